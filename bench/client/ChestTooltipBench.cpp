@@ -36,28 +36,33 @@ void BM_RewardChestTooltip(benchmark::State& state) {
     Platform::Engine::Install(engine);
     Client::RegisterSettingsAssetTypes();
     Client::RegisterOfferCardTypes();
-    auto storage = std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
-                                                               std::make_shared<Config::CompletedPrewarmer>());
+    auto storage =
+        std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                                                    std::make_shared<Config::CompletedPrewarmer>());
     auto configs = std::make_shared<Config::ConfigManager>(storage, nullptr);
     Client::ServiceLocator::Instance().Register<Model::Configs::IConfigManager>(configs);
 
     std::vector<const Model::Configs::RarityConfig*> rarities;
-    for (auto&& [key, row] : *configs->RarityTable()) rarities.push_back(row);
+    for (auto&& [key, row] : *configs->RarityTable())
+        rarities.push_back(row);
     std::vector<const Model::Configs::TroopsConfig*> troops;
-    for (auto&& [key, row] : *configs->TroopsTable()) troops.push_back(row);
+    for (auto&& [key, row] : *configs->TroopsTable())
+        troops.push_back(row);
     const auto* hero = configs->HeroTable()->begin()->second;
 
     std::vector<RarityProbability<TroopsProbability>> tree;
     for (size_t r = 0; r < 4 && r < rarities.size(); ++r) {
         RarityProbability<TroopsProbability> rarity(rarities[r], static_cast<int32_t>(40 - r * 10));
-        for (int i = 0; i < 25; ++i) rarity.Probabilities.emplace_back(troops[(r * 25 + i) % troops.size()], 1, 1 + i);
+        for (int i = 0; i < 25; ++i)
+            rarity.Probabilities.emplace_back(troops[(r * 25 + i) % troops.size()], 1, 1 + i);
         tree.push_back(std::move(rarity));
     }
     RarityProbability<HeroProbability> heroRarity(rarities.back(), 1);
     heroRarity.Probabilities.emplace_back(hero, 1);
     const ChestProbability<HeroProbability> heroes({heroRarity});
 
-    auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource("UI/Shop/UIChestTooltip"));
+    auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+        engine->LoadResource("UI/Shop/UIChestTooltip"));
     auto& node = engine->Instantiate(*original);
     auto tooltip = node.GetComponent<Client::UIChestTooltip>();
     for (auto _ : state) {

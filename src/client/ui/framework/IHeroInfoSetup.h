@@ -17,8 +17,8 @@ public:
     static constexpr const char* WindowTypeName = "Client.UIWindowHeroInfo";
 
     virtual ~IHeroInfoSetup() = default;
-    virtual void SetHeroInfo(const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin,
-                             int32_t mode) = 0;
+    virtual void SetHeroInfo(const Model::Configs::HeroConfig* hero,
+                             const Model::Configs::HeroSkinConfig* skin, int32_t mode) = 0;
 };
 
 }  // namespace Client

@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIChestTooltip.h"
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
 #include "client/ui/shop/UIPopupOfferConfirmation.h"
-#include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {

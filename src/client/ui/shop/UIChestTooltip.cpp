@@ -27,7 +27,8 @@ namespace Client {
 namespace {
 
 std::string UnitName(const Model::Configs::IUnit* unit) {
-    if (unit == nullptr || unit->NameRef() == nullptr) return {};
+    if (unit == nullptr || unit->NameRef() == nullptr)
+        return {};
     return unit->NameRef()->Value();
 }
 
@@ -38,7 +39,8 @@ UIChestRarityEntry::~UIChestRarityEntry() = default;
 
 std::string UIChestRarityEntry::RarityNameKey(const std::string& rarityKey) {
     std::string name = rarityKey;
-    if (name.size() > 1) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (name.size() > 1)
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name + "_Name";
 }
 
@@ -52,16 +54,21 @@ void UIChestRarityEntry::SetContent(const Model::Configs::RarityConfig& rarity, 
                                     const std::vector<std::string>& squadNames) {
     auto rarityLabel = rarityText_.lock();
     auto chanceLabel = chanceText_.lock();
-    if (rarityLabel) rarityLabel->SetText(Localization::Get(RarityNameKey(rarity.Key())));
-    if (chanceLabel) chanceLabel->SetText(ChanceText(chance));
+    if (rarityLabel)
+        rarityLabel->SetText(Localization::Get(RarityNameKey(rarity.Key())));
+    if (chanceLabel)
+        chanceLabel->SetText(ChanceText(chance));
     if (const Rarity* info = RarityInfo::Instance()->GetRarity(&rarity)) {
-        if (rarityLabel) rarityLabel->SetColor(info->TextColor2);
-        if (chanceLabel) chanceLabel->SetColor(info->TextColor2);
+        if (rarityLabel)
+            rarityLabel->SetColor(info->TextColor2);
+        if (chanceLabel)
+            chanceLabel->SetColor(info->TextColor2);
     }
     if (auto label = squadsText_.lock()) {
         std::string joined;
         for (size_t i = 0; i < squadNames.size(); ++i) {
-            if (i > 0) joined += "/";
+            if (i > 0)
+                joined += "/";
             joined += squadNames[i];
         }
         label->SetText(joined);
@@ -81,8 +88,10 @@ UIChestTooltip::~UIChestTooltip() = default;
 
 void UIChestTooltip::Update() {
     auto rect = transformTip_.lock();
-    if (!rect) rect = Node() != nullptr ? Node()->GetComponent<Platform::RectTransform>() : nullptr;
-    if (rect && !UIHelper::IsClickInRectangle(*rect)) SetVisibility(false);
+    if (!rect)
+        rect = Node() != nullptr ? Node()->GetComponent<Platform::RectTransform>() : nullptr;
+    if (rect && !UIHelper::IsClickInRectangle(*rect))
+        SetVisibility(false);
 }
 
 UIChestTooltip::TroopAnalysis UIChestTooltip::AnalyzeTroops(const Model::Configs::TroopChestConfig& chest) {
@@ -113,15 +122,17 @@ void UIChestTooltip::SetContent(int32_t troopWeight, const TroopAnalysis* troopA
     const float total = static_cast<float>(heroWeight + troopWeight);
     SetCaption(rootCaption1_, DefaultCaptionRoot1);
     if (troopWeight > 0 && troopAnalysis != nullptr) {
-        FillColumn(rootContainer1_.Get(), *troopAnalysis,
-                   [](const Meta::Managers::TroopsProbability& p) { return UnitName(p.TroopsConfig()); },
-                   static_cast<float>(troopWeight) / total);
+        FillColumn(
+            rootContainer1_.Get(), *troopAnalysis,
+            [](const Meta::Managers::TroopsProbability& p) { return UnitName(p.TroopsConfig()); },
+            static_cast<float>(troopWeight) / total);
     }
     SetCaption(rootCaption2_, DefaultCaptionRoot2);
     if (heroWeight > 0 && heroAnalysis != nullptr) {
-        FillColumn(rootContainer2_.Get(), *heroAnalysis,
-                   [](const Meta::Managers::HeroProbability& p) { return UnitName(p.HeroConfig()); },
-                   static_cast<float>(heroWeight) / total);
+        FillColumn(
+            rootContainer2_.Get(), *heroAnalysis,
+            [](const Meta::Managers::HeroProbability& p) { return UnitName(p.HeroConfig()); },
+            static_cast<float>(heroWeight) / total);
     }
 }
 
@@ -129,15 +140,17 @@ void UIChestTooltip::SetContent(const Model::Configs::TroopChestConfig& troopChe
     ShowColumns(false, true, false);
     Pool().ReleaseAll();
     SetCaption(rootCaption1_, DefaultCaptionRoot1);
-    FillColumn(rootContainer1_.Get(), AnalyzeTroops(troopChest),
-               [](const Meta::Managers::TroopsProbability& p) { return UnitName(p.TroopsConfig()); }, 0.0f);
+    FillColumn(
+        rootContainer1_.Get(), AnalyzeTroops(troopChest),
+        [](const Meta::Managers::TroopsProbability& p) { return UnitName(p.TroopsConfig()); }, 0.0f);
 }
 
 void UIChestTooltip::SetContent(const std::string& headerCaption,
                                 const Model::Configs::TroopChestConfig& troopChestConfig1,
                                 const Model::Configs::TroopChestConfig& troopChestConfig2) {
     ShowColumns(!headerCaption.empty(), true, true);
-    if (auto label = captionHeader_.lock(); label && !headerCaption.empty()) label->SetText(headerCaption);
+    if (auto label = captionHeader_.lock(); label && !headerCaption.empty())
+        label->SetText(headerCaption);
     Pool().ReleaseAll();
     NodeActivation::SetActive(rootCaption1_, false);
     NodeActivation::SetActive(rootCaption2_, false);
@@ -154,12 +167,14 @@ void UIChestTooltip::ShowColumns(bool header, bool first, bool second) {
 }
 
 void UIChestTooltip::SetCaption(const std::weak_ptr<Platform::Label>& caption, const std::string& key) {
-    if (auto label = caption.lock()) label->SetText(Localization::Get(key));
+    if (auto label = caption.lock())
+        label->SetText(Localization::Get(key));
 }
 
 template <class T, class NameOf>
-void UIChestTooltip::FillColumn(Platform::SceneNode* container, const Meta::Managers::ChestProbability<T>& analysis,
-                                const NameOf& nameOf, float factor) {
+void UIChestTooltip::FillColumn(Platform::SceneNode* container,
+                                const Meta::Managers::ChestProbability<T>& analysis, const NameOf& nameOf,
+                                float factor) {
     if (analysis.Probabilities.empty()) {
         Platform::Engine::Current()->LogError("There are no rarities to show.");
         SetVisibility(false);
@@ -170,16 +185,20 @@ void UIChestTooltip::FillColumn(Platform::SceneNode* container, const Meta::Mana
         bool any = false;
         hashSetOfStrings_.clear();
         for (const auto& entry : analysis.Probabilities) {
-            if (entry.RarityConfig() != rarity) continue;
+            if (entry.RarityConfig() != rarity)
+                continue;
             any = true;
             sum += entry.Weight();
             // Byte order of the UTF-8 names.
-            for (const auto& item : entry.Probabilities) hashSetOfStrings_.insert(nameOf(item));
+            for (const auto& item : entry.Probabilities)
+                hashSetOfStrings_.insert(nameOf(item));
         }
-        if (!any) continue;
+        if (!any)
+            continue;
         auto line = Pool().Get();
         float chance = static_cast<float>(sum) / static_cast<float>(analysis.TotalWeight);
-        if (factor > 0.0f) chance *= factor;
+        if (factor > 0.0f)
+            chance *= factor;
         const std::vector<std::string> names(hashSetOfStrings_.begin(), hashSetOfStrings_.end());
         line->SetContent(*rarity, chance, names);
         if (auto* node = line->Node(); node != nullptr && container != nullptr) {
@@ -195,7 +214,8 @@ const std::vector<const Model::Configs::RarityConfig*>& UIChestTooltip::RaritySo
         raritySortedBuilt_ = true;
         const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
         if (configs && configs->RarityTable() != nullptr) {
-            for (auto&& entry : *configs->RarityTable()) raritySorted_.push_back(entry.second);
+            for (auto&& entry : *configs->RarityTable())
+                raritySorted_.push_back(entry.second);
         }
         std::stable_sort(raritySorted_.begin(), raritySorted_.end(),
                          [](const auto* a, const auto* b) { return a->Order() < b->Order(); });
@@ -218,10 +238,13 @@ ComponentObjectPool<UIChestRarityEntry>& UIChestTooltip::Pool() {
 std::vector<std::shared_ptr<UIChestRarityEntry>> UIChestTooltip::Entries(int32_t column) const {
     std::vector<std::shared_ptr<UIChestRarityEntry>> found;
     auto* container = (column == 1 ? rootContainer1_ : rootContainer2_).Get();
-    if (container == nullptr) return found;
+    if (container == nullptr)
+        return found;
     for (const auto& child : container->Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (auto entry = child->GetComponent<UIChestRarityEntry>()) found.push_back(entry);
+        if (!child->ActiveSelf())
+            continue;
+        if (auto entry = child->GetComponent<UIChestRarityEntry>())
+            found.push_back(entry);
     }
     return found;
 }

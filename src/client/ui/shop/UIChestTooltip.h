@@ -34,7 +34,8 @@ public:
     UIChestRarityEntry();
     ~UIChestRarityEntry() override;
 
-    void SetContent(const Model::Configs::RarityConfig& rarity, float chance, const std::vector<std::string>& squadNames);
+    void SetContent(const Model::Configs::RarityConfig& rarity, float chance,
+                    const std::vector<std::string>& squadNames);
 
     // "rare" -> "Rare_Name"; a one-letter key keeps its case.
     static std::string RarityNameKey(const std::string& rarityKey);
@@ -71,7 +72,8 @@ public:
     // Troops only.
     void SetContent(const Model::Configs::TroopChestConfig& troopChest);
     // Two troop chests side by side under a header.
-    void SetContent(const std::string& headerCaption, const Model::Configs::TroopChestConfig& troopChestConfig1,
+    void SetContent(const std::string& headerCaption,
+                    const Model::Configs::TroopChestConfig& troopChestConfig1,
                     const Model::Configs::TroopChestConfig& troopChestConfig2);
     // The reward chest's look over analyses already made; a column whose weight is not above 0
     // takes no analysis.

@@ -58,11 +58,17 @@ namespace Client {
 
 namespace {
 
-std::string Translated(const std::optional<std::string>& key) { return key ? Localization::Get(*key) : std::string(); }
+std::string Translated(const std::optional<std::string>& key) {
+    return key ? Localization::Get(*key) : std::string();
+}
 
-std::string ValueOf(const Model::Configs::LocalizationConfig* row) { return row != nullptr ? row->Value() : std::string(); }
+std::string ValueOf(const Model::Configs::LocalizationConfig* row) {
+    return row != nullptr ? row->Value() : std::string();
+}
 
-std::string Times(int32_t count) { return Ember::Format("{0}{1}", "\u00d7", count); }
+std::string Times(int32_t count) {
+    return Ember::Format("{0}{1}", "\u00d7", count);
+}
 
 bool IsPositiveCurrencyPrice(const Meta::Managers::IShopOffer& offer) {
     const auto* price = dynamic_cast<const Meta::Managers::OfferPriceCurrency*>(offer.Price());
@@ -80,16 +86,19 @@ int64_t SavedExpiry(const std::string& key) {
 }
 
 void FlyFrom(const Meta::Core::PlacementTokenPtr& placement, IDelayedRewardEmitSource& source) {
-    if (auto flyIn = ICurrencyFlyIn::Current()) flyIn->TryPlayAnimationEvent(placement, source);
+    if (auto flyIn = ICurrencyFlyIn::Current())
+        flyIn->TryPlayAnimationEvent(placement, source);
 }
 
 }  // namespace
 
 // Transaction source
 
-OfferTransactionSourceButton::OfferTransactionSourceButton(OfferPtr offer, Shop::TransactionSettings settings,
-                                                           std::optional<OfferAnalyticsContent> analyticsContent)
-    : offer_(std::move(offer)), settings_(std::move(settings)), analyticsContent_(std::move(analyticsContent)) {}
+OfferTransactionSourceButton::OfferTransactionSourceButton(
+    OfferPtr offer, Shop::TransactionSettings settings, std::optional<OfferAnalyticsContent> analyticsContent)
+    : offer_(std::move(offer)),
+      settings_(std::move(settings)),
+      analyticsContent_(std::move(analyticsContent)) {}
 
 OfferTransactionSourceButton::~OfferTransactionSourceButton() = default;
 
@@ -106,19 +115,23 @@ void OfferTransactionSourceButton::RunTransaction() {
                              {"offer_id", config->Key()},
                              {"screen", analytics->GetCurrentScreenForAnalytics()}};
     if (analyticsContent_) {
-        for (const auto& [name, value] : *analyticsContent_) payload.TryAdd(name, value);
+        for (const auto& [name, value] : *analyticsContent_)
+            payload.TryAdd(name, value);
     }
     analytics->TrackEvent("offer_button_purchase", std::move(payload));
 }
 
 Shop::TransactionSettings DefaultOfferTransactionSettings(const Model::Configs::IOffer& offerConfig) {
-    return {Shop::TransactionAnalyticsContents(std::string("bank"), offerConfig.Key(), std::nullopt), false, false};
+    return {Shop::TransactionAnalyticsContents(std::string("bank"), offerConfig.Key(), std::nullopt), false,
+            false};
 }
 
 std::string GetCooldownCaption(const Model::Configs::IOffer& offerConfig) {
-    const bool hasCurrencyPrice = offerConfig.PriceCurrencyIdRef() != nullptr && offerConfig.PriceCurrencyAmount() != 0;
-    return Localization::Get(hasCurrencyPrice || offerConfig.SkuIdRef() != nullptr ? "caption_refresh_in"
-                                                                                   : "caption_bank_offer_cooldown");
+    const bool hasCurrencyPrice =
+        offerConfig.PriceCurrencyIdRef() != nullptr && offerConfig.PriceCurrencyAmount() != 0;
+    return Localization::Get(hasCurrencyPrice || offerConfig.SkuIdRef() != nullptr
+                                 ? "caption_refresh_in"
+                                 : "caption_bank_offer_cooldown");
 }
 
 void OpenHeroInfoWindow(const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin,
@@ -132,7 +145,8 @@ void OpenHeroInfoWindow(const Model::Configs::HeroConfig* hero, const Model::Con
         return;
     }
     heroInfo->SetHeroInfo(hero, skin, mode);
-    if (window != nullptr) UIManager::Instance()->ActivateWindow(*window, setup, ActivationSettings::Default());
+    if (window != nullptr)
+        UIManager::Instance()->ActivateWindow(*window, setup, ActivationSettings::Default());
 }
 
 // Holding delayed currencies
@@ -141,20 +155,24 @@ void DelayedCurrencyHolder::Hold(Meta::Core::PlacementTokenPtr placement,
                                  std::function<void(const Meta::Core::PlacementTokenPtr&)> play) {
     placement_ = std::move(placement);
     play_ = std::move(play);
-    CentralizedTimerService::Instance()->RegisterEntry(CheckInterval, [this] { Check(); }, -1, timerKey_, false);
+    CentralizedTimerService::Instance()->RegisterEntry(
+        CheckInterval, [this] { Check(); }, -1, timerKey_, false);
 }
 
 void DelayedCurrencyHolder::Check() {
-    if (!placement_ || NotificationConditions::IsGachaVisible()) return;
+    if (!placement_ || NotificationConditions::IsGachaVisible())
+        return;
     auto placement = std::move(placement_);
     placement_ = nullptr;
     CentralizedTimerService::Instance()->Kill(timerKey_, false);
-    if (play_) play_(placement);
+    if (play_)
+        play_(placement);
 }
 
 void DelayedCurrencyHolder::Hide() {
     CentralizedTimerService::Instance()->Kill(timerKey_, false);
-    if (!placement_) return;
+    if (!placement_)
+        return;
     // The flight can no longer play: book the currencies at once so the shown wallet keeps up.
     auto placement = std::move(placement_);
     placement_ = nullptr;
@@ -172,33 +190,39 @@ AbstractUIOfferController::~AbstractUIOfferController() = default;
 
 void AbstractUIOfferController::Initialize() {
     reminderSource_ = std::make_shared<OfferCooldownFreeReminderSource>();
-    if (auto badge = reminder_.lock()) badge->SetContent(reminderSource_);
+    if (auto badge = reminder_.lock())
+        badge->SetContent(reminderSource_);
 }
 
 void AbstractUIOfferController::Subscribe() {
     auto& bus = ServiceBus::Instance();
     if (followsDelayedCurrency_) {
-        bus.Subscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(this,
-                                                                        &AbstractUIOfferController::OnCurrencyDelayed);
+        bus.Subscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(
+            this, &AbstractUIOfferController::OnCurrencyDelayed);
     }
-    if (!followsTransactions_) return;
+    if (!followsTransactions_)
+        return;
     bus.Subscribe<EventTransactionEnded>(this, &AbstractUIOfferController::OnTransactionEnded);
-    if (reminderSource_) reminderSource_->Init();
+    if (reminderSource_)
+        reminderSource_->Init();
 }
 
 void AbstractUIOfferController::Unsubscribe() {
     auto& bus = ServiceBus::Instance();
     if (followsDelayedCurrency_) {
-        bus.Unsubscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(this,
-                                                                          &AbstractUIOfferController::OnCurrencyDelayed);
+        bus.Unsubscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(
+            this, &AbstractUIOfferController::OnCurrencyDelayed);
     }
-    if (!followsTransactions_) return;
+    if (!followsTransactions_)
+        return;
     bus.Unsubscribe<EventTransactionEnded>(this, &AbstractUIOfferController::OnTransactionEnded);
-    if (reminderSource_) reminderSource_->Tear();
+    if (reminderSource_)
+        reminderSource_->Tear();
 }
 
 void AbstractUIOfferController::Update() {
-    if (offer_ && offer_->IsOnCooldown() != lastCooldown_) UpdateCooldown(*offer_);
+    if (offer_ && offer_->IsOnCooldown() != lastCooldown_)
+        UpdateCooldown(*offer_);
 }
 
 bool AbstractUIOfferController::IsMyTransaction(const Shop::ITransaction& transaction) const {
@@ -210,16 +234,20 @@ void AbstractUIOfferController::RunTransaction() {
         ShowConfirmationPopup();
         return;
     }
-    if (transactionSource_) transactionSource_->RunTransaction();
+    if (transactionSource_)
+        transactionSource_->RunTransaction();
 }
 
 void AbstractUIOfferController::OnTransactionEnded(EventTransactionEnded& event) {
-    if (!transactionSource_ || !event.Transaction() || !transactionSource_->IsMyTransaction(*event.Transaction())) return;
+    if (!transactionSource_ || !event.Transaction() ||
+        !transactionSource_->IsMyTransaction(*event.Transaction()))
+        return;
     SetCooldownViewInternal(lastCooldown_);
 }
 
 void AbstractUIOfferController::OnCurrencyDelayed(Meta::BusEvents::EventTransactionCurrencyDelayed& event) {
-    if (!offer_ || event.OfferKey != offer_->OfferConfig()->Key()) return;
+    if (!offer_ || event.OfferKey != offer_->OfferConfig()->Key())
+        return;
     PlayDelayed(event.Placement);
 }
 
@@ -227,7 +255,8 @@ void AbstractUIOfferController::InitializeTransactionSource(OfferPtr offer) {
     transactionSource_ = std::make_shared<OfferTransactionSourceButton>(
         offer, DefaultOfferTransactionSettings(*offer->OfferConfig()), std::nullopt);
     offer_ = std::move(offer);
-    if (reminderSource_) reminderSource_->SetContent(offer_);
+    if (reminderSource_)
+        reminderSource_->SetContent(offer_);
 }
 
 void AbstractUIOfferController::UpdateCooldown(const Meta::Managers::IShopOffer& offer) {
@@ -250,13 +279,16 @@ void AbstractUIOfferController::CreateButton(AbstractUIOfferView& view, bool cli
     Platform::SceneNode* parent = slot != nullptr ? slot : view.Node();
     auto button = UniversalPurchaseButtonCreator::Instance()->CreateButton(provider, *parent);
     priceButton_ = button;
-    if (!button) return;
-    if (notEnough) button->SetNotEnoughCurrencyMode(*notEnough);
+    if (!button)
+        return;
+    if (notEnough)
+        button->SetNotEnoughCurrencyMode(*notEnough);
     std::function<void()> onClick;
     if (clickOnCard) {
         std::weak_ptr<UIButtonController> weak = button;
         onClick = [weak] {
-            if (auto shown = weak.lock()) shown->OnButtonClick();
+            if (auto shown = weak.lock())
+                shown->OnButtonClick();
         };
     }
     view.SetButtonPurchase(button->Node(), std::move(onClick));
@@ -275,7 +307,9 @@ void AbstractUIOfferController::SetStandardDefaultView(AbstractUIOfferView& view
 
 // Daily
 
-UIOfferDailyController::UIOfferDailyController() : AbstractUIOfferController(true) { followsTransactions_ = false; }
+UIOfferDailyController::UIOfferDailyController() : AbstractUIOfferController(true) {
+    followsTransactions_ = false;
+}
 UIOfferDailyController::~UIOfferDailyController() = default;
 
 void UIOfferDailyController::SetContent(OfferPtr offer) {
@@ -283,8 +317,8 @@ void UIOfferDailyController::SetContent(OfferPtr offer) {
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferBankDailyConfig*>(offer_->OfferConfig());
     if (view && config != nullptr) {
-        view->SetAmounts(config->GoldAmount(), config->GemAmount(), config->BadgesAmount(), config->TroopChestEpicCount(),
-                         config->TroopChestLegendaryCount());
+        view->SetAmounts(config->GoldAmount(), config->GemAmount(), config->BadgesAmount(),
+                         config->TroopChestEpicCount(), config->TroopChestLegendaryCount());
         view->SetCaptions(ValueOf(config->TitleRef()));
         if (config->TroopChestEpicIdRef() != nullptr && config->TroopChestLegendaryIdRef() != nullptr) {
             view->SetTooltipInfo(*config->TroopChestEpicIdRef(), *config->TroopChestLegendaryIdRef());
@@ -303,16 +337,19 @@ void UIOfferDailyController::PlayDelayed(const Meta::Core::PlacementTokenPtr& pl
     std::weak_ptr<UIOfferDailyView> weak = view_;
     holder_.Hold(placement, [weak](const Meta::Core::PlacementTokenPtr& held) {
         auto view = weak.lock();
-        if (view && view->EmitSource()) FlyFrom(held, *view->EmitSource());
+        if (view && view->EmitSource())
+            FlyFrom(held, *view->EmitSource());
     });
 }
 
 void UIOfferDailyController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferDailyController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Chest
@@ -320,7 +357,8 @@ void UIOfferDailyController::SetDefaultView() {
 UIOfferBankChestController::UIOfferBankChestController() = default;
 UIOfferBankChestController::~UIOfferBankChestController() = default;
 
-void UIOfferBankChestController::SetContent(OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
+void UIOfferBankChestController::SetContent(OfferPtr offer,
+                                            const Model::Configs::PlacementOfferBankConfig* placement) {
     InitializeTransactionSource(offer);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferBankChestConfig*>(offer_->OfferConfig());
@@ -329,8 +367,9 @@ void UIOfferBankChestController::SetContent(OfferPtr offer, const Model::Configs
         const auto contentStyle = placement ? placement->ContentStyle() : std::nullopt;
         view->SetHeader(OfferViewStyles::ParseHeader(headerStyle), Translated(config->Title_Localized()));
         const auto* chest = config->RewardChestIdRef();
-        const auto* resource = chest != nullptr && chest->ResourceIdRef() != nullptr ? chest->ResourceIdRef()->IconIdRef()
-                                                                                      : nullptr;
+        const auto* resource = chest != nullptr && chest->ResourceIdRef() != nullptr
+                                   ? chest->ResourceIdRef()->IconIdRef()
+                                   : nullptr;
         view->SetImage(resource, contentStyle, placement ? placement->CustomStyleIdRef() : nullptr);
         const int32_t count = chest != nullptr ? chest->Count() : 0;
         if (OfferViewStyles::ParseContent(contentStyle) == ImageStyle::Extended) {
@@ -347,15 +386,18 @@ void UIOfferBankChestController::SetContent(OfferPtr offer, const Model::Configs
 
 void UIOfferBankChestController::ShowConfirmationPopup() {
     UIManager::Instance()->ActivatePopup<UIPopupOfferConfirmationChest>(
-        std::make_shared<UISetupPopupOfferConfirmationChest>(As<Meta::Managers::BankOfferChest>(offer_), transactionSource_));
+        std::make_shared<UISetupPopupOfferConfirmationChest>(As<Meta::Managers::BankOfferChest>(offer_),
+                                                             transactionSource_));
 }
 
 void UIOfferBankChestController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferBankChestController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Hero
@@ -363,25 +405,30 @@ void UIOfferBankChestController::SetDefaultView() {
 UIOfferBankHeroController::UIOfferBankHeroController() = default;
 UIOfferBankHeroController::~UIOfferBankHeroController() = default;
 
-void UIOfferBankHeroController::SetContent(OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
+void UIOfferBankHeroController::SetContent(OfferPtr offer,
+                                           const Model::Configs::PlacementOfferBankConfig* placement) {
     InitializeTransactionSource(offer);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferHeroConfig*>(offer_->OfferConfig());
     if (view && config != nullptr) {
         view->SetHeader(OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt),
                         ValueOf(config->Title_LocalizedRef()));
-        if (config->HeroIdRef() != nullptr) view->SetHero(*config->HeroIdRef(), 1);
+        if (config->HeroIdRef() != nullptr)
+            view->SetHero(*config->HeroIdRef(), 1);
         CreateButton(*view, false, NotEnoughCurrencyMode::ShowHint);
         if (auto root = view->ButtonRoot()) {
-            root->SetButton(priceButton_.lock() ? priceButton_.lock()->Node() : nullptr, [this] { OnCardClick(); });
+            root->SetButton(priceButton_.lock() ? priceButton_.lock()->Node() : nullptr,
+                            [this] { OnCardClick(); });
         }
     }
     UpdateCooldown(*offer_);
 }
 
 void UIOfferBankHeroController::OnCardClick() {
-    const auto* config = offer_ ? dynamic_cast<const Model::Configs::OfferHeroConfig*>(offer_->OfferConfig()) : nullptr;
-    if (config != nullptr) OpenHeroInfoWindow(config->HeroIdRef(), nullptr, 2);
+    const auto* config =
+        offer_ ? dynamic_cast<const Model::Configs::OfferHeroConfig*>(offer_->OfferConfig()) : nullptr;
+    if (config != nullptr)
+        OpenHeroInfoWindow(config->HeroIdRef(), nullptr, 2);
 }
 
 void UIOfferBankHeroController::ShowConfirmationPopup() {
@@ -390,11 +437,13 @@ void UIOfferBankHeroController::ShowConfirmationPopup() {
 }
 
 void UIOfferBankHeroController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferBankHeroController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Skin
@@ -402,8 +451,8 @@ void UIOfferBankHeroController::SetDefaultView() {
 UIOfferBankSkinController::UIOfferBankSkinController() = default;
 UIOfferBankSkinController::~UIOfferBankSkinController() = default;
 
-void UIOfferBankSkinController::SetContent(OfferPtr offer,
-                                           const Model::Configs::PlacementOfferBankHeroSkinConfig* placement) {
+void UIOfferBankSkinController::SetContent(
+    OfferPtr offer, const Model::Configs::PlacementOfferBankHeroSkinConfig* placement) {
     InitializeTransactionSource(offer);
     if (auto view = view_.lock()) {
         if (placement != nullptr) {
@@ -411,15 +460,18 @@ void UIOfferBankSkinController::SetContent(OfferPtr offer,
         }
         CreateButton(*view, false, NotEnoughCurrencyMode::ShowHint);
         if (auto root = view->ButtonRoot()) {
-            root->SetButton(priceButton_.lock() ? priceButton_.lock()->Node() : nullptr, [this] { OnCardClick(); });
+            root->SetButton(priceButton_.lock() ? priceButton_.lock()->Node() : nullptr,
+                            [this] { OnCardClick(); });
         }
     }
     UpdateCooldown(*offer_);
 }
 
 void UIOfferBankSkinController::OnCardClick() {
-    const auto* config = offer_ ? dynamic_cast<const Model::Configs::OfferHeroSkinConfig*>(offer_->OfferConfig()) : nullptr;
-    if (config == nullptr || config->HeroSkinIdRef() == nullptr) return;
+    const auto* config =
+        offer_ ? dynamic_cast<const Model::Configs::OfferHeroSkinConfig*>(offer_->OfferConfig()) : nullptr;
+    if (config == nullptr || config->HeroSkinIdRef() == nullptr)
+        return;
     OpenHeroInfoWindow(config->HeroSkinIdRef()->HeroIdRef(), config->HeroSkinIdRef(), 4);
 }
 
@@ -432,7 +484,8 @@ void UIOfferBankSkinController::SetCooldownView() {
 
 void UIOfferBankSkinController::SetDefaultView() {
     auto view = view_.lock();
-    if (!view || !offer_) return;
+    if (!view || !offer_)
+        return;
     const bool bought = offer_->IsBought();
     view->SetPurchased(bought, false);
     view->SetModePurchase(!bought);
@@ -443,25 +496,28 @@ void UIOfferBankSkinController::SetDefaultView() {
 UIOfferBankSubscriptionDemoController::UIOfferBankSubscriptionDemoController() = default;
 UIOfferBankSubscriptionDemoController::~UIOfferBankSubscriptionDemoController() = default;
 
-void UIOfferBankSubscriptionDemoController::SetContent(OfferPtr offer,
-                                                       const Model::Configs::PlacementOfferBankConfig* placement) {
+void UIOfferBankSubscriptionDemoController::SetContent(
+    OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
     InitializeTransactionSource(offer);
     auto view = view_.lock();
     const Model::Configs::LocalizationConfig* title = nullptr;
     const Model::Configs::ResourceConfig* icon = nullptr;
     int32_t duration = 0;
-    if (const auto* daruv = dynamic_cast<const Model::Configs::OfferDaruvDemoConfig*>(offer_->OfferConfig())) {
+    if (const auto* daruv =
+            dynamic_cast<const Model::Configs::OfferDaruvDemoConfig*>(offer_->OfferConfig())) {
         title = daruv->Title_LocalizedRef();
         icon = daruv->IconRef();
         duration = daruv->DurationInSeconds();
-    } else if (const auto* vip = dynamic_cast<const Model::Configs::OfferVipDemoConfig*>(offer_->OfferConfig())) {
+    } else if (const auto* vip =
+                   dynamic_cast<const Model::Configs::OfferVipDemoConfig*>(offer_->OfferConfig())) {
         title = vip->Title_LocalizedRef();
         icon = vip->IconRef();
         duration = vip->DurationInSeconds();
     }
     if (view) {
         const auto contentStyle = placement ? placement->ContentStyle() : std::nullopt;
-        view->SetHeader(OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt), ValueOf(title));
+        view->SetHeader(OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt),
+                        ValueOf(title));
         view->SetImage(icon, contentStyle, placement ? placement->CustomStyleIdRef() : nullptr);
         view->SetExtended(OfferViewStyles::ParseContent(contentStyle) == ImageStyle::Extended
                               ? TimeUtils::TimeToMinutes(static_cast<int64_t>(duration))
@@ -477,11 +533,13 @@ void UIOfferBankSubscriptionDemoController::ShowConfirmationPopup() {
 }
 
 void UIOfferBankSubscriptionDemoController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferBankSubscriptionDemoController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Troops
@@ -489,14 +547,16 @@ void UIOfferBankSubscriptionDemoController::SetDefaultView() {
 UIOfferBankTroopsController::UIOfferBankTroopsController() = default;
 UIOfferBankTroopsController::~UIOfferBankTroopsController() = default;
 
-void UIOfferBankTroopsController::SetContent(OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
+void UIOfferBankTroopsController::SetContent(OfferPtr offer,
+                                             const Model::Configs::PlacementOfferBankConfig* placement) {
     InitializeTransactionSource(offer);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferTroopsConfig*>(offer_->OfferConfig());
     if (view && config != nullptr) {
         view->SetHeader(OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt),
                         ValueOf(config->Title_LocalizedRef()));
-        if (config->TroopsLevelIdRef() != nullptr) view->SetTroops(*config->TroopsLevelIdRef(), config->Amount());
+        if (config->TroopsLevelIdRef() != nullptr)
+            view->SetTroops(*config->TroopsLevelIdRef(), config->Amount());
         CreateButton(*view, true, NotEnoughCurrencyMode::ShowHint);
     }
     UpdateCooldown(*offer_);
@@ -508,11 +568,13 @@ void UIOfferBankTroopsController::ShowConfirmationPopup() {
 }
 
 void UIOfferBankTroopsController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferBankTroopsController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Currency
@@ -520,15 +582,18 @@ void UIOfferBankTroopsController::SetDefaultView() {
 UIOfferCurrencyController::UIOfferCurrencyController() : AbstractUIOfferController(true) {}
 UIOfferCurrencyController::~UIOfferCurrencyController() = default;
 
-void UIOfferCurrencyController::SetContent(OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
+void UIOfferCurrencyController::SetContent(OfferPtr offer,
+                                           const Model::Configs::PlacementOfferBankConfig* placement) {
     InitializeTransactionSource(offer);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferCurrencyConfig*>(offer_->OfferConfig());
     if (view && config != nullptr) {
         const auto contentStyle = placement ? placement->ContentStyle() : std::nullopt;
-        const auto headerStyle = OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt);
+        const auto headerStyle =
+            OfferViewStyles::ParseHeader(placement ? placement->HeaderStyle() : std::nullopt);
         view->SetExtraAmount(config->ExtraAmount());
-        view->SetImage(config->IconIdRef(), contentStyle, placement ? placement->CustomStyleIdRef() : nullptr);
+        view->SetImage(config->IconIdRef(), contentStyle,
+                       placement ? placement->CustomStyleIdRef() : nullptr);
         const std::string amount = NumFormatExtensions::ToStringLeadingSpaces(config->CurrencyAmount());
         if (OfferViewStyles::ParseContent(contentStyle) == ImageStyle::Extended) {
             const auto& title = config->Title_Localized();
@@ -545,20 +610,24 @@ void UIOfferCurrencyController::SetContent(OfferPtr offer, const Model::Configs:
 }
 
 void UIOfferCurrencyController::PlayDelayed(const Meta::Core::PlacementTokenPtr& placement) {
-    if (auto view = view_.lock()) FlyFrom(placement, *view);
+    if (auto view = view_.lock())
+        FlyFrom(placement, *view);
 }
 
 void UIOfferCurrencyController::ShowConfirmationPopup() {
     UIManager::Instance()->ActivatePopup<UIPopupOfferConfirmationCurrency>(
-        std::make_shared<UISetupPopupOfferConfirmationCurrency>(As<Meta::Managers::BankOfferCurrency>(offer_), transactionSource_));
+        std::make_shared<UISetupPopupOfferConfirmationCurrency>(As<Meta::Managers::BankOfferCurrency>(offer_),
+                                                                transactionSource_));
 }
 
 void UIOfferCurrencyController::SetCooldownView() {
-    if (auto view = view_.lock()) SetTimerCooldownView(*view);
+    if (auto view = view_.lock())
+        SetTimerCooldownView(*view);
 }
 
 void UIOfferCurrencyController::SetDefaultView() {
-    if (auto view = view_.lock()) SetStandardDefaultView(*view);
+    if (auto view = view_.lock())
+        SetStandardDefaultView(*view);
 }
 
 // Beginner bundle
@@ -567,15 +636,18 @@ UIOfferBeginnerBundleController::UIOfferBeginnerBundleController() = default;
 UIOfferBeginnerBundleController::~UIOfferBeginnerBundleController() = default;
 
 void UIOfferBeginnerBundleController::SetContent(OfferPtr offer) {
-    if (!offer) return;
+    if (!offer)
+        return;
     offer_ = std::move(offer);
     source_ = std::make_shared<OfferTransactionSourceButton>(
         offer_, DefaultOfferTransactionSettings(*offer_->OfferConfig()), std::nullopt);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferBeginnerConfig*>(offer_->OfferConfig());
-    if (!view || config == nullptr) return;
+    if (!view || config == nullptr)
+        return;
     int32_t level = 0;
-    if (auto levels = FindService<Meta::Managers::LevelService>(ServiceLocator::Instance())) level = levels->CurrentLevel();
+    if (auto levels = FindService<Meta::Managers::LevelService>(ServiceLocator::Instance()))
+        level = levels->CurrentLevel();
     const auto& entry = config->GetEntryByCampaignLevel(level);
     view->SetAmounts(entry.GoldAmount(), entry.GemAmount(), entry.BadgesX2Amount(), entry.TroopsAmount(),
                      entry.HeroAmount());
@@ -592,8 +664,8 @@ void UIOfferBeginnerBundleController::SetContent(OfferPtr offer) {
 void UIOfferBeginnerBundleController::Subscribe() {
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<EventTransactionEnded>(this, &UIOfferBeginnerBundleController::OnTransactionEnded);
-    bus.Subscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(this,
-                                                                    &UIOfferBeginnerBundleController::OnCurrencyDelayed);
+    bus.Subscribe<Meta::BusEvents::EventTransactionCurrencyDelayed>(
+        this, &UIOfferBeginnerBundleController::OnCurrencyDelayed);
 }
 
 void UIOfferBeginnerBundleController::Unsubscribe() {
@@ -605,16 +677,21 @@ void UIOfferBeginnerBundleController::Unsubscribe() {
 }
 
 void UIOfferBeginnerBundleController::OnTransactionEnded(EventTransactionEnded& event) {
-    if (!source_ || !event.Transaction() || !source_->IsMyTransaction(*event.Transaction())) return;
-    if (auto view = view_.lock()) view->SetPurchased(offer_->IsBought());
+    if (!source_ || !event.Transaction() || !source_->IsMyTransaction(*event.Transaction()))
+        return;
+    if (auto view = view_.lock())
+        view->SetPurchased(offer_->IsBought());
 }
 
-void UIOfferBeginnerBundleController::OnCurrencyDelayed(Meta::BusEvents::EventTransactionCurrencyDelayed& event) {
-    if (!offer_ || event.OfferKey != offer_->OfferConfig()->Key()) return;
+void UIOfferBeginnerBundleController::OnCurrencyDelayed(
+    Meta::BusEvents::EventTransactionCurrencyDelayed& event) {
+    if (!offer_ || event.OfferKey != offer_->OfferConfig()->Key())
+        return;
     std::weak_ptr<UIOfferBeginnerBundleView> weak = view_;
     holder_.Hold(event.Placement, [weak](const Meta::Core::PlacementTokenPtr& held) {
         auto view = weak.lock();
-        if (view && view->EmitSource()) FlyFrom(held, *view->EmitSource());
+        if (view && view->EmitSource())
+            FlyFrom(held, *view->EmitSource());
     });
 }
 
@@ -624,13 +701,15 @@ UIOfferSubscriptionController::UIOfferSubscriptionController() = default;
 UIOfferSubscriptionController::~UIOfferSubscriptionController() = default;
 
 void UIOfferSubscriptionController::SetContent(OfferPtr offer, int32_t order) {
-    if (!offer) return;
+    if (!offer)
+        return;
     offer_ = std::move(offer);
     source_ = std::make_shared<OfferTransactionSourceButton>(
         offer_, DefaultOfferTransactionSettings(*offer_->OfferConfig()), std::nullopt);
     auto view = view_.lock();
     const auto* config = dynamic_cast<const Model::Configs::OfferSubscriptionConfig*>(offer_->OfferConfig());
-    if (!view || config == nullptr) return;
+    if (!view || config == nullptr)
+        return;
     view->SetTitle(Localization::Get(config->Duration_Localized()));
     view->SetHeaderStyle(static_cast<UIOfferSubscriptionView::HeaderStyle>(order));
     view->SetHeaderVFX(UIOfferSubscriptionView::HeaderVFX::VFX);
@@ -648,12 +727,14 @@ void UIOfferSubscriptionController::SetContent(OfferPtr offer, int32_t order) {
 namespace {
 
 const Model::Configs::RewardPremiumBattlepassConfig* PassReward(const Meta::Managers::IShopOffer& offer) {
-    const auto* config = dynamic_cast<const Model::Configs::OfferPremiumBattlepassConfig*>(offer.OfferConfig());
+    const auto* config =
+        dynamic_cast<const Model::Configs::OfferPremiumBattlepassConfig*>(offer.OfferConfig());
     return config != nullptr ? config->RewardIdRef() : nullptr;
 }
 
 Shop::TransactionSettings PassSettings(const Model::Configs::IOffer& config) {
-    return {Shop::TransactionAnalyticsContents(std::string("battle_pass"), config.Key(), std::nullopt), false, false};
+    return {Shop::TransactionAnalyticsContents(std::string("battle_pass"), config.Key(), std::nullopt), false,
+            false};
 }
 
 }  // namespace
@@ -662,15 +743,19 @@ UIOfferBattlePassButtonController::UIOfferBattlePassButtonController() = default
 UIOfferBattlePassButtonController::~UIOfferBattlePassButtonController() = default;
 
 void UIOfferBattlePassButtonController::SetContent(OfferPtr offer) {
-    if (!offer) return;
+    if (!offer)
+        return;
     offer_ = std::move(offer);
-    source_ = std::make_shared<OfferTransactionSourceButton>(offer_, PassSettings(*offer_->OfferConfig()), std::nullopt);
+    source_ = std::make_shared<OfferTransactionSourceButton>(offer_, PassSettings(*offer_->OfferConfig()),
+                                                             std::nullopt);
     if (auto caption = levelsCaption_.lock()) {
         const auto* reward = PassReward(*offer_);
-        caption->SetText(Ember::Format(Localization::Get("plus_levels_battlepass"), reward ? reward->ExtraLevels() : 0));
+        caption->SetText(
+            Ember::Format(Localization::Get("plus_levels_battlepass"), reward ? reward->ExtraLevels() : 0));
     }
     if (auto button = button_.lock()) {
-        button->SetContent(std::make_shared<DefaultButtonInappDataProvider>(*offer_, source_.get(), std::nullopt));
+        button->SetContent(
+            std::make_shared<DefaultButtonInappDataProvider>(*offer_, source_.get(), std::nullopt));
         button->Refresh();
     }
 }
@@ -683,24 +768,29 @@ int32_t UIOfferBattlePassController::DiscountPercent() const {
 }
 
 void UIOfferBattlePassController::SetContent(OfferPtr offer) {
-    if (!offer) return;
+    if (!offer)
+        return;
     offer_ = std::move(offer);
-    source_ = std::make_shared<OfferTransactionSourceButton>(offer_, PassSettings(*offer_->OfferConfig()), std::nullopt);
+    source_ = std::make_shared<OfferTransactionSourceButton>(offer_, PassSettings(*offer_->OfferConfig()),
+                                                             std::nullopt);
     if (auto caption = levelsCaption_.lock()) {
         const auto* reward = PassReward(*offer_);
         caption->SetText(std::to_string(reward ? reward->ExtraLevels() : 0));
     }
     const bool discounted = discountMultiplier_ > 0.0f;
     Platform::SceneNode* badge = discountBadge_.Get();
-    if (badge != nullptr) Platform::Engine::Current()->SetActive(*badge, discounted);
-    if (auto caption = discountCaption_.lock(); caption && discounted) caption->SetText(std::to_string(DiscountPercent()));
+    if (badge != nullptr)
+        Platform::Engine::Current()->SetActive(*badge, discounted);
+    if (auto caption = discountCaption_.lock(); caption && discounted)
+        caption->SetText(std::to_string(DiscountPercent()));
     std::optional<UniversalPurchaseButtonCreatorOptions> options;
     if (discounted) {
         options.emplace(std::nullopt, UIButtonStyle::Gold, UIButtonStyle::GrayRedText,
                         static_cast<double>(discountMultiplier_));
     }
     if (auto button = button_.lock()) {
-        button->SetContent(std::make_shared<DefaultButtonInappDataProvider>(*offer_, source_.get(), std::move(options)));
+        button->SetContent(
+            std::make_shared<DefaultButtonInappDataProvider>(*offer_, source_.get(), std::move(options)));
         button->Refresh();
     }
 }
@@ -752,25 +842,29 @@ const Platform::SerializedMembers<UIOfferBankTroopsController>& UIOfferBankTroop
 
 const Platform::SerializedMembers<UIOfferCurrencyController>& UIOfferCurrencyController::Serialized() {
     using M = Platform::SerializedMembers<UIOfferCurrencyController>;
-    static const M members{M::Member<&UIOfferCurrencyController::view_>("_view"),
-                           M::Member<&UIOfferCurrencyController::reminder_>("_reminder"),
-                           M::Member<&UIOfferCurrencyController::notEnoughCurrencyMode_>("_notEnoughCurrencyMode")};
+    static const M members{
+        M::Member<&UIOfferCurrencyController::view_>("_view"),
+        M::Member<&UIOfferCurrencyController::reminder_>("_reminder"),
+        M::Member<&UIOfferCurrencyController::notEnoughCurrencyMode_>("_notEnoughCurrencyMode")};
     return members;
 }
 
-const Platform::SerializedMembers<UIOfferBeginnerBundleController>& UIOfferBeginnerBundleController::Serialized() {
+const Platform::SerializedMembers<UIOfferBeginnerBundleController>&
+UIOfferBeginnerBundleController::Serialized() {
     using M = Platform::SerializedMembers<UIOfferBeginnerBundleController>;
     static const M members{M::Member<&UIOfferBeginnerBundleController::view_>("_view")};
     return members;
 }
 
-const Platform::SerializedMembers<UIOfferSubscriptionController>& UIOfferSubscriptionController::Serialized() {
+const Platform::SerializedMembers<UIOfferSubscriptionController>&
+UIOfferSubscriptionController::Serialized() {
     using M = Platform::SerializedMembers<UIOfferSubscriptionController>;
     static const M members{M::Member<&UIOfferSubscriptionController::view_>("_view")};
     return members;
 }
 
-const Platform::SerializedMembers<UIOfferBattlePassButtonController>& UIOfferBattlePassButtonController::Serialized() {
+const Platform::SerializedMembers<UIOfferBattlePassButtonController>&
+UIOfferBattlePassButtonController::Serialized() {
     using M = Platform::SerializedMembers<UIOfferBattlePassButtonController>;
     static const M members{M::Member<&UIOfferBattlePassButtonController::levelsCaption_>("_levelsCaption"),
                            M::Member<&UIOfferBattlePassButtonController::button_>("_button")};
@@ -779,11 +873,12 @@ const Platform::SerializedMembers<UIOfferBattlePassButtonController>& UIOfferBat
 
 const Platform::SerializedMembers<UIOfferBattlePassController>& UIOfferBattlePassController::Serialized() {
     using M = Platform::SerializedMembers<UIOfferBattlePassController>;
-    static const M members{M::Member<&UIOfferBattlePassController::levelsCaption_>("_levelsCaption"),
-                           M::Member<&UIOfferBattlePassController::discountBadge_>("_discountBadge"),
-                           M::Member<&UIOfferBattlePassController::discountCaption_>("_discountCaption"),
-                           M::Member<&UIOfferBattlePassController::button_>("_button"),
-                           M::Member<&UIOfferBattlePassController::discountMultiplier_>("_discountMultiplier")};
+    static const M members{
+        M::Member<&UIOfferBattlePassController::levelsCaption_>("_levelsCaption"),
+        M::Member<&UIOfferBattlePassController::discountBadge_>("_discountBadge"),
+        M::Member<&UIOfferBattlePassController::discountCaption_>("_discountCaption"),
+        M::Member<&UIOfferBattlePassController::button_>("_button"),
+        M::Member<&UIOfferBattlePassController::discountMultiplier_>("_discountMultiplier")};
     return members;
 }
 

@@ -97,7 +97,9 @@ public:
     virtual bool IsConfirmationRequired() const { return true; }
 
     const OfferPtr& Offer() const { return offer_; }
-    const std::shared_ptr<OfferTransactionSourceButton>& TransactionSource() const { return transactionSource_; }
+    const std::shared_ptr<OfferTransactionSourceButton>& TransactionSource() const {
+        return transactionSource_;
+    }
     const std::shared_ptr<OfferCooldownFreeReminderSource>& ReminderSource() const { return reminderSource_; }
     bool LastCooldownState() const { return lastCooldown_; }
     // The price button placed last.
@@ -121,7 +123,8 @@ protected:
     void SetCooldownViewInternal(bool state);
     // A new price button for the offer in the view's slot, this controller its source;
     // clickOnCard: a tap on the card clicks the button.
-    void CreateButton(AbstractUIOfferView& view, bool clickOnCard, std::optional<NotEnoughCurrencyMode> notEnough);
+    void CreateButton(AbstractUIOfferView& view, bool clickOnCard,
+                      std::optional<NotEnoughCurrencyMode> notEnough);
     // The timer look with the cooldown caption and the saved expiry, or the purchasable look.
     void SetTimerCooldownView(AbstractUIOfferView& view);
     static void SetStandardDefaultView(AbstractUIOfferView& view);
@@ -149,7 +152,8 @@ public:
     static constexpr float CheckInterval = 0.33f;
 
     explicit DelayedCurrencyHolder(std::string timerKey) : timerKey_(std::move(timerKey)) {}
-    void Hold(Meta::Core::PlacementTokenPtr placement, std::function<void(const Meta::Core::PlacementTokenPtr&)> play);
+    void Hold(Meta::Core::PlacementTokenPtr placement,
+              std::function<void(const Meta::Core::PlacementTokenPtr&)> play);
     void Hide();
     bool IsHolding() const { return placement_ != nullptr; }
     const std::string& TimerKey() const { return timerKey_; }

@@ -40,18 +40,25 @@ std::shared_ptr<Platform::RectTransform> RectOf(const Platform::SceneNode* node)
 }
 
 void SetText(const std::weak_ptr<Platform::Label>& label, const std::string& text) {
-    if (auto shown = label.lock()) shown->SetText(text);
+    if (auto shown = label.lock())
+        shown->SetText(text);
 }
 
-std::string Times(int32_t count) { return Ember::Format("{0}{1}", "\u00d7", count); }
+std::string Times(int32_t count) {
+    return Ember::Format("{0}{1}", "\u00d7", count);
+}
 
 }  // namespace
 
 HeaderStyle OfferViewStyles::ParseHeader(const std::optional<std::string>& text) {
-    if (!text) return HeaderStyle::Clean;
-    if (*text == "normal") return HeaderStyle::Normal;
-    if (*text == "highlighted") return HeaderStyle::Highlighted;
-    if (*text == "pvp") return HeaderStyle::Pvp;
+    if (!text)
+        return HeaderStyle::Clean;
+    if (*text == "normal")
+        return HeaderStyle::Normal;
+    if (*text == "highlighted")
+        return HeaderStyle::Highlighted;
+    if (*text == "pvp")
+        return HeaderStyle::Pvp;
     return HeaderStyle::Clean;
 }
 
@@ -77,12 +84,14 @@ void UIOfferViewTimer::SetVisible(bool isVisible) {
 }
 
 void UIOfferViewTimer::Update() {
-    if (isVisible_ && FrameCountHelper::IsFrame30()) Refresh();
+    if (isVisible_ && FrameCountHelper::IsFrame30())
+        Refresh();
 }
 
 std::string UIOfferViewTimer::TimeText(int64_t remainingSeconds) {
     if (remainingSeconds >= SecondsPerDay) {
-        return TimeUtils::DaysStr3(std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(remainingSeconds)), true);
+        return TimeUtils::DaysStr3(
+            std::chrono::duration_cast<TimeSpan>(std::chrono::seconds(remainingSeconds)), true);
     }
     return Ember::Format("{0:00}:{1:00}:{2:00}", remainingSeconds / 3600, remainingSeconds / 60 % 60,
                          remainingSeconds % 60);
@@ -90,7 +99,8 @@ std::string UIOfferViewTimer::TimeText(int64_t remainingSeconds) {
 
 void UIOfferViewTimer::Refresh() {
     int64_t now = 0;
-    if (auto clock = FindService<CloudTimeManager>(ServiceLocator::Instance())) now = clock->Timestamp();
+    if (auto clock = FindService<CloudTimeManager>(ServiceLocator::Instance()))
+        now = clock->Timestamp();
     const std::string time = TimeText(std::max<int64_t>(0, cooldownTill_ - now));
     if (singularCaption_) {
         const auto caption = modeCaption_.lock();
@@ -115,12 +125,15 @@ UIOfferViewPurchaseButtonRoot::UIOfferViewPurchaseButtonRoot() = default;
 UIOfferViewPurchaseButtonRoot::~UIOfferViewPurchaseButtonRoot() = default;
 
 void UIOfferViewPurchaseButtonRoot::Initialize() {
-    if (auto area = buttonOffer_.lock()) area->OnClick.Subscribe([this] { OfferClick(); });
+    if (auto area = buttonOffer_.lock())
+        area->OnClick.Subscribe([this] { OfferClick(); });
 }
 
-void UIOfferViewPurchaseButtonRoot::SetButton(Platform::SceneNode* buttonObject, std::function<void()> onClick) {
+void UIOfferViewPurchaseButtonRoot::SetButton(Platform::SceneNode* buttonObject,
+                                              std::function<void()> onClick) {
     auto engine = Platform::Engine::Current();
-    if (auto* previous = prevObject_.Get(); previous != nullptr && previous != buttonObject) engine->Destroy(*previous);
+    if (auto* previous = prevObject_.Get(); previous != nullptr && previous != buttonObject)
+        engine->Destroy(*previous);
     prevObject_ = buttonObject != nullptr ? buttonObject->Handle() : Platform::NodeHandle();
     if (buttonObject != nullptr) {
         engine->SetParent(*buttonObject, buttonContainer_.Get(), false);
@@ -129,17 +142,21 @@ void UIOfferViewPurchaseButtonRoot::SetButton(Platform::SceneNode* buttonObject,
     offerClick_ = std::move(onClick);
 }
 
-void UIOfferViewPurchaseButtonRoot::SetVisible(bool isVisible) { NodeActivation::SetActive(button_, isVisible); }
+void UIOfferViewPurchaseButtonRoot::SetVisible(bool isVisible) {
+    NodeActivation::SetActive(button_, isVisible);
+}
 
 void UIOfferViewPurchaseButtonRoot::OfferClick() {
     if (auto audio = FindService<AudioManager>(ServiceLocator::Instance()); audio && clickSound_) {
         audio->PlaySFX(clickSound_);
     }
     const auto* container = buttonContainer_.Get();
-    if (container != nullptr && container->ActiveInHierarchy() && offerClick_) offerClick_();
+    if (container != nullptr && container->ActiveInHierarchy() && offerClick_)
+        offerClick_();
 }
 
-const Platform::SerializedMembers<UIOfferViewPurchaseButtonRoot>& UIOfferViewPurchaseButtonRoot::Serialized() {
+const Platform::SerializedMembers<UIOfferViewPurchaseButtonRoot>&
+UIOfferViewPurchaseButtonRoot::Serialized() {
     using M = Platform::SerializedMembers<UIOfferViewPurchaseButtonRoot>;
     static const M members{M::Member<&UIOfferViewPurchaseButtonRoot::button_>("_button"),
                            M::Member<&UIOfferViewPurchaseButtonRoot::buttonOffer_>("_buttonOffer"),
@@ -154,10 +171,13 @@ UIOfferViewSold::UIOfferViewSold() = default;
 UIOfferViewSold::~UIOfferViewSold() = default;
 
 void UIOfferViewSold::SetSoldStateCaption(bool isSold) {
-    if (soldCaption_.Get() != nullptr) NodeActivation::SetActive(soldCaption_, isSold);
+    if (soldCaption_.Get() != nullptr)
+        NodeActivation::SetActive(soldCaption_, isSold);
 }
 
-void UIOfferViewSold::SetSoldStateMark(bool isSold) { NodeActivation::SetActive(soldMark_, isSold); }
+void UIOfferViewSold::SetSoldStateMark(bool isSold) {
+    NodeActivation::SetActive(soldMark_, isSold);
+}
 
 const Platform::SerializedMembers<UIOfferViewSold>& UIOfferViewSold::Serialized() {
     using M = Platform::SerializedMembers<UIOfferViewSold>;
@@ -205,7 +225,8 @@ UIOfferViewImage::~UIOfferViewImage() = default;
 
 void UIOfferViewImage::Initialize() {
     if (auto image = cleanImage_.lock()) {
-        if (auto rect = RectOf(image->Node())) defaultRect_ = rect->GetRect().Size();
+        if (auto rect = RectOf(image->Node()))
+            defaultRect_ = rect->GetRect().Size();
     }
     if (auto caption = extendedCaption_.lock()) {
         if (auto rect = RectOf(caption->Node())) {
@@ -215,7 +236,8 @@ void UIOfferViewImage::Initialize() {
     }
 }
 
-void UIOfferViewImage::SetImage(std::shared_ptr<const Platform::Sprite> sprite, const std::optional<std::string>& style,
+void UIOfferViewImage::SetImage(std::shared_ptr<const Platform::Sprite> sprite,
+                                const std::optional<std::string>& style,
                                 const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle) {
     SetImage(std::move(sprite), OfferViewStyles::ParseContent(style), overrideStyle);
 }
@@ -224,10 +246,12 @@ void UIOfferViewImage::SetImage(std::shared_ptr<const Platform::Sprite> sprite, 
                                 const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle) {
     switch (style) {
         case ImageStyle::Extended:
-            if (auto image = extendedImage_.lock()) image->SetSprite(std::move(sprite));
+            if (auto image = extendedImage_.lock())
+                image->SetSprite(std::move(sprite));
             break;
         case ImageStyle::Clean:
-            if (auto image = cleanImage_.lock()) image->SetSprite(std::move(sprite));
+            if (auto image = cleanImage_.lock())
+                image->SetSprite(std::move(sprite));
             break;
         default:
             throw Ember::ArgumentException(StyleOutOfRange, "style");
@@ -257,7 +281,8 @@ void UIOfferViewImage::SetCaptionMargins(Platform::Vector4 margins) {
     captionMargins_ = margins;
     auto caption = extendedCaption_.lock();
     auto rect = caption ? RectOf(caption->Node()) : nullptr;
-    if (!rect) return;
+    if (!rect)
+        return;
     // The label has no padding of its own: the margins move the rect's edges inwards.
     rect->SetOffsetMin({captionOffsetMin_.x + margins.x, captionOffsetMin_.y + margins.w});
     rect->SetOffsetMax({captionOffsetMax_.x - margins.z, captionOffsetMax_.y - margins.y});
@@ -285,7 +310,8 @@ UIOfferViewExtraBadge::~UIOfferViewExtraBadge() = default;
 
 void UIOfferViewExtraBadge::SetExtraAmount(int32_t amount, ExtraBadgeStyle style) {
     NodeActivation::SetActive(badge_, amount > 0);
-    if (amount <= 0) return;
+    if (amount <= 0)
+        return;
     std::string prefix;
     switch (style) {
         case ExtraBadgeStyle::Multiplication:
@@ -297,7 +323,8 @@ void UIOfferViewExtraBadge::SetExtraAmount(int32_t amount, ExtraBadgeStyle style
         default:
             throw Ember::ArgumentException(StyleOutOfRange, "style");
     }
-    if (auto label = amount_.lock()) label->SetContent(amount, prefix);
+    if (auto label = amount_.lock())
+        label->SetContent(amount, prefix);
 }
 
 const Platform::SerializedMembers<UIOfferViewExtraBadge>& UIOfferViewExtraBadge::Serialized() {
@@ -313,11 +340,14 @@ UIOfferViewSquad::UIOfferViewSquad() = default;
 UIOfferViewSquad::~UIOfferViewSquad() = default;
 
 void UIOfferViewSquad::SetHero(const Model::Configs::HeroConfig& heroConfig, int32_t level, int32_t count) {
-    if (auto squad = squad_.lock()) squad->SetContent(heroConfig, level, count);
+    if (auto squad = squad_.lock())
+        squad->SetContent(heroConfig, level, count);
 }
 
-void UIOfferViewSquad::SetTroops(const Model::Configs::TroopsConfig& troopsConfig, int32_t level, int32_t count) {
-    if (auto squad = squad_.lock()) squad->SetContent(troopsConfig, level, count);
+void UIOfferViewSquad::SetTroops(const Model::Configs::TroopsConfig& troopsConfig, int32_t level,
+                                 int32_t count) {
+    if (auto squad = squad_.lock())
+        squad->SetContent(troopsConfig, level, count);
 }
 
 const Platform::SerializedMembers<UIOfferViewSquad>& UIOfferViewSquad::Serialized() {
@@ -336,7 +366,8 @@ AbstractUIOfferView::AbstractUIOfferView() = default;
 AbstractUIOfferView::~AbstractUIOfferView() = default;
 
 void AbstractUIOfferView::SetModeTimer(const std::string& title, int64_t cooldownTill) {
-    if (auto root = buttonRoot_.lock()) root->SetVisible(false);
+    if (auto root = buttonRoot_.lock())
+        root->SetVisible(false);
     if (auto timer = timer_.lock()) {
         timer->SetVisible(true);
         timer->SetContent(title, cooldownTill);
@@ -344,17 +375,22 @@ void AbstractUIOfferView::SetModeTimer(const std::string& title, int64_t cooldow
 }
 
 void AbstractUIOfferView::SetModePurchase(bool isPurchaseAvailable) {
-    if (auto root = buttonRoot_.lock()) root->SetVisible(isPurchaseAvailable);
-    if (auto timer = timer_.lock()) timer->SetVisible(false);
+    if (auto root = buttonRoot_.lock())
+        root->SetVisible(isPurchaseAvailable);
+    if (auto timer = timer_.lock())
+        timer->SetVisible(false);
 }
 
-void AbstractUIOfferView::SetButtonPurchase(Platform::SceneNode* buttonObject, std::function<void()> onClick) {
-    if (auto root = buttonRoot_.lock()) root->SetButton(buttonObject, std::move(onClick));
+void AbstractUIOfferView::SetButtonPurchase(Platform::SceneNode* buttonObject,
+                                            std::function<void()> onClick) {
+    if (auto root = buttonRoot_.lock())
+        root->SetButton(buttonObject, std::move(onClick));
 }
 
 void AbstractUIOfferView::SetPurchased(bool isPurchased, bool isOnCooldown) {
     auto sold = sold_.lock();
-    if (!sold) return;
+    if (!sold)
+        return;
     sold->SetSoldStateCaption(isPurchased && !isOnCooldown);
     sold->SetSoldStateMark(isPurchased);
 }
@@ -365,37 +401,43 @@ UIOfferBankPictureView::UIOfferBankPictureView() = default;
 UIOfferBankPictureView::~UIOfferBankPictureView() = default;
 
 void UIOfferBankPictureView::SetHeader(HeaderStyle headerStyle, const std::string& caption) {
-    if (auto header = header_.lock()) header->SetContent(headerStyle, caption);
+    if (auto header = header_.lock())
+        header->SetContent(headerStyle, caption);
 }
 
 void UIOfferBankPictureView::SetImage(const Model::Configs::ResourceConfig* resourceConfig,
                                       const std::optional<std::string>& style,
                                       const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle) {
     auto sprite = OfferSprite(resourceConfig);
-    if (auto image = image_.lock()) image->SetImage(std::move(sprite), style, overrideStyle);
+    if (auto image = image_.lock())
+        image->SetImage(std::move(sprite), style, overrideStyle);
 }
 
 void UIOfferBankPictureView::SetExtended(const std::string& caption) {
-    if (auto image = image_.lock()) image->SetCaptionExtended(caption);
+    if (auto image = image_.lock())
+        image->SetCaptionExtended(caption);
 }
 
 UIOfferBankChestView::UIOfferBankChestView() = default;
 UIOfferBankChestView::~UIOfferBankChestView() = default;
 
 void UIOfferBankChestView::SetExtraAmount(int32_t amount) {
-    if (auto badge = extraBadge_.lock()) badge->SetExtraAmount(amount, ExtraBadgeStyle::Multiplication);
+    if (auto badge = extraBadge_.lock())
+        badge->SetExtraAmount(amount, ExtraBadgeStyle::Multiplication);
 }
 
 UIOfferBankCurrencyView::UIOfferBankCurrencyView() = default;
 UIOfferBankCurrencyView::~UIOfferBankCurrencyView() = default;
 
 void UIOfferBankCurrencyView::SetExtraAmount(int32_t amount) {
-    if (auto badge = extraBadge_.lock()) badge->SetExtraAmount(amount, ExtraBadgeStyle::Addition);
+    if (auto badge = extraBadge_.lock())
+        badge->SetExtraAmount(amount, ExtraBadgeStyle::Addition);
 }
 
 Platform::Vector2 UIOfferBankCurrencyView::EmitPosition() const {
     const auto* node = emitTarget_.Get() != nullptr ? emitTarget_.Get() : Node();
-    if (node == nullptr) return {};
+    if (node == nullptr)
+        return {};
     const auto position = node->GetTransform().Position();
     return {position.x, position.y};
 }
@@ -406,20 +448,23 @@ UIOfferBankSquadView::UIOfferBankSquadView() = default;
 UIOfferBankSquadView::~UIOfferBankSquadView() = default;
 
 void UIOfferBankSquadView::SetHeader(HeaderStyle headerStyle, const std::string& caption) {
-    if (auto header = header_.lock()) header->SetContent(headerStyle, caption);
+    if (auto header = header_.lock())
+        header->SetContent(headerStyle, caption);
 }
 
 UIOfferBankHeroView::UIOfferBankHeroView() = default;
 UIOfferBankHeroView::~UIOfferBankHeroView() = default;
 
 void UIOfferBankHeroView::SetHero(const Model::Configs::HeroConfig& heroConfig, int32_t amount) {
-    if (auto squad = squad_.lock()) squad->SetHero(heroConfig, 1, amount);
+    if (auto squad = squad_.lock())
+        squad->SetHero(heroConfig, 1, amount);
 }
 
 UIOfferBankTroopsView::UIOfferBankTroopsView() = default;
 UIOfferBankTroopsView::~UIOfferBankTroopsView() = default;
 
-void UIOfferBankTroopsView::SetTroops(const Model::Configs::TroopsLevelConfig& troopsLevelConfig, int32_t amount) {
+void UIOfferBankTroopsView::SetTroops(const Model::Configs::TroopsLevelConfig& troopsLevelConfig,
+                                      int32_t amount) {
     auto squad = squad_.lock();
     if (squad && troopsLevelConfig.TroopIdRef() != nullptr) {
         squad->SetTroops(*troopsLevelConfig.TroopIdRef(), troopsLevelConfig.Level(), amount);
@@ -432,18 +477,21 @@ UIOfferBankSubscriptionDemoView::UIOfferBankSubscriptionDemoView() = default;
 UIOfferBankSubscriptionDemoView::~UIOfferBankSubscriptionDemoView() = default;
 
 void UIOfferBankSubscriptionDemoView::SetHeader(HeaderStyle headerStyle, const std::string& caption) {
-    if (auto header = header_.lock()) header->SetContent(headerStyle, caption);
+    if (auto header = header_.lock())
+        header->SetContent(headerStyle, caption);
 }
 
-void UIOfferBankSubscriptionDemoView::SetImage(const Model::Configs::ResourceConfig* resourceConfig,
-                                               const std::optional<std::string>& style,
-                                               const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle) {
+void UIOfferBankSubscriptionDemoView::SetImage(
+    const Model::Configs::ResourceConfig* resourceConfig, const std::optional<std::string>& style,
+    const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle) {
     auto sprite = resourceConfig != nullptr ? OfferSprite(resourceConfig) : nullptr;
-    if (auto image = image_.lock()) image->SetImage(std::move(sprite), style, overrideStyle);
+    if (auto image = image_.lock())
+        image->SetImage(std::move(sprite), style, overrideStyle);
 }
 
 void UIOfferBankSubscriptionDemoView::SetExtended(const std::string& caption) {
-    if (auto image = image_.lock()) image->SetCaptionExtended(caption);
+    if (auto image = image_.lock())
+        image->SetCaptionExtended(caption);
 }
 
 // Skin
@@ -453,18 +501,23 @@ UIOfferBankSkinView::~UIOfferBankSkinView() = default;
 
 Platform::Color UIOfferBankSkinView::ParseHtmlColor(const std::string& text) {
     const Platform::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    if (text.size() < 2 || text[0] != '#') return white;
+    if (text.size() < 2 || text[0] != '#')
+        return white;
     std::string hex = text.substr(1);
     for (char c : hex) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return white;
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return white;
     }
     if (hex.size() == 3 || hex.size() == 4) {
         std::string wide;
-        for (char c : hex) wide += std::string(2, c);
+        for (char c : hex)
+            wide += std::string(2, c);
         hex = wide;
     }
-    if (hex.size() == 6) hex += "FF";
-    if (hex.size() != 8) return white;
+    if (hex.size() == 6)
+        hex += "FF";
+    if (hex.size() != 8)
+        return white;
     const auto channel = [&hex](size_t i) {
         return static_cast<float>(std::stoi(hex.substr(i * 2, 2), nullptr, 16)) / 255.0f;
     };
@@ -475,30 +528,36 @@ const std::map<std::string, UIOfferBankSkinViewStyle, std::less<>>& UIOfferBankS
     // A function-local static: built once, safe for readers on any thread.
     static const std::map<std::string, UIOfferBankSkinViewStyle, std::less<>> styles = [] {
         std::map<std::string, UIOfferBankSkinViewStyle, std::less<>> table;
-        table["gold"] = {ParseHtmlColor("#F1DC7D"), ParseHtmlColor("#E5AB51"), ParseHtmlColor("#A8541C"), 0.7f,
-                         ParseHtmlColor("#C07C00FF"), ParseHtmlColor("#E9D07AFF"), ParseHtmlColor("#A81414"), 0.04f};
-        table["silver"] = {ParseHtmlColor("#bbc8d0"), ParseHtmlColor("#98a9b3"), ParseHtmlColor("#FFFFFF"), 0.6f,
-                           ParseHtmlColor("#9AAFBDFF"), ParseHtmlColor("#C4D1D9"), ParseHtmlColor("#375263"), 0.04f};
+        table["gold"] = {
+            ParseHtmlColor("#F1DC7D"),   ParseHtmlColor("#E5AB51"),   ParseHtmlColor("#A8541C"), 0.7f,
+            ParseHtmlColor("#C07C00FF"), ParseHtmlColor("#E9D07AFF"), ParseHtmlColor("#A81414"), 0.04f};
+        table["silver"] = {
+            ParseHtmlColor("#bbc8d0"),   ParseHtmlColor("#98a9b3"), ParseHtmlColor("#FFFFFF"), 0.6f,
+            ParseHtmlColor("#9AAFBDFF"), ParseHtmlColor("#C4D1D9"), ParseHtmlColor("#375263"), 0.04f};
         return table;
     }();
     return styles;
 }
 
-void UIOfferBankSkinView::SetSkin(const Model::Configs::ResourceConfig* iconConfig, const std::string& caption,
-                                  const std::optional<std::string>& style) {
+void UIOfferBankSkinView::SetSkin(const Model::Configs::ResourceConfig* iconConfig,
+                                  const std::string& caption, const std::optional<std::string>& style) {
     auto sprite = OfferSprite(iconConfig);
-    if (auto image = image_.lock()) image->SetImage(std::move(sprite), ImageStyle::Clean, nullptr);
+    if (auto image = image_.lock())
+        image->SetImage(std::move(sprite), ImageStyle::Clean, nullptr);
     SetStyle(style);
     SetText(caption_, caption);
 }
 
 void UIOfferBankSkinView::SetStyle(const std::optional<std::string>& style) {
-    if (!style) return;
+    if (!style)
+        return;
     const auto& styles = Styles();
     const auto found = styles.find(*style);
-    if (found == styles.end()) return;
+    if (found == styles.end())
+        return;
     const auto& look = found->second;
-    if (auto gradient = backgroundGradient_.lock()) gradient->SetColors(look.BackgroundColor1, look.BackgroundColor2);
+    if (auto gradient = backgroundGradient_.lock())
+        gradient->SetColors(look.BackgroundColor1, look.BackgroundColor2);
     if (auto image = decoline_.lock()) {
         auto color = look.DecolineColor;
         color.a = look.DecolineAlpha;
@@ -509,7 +568,8 @@ void UIOfferBankSkinView::SetStyle(const std::optional<std::string>& style) {
         color.a = look.OrnamentAlpha;
         image->SetColor(color);
     }
-    if (auto label = caption_.lock()) label->SetMaterial(*style == "silver" ? silverMaterial_ : goldMaterial_);
+    if (auto label = caption_.lock())
+        label->SetMaterial(*style == "silver" ? silverMaterial_ : goldMaterial_);
     if (auto gradient = captionGradient_.lock()) {
         gradient->SetDirection(GradientDirection::TopToBottom);
         gradient->SetColors(look.LuxuryText1, look.LuxuryText2);
@@ -524,13 +584,14 @@ UIOfferDailyView::~UIOfferDailyView() = default;
 void UIOfferDailyView::Initialize() {
     if (auto button = infoButton_.lock()) {
         button->OnClick.Subscribe([this] {
-            if (auto tooltip = tooltip_.lock()) tooltip->SetVisibility(true);
+            if (auto tooltip = tooltip_.lock())
+                tooltip->SetVisibility(true);
         });
     }
 }
 
-void UIOfferDailyView::SetAmounts(int32_t goldAmount, int32_t gemAmount, int32_t badgesX2Amount, int32_t epicCount,
-                                  int32_t legendaryCount) {
+void UIOfferDailyView::SetAmounts(int32_t goldAmount, int32_t gemAmount, int32_t badgesX2Amount,
+                                  int32_t epicCount, int32_t legendaryCount) {
     SetText(gold_, NumFormatExtensions::ToStringKilos(goldAmount, 4));
     SetText(gems_, NumFormatExtensions::ToStringKilos(gemAmount, 4));
     SetText(epicChests_, Times(epicCount));
@@ -538,12 +599,15 @@ void UIOfferDailyView::SetAmounts(int32_t goldAmount, int32_t gemAmount, int32_t
     SetText(badgesX2_, Times(badgesX2Amount));
 }
 
-void UIOfferDailyView::SetCaptions(const std::string& caption) { SetText(header_, caption); }
+void UIOfferDailyView::SetCaptions(const std::string& caption) {
+    SetText(header_, caption);
+}
 
 void UIOfferDailyView::SetTooltipInfo(const Model::Configs::TroopChestConfig& troopChest1,
                                       const Model::Configs::TroopChestConfig& troopChest2) {
     auto tooltip = tooltip_.lock();
-    if (!tooltip) return;
+    if (!tooltip)
+        return;
     tooltip->SetContent(Localization::Get(UIChestTooltip::DefaultCaptionRoot1), troopChest1, troopChest2);
     tooltip->SetVisibility(false);
 }
@@ -588,22 +652,30 @@ UIOfferSubscriptionView::UIOfferSubscriptionView() = default;
 UIOfferSubscriptionView::~UIOfferSubscriptionView() = default;
 
 void UIOfferSubscriptionView::Initialize() {
-    if (auto button = button_.lock()) button->OnClick.Subscribe([this] { OnOfferClick.Raise(); });
+    if (auto button = button_.lock())
+        button->OnClick.Subscribe([this] { OnOfferClick.Raise(); });
 }
 
-void UIOfferSubscriptionView::SetTitle(const std::string& title) { SetText(title_, title); }
+void UIOfferSubscriptionView::SetTitle(const std::string& title) {
+    SetText(title_, title);
+}
 
 void UIOfferSubscriptionView::SetHeaderStyle(HeaderStyle style) {
     const auto index = static_cast<size_t>(style);
-    if (index >= headerColors_.size()) return;
-    if (auto image = headerImage1_.lock()) image->SetColor(headerColors_[index]);
-    if (auto image = headerImage2_.lock()) image->SetColor(headerColors_[index]);
+    if (index >= headerColors_.size())
+        return;
+    if (auto image = headerImage1_.lock())
+        image->SetColor(headerColors_[index]);
+    if (auto image = headerImage2_.lock())
+        image->SetColor(headerColors_[index]);
 }
 
 void UIOfferSubscriptionView::SetHeaderVFX(HeaderVFX vfx) {
-    for (const auto& node : vfx_) NodeActivation::SetActive(node, false);
+    for (const auto& node : vfx_)
+        NodeActivation::SetActive(node, false);
     const auto index = static_cast<size_t>(vfx);
-    if (index < vfx_.size()) NodeActivation::SetActive(vfx_[index], true);
+    if (index < vfx_.size())
+        NodeActivation::SetActive(vfx_[index], true);
 }
 
 void UIOfferSubscriptionView::SetPriceOff(int32_t amount) {
@@ -613,7 +685,7 @@ void UIOfferSubscriptionView::SetPriceOff(int32_t amount) {
 
 // Members
 
-#define EMBER_OFFER_VIEW_BASE(T)                                  \
+#define EMBER_OFFER_VIEW_BASE(T) \
     M::Member<&T::timer_>("_timer"), M::Member<&T::buttonRoot_>("_buttonRoot"), M::Member<&T::sold_>("_sold")
 
 const Platform::SerializedMembers<UIOfferBankChestView>& UIOfferBankChestView::Serialized() {
@@ -649,7 +721,8 @@ const Platform::SerializedMembers<UIOfferBankTroopsView>& UIOfferBankTroopsView:
     return members;
 }
 
-const Platform::SerializedMembers<UIOfferBankSubscriptionDemoView>& UIOfferBankSubscriptionDemoView::Serialized() {
+const Platform::SerializedMembers<UIOfferBankSubscriptionDemoView>&
+UIOfferBankSubscriptionDemoView::Serialized() {
     using M = Platform::SerializedMembers<UIOfferBankSubscriptionDemoView>;
     using T = UIOfferBankSubscriptionDemoView;
     static const M members{EMBER_OFFER_VIEW_BASE(T), M::Member<&T::header_>("_header"),

@@ -222,7 +222,8 @@ class UIOfferBankPictureView : public AbstractUIOfferView {
 public:
     ~UIOfferBankPictureView() override;
     void SetHeader(HeaderStyle headerStyle, const std::string& caption);
-    void SetImage(const Model::Configs::ResourceConfig* resourceConfig, const std::optional<std::string>& style,
+    void SetImage(const Model::Configs::ResourceConfig* resourceConfig,
+                  const std::optional<std::string>& style,
                   const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle);
     void SetExtended(const std::string& caption);
 
@@ -297,7 +298,8 @@ public:
     ~UIOfferBankSubscriptionDemoView() override;
     void SetHeader(HeaderStyle headerStyle, const std::string& caption);
     // No sprite when the row is missing.
-    void SetImage(const Model::Configs::ResourceConfig* resourceConfig, const std::optional<std::string>& style,
+    void SetImage(const Model::Configs::ResourceConfig* resourceConfig,
+                  const std::optional<std::string>& style,
                   const Model::Configs::PlacementOfferBankStyleConfig* overrideStyle);
     void SetExtended(const std::string& caption);
     static const Platform::SerializedMembers<UIOfferBankSubscriptionDemoView>& Serialized();

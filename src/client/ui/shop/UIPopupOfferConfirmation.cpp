@@ -37,31 +37,46 @@ namespace Client {
 namespace {
 
 void SetText(const std::weak_ptr<Platform::Label>& label, const std::string& text) {
-    if (auto shown = label.lock()) shown->SetText(text);
+    if (auto shown = label.lock())
+        shown->SetText(text);
 }
 
-std::string Translated(const std::optional<std::string>& key) { return key ? Localization::Get(*key) : std::string(); }
+std::string Translated(const std::optional<std::string>& key) {
+    return key ? Localization::Get(*key) : std::string();
+}
 
 // The clickable element of a price button.
 UIComponentBase* ClickableOf(UIButtonController& button) {
-    if (auto* currency = dynamic_cast<UICurrencyButtonController*>(&button)) return currency->View().get();
-    if (auto* inapp = dynamic_cast<UIInappButtonController*>(&button)) return inapp->View().get();
+    if (auto* currency = dynamic_cast<UICurrencyButtonController*>(&button))
+        return currency->View().get();
+    if (auto* inapp = dynamic_cast<UIInappButtonController*>(&button))
+        return inapp->View().get();
     return nullptr;
 }
 
 // The offer class's name, as messages show it.
 std::string OfferTypeName(const Meta::Managers::IShopOffer& offer) {
     using namespace Meta::Managers;
-    if (dynamic_cast<const BankOfferChest*>(&offer)) return "BankOfferChest";
-    if (dynamic_cast<const BankOfferDaily*>(&offer)) return "BankOfferDaily";
-    if (dynamic_cast<const BankOfferCurrency*>(&offer)) return "BankOfferCurrency";
-    if (dynamic_cast<const BankOfferHeroSkin*>(&offer)) return "BankOfferHeroSkin";
-    if (dynamic_cast<const BankOfferDemoDaruv*>(&offer)) return "BankOfferDemoDaruv";
-    if (dynamic_cast<const BankOfferDemoVip*>(&offer)) return "BankOfferDemoVip";
-    if (dynamic_cast<const BankOfferSubscription*>(&offer)) return "BankOfferSubscription";
-    if (dynamic_cast<const BankBeginnerOffer*>(&offer)) return "BankBeginnerOffer";
-    if (dynamic_cast<const BankOfferBattlepassPremium*>(&offer)) return "BankOfferBattlepassPremium";
-    if (dynamic_cast<const BankOfferMock*>(&offer)) return "BankOfferMock";
+    if (dynamic_cast<const BankOfferChest*>(&offer))
+        return "BankOfferChest";
+    if (dynamic_cast<const BankOfferDaily*>(&offer))
+        return "BankOfferDaily";
+    if (dynamic_cast<const BankOfferCurrency*>(&offer))
+        return "BankOfferCurrency";
+    if (dynamic_cast<const BankOfferHeroSkin*>(&offer))
+        return "BankOfferHeroSkin";
+    if (dynamic_cast<const BankOfferDemoDaruv*>(&offer))
+        return "BankOfferDemoDaruv";
+    if (dynamic_cast<const BankOfferDemoVip*>(&offer))
+        return "BankOfferDemoVip";
+    if (dynamic_cast<const BankOfferSubscription*>(&offer))
+        return "BankOfferSubscription";
+    if (dynamic_cast<const BankBeginnerOffer*>(&offer))
+        return "BankBeginnerOffer";
+    if (dynamic_cast<const BankOfferBattlepassPremium*>(&offer))
+        return "BankOfferBattlepassPremium";
+    if (dynamic_cast<const BankOfferMock*>(&offer))
+        return "BankOfferMock";
     return "IShopOffer";
 }
 
@@ -71,13 +86,15 @@ UISetupPopupOfferConfirmationChest::~UISetupPopupOfferConfirmationChest() = defa
 UISetupPopupOfferConfirmationCurrency::~UISetupPopupOfferConfirmationCurrency() = default;
 UISetupPopupOfferConfirmationSquad::~UISetupPopupOfferConfirmationSquad() = default;
 
-std::shared_ptr<UIButtonController> CreateConfirmationButton(const std::shared_ptr<Meta::Managers::IShopOffer>& offer,
-                                                             const std::shared_ptr<OfferTransactionSourceButton>& source,
-                                                             Platform::SceneNode& slot, std::function<void()> close) {
+std::shared_ptr<UIButtonController> CreateConfirmationButton(
+    const std::shared_ptr<Meta::Managers::IShopOffer>& offer,
+    const std::shared_ptr<OfferTransactionSourceButton>& source, Platform::SceneNode& slot,
+    std::function<void()> close) {
     auto provider = std::make_shared<DefaultButtonInappDataProvider>(*offer, source.get(), std::nullopt);
     auto button = UniversalPurchaseButtonCreator::Instance()->CreateButton(provider, slot);
     // Added after the button's own handler, so the purchase starts first.
-    if (auto* clickable = button ? ClickableOf(*button) : nullptr) clickable->OnClick.Subscribe(std::move(close));
+    if (auto* clickable = button ? ClickableOf(*button) : nullptr)
+        clickable->OnClick.Subscribe(std::move(close));
     return button;
 }
 
@@ -88,7 +105,8 @@ UIPopupOfferConfirmationChest::~UIPopupOfferConfirmationChest() = default;
 
 void UIPopupOfferConfirmationChest::Initialize() {
     UIPopupBase::Initialize();
-    if (auto button = infoButton_.lock()) button->OnClick.Subscribe([this] { ShowInfo(); });
+    if (auto button = infoButton_.lock())
+        button->OnClick.Subscribe([this] { ShowInfo(); });
 }
 
 bool UIPopupOfferConfirmationChest::SetContent(UISetupPopupOfferConfirmationChest& setup) {
@@ -100,7 +118,8 @@ bool UIPopupOfferConfirmationChest::SetContent(UISetupPopupOfferConfirmationChes
         SetText(title_, Translated(config->Title_Localized()));
         SetText(description_, Ember::Format(Localization::Get("confirmation_chest_desc"), amount));
         if (auto image = chestImage_.lock()) {
-            image->SetSprite(OfferSprite(chest->ResourceIdRef() != nullptr ? chest->ResourceIdRef()->IconIdRef() : nullptr));
+            image->SetSprite(OfferSprite(
+                chest->ResourceIdRef() != nullptr ? chest->ResourceIdRef()->IconIdRef() : nullptr));
         }
     }
     if (auto* slot = purchaseButtonRoot_.Get(); slot != nullptr && offer_) {
@@ -117,7 +136,8 @@ std::string UIPopupOfferConfirmationChest::AmountText(int32_t count, int32_t amo
 void UIPopupOfferConfirmationChest::ShowInfo() {
     auto tooltip = chestTooltip_.lock();
     const auto* config = offer_ ? offer_->Config() : nullptr;
-    if (!tooltip || config == nullptr || config->RewardChestIdRef() == nullptr) return;
+    if (!tooltip || config == nullptr || config->RewardChestIdRef() == nullptr)
+        return;
     tooltip->SetVisibility(true);
     tooltip->SetContent(*config->RewardChestIdRef());
 }
@@ -133,12 +153,16 @@ bool UIPopupOfferConfirmationCurrency::SetContent(UISetupPopupOfferConfirmationC
         SetText(title_, Translated(config->Title_Localized()));
         const auto alias = ServiceLocator::Instance().GetInstance<Meta::Managers::CurrencyAlias>();
         const bool hard = alias != nullptr && config->CurrencyIdRef() == alias->Hard();
-        SetText(description_, Ember::Format(Localization::Get(hard ? "confirmation_gems_desc" : "confirmation_coins_desc"),
-                                            NumFormatExtensions::ToStringCondition(config->CurrencyAmount(),
-                                                                                   static_cast<int64_t>(amountForShort_))));
-        if (auto image = currencyImage_.lock()) image->SetSprite(OfferSprite(config->IconIdRef()));
-        if (auto* badge = extraBadge_.Get()) Platform::Engine::Current()->SetActive(*badge, config->ExtraAmount() > 0);
-        if (auto amount = extraAmount_.lock()) amount->SetContent(config->ExtraAmount(), "+");
+        SetText(description_,
+                Ember::Format(Localization::Get(hard ? "confirmation_gems_desc" : "confirmation_coins_desc"),
+                              NumFormatExtensions::ToStringCondition(config->CurrencyAmount(),
+                                                                     static_cast<int64_t>(amountForShort_))));
+        if (auto image = currencyImage_.lock())
+            image->SetSprite(OfferSprite(config->IconIdRef()));
+        if (auto* badge = extraBadge_.Get())
+            Platform::Engine::Current()->SetActive(*badge, config->ExtraAmount() > 0);
+        if (auto amount = extraAmount_.lock())
+            amount->SetContent(config->ExtraAmount(), "+");
     }
     if (auto* slot = purchaseButtonRoot_.Get(); slot != nullptr && setup.Offer) {
         button_ = CreateConfirmationButton(setup.Offer, setup.TransactionSource, *slot, [this] { Close(); });
@@ -155,8 +179,10 @@ void UIPopupOfferConfirmationSquad::Fill(const Meta::Managers::IShopOffer& offer
     auto squad = squadView_.lock();
     if (const auto* hero = dynamic_cast<const Meta::Managers::BankOfferHero*>(&offer)) {
         const auto* config = hero->Config();
-        if (squad && config->HeroIdRef() != nullptr) squad->SetContent(*config->HeroIdRef(), 1, 1);
-        SetText(title_, config->Title_LocalizedRef() != nullptr ? config->Title_LocalizedRef()->Value() : std::string());
+        if (squad && config->HeroIdRef() != nullptr)
+            squad->SetContent(*config->HeroIdRef(), 1, 1);
+        SetText(title_, config->Title_LocalizedRef() != nullptr ? config->Title_LocalizedRef()->Value()
+                                                                : std::string());
         SetText(description_, Ember::Format(Localization::Get("confirmation_heroes_desc"), 1));
         return;
     }
@@ -166,7 +192,8 @@ void UIPopupOfferConfirmationSquad::Fill(const Meta::Managers::IShopOffer& offer
         if (squad && level != nullptr && level->TroopIdRef() != nullptr) {
             squad->SetContent(*level->TroopIdRef(), level->Level(), config->Amount());
         }
-        SetText(title_, config->Title_LocalizedRef() != nullptr ? config->Title_LocalizedRef()->Value() : std::string());
+        SetText(title_, config->Title_LocalizedRef() != nullptr ? config->Title_LocalizedRef()->Value()
+                                                                : std::string());
         SetText(description_, Ember::Format(Localization::Get("confirmation_troops_desc"), config->Amount()));
         return;
     }
@@ -175,7 +202,8 @@ void UIPopupOfferConfirmationSquad::Fill(const Meta::Managers::IShopOffer& offer
 
 bool UIPopupOfferConfirmationSquad::SetContent(UISetupPopupOfferConfirmationSquad& setup) {
     offer_ = setup.ShopOffer;
-    if (!offer_) return false;
+    if (!offer_)
+        return false;
     Fill(*offer_);
     if (auto* slot = purchaseButtonRoot_.Get()) {
         button_ = CreateConfirmationButton(offer_, setup.TransactionSource, *slot, [this] { Close(); });
@@ -185,7 +213,8 @@ bool UIPopupOfferConfirmationSquad::SetContent(UISetupPopupOfferConfirmationSqua
 
 // Members
 
-const Platform::SerializedMembers<UIPopupOfferConfirmationChest>& UIPopupOfferConfirmationChest::Serialized() {
+const Platform::SerializedMembers<UIPopupOfferConfirmationChest>&
+UIPopupOfferConfirmationChest::Serialized() {
     using M = Platform::SerializedMembers<UIPopupOfferConfirmationChest>;
     using T = UIPopupOfferConfirmationChest;
     static const M members{M::Member<&T::chestImage_>("_chestImage"),
@@ -199,7 +228,8 @@ const Platform::SerializedMembers<UIPopupOfferConfirmationChest>& UIPopupOfferCo
     return members;
 }
 
-const Platform::SerializedMembers<UIPopupOfferConfirmationCurrency>& UIPopupOfferConfirmationCurrency::Serialized() {
+const Platform::SerializedMembers<UIPopupOfferConfirmationCurrency>&
+UIPopupOfferConfirmationCurrency::Serialized() {
     using M = Platform::SerializedMembers<UIPopupOfferConfirmationCurrency>;
     using T = UIPopupOfferConfirmationCurrency;
     static const M members{M::Member<&T::currencyImage_>("_currencyImage"),
@@ -213,7 +243,8 @@ const Platform::SerializedMembers<UIPopupOfferConfirmationCurrency>& UIPopupOffe
     return members;
 }
 
-const Platform::SerializedMembers<UIPopupOfferConfirmationSquad>& UIPopupOfferConfirmationSquad::Serialized() {
+const Platform::SerializedMembers<UIPopupOfferConfirmationSquad>&
+UIPopupOfferConfirmationSquad::Serialized() {
     using M = Platform::SerializedMembers<UIPopupOfferConfirmationSquad>;
     using T = UIPopupOfferConfirmationSquad;
     static const M members{M::Member<&T::title_>("_title"), M::Member<&T::description_>("_description"),

@@ -72,9 +72,10 @@ public:
 
 // The price button of the offer under the slot; its clickable element also closes the popup,
 // after the button's own handler.
-std::shared_ptr<UIButtonController> CreateConfirmationButton(const std::shared_ptr<Meta::Managers::IShopOffer>& offer,
-                                                             const std::shared_ptr<OfferTransactionSourceButton>& source,
-                                                             Platform::SceneNode& slot, std::function<void()> close);
+std::shared_ptr<UIButtonController> CreateConfirmationButton(
+    const std::shared_ptr<Meta::Managers::IShopOffer>& offer,
+    const std::shared_ptr<OfferTransactionSourceButton>& source, Platform::SceneNode& slot,
+    std::function<void()> close);
 
 class UIPopupOfferConfirmationChest final : public UIPopupBase<UISetupPopupOfferConfirmationChest> {
 public:

@@ -41,7 +41,8 @@ protected:
         meta_ = std::make_unique<ShopMeta>();
         RegisterShopViews();
         canvas_ = &MakeCoreCanvas(Engine());
-        tooltip_ = Client::UIManager::Instance()->CreateView<UIChestTooltip>("UI/Shop/UIChestTooltip", canvas_);
+        tooltip_ =
+            Client::UIManager::Instance()->CreateView<UIChestTooltip>("UI/Shop/UIChestTooltip", canvas_);
         ASSERT_NE(tooltip_, nullptr);
         RunFrames(1);
     }
@@ -59,23 +60,27 @@ protected:
     // The bundled troops, in table order.
     std::vector<const Model::Configs::TroopsConfig*> Troops() {
         std::vector<const Model::Configs::TroopsConfig*> rows;
-        for (auto&& [key, row] : *meta_->Configs().TroopsTable()) rows.push_back(row);
+        for (auto&& [key, row] : *meta_->Configs().TroopsTable())
+            rows.push_back(row);
         return rows;
     }
     std::vector<const Model::Configs::HeroConfig*> Heroes() {
         std::vector<const Model::Configs::HeroConfig*> rows;
-        for (auto&& [key, row] : *meta_->Configs().HeroTable()) rows.push_back(row);
+        for (auto&& [key, row] : *meta_->Configs().HeroTable())
+            rows.push_back(row);
         return rows;
     }
-    RarityProbability<TroopsProbability> TroopRarity(const std::string& key, int32_t weight,
-                                                     std::vector<const Model::Configs::TroopsConfig*> troops) {
+    RarityProbability<TroopsProbability> TroopRarity(
+        const std::string& key, int32_t weight, std::vector<const Model::Configs::TroopsConfig*> troops) {
         RarityProbability<TroopsProbability> rarity(Rarity(key), weight);
-        for (const auto* troop : troops) rarity.Probabilities.emplace_back(troop, 1, 1);
+        for (const auto* troop : troops)
+            rarity.Probabilities.emplace_back(troop, 1, 1);
         return rarity;
     }
     std::vector<std::string> Chances(int32_t column) {
         std::vector<std::string> texts;
-        for (const auto& entry : tooltip_->Entries(column)) texts.push_back(Text(*entry->Node(), "Chance"));
+        for (const auto& entry : tooltip_->Entries(column))
+            texts.push_back(Text(*entry->Node(), "Chance"));
         return texts;
     }
     std::string Text(Platform::SceneNode& root, const std::string& name) {
@@ -94,10 +99,11 @@ TEST(ChestRarityEntryTest, ChancesRoundHalvesToTheEvenNeighbourInSinglePrecision
         float Chance;
         const char* Text;
     };
-    const Case cases[] = {{0.625f, "62%"}, {0.0625f, "6%"}, {0.125f, "12%"}, {0.375f, "38%"}, {0.15625f, "16%"},
-                          {0.09375f, "9%"}, {0.75f, "75%"}, {0.5625f, "56%"}, {0.1875f, "19%"}, {0.0f, "0%"},
-                          {1.0f, "100%"}};
-    for (const auto& c : cases) EXPECT_EQ(UIChestRarityEntry::ChanceText(c.Chance), c.Text) << c.Chance;
+    const Case cases[] = {{0.625f, "62%"},   {0.0625f, "6%"},  {0.125f, "12%"}, {0.375f, "38%"},
+                          {0.15625f, "16%"}, {0.09375f, "9%"}, {0.75f, "75%"},  {0.5625f, "56%"},
+                          {0.1875f, "19%"},  {0.0f, "0%"},     {1.0f, "100%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIChestRarityEntry::ChanceText(c.Chance), c.Text) << c.Chance;
 }
 
 TEST(ChestRarityEntryTest, TheRarityNameKeyCapitalisesKeysLongerThanOneLetter) {
@@ -122,7 +128,8 @@ TEST_F(ChestTooltipTest, ColumnChancesFollowTheWeightsAndTheChestShares) {
     ASSERT_GE(troops.size(), 2u);
     for (const auto& c : cases) {
         std::vector<RarityProbability<TroopsProbability>> rarities;
-        for (const auto& [key, weight] : c.TroopRarities) rarities.push_back(TroopRarity(key, weight, {troops[0]}));
+        for (const auto& [key, weight] : c.TroopRarities)
+            rarities.push_back(TroopRarity(key, weight, {troops[0]}));
         const ChestProbability<TroopsProbability> troopAnalysis(std::move(rarities));
         RarityProbability<HeroProbability> heroRarity(Rarity("epic"), 1);
         heroRarity.Probabilities.emplace_back(Heroes().front(), 1);
@@ -152,9 +159,11 @@ TEST_F(ChestTooltipTest, RaritiesFollowTheirTableOrderAndNamesAreListedOnceInByt
     EXPECT_EQ(Text(*entries[0]->Node(), "Chance"), "75%");
     std::vector<std::string> names{Name(troops[0]), Name(troops[1])};
     std::sort(names.begin(), names.end());
-    if (names[0] == names[1]) names.pop_back();
+    if (names[0] == names[1])
+        names.pop_back();
     std::string joined = names[0];
-    for (size_t i = 1; i < names.size(); ++i) joined += "/" + names[i];
+    for (size_t i = 1; i < names.size(); ++i)
+        joined += "/" + names[i];
     EXPECT_EQ(Text(*entries[0]->Node(), "Squads"), joined);
     EXPECT_EQ(Text(*entries[1]->Node(), "Rarity"), Client::Localization::Get("Legendary_Name"));
     EXPECT_EQ(Text(*entries[1]->Node(), "Squads"), Name(troops[2]));
@@ -192,8 +201,10 @@ TEST_F(ChestTooltipTest, ABundledRewardChestShowsItsTroopAndHeroColumns) {
     EXPECT_TRUE(tooltip_->IsVisible());
     EXPECT_FALSE(tooltip_->Entries(1).empty());
     EXPECT_FALSE(tooltip_->Entries(2).empty());
-    EXPECT_EQ(Text(*Child(*tooltip_->Node(), "Column1"), "Caption"), Client::Localization::Get("Troops_Page_Name"));
-    EXPECT_EQ(Text(*Child(*tooltip_->Node(), "Column2"), "Caption"), Client::Localization::Get("Heroes_Page_Name"));
+    EXPECT_EQ(Text(*Child(*tooltip_->Node(), "Column1"), "Caption"),
+              Client::Localization::Get("Troops_Page_Name"));
+    EXPECT_EQ(Text(*Child(*tooltip_->Node(), "Column2"), "Caption"),
+              Client::Localization::Get("Heroes_Page_Name"));
     EXPECT_FALSE(Child(*tooltip_->Node(), "Header")->ActiveSelf());
 }
 

@@ -19,6 +19,7 @@
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/events/TransactionEvents.h"
 #include "client/features/notifications/Notificators.h"
 #include "client/features/reminders/OfferReminderSources.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
@@ -41,11 +42,10 @@
 #include "config/economy/OfferBeginnerEntryConfig.h"
 #include "config/economy/OfferPremiumBattlepassConfig.h"
 #include "config/economy/PlacementOfferBankConfig.h"
-#include "config/economy/RewardPremiumBattlepassConfig.h"
-#include "client/core/events/TransactionEvents.h"
-#include "meta/progression/LevelService.h"
 #include "config/economy/PlacementOfferBankHeroSkinConfig.h"
+#include "config/economy/RewardPremiumBattlepassConfig.h"
 #include "meta/economy/ShopOffers.h"
+#include "meta/progression/LevelService.h"
 #include "platform/Analytics.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -90,10 +90,13 @@ using Client::Shop::TransactionService;
 // A registered offer seen through another price, cooldown and bought flag.
 class RepricedOffer final : public Meta::Managers::IShopOffer {
 public:
-    RepricedOffer(std::shared_ptr<Meta::Managers::IShopOffer> inner, std::unique_ptr<Meta::Managers::IOfferPrice> price)
+    RepricedOffer(std::shared_ptr<Meta::Managers::IShopOffer> inner,
+                  std::unique_ptr<Meta::Managers::IOfferPrice> price)
         : inner_(std::move(inner)), price_(std::move(price)) {}
     const Model::Configs::IOffer* OfferConfig() const override { return inner_->OfferConfig(); }
-    const Meta::Managers::IOfferPrice* Price() const override { return price_ ? price_.get() : inner_->Price(); }
+    const Meta::Managers::IOfferPrice* Price() const override {
+        return price_ ? price_.get() : inner_->Price();
+    }
     const Meta::Managers::IOfferCriteria* Criteria() const override { return inner_->Criteria(); }
     const Model::Configs::ActionOfferConfig* OnCriteria() const override { return nullptr; }
     const Meta::Managers::ShopOfferRecord& SaveData() const override { return inner_->SaveData(); }
@@ -170,8 +173,8 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> Card() {
-        auto card = Client::UIManager::Instance()->CreateView<T>("UI/Shop/" + std::string(Ember::ShortTypeName<T>()),
-                                                                 canvas_);
+        auto card = Client::UIManager::Instance()->CreateView<T>(
+            "UI/Shop/" + std::string(Ember::ShortTypeName<T>()), canvas_);
         EXPECT_NE(card, nullptr);
         RunFrames(1);
         return card;
@@ -184,10 +187,12 @@ protected:
             const auto name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
             Platform::SceneNode* next = nullptr;
             for (const auto& child : node->Children()) {
-                if (child->Name() == name) next = child.get();
+                if (child->Name() == name)
+                    next = child.get();
             }
             node = next;
-            if (end == std::string::npos) break;
+            if (end == std::string::npos)
+                break;
             start = end + 1;
         }
         EXPECT_NE(node, nullptr) << path;
@@ -198,7 +203,8 @@ protected:
     }
     std::vector<std::string> Activations() const {
         std::vector<std::string> names;
-        for (const auto& activation : Client::UIManager::Instance()->Activations()) names.push_back(activation.PopupName);
+        for (const auto& activation : Client::UIManager::Instance()->Activations())
+            names.push_back(activation.PopupName);
         return names;
     }
     void ClickPrice(Client::UIButtonController& button) {
@@ -227,7 +233,8 @@ TEST_F(OfferControllersTest, TheSourceQueuesEachRunAndRecognisesOnlyItsLastTrans
     auto offer = Offer("bank_gold_pack");
     const auto settings = Client::DefaultOfferTransactionSettings(*offer->OfferConfig());
     EXPECT_EQ(settings.AnalyticsContents,
-              Client::Shop::TransactionAnalyticsContents(std::string("bank"), std::string("bank_gold_pack"), std::nullopt));
+              Client::Shop::TransactionAnalyticsContents(std::string("bank"), std::string("bank_gold_pack"),
+                                                         std::nullopt));
     EXPECT_FALSE(settings.DisableBlackCap);
     EXPECT_FALSE(settings.UseAsyncSave);
 
@@ -241,7 +248,8 @@ TEST_F(OfferControllersTest, TheSourceQueuesEachRunAndRecognisesOnlyItsLastTrans
 }
 
 TEST_F(OfferControllersTest, TheAnalyticsEventKeepsItsOwnFieldsAndAddsTheNewExtras) {
-    auto analytics = std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile());
+    auto analytics =
+        std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile());
     auto previous = Platform::Analytics::Install(analytics);
     Client::MetricsWrapper::Instance().Reset();
     Client::MetricsWrapper::Instance().Activate({});
@@ -314,7 +322,8 @@ TEST_F(OfferControllersTest, ConfirmationFollowsTheKindAndThePrice) {
             controller = card;
         } else if (c.Kind == "skin") {
             auto card = Card<Client::UIOfferBankSkinController>();
-            card->SetContent(offer, meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
+            card->SetContent(offer,
+                             meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
             controller = card;
         } else {
             auto card = Card<Client::UIOfferBankSubscriptionDemoController>();
@@ -381,7 +390,8 @@ TEST_F(OfferControllersTest, ABoughtSkinShowsTheSoldLookAndCardClicksOpenTheHero
     auto skinOffer = std::make_shared<RepricedOffer>(Offer("bank_skin_ash_mage"), nullptr);
     skinOffer->Bought = true;
     auto skin = Card<Client::UIOfferBankSkinController>();
-    skin->SetContent(skinOffer, meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
+    skin->SetContent(skinOffer,
+                     meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
     auto& skinView = *skin->Node()->GetComponent<Client::UIOfferBankSkinView>();
     EXPECT_TRUE(At(skinView, "Sold/Caption").ActiveSelf());
     EXPECT_TRUE(At(skinView, "Sold/Mark").ActiveSelf());
@@ -396,7 +406,8 @@ TEST_F(OfferControllersTest, ABoughtSkinShowsTheSoldLookAndCardClicksOpenTheHero
     EXPECT_EQ(HeroInfoSetupProbe::Calls.size(), 1u);
     skinOffer->Bought = false;
     RunFrames(1);
-    skin->SetContent(skinOffer, meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
+    skin->SetContent(skinOffer,
+                     meta_->Configs().PlacementOfferBankHeroSkinTable()->Item("bank_skin_ash_mage"));
     At(skinView, "ButtonRoot/OfferArea").GetComponent<Client::UIButton>()->PerformNormalClick();
     ASSERT_EQ(HeroInfoSetupProbe::Calls.size(), 2u);
     EXPECT_EQ(HeroInfoSetupProbe::Calls[0].Mode, 2);
@@ -461,8 +472,8 @@ TEST_F(OfferControllersTest, TheDailyCurrencyFliesOnceTheCardDrawSceneIsHidden) 
     float remaining = 0;
     RunFrames(20);
     EXPECT_EQ(flyIn_->Calls.size(), 1u);
-    EXPECT_FALSE(Client::CentralizedTimerService::Instance()->TryGetRemaining(Client::UIOfferDailyController::TimerKey,
-                                                                              remaining) &&
+    EXPECT_FALSE(Client::CentralizedTimerService::Instance()->TryGetRemaining(
+                     Client::UIOfferDailyController::TimerKey, remaining) &&
                  remaining > 0);
 }
 
@@ -493,12 +504,14 @@ TEST_F(OfferControllersTest, TheCurrencyCardFliesAtOnceFromItsPicture) {
     Meta::BusEvents::EventTransactionCurrencyDelayed event("bank_gold_pack", placement);
     Client::ServiceBus::Instance().PublishObject(event);
     ASSERT_EQ(flyIn_->Calls.size(), 1u);
-    EXPECT_EQ(flyIn_->Calls[0].EmitSource, card->Node()->GetComponent<Client::UIOfferBankCurrencyView>().get());
+    EXPECT_EQ(flyIn_->Calls[0].EmitSource,
+              card->Node()->GetComponent<Client::UIOfferBankCurrencyView>().get());
 }
 
 TEST_F(OfferControllersTest, TheReminderShowsWhileTheOfferIsFreeAndAvailable) {
     auto offer = std::make_shared<RepricedOffer>(
-        Offer("bank_troops_archers"), std::make_unique<Meta::Managers::OfferPriceCurrency>(Currency("gems"), 0));
+        Offer("bank_troops_archers"),
+        std::make_unique<Meta::Managers::OfferPriceCurrency>(Currency("gems"), 0));
     auto card = Card<Client::UIOfferBankTroopsController>();
     card->SetContent(offer, nullptr);
     EXPECT_TRUE(card->ReminderSource()->Get().IsFree);
@@ -510,19 +523,22 @@ TEST_F(OfferControllersTest, TheReminderShowsWhileTheOfferIsFreeAndAvailable) {
 
 TEST_F(OfferControllersTest, TheSquadPopupShowsTheHeroOrTheTroopsAndRefusesOtherOffers) {
     auto hero = Offer("bank_hero_tide_caller");
-    auto source = std::make_shared<OfferTransactionSourceButton>(hero, Client::DefaultOfferTransactionSettings(*hero->OfferConfig()));
+    auto source = std::make_shared<OfferTransactionSourceButton>(
+        hero, Client::DefaultOfferTransactionSettings(*hero->OfferConfig()));
     Client::UIManager::Instance()->ActivatePopup<Client::UIPopupOfferConfirmationSquad>(
         std::make_shared<Client::UISetupPopupOfferConfirmationSquad>(hero, source));
     RunFrames(1);
     auto popup = Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationSquad>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Text(*popup, "Description"), Ember::Format(Client::Localization::Get("confirmation_heroes_desc"), 1));
+    EXPECT_EQ(Text(*popup, "Description"),
+              Ember::Format(Client::Localization::Get("confirmation_heroes_desc"), 1));
     EXPECT_EQ(Text(*popup, "Squad/Level"), "1");
     EXPECT_EQ(Text(*popup, "Squad/Count"), "x1");
 
     auto troops = Offer("bank_troops_archers");
     popup->Fill(*troops);
-    EXPECT_EQ(Text(*popup, "Description"), Ember::Format(Client::Localization::Get("confirmation_troops_desc"), 5));
+    EXPECT_EQ(Text(*popup, "Description"),
+              Ember::Format(Client::Localization::Get("confirmation_troops_desc"), 5));
     EXPECT_EQ(Text(*popup, "Squad/Count"), "x5");
     EXPECT_EQ(Text(*popup, "Squad/Level"), "3");
 
@@ -552,7 +568,8 @@ TEST_F(OfferControllersTest, APopupsPriceButtonStartsThePurchaseOrTheRedirectAnd
         RunFrames(2);
         EXPECT_EQ(service_->PendingTransactions().size(), pending + (enough ? 1 : 0));
         EXPECT_EQ(redirector_->Calls.size(), redirects + (enough ? 0 : 1));
-        if (enough) EXPECT_TRUE(source->IsMyTransaction(*service_->PendingTransactions().back()));
+        if (enough)
+            EXPECT_TRUE(source->IsMyTransaction(*service_->PendingTransactions().back()));
         EXPECT_EQ(Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationSquad>(), nullptr);
     }
 }
@@ -560,19 +577,22 @@ TEST_F(OfferControllersTest, APopupsPriceButtonStartsThePurchaseOrTheRedirectAnd
 TEST_F(OfferControllersTest, TheChestAndCurrencyPopupsWriteTheirAmounts) {
     auto chest = std::dynamic_pointer_cast<Meta::Managers::BankOfferChest>(Offer("bank_chest_grand"));
     ASSERT_NE(chest, nullptr);
-    auto source = std::make_shared<OfferTransactionSourceButton>(chest, Client::DefaultOfferTransactionSettings(*chest->OfferConfig()));
+    auto source = std::make_shared<OfferTransactionSourceButton>(
+        chest, Client::DefaultOfferTransactionSettings(*chest->OfferConfig()));
     Client::UIManager::Instance()->ActivatePopup<Client::UIPopupOfferConfirmationChest>(
         std::make_shared<Client::UISetupPopupOfferConfirmationChest>(chest, source));
     RunFrames(1);
     auto popup = Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationChest>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Text(*popup, "Description"), Ember::Format(Client::Localization::Get("confirmation_chest_desc"), "3"));
+    EXPECT_EQ(Text(*popup, "Description"),
+              Ember::Format(Client::Localization::Get("confirmation_chest_desc"), "3"));
     At(*popup, "Info").GetComponent<Client::UIButton>()->PerformNormalClick();
     EXPECT_TRUE(popup->Tooltip()->IsVisible());
     EXPECT_FALSE(popup->Tooltip()->Entries(1).empty());
 
     auto gold = std::dynamic_pointer_cast<Meta::Managers::BankOfferCurrency>(Offer("bank_gold_pack"));
-    auto goldSource = std::make_shared<OfferTransactionSourceButton>(gold, Client::DefaultOfferTransactionSettings(*gold->OfferConfig()));
+    auto goldSource = std::make_shared<OfferTransactionSourceButton>(
+        gold, Client::DefaultOfferTransactionSettings(*gold->OfferConfig()));
     Client::UIManager::Instance()->ActivatePopup<Client::UIPopupOfferConfirmationCurrency>(
         std::make_shared<Client::UISetupPopupOfferConfirmationCurrency>(gold, goldSource));
     RunFrames(1);
@@ -588,7 +608,8 @@ TEST_F(OfferControllersTest, TheBundledCardsLayOutAndAGemPricedChestIsBoughtByTa
     auto previousEvents = Platform::EventSystem::Install(std::make_shared<Platform::EventSystem>());
     const auto tap = [this](Platform::SceneNode& node) {
         const auto corners = Platform::RectTransform::Of(node)->GetWorldCorners();
-        const Platform::Vector2 at{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        const Platform::Vector2 at{(corners[0].x + corners[2].x) / 2.0f,
+                                   (corners[0].y + corners[2].y) / 2.0f};
         for (auto kind : {Platform::InputEvent::Kind::TouchDown, Platform::InputEvent::Kind::TouchUp}) {
             Platform::InputEvent event;
             event.EventKind = kind;
@@ -615,9 +636,10 @@ TEST_F(OfferControllersTest, TheBundledCardsLayOutAndAGemPricedChestIsBoughtByTa
     auto chest = Card<Client::UIOfferBankChestController>();
     chest->SetContent(Offer("bank_chest_grand"), Placement("bank_tile_chest_grand"));
     RunFrames(1);
-    for (const char* name : {"UIOfferDailyController", "UIOfferBankChestController", "UIOfferBankSkinController",
-                             "UIOfferBankSubscriptionDemoController", "UIOfferBankTroopsController",
-                             "UIOfferCurrencyController", "UIOfferBankHeroController"}) {
+    for (const char* name :
+         {"UIOfferDailyController", "UIOfferBankChestController", "UIOfferBankSkinController",
+          "UIOfferBankSubscriptionDemoController", "UIOfferBankTroopsController", "UIOfferCurrencyController",
+          "UIOfferBankHeroController"}) {
         EXPECT_EQ(Platform::UiDump::FindByName(std::string(name) + "(Clone)").size(), 1u) << name;
     }
     EXPECT_FALSE(Platform::UiDump::FindByText("\u00d73").empty());  // the grand chest's count, extended
@@ -694,7 +716,8 @@ TEST_F(OfferControllersTest, TheBeginnerBundleShowsItsLevelsEntryAndReplacesItsB
     // Its own ended transaction redraws the purchased look; another's does not.
     offer->Bought = false;
     card->TransactionSource()->RunTransaction();
-    auto other = std::make_shared<OfferTransactionSourceButton>(offer, Client::DefaultOfferTransactionSettings(*config));
+    auto other = std::make_shared<OfferTransactionSourceButton>(
+        offer, Client::DefaultOfferTransactionSettings(*config));
     other->RunTransaction();
     Client::EventTransactionEnded foreign(other->PendingTransaction());
     Client::ServiceBus::Instance().PublishObject(foreign);
@@ -706,7 +729,8 @@ TEST_F(OfferControllersTest, TheBeginnerBundleShowsItsLevelsEntryAndReplacesItsB
 
 TEST_F(OfferControllersTest, TheBattlePassCardsShowTheDiscountAndTheExtraLevels) {
     auto offer = Offer("premium_season_pass_offer");
-    const auto* config = dynamic_cast<const Model::Configs::OfferPremiumBattlepassConfig*>(offer->OfferConfig());
+    const auto* config =
+        dynamic_cast<const Model::Configs::OfferPremiumBattlepassConfig*>(offer->OfferConfig());
     ASSERT_NE(config, nullptr);
     ASSERT_NE(config->RewardIdRef(), nullptr);
     const int32_t levels = config->RewardIdRef()->ExtraLevels();
@@ -728,8 +752,10 @@ TEST_F(OfferControllersTest, TheBattlePassCardsShowTheDiscountAndTheExtraLevels)
 
     auto passButton = Card<Client::UIOfferBattlePassButtonController>();
     passButton->SetContent(offer);
-    EXPECT_EQ(Text(*passButton, "Levels"), Ember::Format(Client::Localization::Get("plus_levels_battlepass"), levels));
-    EXPECT_FALSE(At(*passButton, "Button").GetComponent<Client::UIInappButtonController>()->DataProvider()->Options());
+    EXPECT_EQ(Text(*passButton, "Levels"),
+              Ember::Format(Client::Localization::Get("plus_levels_battlepass"), levels));
+    EXPECT_FALSE(
+        At(*passButton, "Button").GetComponent<Client::UIInappButtonController>()->DataProvider()->Options());
 }
 
 }  // namespace

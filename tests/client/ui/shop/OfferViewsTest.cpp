@@ -48,8 +48,8 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> View() {
-        auto view = Client::UIManager::Instance()->CreateView<T>("UI/Shop/" + std::string(Ember::ShortTypeName<T>()),
-                                                                 canvas_);
+        auto view = Client::UIManager::Instance()->CreateView<T>(
+            "UI/Shop/" + std::string(Ember::ShortTypeName<T>()), canvas_);
         RunFrames(1);
         return view;
     }
@@ -61,16 +61,20 @@ protected:
             const auto name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
             Platform::SceneNode* next = nullptr;
             for (const auto& child : node->Children()) {
-                if (child->Name() == name) next = child.get();
+                if (child->Name() == name)
+                    next = child.get();
             }
             node = next;
-            if (end == std::string::npos) break;
+            if (end == std::string::npos)
+                break;
             start = end + 1;
         }
         EXPECT_NE(node, nullptr) << path;
         return *node;
     }
-    static bool Active(Platform::Component& view, const std::string& path) { return At(view, path).ActiveSelf(); }
+    static bool Active(Platform::Component& view, const std::string& path) {
+        return At(view, path).ActiveSelf();
+    }
     static std::string Text(Platform::Component& view, const std::string& path) {
         return At(view, path).GetComponent<Platform::Label>()->Text();
     }
@@ -81,14 +85,19 @@ protected:
 
 TEST(OfferViewStylesTest, StyleTextsMatchExactly) {
     const std::pair<std::optional<std::string>, HeaderStyle> headers[] = {
-        {"normal", HeaderStyle::Normal},   {"highlighted", HeaderStyle::Highlighted}, {"pvp", HeaderStyle::Pvp},
-        {"Highlighted", HeaderStyle::Clean}, {"Normal", HeaderStyle::Clean},         {"clean", HeaderStyle::Clean},
-        {"", HeaderStyle::Clean},          {std::nullopt, HeaderStyle::Clean}};
-    for (const auto& [text, style] : headers) EXPECT_EQ(OfferViewStyles::ParseHeader(text), style) << text.value_or("-");
-    const std::pair<std::optional<std::string>, ImageStyle> contents[] = {
-        {"extended", ImageStyle::Extended}, {"clean", ImageStyle::Clean}, {"Extended", ImageStyle::Clean},
-        {"", ImageStyle::Clean}, {std::nullopt, ImageStyle::Clean}};
-    for (const auto& [text, style] : contents) EXPECT_EQ(OfferViewStyles::ParseContent(text), style) << text.value_or("-");
+        {"normal", HeaderStyle::Normal}, {"highlighted", HeaderStyle::Highlighted},
+        {"pvp", HeaderStyle::Pvp},       {"Highlighted", HeaderStyle::Clean},
+        {"Normal", HeaderStyle::Clean},  {"clean", HeaderStyle::Clean},
+        {"", HeaderStyle::Clean},        {std::nullopt, HeaderStyle::Clean}};
+    for (const auto& [text, style] : headers)
+        EXPECT_EQ(OfferViewStyles::ParseHeader(text), style) << text.value_or("-");
+    const std::pair<std::optional<std::string>, ImageStyle> contents[] = {{"extended", ImageStyle::Extended},
+                                                                          {"clean", ImageStyle::Clean},
+                                                                          {"Extended", ImageStyle::Clean},
+                                                                          {"", ImageStyle::Clean},
+                                                                          {std::nullopt, ImageStyle::Clean}};
+    for (const auto& [text, style] : contents)
+        EXPECT_EQ(OfferViewStyles::ParseContent(text), style) << text.value_or("-");
 }
 
 TEST(OfferViewStylesTest, ColourTextsThatDoNotParseGiveOpaqueWhite) {
@@ -157,7 +166,8 @@ TEST_F(OfferViewsTest, ThePictureTakesItsStyleAndTheBankStyleRow) {
     Model::Configs::PlacementOfferBankStyleConfig* row = nullptr;
     const auto* table = meta_->Configs().PlacementOfferBankStyleTable();
     ASSERT_NE(table, nullptr);
-    for (auto&& [key, style] : *table) row = style;
+    for (auto&& [key, style] : *table)
+        row = style;
     ASSERT_NE(row, nullptr);
     image->SetImage(nullptr, std::optional<std::string>("extended"), row);
     EXPECT_FALSE(Active(*view, "Image/Clean"));
@@ -186,7 +196,8 @@ TEST_F(OfferViewsTest, TheTimerCountsDownToTheEndTimeOnEveryThirtiethFrame) {
     EXPECT_EQ(Client::UIOfferViewTimer::TimeText(0), "00:00:00");
     EXPECT_EQ(Client::UIOfferViewTimer::TimeText(86399), "23:59:59");
     EXPECT_EQ(Client::UIOfferViewTimer::TimeText(86400),
-              Client::TimeUtils::DaysStr3(std::chrono::duration_cast<Client::TimeSpan>(std::chrono::hours(24)), true));
+              Client::TimeUtils::DaysStr3(
+                  std::chrono::duration_cast<Client::TimeSpan>(std::chrono::hours(24)), true));
     EXPECT_NE(Client::UIOfferViewTimer::TimeText(86400).find_first_not_of("0123456789: "), std::string::npos);
 
     auto view = View<Client::UIOfferBankChestView>();
@@ -215,8 +226,8 @@ TEST_F(OfferViewsTest, TheTimerCountsDownToTheEndTimeOnEveryThirtiethFrame) {
 
 TEST_F(OfferViewsTest, ASingularTimerWritesItsCaptionBeforeTheTime) {
     // The switch is the layout's: a timer laid out singular.
-    auto timer = Client::UIManager::Instance()->CreateView<Client::UIOfferViewTimer>("UI/Tests/UIOfferViewTimerSingular",
-                                                                                    canvas_);
+    auto timer = Client::UIManager::Instance()->CreateView<Client::UIOfferViewTimer>(
+        "UI/Tests/UIOfferViewTimerSingular", canvas_);
     ASSERT_NE(timer, nullptr);
     meta_->SetNow(ShopMeta::Start);
     timer->SetVisible(true);
@@ -241,7 +252,8 @@ TEST_F(OfferViewsTest, TheButtonSlotKeepsOneButtonAndTheOfferAreaClicksIt) {
     const auto sounds = [audio] {
         int count = 0;
         for (const auto& call : audio->SharedSfxSource()->Calls()) {
-            if (call.Kind == Platform::AudioCallKind::PlayOneShot) ++count;
+            if (call.Kind == Platform::AudioCallKind::PlayOneShot)
+                ++count;
         }
         return count;
     };
@@ -261,8 +273,8 @@ TEST_F(OfferViewsTest, SoldMarksFollowThePurchasedAndCooldownState) {
     struct Case {
         bool Purchased, OnCooldown, Caption, Mark;
     };
-    for (const auto& c : {Case{true, false, true, true}, Case{true, true, false, true}, Case{false, true, false, false},
-                          Case{false, false, false, false}}) {
+    for (const auto& c : {Case{true, false, true, true}, Case{true, true, false, true},
+                          Case{false, true, false, false}, Case{false, false, false, false}}) {
         view->SetPurchased(c.Purchased, c.OnCooldown);
         EXPECT_EQ(Active(*view, "Sold/Caption"), c.Caption);
         EXPECT_EQ(Active(*view, "Sold/Mark"), c.Mark);
