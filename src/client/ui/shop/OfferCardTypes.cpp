@@ -6,6 +6,7 @@
 #include "client/ui/shop/UIChestTooltip.h"
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
+#include "client/ui/shop/UIPopupChestDrop.h"
 #include "client/ui/shop/UIPopupOfferConfirmation.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -24,6 +25,8 @@ void RegisterOfferCardTypes() {
         UIManager::RegisterOverlayClass<UIPopupOfferConfirmationChest>();
         UIManager::RegisterOverlayClass<UIPopupOfferConfirmationCurrency>();
         UIManager::RegisterOverlayClass<UIPopupOfferConfirmationSquad>();
+        Platform::ResourceTypes::Register<UIPopupChestDrop>();
+        UIManager::RegisterOverlayClass<UIPopupChestDrop>();
     });
 }
 
