@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "client/config/Globals.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/shop/OfferCardTypes.h"
 #include "client/ui/shop/UIChestTooltip.h"
+#include "client/util/ILocalizationSource.h"
+#include "client/util/Localization.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
 #include "config/battle/HeroConfig.h"
@@ -22,6 +25,18 @@
 #include "platform/SceneNode.h"
 
 namespace {
+
+// Texts from the bundled tables.
+class BundledTexts final : public Client::ILocalizationSource {
+public:
+    explicit BundledTexts(std::shared_ptr<Model::Configs::IConfigManager> configs)
+        : configs_(std::move(configs)) {}
+    std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override { return configs_; }
+    std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
+
+private:
+    std::shared_ptr<Model::Configs::IConfigManager> configs_;
+};
 
 using Meta::Managers::ChestProbability;
 using Meta::Managers::HeroProbability;
@@ -41,6 +56,9 @@ void BM_RewardChestTooltip(benchmark::State& state) {
                                                     std::make_shared<Config::CompletedPrewarmer>());
     auto configs = std::make_shared<Config::ConfigManager>(storage, nullptr);
     Client::ServiceLocator::Instance().Register<Model::Configs::IConfigManager>(configs);
+    BundledTexts texts(configs);
+    static_cast<void>(Client::Globals::Instance());  // its first use installs itself as the source
+    Client::Localization::SetProcessSource(&texts);
 
     std::vector<const Model::Configs::RarityConfig*> rarities;
     for (auto&& [key, row] : *configs->RarityTable())
@@ -48,7 +66,11 @@ void BM_RewardChestTooltip(benchmark::State& state) {
     std::vector<const Model::Configs::TroopsConfig*> troops;
     for (auto&& [key, row] : *configs->TroopsTable())
         troops.push_back(row);
-    const auto* hero = configs->HeroTable()->begin()->second;
+    const Model::Configs::HeroConfig* hero = nullptr;
+    for (auto&& [key, row] : *configs->HeroTable()) {
+        hero = row;
+        break;
+    }
 
     std::vector<RarityProbability<TroopsProbability>> tree;
     for (size_t r = 0; r < 4 && r < rarities.size(); ++r) {
@@ -70,6 +92,7 @@ void BM_RewardChestTooltip(benchmark::State& state) {
         tooltip->SetContent(1, &analysis, 3, &heroes);
         benchmark::DoNotOptimize(tooltip->Entries(1).size());
     }
+    Client::Localization::SetProcessSource(&Client::Globals::Instance());
     Client::ServiceLocator::Instance().Wipe();
     Platform::Engine::Install(nullptr);
 }
