@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/shop/UICardPurchaseViews.h"
 #include "client/ui/shop/UIChestTooltip.h"
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
@@ -26,6 +27,8 @@ void RegisterOfferCardTypes() {
         UIManager::RegisterOverlayClass<UIPopupOfferConfirmationCurrency>();
         UIManager::RegisterOverlayClass<UIPopupOfferConfirmationSquad>();
         Platform::ResourceTypes::Register<UIPopupChestDrop>();
+        Platform::ResourceTypes::Register<UIRarityEntry>();
+        Platform::ResourceTypes::Register<UILuckyPointsSlider>();
         UIManager::RegisterOverlayClass<UIPopupChestDrop>();
     });
 }
