@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/TypeName.h"
+#include "client/ui/framework/ITroopCardView.h"
 #include "client/ui/framework/IUITroopCardContent.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/SceneNode.h"
@@ -31,7 +32,7 @@ class UIButton;
 class UIStars;
 struct Rarity;
 
-class UITroopCard : public UIBase {
+class UITroopCard : public UIBase, public ITroopCardView {
 public:
     UITroopCard();
     ~UITroopCard() override;
@@ -40,6 +41,10 @@ public:
     void SetContent(const Model::Configs::TroopsConfig& troopsConfig, bool isFound, bool isDefaultOpenAction,
                     const Model::Configs::RarityConfig* forceRarity);
     void SetContent(IUITroopCardContent& content);
+    void SetTroopContent(const Model::Configs::TroopsConfig& troopsConfig, bool isFound, bool isDefaultOpenAction,
+                         const Model::Configs::RarityConfig* forceRarity) override {
+        SetContent(troopsConfig, isFound, isDefaultOpenAction, forceRarity);
+    }
     void Open();
     void SetOpenAction(std::function<void()> action) { openAction_ = std::move(action); }
 

@@ -14,6 +14,7 @@
 #include "client/ui/army/HeroElementViews.h"
 #include "client/ui/army/HeroWidgets.h"
 #include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/IHeroInfoSetup.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/util/ScenePools.h"
 #include "platform/SceneNode.h"
@@ -56,12 +57,18 @@ class UIStatsDescriptionInfo;
 
 enum class UIWindowHeroInfoMode : int32_t { Initial = 0, Default = 1, JustInfo = 2, Skin = 3, JustSkin = 4 };
 
-struct UISetupWindowHeroInfo : AbstractUISetup {
+struct UISetupWindowHeroInfo : AbstractUISetup, IHeroInfoSetup {
     UISetupWindowHeroInfo();
     UISetupWindowHeroInfo(const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin,
                           UIWindowHeroInfoMode mode);
     ~UISetupWindowHeroInfo() override;
     std::string_view TypeName() const override { return "UISetupWindowHeroInfo"; }
+    void SetHeroInfo(const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig* skin,
+                     int32_t mode) override {
+        TargetHero = hero;
+        TargetHeroSkin = skin;
+        Mode = static_cast<UIWindowHeroInfoMode>(mode);
+    }
 
     const Model::Configs::HeroConfig* TargetHero = nullptr;
     const Model::Configs::HeroSkinConfig* TargetHeroSkin = nullptr;

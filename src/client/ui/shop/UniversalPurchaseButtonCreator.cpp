@@ -1,6 +1,7 @@
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 
 #include "client/ui/shop/UIPopupNetworkErrorTransaction.h"
+#include "client/ui/shop/OfferCardTypes.h"
 #include "client/ui/shop/UITransactionHandler.h"
 #include "client/ui/shop/currency/UICurrency.h"
 
@@ -123,6 +124,7 @@ void RegisterShopAssetTypes() {
         Platform::ResourceTypes::Register<UITransactionHandler>();
         Platform::ResourceTypes::Register<UIPopupNetworkErrorTransaction>();
         RegisterCurrencyBarTypes();
+        RegisterOfferCardTypes();
     });
 }
 
