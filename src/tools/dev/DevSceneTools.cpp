@@ -23,6 +23,10 @@
 #include "tools/dev/ForceCrash.h"
 #include "tools/dev/SavePanels.h"
 #include "tools/dev/UIDevkeysController.h"
+#include "tools/dev/AutoTestPanel.h"
+#include "tools/dev/BattleInspector.h"
+#include "tools/dev/TestBattleDamageLogs.h"
+#include "tools/dev/TickRateDisplay.h"
 
 namespace DevTools {
 
@@ -168,6 +172,10 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorGachaHeroes>();
         Platform::ResourceTypes::Register<UICheatsEditorGachaTroops>();
         RegisterTestBattlePanelTypes();
+        RegisterBattleInspectorTypes();
+        RegisterTickRateDisplayTypes();
+        RegisterDamageLogTypes();
+        RegisterAutoTestPanelTypes();
     });
 }
 
