@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+#include <fstream>
+#include <sstream>
+
 #include "DevMenuFixture.h"
 #include "client/battle/testbattle/TestBattleService.h"
 #include "client/ui/framework/UIButton.h"
@@ -9,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/TemplateReader.h"
 
 namespace DevTools::Tests {
 
@@ -30,10 +35,33 @@ void BattleToolsFixture::TearDown() {
 
 Platform::SceneNode& BattleToolsFixture::Menu() {
     if (menu_ == nullptr) {
-        auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/DevkeysMenu"));
+        auto layout = layout_ ? layout_
+                              : std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/DevkeysMenu"));
         menu_ = &Engine().Instantiate(*layout);
     }
     return *menu_;
+}
+
+void BattleToolsFixture::EditLayout(const std::string& nodePath, const std::string& type, const std::string& member,
+                                    const boost::json::value& value) {
+    std::ifstream in(EMBER_SOURCE_DIR "/data/templates/dev/DevkeysMenu.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::json::object document = boost::json::parse(text.str()).as_object();
+    boost::json::object* node = &document["root"].as_object();
+    std::stringstream path(nodePath);
+    for (std::string name; std::getline(path, name, '/');) {
+        boost::json::object* next = nullptr;
+        for (auto& child : (*node)["children"].as_array()) {
+            if (child.as_object().at("name").as_string() == name) next = &child.as_object();
+        }
+        ASSERT_NE(next, nullptr) << name;
+        node = next;
+    }
+    for (auto& component : (*node)["components"].as_array()) {
+        if (component.as_object().at("type").as_string() == type) component.as_object()["members"].as_object()[member] = value;
+    }
+    layout_ = Platform::ReadTemplate(document, "DevkeysMenu", "DevkeysMenu.json", Engine().Resources());
 }
 
 Platform::SceneNode& BattleToolsFixture::At(const std::string& path) {

@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+#include <boost/json/value.hpp>
+
 #include "TestBattleFixture.h"
 #include "battle/world/CharacterGroup.h"
 
 namespace Platform {
 class IPreferences;
+class NodeTemplate;
 class SceneNode;
 }  // namespace Platform
 
@@ -27,6 +30,10 @@ protected:
 
     // The menu layout, made on first use.
     Platform::SceneNode& Menu();
+    // Before first use: the menu made from the shipped layout with one member of one component
+    // replaced ("Content/Panels/..." node path, component type, member name).
+    void EditLayout(const std::string& nodePath, const std::string& type, const std::string& member,
+                    const boost::json::value& value);
     // The node at a "/" path under the menu's panels.
     Platform::SceneNode& At(const std::string& path);
     void Show(const std::string& panel, bool shown = true);
@@ -38,6 +45,7 @@ protected:
     std::shared_ptr<Platform::IPreferences> preferences_;
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
     Platform::SceneNode* menu_ = nullptr;
+    std::shared_ptr<const Platform::NodeTemplate> layout_;
 };
 
 }  // namespace DevTools::Tests

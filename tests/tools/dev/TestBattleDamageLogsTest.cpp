@@ -99,6 +99,16 @@ TEST_F(TestBattleDamageLogsTest, TheLogKeepsItsLengthAndNumbersRowsOnAcrossWars)
     EXPECT_EQ(Texts("Time"), std::vector<std::string>{"0.5"}) << "the clock restarted with the war";
 }
 
+TEST_F(TestBattleDamageLogsTest, ALengthSetOnTheLayoutKeepsThatManyRows) {
+    EditLayout("Content/Panels/TestBattle/DamageLogs", "DevTools.UICheatsTestBattleDamageLogs", "_damageLogLength", 3);
+    Log();
+    for (int32_t i = 0; i < 5; ++i) Damaged(Hit(nullptr, nullptr, 1.0, 1.0));
+    EXPECT_EQ(Numbers(), (std::vector<int32_t>{3, 4, 5}));
+    Client::ServiceBus::Instance().Publish(Battle::EventWarManagerWarStarted{});
+    Damaged(Hit(nullptr, nullptr, 1.0, 1.0));
+    EXPECT_EQ(Numbers(), std::vector<int32_t>{6});
+}
+
 TEST_F(TestBattleDamageLogsTest, RowsShowTheUnitsTheKindTheAmountAndTheirParity) {
     Log();
     service_->SetupArmies(false);
