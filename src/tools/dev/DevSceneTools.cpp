@@ -25,6 +25,7 @@
 #include "tools/dev/UIDevkeysController.h"
 #include "tools/dev/AutoTestPanel.h"
 #include "tools/dev/BattleInspector.h"
+#include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
 
@@ -176,6 +177,7 @@ void RegisterDevToolTypes() {
         RegisterTickRateDisplayTypes();
         RegisterDamageLogTypes();
         RegisterAutoTestPanelTypes();
+        RegisterLanguagePanelTypes();
     });
 }
 
