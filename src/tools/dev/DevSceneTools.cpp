@@ -25,6 +25,7 @@
 #include "tools/dev/UIDevkeysController.h"
 #include "tools/dev/AutoTestPanel.h"
 #include "tools/dev/BattleInspector.h"
+#include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
@@ -178,6 +179,7 @@ void RegisterDevToolTypes() {
         RegisterDamageLogTypes();
         RegisterAutoTestPanelTypes();
         RegisterLanguagePanelTypes();
+        RegisterBattleValidationPanelTypes();
     });
 }
 
