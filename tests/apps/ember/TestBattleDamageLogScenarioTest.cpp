@@ -84,7 +84,9 @@ TEST(TestBattleDamageLogScenarioTest, AHundredFramesOfWarLeaveNumberedRowsInTheD
     std::vector<std::string> colours;
     for (const auto& row : rows) colours.push_back(row.substr(row.find("color=")));
     for (size_t i = 1; i < colours.size(); ++i) EXPECT_NE(colours[i], colours[i - 1]) << i;
-    if (colours.size() > 2) EXPECT_EQ(colours[0], colours[2]);
+    if (colours.size() > 2) {
+        EXPECT_EQ(colours[0], colours[2]);
+    }
     const auto amounts = Lines(ui, "/TestBattleDamageLogRow(Clone)/Amount [Label]");
     EXPECT_EQ(amounts.size(), rows.size());
     const auto damagers = Lines(ui, "/TestBattleDamageLogRow(Clone)/Damager [Label] ");
