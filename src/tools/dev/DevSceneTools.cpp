@@ -23,6 +23,12 @@
 #include "tools/dev/ForceCrash.h"
 #include "tools/dev/SavePanels.h"
 #include "tools/dev/UIDevkeysController.h"
+#include "tools/dev/AutoTestPanel.h"
+#include "tools/dev/BattleInspector.h"
+#include "tools/dev/BattleValidationPanels.h"
+#include "tools/dev/LanguagePanels.h"
+#include "tools/dev/TestBattleDamageLogs.h"
+#include "tools/dev/TickRateDisplay.h"
 
 namespace DevTools {
 
@@ -168,6 +174,12 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorGachaHeroes>();
         Platform::ResourceTypes::Register<UICheatsEditorGachaTroops>();
         RegisterTestBattlePanelTypes();
+        RegisterBattleInspectorTypes();
+        RegisterTickRateDisplayTypes();
+        RegisterDamageLogTypes();
+        RegisterAutoTestPanelTypes();
+        RegisterLanguagePanelTypes();
+        RegisterBattleValidationPanelTypes();
     });
 }
 
