@@ -37,6 +37,7 @@
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
+#include "modes/bramble_siege/tutorial/TutorialBrambleSiegeScripts.h"
 #include "modes/bramble_siege/gameplay/LevelSetup.h"
 #include "modes/bramble_siege/model/BundledData.h"
 #include "modes/bramble_siege/model/SimpleAI.h"
@@ -534,6 +535,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     // The tower-capture mode's component types, so that its bundles' templates can be read, and
     // its screens with the lobby hooks they fill.
     BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
+    // Its two tutorials join the scheduler's scripts.
+    BrambleSiege::Tutorial::RegisterBrambleSiegeTutorial();
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
     std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {

@@ -19,6 +19,7 @@
 #include "client/util/Localization.h"
 #include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/army/TutorialManager.h"
 #include "meta/progression/ContentManager.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
@@ -64,6 +65,10 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
         if (name == "BrambleSiegeGatherRewardCommand") {
             service.GatherReward(text("ChapterKey"), static_cast<int32_t>(fields.at("ContentLevel").as_int64()),
                                  fields.at("IsPremium").as_bool());
+        }
+        if (name == "SetTutorialCompletedCommand") {
+            auto tutorials = Client::ServiceLocator::Instance().GetInstance<Meta::Managers::TutorialManager>();
+            if (tutorials) tutorials->SetTutorialCompleted(text("TutorialName"), fields.at("IsCompleted").as_bool());
         }
         if (name == "BrambleSiegeCompletedCommand") {
             std::vector<int32_t> stars;
@@ -111,7 +116,7 @@ void ScreensFixture::SetUp() {
         return ReadText(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json");
     };
     for (const char* table : {"bsChapter", "bsLocation", "rouletteLink", "rouletteLevel", "rewardCurrency", "alias", "constants"}) {
-        world_->config.SetTable(table, shipped(table));
+        world_->config.SetTable(table, TableText(table, shipped(table)));
     }
     world_->config.SetFile("/localization/en.json", ReadText(EMBER_SOURCE_DIR "/data/localization/en.json"));
     ShippedViewFixture::SetUp();

@@ -43,6 +43,8 @@ protected:
     void TearDown() override;
     // The client reads the meta world's rows, so that both sides hold the same row objects.
     std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() override;
+    // The shipped text of one of the mode's tables, as this fixture's world is to read it.
+    virtual std::string TableText(const std::string& /*table*/, std::string shipped) { return shipped; }
 
     BrambleSiegeTesting::World& World() { return *world_; }
     // The service the client was handed (set up over the world's locator).
