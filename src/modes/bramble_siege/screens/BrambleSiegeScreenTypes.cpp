@@ -6,6 +6,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/PageTerritory.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
+#include "modes/bramble_siege/gameplay/BrambleSiegeDevAccess.h"
 #include "modes/bramble_siege/screens/BrambleSiegeReminderSources.h"
 #include "modes/bramble_siege/screens/UIPopupBrambleSiegeBattleEnd.h"
 #include "modes/bramble_siege/screens/UIPopupBrambleSiegeMissions.h"
@@ -42,6 +43,8 @@ void RegisterBrambleSiegeScreenTypes() {
         ResourceTypes::Register<Client::UISimplePopup>();
         // The battle manager below opens the battle end by this name.
         Client::UIManager::RegisterOverlayClass<UIPopupBrambleSiegeBattleEnd>();
+        // The developer menu's editor of a running battle.
+        Gameplay::BrambleSiegeDevAccess::InstallForProcess();
         // The territory tile's badge.
         Client::PageTerritory::BrambleSiegeReminderSourceHook() = [](const std::string& key) {
             return std::static_pointer_cast<Client::IReminderSource>(std::make_shared<BrambleSiegeReminderSource>(key));

@@ -20,6 +20,7 @@
 #include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/army/TutorialManager.h"
+#include "records/cheats/CheatCommands.h"
 #include "meta/progression/ContentManager.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
@@ -55,6 +56,7 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
     void ProcessInvocation(Client::ICommandInvocation& command) override {
         const std::string name(command.ShortName());
         const std::string json = command.WriteJson();
+        if (owner_.beforeCommand_) owner_.beforeCommand_(name, json);
         owner_.journal_.push_back("command " + name + " " + json);
         const auto fields = boost::json::parse(json).as_object();
         auto& service = owner_.Service();
@@ -69,6 +71,10 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
         if (name == "SetTutorialCompletedCommand") {
             auto tutorials = Client::ServiceLocator::Instance().GetInstance<Meta::Managers::TutorialManager>();
             if (tutorials) tutorials->SetTutorialCompleted(text("TutorialName"), fields.at("IsCompleted").as_bool());
+        }
+        if (name == "CheatBrambleSiegeCompleteLocationCommand") {
+            owner_.world_->Run(Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand(
+                text("LocationConfigKey")));
         }
         if (name == "BrambleSiegeCompletedCommand") {
             std::vector<int32_t> stars;

@@ -3,6 +3,7 @@
 // progress lives in a small meta world, the journal is the recording command processor's
 // lines, and the currency fly-in and the hints are recorded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ protected:
     void SetGems(int32_t amount);
 
     std::shared_ptr<Client::RecordingCurrencyFlyIn> flyIn_;
+    // Runs before each command is recorded with its name and JSON; throwing fails the command.
+    std::function<void(const std::string&, const std::string&)> beforeCommand_;
 
 private:
     std::unique_ptr<BrambleSiegeTesting::World> world_;
