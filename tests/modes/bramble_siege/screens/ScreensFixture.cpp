@@ -15,6 +15,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "config/economy/CurrencyConfig.h"
@@ -24,6 +25,7 @@
 #include "meta/progression/ContentManager.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
+#include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
 #include "platform/input/Input.h"
 #include "platform/render/Audio.h"
 #include "platform/time/Time.h"
@@ -144,6 +146,9 @@ void ScreensFixture::SetUp() {
     locator.Register<Client::IClientCommandProcessor>(std::static_pointer_cast<Client::IClientCommandProcessor>(processor_));
     flyIn_ = std::make_shared<Client::RecordingCurrencyFlyIn>();
     previousFlyIn_ = Client::ICurrencyFlyIn::Install(flyIn_);
+    // The lobby's screens first, as the program has them: the mode's two come with them.
+    lobbyHooks_ = std::make_unique<Screens::BrambleSiegeLobbyHooks>();
+    ASSERT_NE(Client::UIScreenController::Instance(), nullptr);
 }
 
 void ScreensFixture::TearDown() {
@@ -157,6 +162,7 @@ void ScreensFixture::TearDown() {
     pump_.reset();
     Client::Tasks::TaskScheduler::Main().RunPending();
     ShippedViewFixture::TearDown();
+    lobbyHooks_.reset();
     texts_.reset();
     world_.reset();
 }

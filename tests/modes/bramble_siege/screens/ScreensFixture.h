@@ -33,6 +33,9 @@ class SceneNode;
 namespace BrambleSiege::Gameplay {
 class BrambleSiegeBattleManager;
 }
+namespace BrambleSiege::Screens {
+class BrambleSiegeLobbyHooks;
+}
 
 namespace BrambleSiege::Testing {
 
@@ -86,6 +89,7 @@ private:
     std::shared_ptr<Gems> gems_;
     struct Texts;
     std::unique_ptr<Texts> texts_;
+    std::unique_ptr<Screens::BrambleSiegeLobbyHooks> lobbyHooks_;
 };
 
 }  // namespace BrambleSiege::Testing

@@ -21,6 +21,7 @@
 #include "client/features/tutorial/TutorialServiceClient.h"
 #include "client/features/tutorial/TutorialUIManager.h"
 #include "client/ui/framework/GameTimeController.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "config/battle/BsLocationConfig.h"
@@ -153,6 +154,14 @@ protected:
         Client::UIManager::Instance()->Deactivate(popup, true);
         Frames(2);
     }
+    // The battle screen's pause and info buttons take clicks.
+    bool ButtonsTakeClicks() {
+        auto* screen = Find(*Manager().Node(), "Screen");
+        auto pause = Find(*screen, "Pause")->GetComponent<Client::UIButton>();
+        auto info = Find(*screen, "Info")->GetComponent<Client::UIButton>();
+        EXPECT_EQ(pause->ReceiveClicks(), info->ReceiveClicks());
+        return pause->ReceiveClicks();
+    }
     bool Completed(const std::string& name) { return tutorials_->IsTutorialCompletedByName(name); }
 
     std::shared_ptr<Meta::Managers::TutorialManager> tutorials_;
@@ -164,7 +173,7 @@ TEST_F(TutorialBrambleSiegeTest, TheFirstScriptWalksThroughItsPhasesAndCompletes
     ASSERT_EQ(scheduler_->ActiveScript(), &Hint01());
     EXPECT_EQ(Hint01().CurrentPhase(), TutorialBrambleSiegeHint01::Phase::Phase1);
     EXPECT_FLOAT_EQ(Scale(), 0.0f);
-    EXPECT_EQ(HintText(), Text("caption_bramble_siege_tutorial_01_hint_01"));
+    EXPECT_EQ(HintText(), "Blue towers are yours, red ones belong to the enemy and grey ones to nobody yet.");
     EXPECT_EQ(Hints().ShownTowerHints(), 3u);
 
     Press();
@@ -322,6 +331,42 @@ TEST_F(TutorialBrambleSiegeTest, TheSecondScriptTakesPressesUnderAPopupAndKeepsA
     EXPECT_FALSE(Shown(Hints().Hand()));
     ClosePopup(*popup);
     EXPECT_FALSE(Shown(Hints().Hand()));
+}
+
+TEST_F(TutorialBrambleSiegeTest, TheScreenButtonsAreLockedWhileAHintTextIsUp) {
+    Start(TutorialBrambleSiegeHint01::Location);
+    EXPECT_FALSE(ButtonsTakeClicks());
+    Press();
+    EXPECT_FALSE(ButtonsTakeClicks());
+    Press();
+    EXPECT_TRUE(ButtonsTakeClicks());
+    Capture(*FirstTower(Faction::Neutral), Faction::Self);
+    EXPECT_FALSE(ButtonsTakeClicks());
+    Press();
+    EXPECT_TRUE(ButtonsTakeClicks());
+
+    // The second script keeps them locked from start to end.
+    Manager().Exit();
+    Frames(2);
+    Start(TutorialBrambleSiegeHint02::Location);
+    ASSERT_EQ(scheduler_->ActiveScript(), &Hint02());
+    EXPECT_FALSE(ButtonsTakeClicks());
+    Press();
+    EXPECT_FALSE(ButtonsTakeClicks());
+    Gameplay::Data::EventBrambleSiegeTowerUpgradeStarted upgrade(FirstTower(Faction::Self));
+    Client::ServiceBus::Instance().Publish(upgrade);
+    EXPECT_FALSE(ButtonsTakeClicks());
+}
+
+TEST_F(TutorialBrambleSiegeTest, ABattleScreenWithoutItsPauseButtonCannotBeLocked) {
+    Start("bs_chapter_1_level_1");
+    Engine().DestroyImmediate(*Find(*Find(*Manager().Node(), "Screen"), "Pause"));
+    try {
+        Hint01().SetScreenButtons(false);
+        ADD_FAILURE() << "no error";
+    } catch (const Ember::Exception& error) {
+        EXPECT_STREQ(error.what(), "TutorialBrambleSiegeHint can't be activated due to changes in ui structure");
+    }
 }
 
 TEST_F(TutorialBrambleSiegeTest, OtherLocationsStartNoScript) {
