@@ -356,6 +356,11 @@ TEST_F(TutorialBrambleSiegeTest, TheScreenButtonsAreLockedWhileAHintTextIsUp) {
     Gameplay::Data::EventBrambleSiegeTowerUpgradeStarted upgrade(FirstTower(Faction::Self));
     Client::ServiceBus::Instance().Publish(upgrade);
     EXPECT_FALSE(ButtonsTakeClicks());
+    // Left midway, the script stays until its location comes again; another level has the buttons.
+    Manager().Exit();
+    Frames(2);
+    Start("bs_chapter_1_level_1");
+    EXPECT_TRUE(ButtonsTakeClicks());
 }
 
 TEST_F(TutorialBrambleSiegeTest, ABattleScreenWithoutItsPauseButtonCannotBeLocked) {
