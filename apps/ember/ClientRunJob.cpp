@@ -38,6 +38,7 @@
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
+#include "modes/bramble_siege/tutorial/TutorialBrambleSiegeScripts.h"
 #include "modes/bramble_siege/gameplay/LevelSetup.h"
 #include "modes/bramble_siege/model/BundledData.h"
 #include "modes/bramble_siege/model/SimpleAI.h"
@@ -563,8 +564,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     restore.engine = Platform::Engine::Install(engine);
     // The tower-capture mode's component types, so that its bundles' templates can be read, and
-    // its screens with the lobby hooks they fill.
+    // its screens with the lobby hooks they fill, for this run.
     BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
+    // Its two tutorials join the scheduler's scripts.
+    BrambleSiege::Tutorial::RegisterBrambleSiegeTutorial();
+    const BrambleSiege::Screens::BrambleSiegeLobbyHooks brambleSiegeLobby;
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
     std::erase_if(script, [&application](const Platform::ScheduledInput& scheduled) {

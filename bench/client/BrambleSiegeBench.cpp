@@ -49,7 +49,7 @@ BrambleGraph Grid(int32_t columns, int32_t rows, float spacing, bool allSelf) {
     };
     for (int32_t id = 0; id < columns * rows; ++id) {
         const bool self = allSelf || id % columns < columns / 2;
-        nodes.push_back({id, {id % 5 == 4 ? "bs_watchtower" : "bs_barracks", self ? Faction::Self : Faction::Enemy, 1,
+        nodes.push_back({id, {id % 5 == 4 ? "ArcherTower" : "Infantry", self ? Faction::Self : Faction::Enemy, 1,
                               10, position(id)}});
         if (id % columns + 1 < columns) {
             road(id, id + 1);

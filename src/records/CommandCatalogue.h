@@ -157,6 +157,7 @@ using CommandCatalogue =
                 Meta::CommandProcessor::Commands::Squads::SquadWithdrawAllCommand,
                 Meta::CommandProcessor::Commands::Subscription::VipGetDailyBonusCommand,
                 Meta::CommandProcessor::Commands::Subscription::VipMarkVisitedCommand,
-                Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand>;
+                Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand,
+                Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand>;
 
 }  // namespace Meta::CommandProcessor

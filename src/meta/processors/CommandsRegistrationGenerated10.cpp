@@ -8,21 +8,18 @@
 #include "meta/modes/processors/PvpBattleRewardCommandProcessor.h"
 #include "meta/modes/processors/PvpBuyExtraBattleCommandProcessor.h"
 #include "meta/modes/processors/PvpGatherSeasonRewardsCommandProcessor.h"
-#include "meta/progression/processors/PremiumCampaignGatherRewardCommandProcessor.h"
 #include "meta/progression/processors/RaceReceiveChestCommandProcessor.h"
 #include "meta/progression/processors/RaceReceiveRewardCommandProcessor.h"
 #include "meta/progression/processors/RaceRegisterCommandProcessor.h"
 #include "meta/progression/processors/RouletteActivateCommandProcessor.h"
 #include "meta/progression/processors/RouletteApplySavedRewardCommandProcessor.h"
 #include "meta/progression/processors/RouletteCallForRollsCommandProcessor.h"
+#include "meta/progression/processors/RouletteMarkNewVisitedCommandProcessor.h"
 
 namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<10>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand,
-        Meta::CommandProcessor::Commands::PremiumCampaignRewards::
-            PremiumCampaignGatherRewardCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::PromoCodes::ProcessPromoCodeCommand,
         Meta::CommandProcessor::Commands::PromoCodes::ProcessPromoCodeCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Pvp::PvpBattleRewardCommand,
@@ -43,6 +40,8 @@ void CommandsRegistration::RegisterCommandsSlice<10>(Core::ServiceLocation::ISer
         Meta::CommandProcessor::Commands::Roulette::RouletteApplySavedRewardCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommand,
         Meta::CommandProcessor::Commands::Roulette::RouletteCallForRollsCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommand,
+        Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -11,7 +11,7 @@
 #include "meta/army/processors/SetTutorialCompletedCommandProcessor.h"
 #include "meta/army/processors/SetUseX2CoinsCommandProcessor.h"
 #include "meta/army/processors/SetUseX4CoinsCommandProcessor.h"
-#include "meta/progression/processors/RouletteMarkNewVisitedCommandProcessor.h"
+#include "meta/army/processors/SquadAddToFirstFreeCellFromInventoryCommandProcessor.h"
 #include "meta/progression/processors/RouletteReceiveRewardExperienceCommandProcessor.h"
 #include "meta/progression/processors/SaveModesRemindersCommandProcessor.h"
 #include "meta/progression/processors/SetBattleCriteriaProgressCommandProcessor.h"
@@ -20,8 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<11>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommand,
-        Meta::CommandProcessor::Commands::Roulette::RouletteMarkNewVisitedCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Roulette::RouletteReceiveRewardExperienceCommand,
         Meta::CommandProcessor::Commands::Roulette::RouletteReceiveRewardExperienceCommandProcessor>(
         serviceLocator);
@@ -44,6 +42,9 @@ void CommandsRegistration::RegisterCommandsSlice<11>(Core::ServiceLocation::ISer
         Meta::CommandProcessor::Commands::Player::SetUseX2CoinsCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommand,
         Meta::CommandProcessor::Commands::Player::SetUseX4CoinsCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommand,
+        Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommandProcessor>(
+        serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -4,7 +4,6 @@
 
 #include "meta/processors/CommandsRegistration.h"
 
-#include "meta/army/processors/SquadAddToFirstFreeCellFromInventoryCommandProcessor.h"
 #include "meta/army/processors/SquadDeleteFromBattlefieldCommandProcessor.h"
 #include "meta/army/processors/SquadDeleteFromInventoryCommandProcessor.h"
 #include "meta/army/processors/SquadDragToInventoryCommandProcessor.h"
@@ -12,6 +11,7 @@
 #include "meta/army/processors/SquadMoveFromInventoryWithLogicCommandProcessor.h"
 #include "meta/army/processors/SquadTryMoveBattlefieldSquadCommandProcessor.h"
 #include "meta/army/processors/SquadWithdrawAllCommandProcessor.h"
+#include "meta/cheats/processors/CheatBrambleSiegeCompleteLocationCommandProcessor.h"
 #include "meta/cheats/processors/CheatHeadHuntAddCounterCommandProcessor.h"
 #include "meta/economy/processors/VipGetDailyBonusCommandProcessor.h"
 #include "meta/economy/processors/VipMarkVisitedCommandProcessor.h"
@@ -20,9 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<12>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommand,
-        Meta::CommandProcessor::Commands::Squads::SquadAddToFirstFreeCellFromInventoryCommandProcessor>(
-        serviceLocator);
     Row<Meta::CommandProcessor::Commands::Squads::SquadDeleteFromBattlefieldCommand,
         Meta::CommandProcessor::Commands::Squads::SquadDeleteFromBattlefieldCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Squads::SquadDeleteFromInventoryCommand,
@@ -46,6 +43,9 @@ void CommandsRegistration::RegisterCommandsSlice<12>(Core::ServiceLocation::ISer
     Row<Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand,
         Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommandProcessor>(
         serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand,
+        Meta::CommandProcessor::Commands::Cheats::BrambleSiege::
+            CheatBrambleSiegeCompleteLocationCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -13,6 +13,7 @@
 #include "meta/modes/processors/LibraryCreateRewardsCommandProcessor.h"
 #include "meta/modes/processors/LibraryFinishBattleCommandProcessor.h"
 #include "meta/modes/processors/LibraryGatherRewardCommandProcessor.h"
+#include "meta/modes/processors/LibraryUnlockCurrentFloorCommandProcessor.h"
 #include "meta/progression/processors/LevelServiceApplyRewardCommandProcessor.h"
 #include "meta/progression/processors/LevelServiceCreateRewardsCommandProcessor.h"
 
@@ -42,6 +43,8 @@ void CommandsRegistration::RegisterCommandsSlice<7>(Core::ServiceLocation::IServ
         Meta::CommandProcessor::Commands::Library::LibraryFinishBattleCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommand,
         Meta::CommandProcessor::Commands::Library::LibraryGatherRewardCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommand,
+        Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -8,7 +8,7 @@
 #include "meta/army/processors/LocationSkinsSelectCommandProcessor.h"
 #include "meta/economy/processors/LuckyChestOpenCommandProcessor.h"
 #include "meta/economy/processors/LuckyChestPickCommandProcessor.h"
-#include "meta/modes/processors/LibraryUnlockCurrentFloorCommandProcessor.h"
+#include "meta/modes/processors/BrambleSiegeChapterVisitedCommandProcessor.h"
 #include "meta/modes/processors/MailGatherRewardCommandProcessor.h"
 #include "meta/modes/processors/MailRemoveCommandProcessor.h"
 #include "meta/modes/processors/Missions2ApplyRewardCommandProcessor.h"
@@ -20,8 +20,6 @@ namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<8>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommand,
-        Meta::CommandProcessor::Commands::Library::LibraryUnlockCurrentFloorCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::LocationSkins::LocationSkinsClearNewCommand,
         Meta::CommandProcessor::Commands::LocationSkins::LocationSkinsClearNewCommandProcessor>(
         serviceLocator);
@@ -44,6 +42,9 @@ void CommandsRegistration::RegisterCommandsSlice<8>(Core::ServiceLocation::IServ
         serviceLocator);
     Row<Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommand,
         Meta::CommandProcessor::Commands::Missions2::Missions2VisitOnResetCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommand,
+        Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommandProcessor>(
+        serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -10,19 +10,16 @@
 #include "meta/economy/processors/OfferSetSelectedHeroCommandProcessor.h"
 #include "meta/economy/processors/OneTimeOfferRemoveCommandProcessor.h"
 #include "meta/lifecycle/processors/NewDayCommandProcessor.h"
-#include "meta/modes/processors/BrambleSiegeChapterVisitedCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeCompletedCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeEnablePremiumCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeGatherRewardCommandProcessor.h"
 #include "meta/modes/processors/BrambleSiegeSaveLastChapterCommandProcessor.h"
+#include "meta/progression/processors/PremiumCampaignGatherRewardCommandProcessor.h"
 
 namespace Meta::CommandProcessor {
 
 template <>
 void CommandsRegistration::RegisterCommandsSlice<9>(Core::ServiceLocation::IServiceLocator& serviceLocator) {
-    Row<Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommand,
-        Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeChapterVisitedCommandProcessor>(
-        serviceLocator);
     Row<Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeCompletedCommand,
         Meta::CommandProcessor::Commands::BrambleSiege::BrambleSiegeCompletedCommandProcessor>(
         serviceLocator);
@@ -47,6 +44,9 @@ void CommandsRegistration::RegisterCommandsSlice<9>(Core::ServiceLocation::IServ
         Meta::CommandProcessor::Commands::Offers::OfferSetSelectedHeroCommandProcessor>(serviceLocator);
     Row<Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommand,
         Meta::CommandProcessor::Commands::Offers::OneTimeOfferRemoveCommandProcessor>(serviceLocator);
+    Row<Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand,
+        Meta::CommandProcessor::Commands::PremiumCampaignRewards::
+            PremiumCampaignGatherRewardCommandProcessor>(serviceLocator);
 }
 
 }  // namespace Meta::CommandProcessor

@@ -596,6 +596,27 @@ struct CheatHeadHuntAddCounterCommand : Meta::CommandProcessor::Commands::Cheats
 
 }  // namespace Meta::CommandProcessor::Commands::Cheats::HeadHunt
 
+namespace Meta::CommandProcessor::Commands::Cheats::BrambleSiege {
+
+struct CheatBrambleSiegeCompleteLocationCommand
+    : Meta::CommandProcessor::Commands::Cheats::CheatCommandAttribute {
+    static constexpr std::string_view CommandName = "CheatBrambleSiegeCompleteLocationCommand";
+
+    std::optional<std::string> LocationConfigKey;
+
+    CheatBrambleSiegeCompleteLocationCommand() = default;
+    explicit CheatBrambleSiegeCompleteLocationCommand(std::optional<std::string> locationConfigKey)
+        : LocationConfigKey(std::move(locationConfigKey)) {}
+
+    static constexpr auto Fields() {
+        using Meta::Records::Json::Field;
+        return std::make_tuple(
+            Field("LocationConfigKey", &CheatBrambleSiegeCompleteLocationCommand::LocationConfigKey));
+    }
+};
+
+}  // namespace Meta::CommandProcessor::Commands::Cheats::BrambleSiege
+
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatAddBattlePassExperience,
                 "Meta.CommandProcessor.Commands.Cheats.CheatAddBattlePassExperience")
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatAddClanPointsCommand,
@@ -658,3 +679,6 @@ EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::CheatsSquadReplaceBatt
                 "Meta.CommandProcessor.Commands.Cheats.CheatsSquadReplaceBattlefieldCommand")
 EMBER_TYPE_NAME(Meta::CommandProcessor::Commands::Cheats::HeadHunt::CheatHeadHuntAddCounterCommand,
                 "Meta.CommandProcessor.Commands.Cheats.HeadHunt.CheatHeadHuntAddCounterCommand")
+EMBER_TYPE_NAME(
+    Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand,
+    "Meta.CommandProcessor.Commands.Cheats.BrambleSiege.CheatBrambleSiegeCompleteLocationCommand")

@@ -15,6 +15,7 @@
 #include "platform/tween/Tween.h"
 #include "tools/dev/ArmyEditors.h"
 #include "tools/dev/RaceEditor.h"
+#include "tools/dev/UICheatsEditorBrambleSiege.h"
 #include "tools/dev/GachaEditors.h"
 #include "tools/dev/MetaModeEditors.h"
 #include "tools/dev/CharacterAnimationTestController.h"
@@ -168,6 +169,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UICheatsEditorHeroes>();
         Platform::ResourceTypes::Register<UICheatsEditorSquads>();
         Platform::ResourceTypes::Register<UICheatsRaces>();
+        Platform::ResourceTypes::Register<UICheatsEditorBrambleSiege>();
         Platform::ResourceTypes::Register<UICheatsEditorLibrary>();
         Platform::ResourceTypes::Register<UICheatsEditorHeadHuntElement>();
         Platform::ResourceTypes::Register<UICheatsEditorHeadHunt>();

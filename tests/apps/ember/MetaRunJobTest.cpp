@@ -313,7 +313,7 @@ TEST(MetaProgramTest, TheDeveloperJournalPlaysOnlyWithCheatsAllowed) {
         << refused.out;
     const auto allowed = RunProgram(dir, "developer_tools --check --allow-cheats" + where);
     EXPECT_EQ(allowed.status, 0) << allowed.out << allowed.err;
-    EXPECT_EQ(allowed.out.rfind("developer_tools: 66 records, state hash ", 0), 0U) << allowed.out;
+    EXPECT_EQ(allowed.out.rfind("developer_tools: 67 records, state hash ", 0), 0U) << allowed.out;
     // Every other journal needs no cheats, and --all leaves this one out without them.
     const auto all = RunProgram(dir, "--all --check" + where);
     EXPECT_EQ(all.status, 0) << all.out << all.err;
@@ -346,6 +346,8 @@ TEST(MetaProgramTest, TheHostRefusesWhatOnlyTheServerCanCheckAndCheatsNeedTheirF
          "--allow-cheats", 0, "j: 2 records, state hash "},
         {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatHeadHuntAddCounterCommand", "CommandData": "{\"Mode\":1,\"Amount\":100}"})",
          "", 1, "j: record 2 CheatHeadHuntAddCounterCommand failed: CheatsAreNotAllowedException"},
+        {R"({"Id": 2, "Timestamp": 1768024900, "CommandType": "CheatBrambleSiegeCompleteLocationCommand", "CommandData": "{\"LocationConfigKey\":\"bs_chapter_1_level_1\"}"})",
+         "", 1, "j: record 2 CheatBrambleSiegeCompleteLocationCommand failed: CheatsAreNotAllowedException"},
         // The server clock stands at the last record's time, whatever the machine's clock says.
         {R"({"Id": 2, "Timestamp": 4102444800, "CommandType": "NewDayCommand", "CommandData": "{}"})", "", 0,
          "j: 2 records, state hash "},

@@ -81,7 +81,7 @@ TEST(RegisterMeta, RegistersTheProcessorsTheServicesAndTheCommandsInOrderAndBuil
 
     ServiceLocatorCore commands;
     Meta::CommandProcessor::CommandsRegistration::RegisterCommands(commands);
-    EXPECT_EQ(Entries(commands).size(), 138u);
+    EXPECT_EQ(Entries(commands).size(), 139u);
 
     const std::vector<std::string> services{"RandomManager",
                                             "SquadsManager",
@@ -167,7 +167,7 @@ TEST(RegisterMeta, RegistersTheProcessorsTheServicesAndTheCommandsInOrderAndBuil
     Dependencies::RegisterMeta(locator);
     EXPECT_TRUE(NothingBuilt(locator));
     // The rows, and the three bridges the game-data rows reach the features through.
-    EXPECT_EQ(Entries(locator).size(), 26u + 74u + 3u + 138u);
+    EXPECT_EQ(Entries(locator).size(), 26u + 74u + 3u + 139u);
 
     // The services follow the processors in their own order, each a registration of its own.
     std::set<const Entry*> serviceEntries;
@@ -335,7 +335,7 @@ TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing)
         EXPECT_TRUE(keys[i] == expected[i].Index()) << "row " << i << " should be " << hostRows[i];
     }
     // Then the meta, then the two placeholders, and nothing else: no check that accepts all.
-    EXPECT_EQ(Entries(core).size(), hostRows.size() + 26u + 74u + 3u + 138u + 2u);
+    EXPECT_EQ(Entries(core).size(), hostRows.size() + 26u + 74u + 3u + 139u + 2u);
     EXPECT_TRUE(keys[keys.size() - 2] == std::type_index(typeid(Meta::Core::Bus::IBusPublisher)));
     EXPECT_TRUE(keys.back() == std::type_index(typeid(ICriteriaUIHelper)));
     EXPECT_FALSE(Has<IOfferPurchaseValidator>(core));

@@ -51,7 +51,7 @@ TEST(EveryCommand, RunsOrIsRefusedOnAFreshlyBornPlayer) {
         BornPlayer probe;
         names = probe.Get<Meta::Managers::JournalHelper>().GetAllCommandNames();
     }
-    ASSERT_EQ(names.size(), 138u);
+    ASSERT_EQ(names.size(), 139u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         BornPlayer player;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BrambleSiegeFixture.h"
+#include "records/cheats/CheatCommands.h"
 #include "records/serialization/HashEncoder.h"
 
 namespace {
@@ -91,6 +92,23 @@ TEST(BrambleSiegeLocations, TheFirstWinPaysOnceAndLaterWinsStillAddStars) {
     EXPECT_TRUE(w.Service().GetStarsAchieved(w.Location("ch1_b")).empty());
     const std::vector<const Model::Configs::BsLocationConfig*> locations = {&w.Location("ch1_a"), &w.Location("ch1_b")};
     EXPECT_EQ(w.Service().GetChapterLocations(w.Chapter("ch1")), locations);
+}
+
+TEST(BrambleSiegeLocations, TheDeveloperCompletionPaysTheFirstClearOnceWithoutStars) {
+    using Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand;
+    World w;
+    const int32_t gold = w.Gold();
+    w.Run(CheatBrambleSiegeCompleteLocationCommand(std::string("ch1_b")));
+    EXPECT_EQ(w.Gold(), gold + 60);
+    EXPECT_TRUE(w.Service().IsCompleted(w.Location("ch1_b")));
+    EXPECT_TRUE(w.Service().GetStarsAchieved(w.Location("ch1_b")).empty());
+    w.Run(CheatBrambleSiegeCompleteLocationCommand(std::string("ch1_b")));
+    EXPECT_EQ(w.Gold(), gold + 60);
+
+    EXPECT_EQ(w.ErrorOf<Ember::GameLogicMetaException>(
+                  [&] { w.Run(CheatBrambleSiegeCompleteLocationCommand(std::string("nope"))); }),
+              "BrambleSiege location is not found: nope");
+    EXPECT_EQ(w.Gold(), gold + 60);
 }
 
 TEST(BrambleSiegeLocations, UnknownLocationsAndForeignStarsChangeNothing) {

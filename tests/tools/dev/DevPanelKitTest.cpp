@@ -164,6 +164,11 @@ std::vector<StateChange> StateChanges() {
              DevPanelKit::SendCheat(
                  Cheats::HeadHunt::CheatHeadHuntAddCounterCommand(Meta::Modes::MissionsDifficultyMode::Hard, 100));
          }},
+        {"bramble siege location", "CheatBrambleSiegeCompleteLocationCommand",
+         [] {
+             DevPanelKit::SendCheat(
+                 Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand(std::string("bs_chapter_1_level_1")));
+         }},
     };
 }
 

@@ -60,6 +60,7 @@ bool UIHelper::IsPointerOverUIObject() {
         const auto hits = events->RaycastAll(Platform::Input::Current()->PointerPosition());
         results.assign(hits.begin(), hits.end());
     }
+    bool over = false;
     for (const auto& hit : results) {
         const auto* node = hit->Node();
         if (node == nullptr) {
@@ -67,10 +68,14 @@ bool UIHelper::IsPointerOverUIObject() {
         }
         const auto blocker = node->GetComponent<UIRaycastBlocker>();
         if (!blocker || !blocker->AllowWorldClick()) {
-            return true;
+            over = true;
+            break;
         }
     }
-    return false;
+    // The list only keeps its room: held hits would keep their graphics alive past their scene,
+    // and past the engine that owns their nodes.
+    results.clear();
+    return over;
 }
 
 bool UIHelper::IsHidingClick(const Platform::Component& popup, const Platform::RectTransform& exclusive) {

@@ -91,7 +91,20 @@ void UIScreenController::OnCreate() {
         return UIScreenController::HasInstance() ? UIScreenController::Instance()->CurrentScreen()
                                                  : ScreenIdentifier::Empty;
     });
+    if (screenBrambleSiege_.expired() && screenBrambleSiegeMap_.expired() && Node() != nullptr) {
+        if (const auto& hook = BrambleSiegeScreensHook()) {
+            auto* root = lazyRoot_.Get() != nullptr ? lazyRoot_.Get() : Node();
+            const auto screens = hook(*root);
+            screenBrambleSiege_ = screens.Battle;
+            screenBrambleSiegeMap_ = screens.Map;
+        }
+    }
     SwitchScreen(startScreen_);
+}
+
+UIScreenController::BrambleSiegeScreensFactory& UIScreenController::BrambleSiegeScreensHook() {
+    static BrambleSiegeScreensFactory hook;
+    return hook;
 }
 
 void UIScreenController::OnDestroy() {

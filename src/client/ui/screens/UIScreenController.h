@@ -5,6 +5,7 @@
 // when it wakes, and routes the back key, the page badges and the world-click test to its
 // screens while it lives.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,16 @@ public:
     bool IsAnyOfGameScreensVisible(const std::vector<ScreenGameIdentifier>& screens);
     // The boss-season screen, once it was first shown.
     std::shared_ptr<UIScreenBase> ScreenHonorHunt() const { return screenHonorHunt_.lock(); }
+
+    // The tower-capture mode stands above the client: when the layout names neither of its
+    // screens, the mode's registration gives them through this hook as the controller is made,
+    // under the node it is handed.
+    struct BrambleSiegeScreens {
+        std::shared_ptr<UIScreenBase> Battle;
+        std::shared_ptr<UIScreenBase> Map;
+    };
+    using BrambleSiegeScreensFactory = std::function<BrambleSiegeScreens(Platform::SceneNode& root)>;
+    static BrambleSiegeScreensFactory& BrambleSiegeScreensHook();
     static const Platform::SerializedMembers<UIScreenController>& Serialized();
 
 protected:

@@ -14,6 +14,10 @@ namespace Model::Configs {
 class IBsTower;
 }
 
+namespace BrambleSiege::Gameplay {
+class BrambleSiegeDevAccess;
+}
+
 namespace BrambleSiege::Gameplay::Data {
 
 class Battlefield;
@@ -60,6 +64,9 @@ public:
     int32_t UnitsCountForUI() const;
 
 private:
+    // The developer tools set the level of a running tower.
+    friend class Gameplay::BrambleSiegeDevAccess;
+
     void PublishChanged();
 
     int32_t id_;

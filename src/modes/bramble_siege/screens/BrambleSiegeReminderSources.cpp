@@ -1,5 +1,8 @@
 #include "modes/bramble_siege/screens/BrambleSiegeReminderSources.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/ServiceLocator.h"
 #include "config/IConfigManager.h"
@@ -18,8 +21,16 @@ void StartTimer(const std::string& id, float interval, std::function<void()> tic
     if (auto* timers = Client::CentralizedTimerService::Instance()) timers->RegisterEntry(interval, std::move(tick), -1, id, false);
 }
 
-void KillTimer(const std::string& id, bool isOnlyActive) {
-    if (Client::CentralizedTimerService::HasInstance()) Client::CentralizedTimerService::Instance()->Kill(id, isOnlyActive);
+// Staged entries are killed too: one created and torn down in the same frame must leave nothing
+// behind.
+void KillTimer(const std::string& id) {
+    if (Client::CentralizedTimerService::HasInstance()) Client::CentralizedTimerService::Instance()->Kill(id, false);
+}
+
+// Each source ticks under an id of its own, so two sources of one reminder key both run.
+std::string UniqueTimerId(const std::string& base) {
+    static std::atomic<uint64_t> counter{0};
+    return base + "#" + std::to_string(++counter);
 }
 
 }  // namespace
@@ -38,18 +49,18 @@ bool HasOpenUnvisitedChapter(Meta::Managers::BrambleSiegeService& service) {
 }
 
 BrambleSiegeReminderSource::BrambleSiegeReminderSource(const std::string& reminderKey)
-    : service_(Service()), timerId_(std::string(BrambleSiegeReminderTimerKey) + "_" + reminderKey) {
+    : service_(Service()), timerId_(UniqueTimerId(std::string(BrambleSiegeReminderTimerKey) + "_" + reminderKey)) {
     StartTimer(timerId_, BrambleSiegeReminderTimerInterval, [this] { RaiseUpdated(); });
     running_ = true;
 }
 
 // A staged entry would call into a source that is gone.
-BrambleSiegeReminderSource::~BrambleSiegeReminderSource() { KillTimer(timerId_, false); }
+BrambleSiegeReminderSource::~BrambleSiegeReminderSource() { KillTimer(timerId_); }
 
 void BrambleSiegeReminderSource::Tear() {
     if (!running_) return;
     running_ = false;
-    KillTimer(timerId_, true);
+    KillTimer(timerId_);
 }
 
 Client::ReminderData BrambleSiegeReminderSource::Get() {
@@ -60,19 +71,20 @@ Client::ReminderData BrambleSiegeReminderSource::Get() {
 
 Client::ReminderStyle BrambleSiegeReminderSource::GetStyle() { return Client::ReminderStyle::CreateDefault(); }
 
-BrambleSiegeChapterAvailableReminderSource::BrambleSiegeChapterAvailableReminderSource() : service_(Service()) {
-    StartTimer(BrambleSiegeReminderTimerKey, BrambleSiegeReminderTimerInterval, [this] { RaiseUpdated(); });
+BrambleSiegeChapterAvailableReminderSource::BrambleSiegeChapterAvailableReminderSource()
+    : service_(Service()), timerId_(UniqueTimerId(BrambleSiegeReminderTimerKey)) {
+    StartTimer(timerId_, BrambleSiegeReminderTimerInterval, [this] { RaiseUpdated(); });
     running_ = true;
 }
 
 BrambleSiegeChapterAvailableReminderSource::~BrambleSiegeChapterAvailableReminderSource() {
-    KillTimer(BrambleSiegeReminderTimerKey, false);
+    KillTimer(timerId_);
 }
 
 void BrambleSiegeChapterAvailableReminderSource::Tear() {
     if (!running_) return;
     running_ = false;
-    KillTimer(BrambleSiegeReminderTimerKey, true);
+    KillTimer(timerId_);
 }
 
 Client::ReminderData BrambleSiegeChapterAvailableReminderSource::Get() {

@@ -1,6 +1,7 @@
 #pragma once
 // The mode's badges: the territory tile's (a new chapter, else the track rewards waiting) and
-// the map window's chapters button (a new chapter). Both ask the meta afresh on a 2.5 s timer.
+// the map window's chapters button (a new chapter). Both ask the meta afresh on a 2.5 s timer,
+// each under its own timer id (the key followed by "#" and a per-process number).
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ public:
     Client::ReminderData Get() override;
     Client::ReminderStyle GetStyle() override;
     void Tear();
+    const std::string& TimerId() const { return timerId_; }
 
 private:
     std::shared_ptr<Meta::Managers::BrambleSiegeService> service_;
@@ -40,9 +42,11 @@ public:
     Client::ReminderData Get() override;
     Client::ReminderStyle GetStyle() override;
     void Tear();
+    const std::string& TimerId() const { return timerId_; }
 
 private:
     std::shared_ptr<Meta::Managers::BrambleSiegeService> service_;
+    std::string timerId_;
     bool running_ = false;
 };
 

@@ -86,6 +86,12 @@ void UIScreenBrambleSiege::Initialize() {
 
 void UIScreenBrambleSiege::SetContent(const Gameplay::Data::Battlefield* battlefield, int32_t level) {
     battlefield_ = battlefield;
+    // A level starts with both buttons usable: a tutorial left midway locked them and is only
+    // torn down when its own location is played again.
+    if (battlefield_ != nullptr) {
+        if (auto pause = buttonPause_.lock()) pause->SetClickFlag(true);
+        if (auto info = buttonInfo_.lock()) info->SetClickFlag(true);
+    }
     Client::NodeActivation::SetActive(timer_, battlefield_ != nullptr && battlefield_->Duration() > 0.0f);
     if (auto caption = captionMission_.lock()) {
         caption->SetText(Ember::Format(Client::Localization::Get("caption_bramble_siege_mission"), level));

@@ -49,6 +49,9 @@ public:
     void Pause();
     void ReturnToMap();
     const Gameplay::Data::Battlefield* Battlefield() const { return battlefield_; }
+    // The tutorial locks these while its hint texts are up.
+    std::shared_ptr<Client::UIButton> ButtonPause() const { return buttonPause_.lock(); }
+    std::shared_ptr<Client::UIButton> ButtonInfo() const { return buttonInfo_.lock(); }
 
     static const Platform::SerializedMembers<UIScreenBrambleSiege>& Serialized();
 

@@ -1,5 +1,7 @@
 #include "modes/bramble_siege/view/BrambleSiegeViewTypes.h"
 
+#include "modes/bramble_siege/view/EditorComponents.h"
+
 #include <mutex>
 
 #include "client/battle/effects/AbstractVFX.h"
@@ -30,6 +32,7 @@ std::span<const std::pair<std::string_view, Faction>> SerializedEnumNames(Factio
 namespace BrambleSiege {
 
 void RegisterBrambleSiegeViewTypes() {
+    RegisterBrambleSiegeEditorTypes();
     static std::once_flag once;
     std::call_once(once, [] {
         using Platform::ResourceTypes;

@@ -191,6 +191,16 @@ TEST_F(UIHelperTest, IsPointerOverUIObjectSkipsBlockersThatAllowWorldClicks) {
     EXPECT_FALSE(UIHelper::IsPointerOverUIObject()) << "no hit at all";
 }
 
+TEST_F(UIHelperTest, TheHitsOfAPointerTestAreNotHeldAfterIt) {
+    auto& node = *MakeRect("Hit", {100, 100})->Node();
+    std::weak_ptr<Platform::Image> image = Add<Platform::Image>(node);
+    Send(InputEvent::Kind::PointerMove, Inside);
+    ASSERT_TRUE(UIHelper::IsPointerOverUIObject());
+    // A held hit would outlive its node, and a later layout pass would read the freed node.
+    Engine().DestroyImmediate(node);
+    EXPECT_TRUE(image.expired());
+}
+
 TEST_F(UIHelperTest, UpdateHidingByAnyClickClosesOnlyThePopupOnTopOnAnOutsideTap) {
     const auto open = [this] {
         std::shared_ptr<UiTests::UIPopupTestSticky> popup;

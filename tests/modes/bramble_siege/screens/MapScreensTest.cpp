@@ -19,6 +19,8 @@
 #include "client/ui/framework/UIDragHandlers.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/UIScreenController.h"
+#include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "config/battle/BsChapterConfig.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/modes/BrambleSiegeService.h"
@@ -289,6 +291,33 @@ TEST_F(MapScreensTest, TheMapScreenOpensTheLastChapterAndLeavesTheBackKeyToIt) {
     EXPECT_TRUE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeMap>());
 }
 
+TEST_F(MapScreensTest, ALevelRunsFromTheMapIntoBattleAndBack) {
+    auto* screens = Client::UIScreenController::Instance();
+    screens->SwitchScreen(Client::ScreenIdentifier::BrambleSiegeMap);
+    auto map = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeMap>();
+    ASSERT_TRUE(map);
+    FlagOf(*map, 1)->Click();
+    RunFrames(2);
+    auto missions = Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeMissions>();
+    ASSERT_TRUE(missions);
+    missions->Play();
+    RunFrames(1);
+    EXPECT_EQ(screens->CurrentScreen(), Client::ScreenIdentifier::BrambleSiege);
+    EXPECT_TRUE(Manager().IsBattle());
+    EXPECT_FALSE(Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeMap>());
+    EXPECT_FALSE(Client::UIManager::Instance()->FindPopup<UIPopupBrambleSiegeMissions>());
+    Manager().Exit();
+    RunFrames(1);
+    EXPECT_EQ(screens->CurrentScreen(), Client::ScreenIdentifier::BrambleSiegeMap);
+    map = Client::UIManager::Instance()->FindWindow<UIWindowBrambleSiegeMap>();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Chapter()->Key(), "bs_chapter_1");
+    // Its close shows the lobby screen.
+    map->Close();
+    RunFrames(1);
+    EXPECT_EQ(screens->CurrentScreen(), Client::ScreenIdentifier::Menu);
+}
+
 TEST_F(MapScreensTest, TheMissionsPopupShowsTheConditionsAndAsksForTheBattle) {
     Win("bs_chapter_1_level_1", {1});
     Client::UIManager::Instance()->ActivatePopup<UIPopupBrambleSiegeMissions>(
@@ -305,6 +334,8 @@ TEST_F(MapScreensTest, TheMissionsPopupShowsTheConditionsAndAsksForTheBattle) {
         // No fading here: a met condition at full opacity.
         EXPECT_FLOAT_EQ(Find(root, row + "/Caption")->GetComponent<Platform::Label>()->GetColor().a, 1.0f) << i;
     }
+    // Without a battle manager to start the battle (which closes every popup), the popup stays.
+    Engine().DestroyImmediate(*Manager().Node());
     popup->Play();
     RunFrames(1);
     EXPECT_EQ(calls_, (std::vector<std::string>{"bs_chapter_1_level_1"}));

@@ -15,13 +15,17 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/screens/UIScreenController.h"
 #include "client/util/ILocalizationSource.h"
 #include "client/util/Localization.h"
 #include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/army/TutorialManager.h"
+#include "records/cheats/CheatCommands.h"
 #include "meta/progression/ContentManager.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
+#include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
 #include "platform/input/Input.h"
 #include "platform/render/Audio.h"
 #include "platform/time/Time.h"
@@ -54,6 +58,7 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
     void ProcessInvocation(Client::ICommandInvocation& command) override {
         const std::string name(command.ShortName());
         const std::string json = command.WriteJson();
+        if (owner_.beforeCommand_) owner_.beforeCommand_(name, json);
         owner_.journal_.push_back("command " + name + " " + json);
         const auto fields = boost::json::parse(json).as_object();
         auto& service = owner_.Service();
@@ -64,6 +69,14 @@ struct ScreensFixture::Processor final : Client::IClientCommandProcessor {
         if (name == "BrambleSiegeGatherRewardCommand") {
             service.GatherReward(text("ChapterKey"), static_cast<int32_t>(fields.at("ContentLevel").as_int64()),
                                  fields.at("IsPremium").as_bool());
+        }
+        if (name == "SetTutorialCompletedCommand") {
+            auto tutorials = Client::ServiceLocator::Instance().GetInstance<Meta::Managers::TutorialManager>();
+            if (tutorials) tutorials->SetTutorialCompleted(text("TutorialName"), fields.at("IsCompleted").as_bool());
+        }
+        if (name == "CheatBrambleSiegeCompleteLocationCommand") {
+            owner_.world_->Run(Meta::CommandProcessor::Commands::Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand(
+                text("LocationConfigKey")));
         }
         if (name == "BrambleSiegeCompletedCommand") {
             std::vector<int32_t> stars;
@@ -111,7 +124,7 @@ void ScreensFixture::SetUp() {
         return ReadText(EMBER_SOURCE_DIR "/data/configs/common/" + table + ".json");
     };
     for (const char* table : {"bsChapter", "bsLocation", "rouletteLink", "rouletteLevel", "rewardCurrency", "alias", "constants"}) {
-        world_->config.SetTable(table, shipped(table));
+        world_->config.SetTable(table, TableText(table, shipped(table)));
     }
     world_->config.SetFile("/localization/en.json", ReadText(EMBER_SOURCE_DIR "/data/localization/en.json"));
     ShippedViewFixture::SetUp();
@@ -133,6 +146,9 @@ void ScreensFixture::SetUp() {
     locator.Register<Client::IClientCommandProcessor>(std::static_pointer_cast<Client::IClientCommandProcessor>(processor_));
     flyIn_ = std::make_shared<Client::RecordingCurrencyFlyIn>();
     previousFlyIn_ = Client::ICurrencyFlyIn::Install(flyIn_);
+    // The lobby's screens first, as the program has them: the mode's two come with them.
+    lobbyHooks_ = std::make_unique<Screens::BrambleSiegeLobbyHooks>();
+    ASSERT_NE(Client::UIScreenController::Instance(), nullptr);
 }
 
 void ScreensFixture::TearDown() {
@@ -146,6 +162,7 @@ void ScreensFixture::TearDown() {
     pump_.reset();
     Client::Tasks::TaskScheduler::Main().RunPending();
     ShippedViewFixture::TearDown();
+    lobbyHooks_.reset();
     texts_.reset();
     world_.reset();
 }

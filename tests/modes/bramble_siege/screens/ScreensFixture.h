@@ -3,6 +3,7 @@
 // progress lives in a small meta world, the journal is the recording command processor's
 // lines, and the currency fly-in and the hints are recorded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class SceneNode;
 namespace BrambleSiege::Gameplay {
 class BrambleSiegeBattleManager;
 }
+namespace BrambleSiege::Screens {
+class BrambleSiegeLobbyHooks;
+}
 
 namespace BrambleSiege::Testing {
 
@@ -43,6 +47,8 @@ protected:
     void TearDown() override;
     // The client reads the meta world's rows, so that both sides hold the same row objects.
     std::shared_ptr<Model::Configs::IConfigManager> MakeConfigs() override;
+    // The shipped text of one of the mode's tables, as this fixture's world is to read it.
+    virtual std::string TableText(const std::string& /*table*/, std::string shipped) { return shipped; }
 
     BrambleSiegeTesting::World& World() { return *world_; }
     // The service the client was handed (set up over the world's locator).
@@ -69,6 +75,8 @@ protected:
     void SetGems(int32_t amount);
 
     std::shared_ptr<Client::RecordingCurrencyFlyIn> flyIn_;
+    // Runs before each command is recorded with its name and JSON; throwing fails the command.
+    std::function<void(const std::string&, const std::string&)> beforeCommand_;
 
 private:
     std::unique_ptr<BrambleSiegeTesting::World> world_;
@@ -81,6 +89,7 @@ private:
     std::shared_ptr<Gems> gems_;
     struct Texts;
     std::unique_ptr<Texts> texts_;
+    std::unique_ptr<Screens::BrambleSiegeLobbyHooks> lobbyHooks_;
 };
 
 }  // namespace BrambleSiege::Testing
