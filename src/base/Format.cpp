@@ -294,7 +294,8 @@ std::string FormatArg::ToString(std::string_view specText) const {
 
 std::string FormatComposite(std::string_view format, const std::vector<FormatArg>& args) {
     std::string out;
-    out.reserve(format.size() + 16 * args.size());
+    // The literal part at least; a short result stays in the string's own buffer.
+    out.reserve(format.size());
     size_t i = 0;
     while (i < format.size()) {
         char c = format[i];

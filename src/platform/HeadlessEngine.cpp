@@ -116,6 +116,13 @@ std::shared_ptr<Component> HeadlessEngine::FindComponent(const std::function<boo
 std::vector<std::shared_ptr<Component>> HeadlessEngine::FindComponents(
     const std::function<bool(const Component&)>& match) {
     std::vector<std::shared_ptr<Component>> found;
+    FindComponents(match, found);
+    return found;
+}
+
+void HeadlessEngine::FindComponents(const std::function<bool(const Component&)>& match,
+                                    std::vector<std::shared_ptr<Component>>& found) {
+    found.clear();
     auto visit = [&](const SceneNode& node) {
         for (const auto& component : node.Components()) {
             if (!component->IsDestroyed() && match(*component)) {
@@ -132,7 +139,6 @@ std::vector<std::shared_ptr<Component>> HeadlessEngine::FindComponents(
     for (const auto& root : surviving_.roots) {
         Walk(*root, visit);
     }
-    return found;
 }
 
 SceneNode* HeadlessEngine::FindNode(int32_t id) {

@@ -57,6 +57,8 @@ public:
     std::shared_ptr<Component> FindComponent(const std::function<bool(const Component&)>& match) override;
     std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) override;
+    void FindComponents(const std::function<bool(const Component&)>& match,
+                        std::vector<std::shared_ptr<Component>>& found) override;
     std::shared_ptr<const Resource> LoadResource(std::string_view path) override;
     std::vector<std::shared_ptr<const Resource>> LoadAllResources(std::string_view folder) override;
     std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) override;

@@ -104,6 +104,10 @@ public:
     // Every such component, in scene order (depth first, in child and creation order).
     virtual std::vector<std::shared_ptr<Component>> FindComponents(
         const std::function<bool(const Component&)>& match) = 0;
+    // The same into a list the caller keeps (cleared first), so a search made every frame
+    // allocates nothing once the list has grown.
+    virtual void FindComponents(const std::function<bool(const Component&)>& match,
+                                std::vector<std::shared_ptr<Component>>& found) = 0;
     // None when nothing is stored at the path. A damaged file fails with an error naming it.
     virtual std::shared_ptr<const Resource> LoadResource(std::string_view path) = 0;
     // Every resource directly inside a resource folder, ordered by path (ResourceStore::LoadAll).

@@ -85,6 +85,19 @@ TEST_F(UiLayoutTest, LabelsFitTheirRectsByTheirOverflowAndAutoSize) {
         EXPECT_EQ(label->ShownText(), c.Shown) << c.Name;
     }
 
+    // One label laid out again and again: its kept lines and plain text follow every change.
+    auto reused = Add<Label>(MakeRect(canvas, "Reused", {}, {60, 80}));
+    reused->SetFontSize(20);
+    reused->SetText("Hello world again");
+    EXPECT_EQ(reused->ShownText(), "Hello\nworld\nagain");
+    reused->SetText("Hi");
+    EXPECT_EQ(reused->ShownText(), "Hi");
+    reused->SetText("<b>Bold</b>");
+    EXPECT_EQ(reused->ShownText(), "Bold");
+    reused->SetText("<b>");
+    reused->SetRichText(false);
+    EXPECT_EQ(reused->ShownText(), "<b>");
+
     auto label = Add<Label>(MakeRect(canvas, "Auto", {}, {40, 30}));
     label->SetText("Hello");
     label->SetAutoSize(true);

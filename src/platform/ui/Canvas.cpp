@@ -92,20 +92,32 @@ std::shared_ptr<const Canvas> Canvas::RootCanvas() const {
 }
 
 std::vector<std::shared_ptr<Canvas>> Canvas::LayersInDrawOrder() {
-    auto engine = Engine::Current();
     std::vector<std::shared_ptr<Canvas>> layers;
-    for (auto& canvas : FindComponentsOfType<Canvas>(*engine)) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsDrawLayer()) {
-            layers.push_back(std::move(canvas));
-        }
+    LayersInDrawOrder(layers);
+    return layers;
+}
+
+void Canvas::LayersInDrawOrder(std::vector<std::shared_ptr<Canvas>>& layers) {
+    layers.clear();
+    thread_local std::vector<std::shared_ptr<Component>> found;
+    Engine::Current()->FindComponents(
+        [](const Component& c) {
+            const auto* canvas = dynamic_cast<const Canvas*>(&c);
+            return canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsDrawLayer();
+        },
+        found);
+    for (auto& canvas : found) {
+        layers.push_back(std::static_pointer_cast<Canvas>(std::move(canvas)));
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
+    // Holding none of them past the call.
+    found.clear();
+    // Instance ids are unique, so the order is total and needs no stable sort (which allocates).
+    std::sort(layers.begin(), layers.end(), [](const auto& a, const auto& b) {
         if (a->SortingOrder() != b->SortingOrder()) {
             return a->SortingOrder() < b->SortingOrder();
         }
         return a->GetInstanceID() < b->GetInstanceID();
     });
-    return layers;
 }
 
 SceneNode& CreateRootCanvas(std::string name) {

@@ -54,6 +54,8 @@ public:
     // Root canvases and nested ones that override sorting, active in the hierarchy and
     // enabled, in the same order: each draws its subtree but for the layers nested in it.
     static std::vector<std::shared_ptr<Canvas>> LayersInDrawOrder();
+    // The same into a list the caller keeps (cleared first): the event system asks every frame.
+    static void LayersInDrawOrder(std::vector<std::shared_ptr<Canvas>>& layers);
     // Draws as a layer of its own (a root, or nested with override sorting).
     bool IsDrawLayer() const;
     // Is hit by the event system as a layer of its own: a root, or a draw layer that carries

@@ -17,16 +17,24 @@ using Axis = RectTransform::Axis;
 constexpr float Slack = 1e-3f;
 constexpr char32_t EllipsisGlyph = U'\u2026';
 
-std::u32string Decode(std::string_view text) {
-    std::u32string out;
+void DecodeInto(std::string_view text, std::u32string& out) {
+    out.clear();
     for (size_t i = 0; i < text.size();) {
         char32_t cp = 0;
         size_t length = 1;
         out.push_back(Ember::DecodeUtf8(text, i, cp, length) ? cp : U'\uFFFD');
         i += length;
     }
+}
+
+std::u32string Decode(std::string_view text) {
+    std::u32string out;
+    DecodeInto(text, out);
     return out;
 }
+
+// Whether the text holds anything the tag stripper would take out.
+bool MayHoldTags(std::string_view text) { return text.find('<') != std::string_view::npos; }
 
 std::string Encode(std::u32string_view text) {
     std::string out;
@@ -117,15 +125,28 @@ float FontMetric::Width(std::u32string_view line, float fontSize) {
 
 std::vector<std::u32string> FontMetric::Lines(std::u32string_view plain, float fontSize, float width) {
     std::vector<std::u32string> lines;
+    Lines(plain, fontSize, width, lines);
+    return lines;
+}
+
+void FontMetric::Lines(std::u32string_view plain, float fontSize, float width, std::vector<std::u32string>& lines) {
+    size_t count = 0;
+    // The next line, reusing a string the list already holds.
+    const auto next = [&lines, &count]() -> std::u32string& {
+        if (count == lines.size()) lines.emplace_back();
+        std::u32string& line = lines[count++];
+        line.clear();
+        return line;
+    };
     size_t start = 0;
     while (true) {
         const size_t end = plain.find(U'\n', start);
         const std::u32string_view paragraph = plain.substr(start, end == std::u32string_view::npos ? end : end - start);
         if (width < 0.0f) {
-            lines.emplace_back(paragraph);
+            next().append(paragraph);
         } else {
             // Greedy: take words while they fit; a word wider than the line breaks by glyph.
-            std::u32string line;
+            std::u32string* line = &next();
             float lineWidth = 0.0f;
             size_t i = 0;
             while (i < paragraph.size()) {
@@ -135,45 +156,42 @@ std::vector<std::u32string> FontMetric::Lines(std::u32string_view plain, float f
                 }
                 const std::u32string_view word = paragraph.substr(i, wordEnd - i);
                 const float wordWidth = Width(word, fontSize);
-                if (!line.empty() && lineWidth + wordWidth > width + Slack) {
-                    while (!line.empty() && IsSpace(line.back())) {
-                        line.pop_back();
+                if (!line->empty() && lineWidth + wordWidth > width + Slack) {
+                    while (!line->empty() && IsSpace(line->back())) {
+                        line->pop_back();
                     }
-                    lines.push_back(std::move(line));
-                    line.clear();
+                    line = &next();
                     lineWidth = 0.0f;
                 }
                 for (char32_t cp : word) {
                     const float advance = Advance(cp, fontSize);
-                    if (!line.empty() && lineWidth + advance > width + Slack) {
-                        lines.push_back(std::move(line));
-                        line.clear();
+                    if (!line->empty() && lineWidth + advance > width + Slack) {
+                        line = &next();
                         lineWidth = 0.0f;
                     }
-                    line.push_back(cp);
+                    line->push_back(cp);
                     lineWidth += advance;
                 }
                 // The spaces after the word stay unless the next word breaks the line.
                 i = wordEnd;
                 while (i < paragraph.size() && IsSpace(paragraph[i])) {
                     if (lineWidth + Advance(paragraph[i], fontSize) <= width + Slack) {
-                        line.push_back(paragraph[i]);
+                        line->push_back(paragraph[i]);
                         lineWidth += Advance(paragraph[i], fontSize);
                     }
                     ++i;
                 }
             }
-            while (!line.empty() && IsSpace(line.back())) {
-                line.pop_back();
+            while (!line->empty() && IsSpace(line->back())) {
+                line->pop_back();
             }
-            lines.push_back(std::move(line));
         }
         if (end == std::u32string_view::npos) {
             break;
         }
         start = end + 1;
     }
-    return lines;
+    lines.resize(count);
 }
 
 Vector2 FontMetric::Measure(std::string_view text, float fontSize, float width) {
@@ -234,16 +252,28 @@ void Label::SetRichText(bool value) {
     SetAllDirty();
 }
 
-std::u32string Label::Plain() const { return Decode(richText_ ? FontMetric::StripTags(text_) : text_); }
+const std::u32string& Label::Plain() const {
+    if (!plainValid_) {
+        // Most texts hold no tag: decode them without a stripped copy.
+        if (richText_ && MayHoldTags(text_)) {
+            DecodeInto(FontMetric::StripTags(text_), plain_);
+        } else {
+            DecodeInto(text_, plain_);
+        }
+        plainValid_ = true;
+    }
+    return plain_;
+}
 
 float Label::EffectiveFontSize() const {
     if (!autoSize_) {
         return fontSize_;
     }
     const Rect rect = LocalRect();
-    const std::u32string plain = Plain();
+    const std::u32string& plain = Plain();
+    auto& lines = measuring_;
     for (float size = std::floor(fontSizeMax_); size >= std::ceil(fontSizeMin_) && size > 0.0f; size -= 1.0f) {
-        const auto lines = FontMetric::Lines(plain, size, wrapping_ ? rect.width : -1.0f);
+        FontMetric::Lines(plain, size, wrapping_ ? rect.width : -1.0f, lines);
         bool fits = static_cast<float>(lines.size()) * size * FontMetric::LineHeight <= rect.height + Slack;
         for (const auto& line : lines) {
             fits = fits && FontMetric::Width(line, size) <= rect.width + Slack;
@@ -255,9 +285,10 @@ float Label::EffectiveFontSize() const {
     return fontSizeMin_;
 }
 
-std::vector<std::u32string> Label::Fit(float size) const {
+const std::vector<std::u32string>& Label::Fit(float size) const {
     const Rect rect = LocalRect();
-    auto lines = FontMetric::Lines(Plain(), size, wrapping_ ? rect.width : -1.0f);
+    auto& lines = fitted_;
+    FontMetric::Lines(Plain(), size, wrapping_ ? rect.width : -1.0f, lines);
     if (overflow_ == TextOverflow::Overflow) {
         return lines;
     }
@@ -328,7 +359,8 @@ float Label::PreferredSize(Axis axis) const {
     if (memo.Valid && memo.FontSize == size && memo.Width == width) {
         return memo.Size;
     }
-    const auto lines = FontMetric::Lines(Plain(), size, width);
+    auto& lines = measuring_;
+    FontMetric::Lines(Plain(), size, width, lines);
     float result = static_cast<float>(lines.size()) * size * FontMetric::LineHeight;
     if (axis == Axis::Horizontal) {
         result = 0.0f;
@@ -342,7 +374,7 @@ float Label::PreferredSize(Axis axis) const {
 
 void Label::OnPopulateMesh(VertexBuffer& buffer) const {
     const float size = EffectiveFontSize();
-    const auto lines = Fit(size);
+    const auto& lines = Fit(size);
     const Rect rect = LocalRect();
     const float lineHeight = size * FontMetric::LineHeight;
     const float blockHeight = static_cast<float>(lines.size()) * lineHeight;

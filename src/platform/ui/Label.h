@@ -35,6 +35,9 @@ struct FontMetric {
     static std::string StripTags(std::string_view text);
     // The plain text broken into lines, wrapped at the width (no wrapping for a width below 0).
     static std::vector<std::u32string> Lines(std::u32string_view plain, float fontSize, float width);
+    // The same into a list whose strings are reused, so a relayout of the same text allocates
+    // nothing.
+    static void Lines(std::u32string_view plain, float fontSize, float width, std::vector<std::u32string>& lines);
     static float Width(std::u32string_view line, float fontSize);
     // The size of the text (tags included, they are removed), wrapped at the width when the
     // width is 0 or more.
@@ -99,10 +102,15 @@ protected:
     void OnPopulateMesh(VertexBuffer& buffer) const override;
 
 private:
-    std::u32string Plain() const;
-    std::vector<std::u32string> Fit(float fontSize) const;
-    // Drops the remembered preferred sizes.
-    void Changed() { measured_ = {}; }
+    // The text without tags, decoded; kept until the text or its kind changes.
+    const std::u32string& Plain() const;
+    // The lines shown at the size; the list is the label's own and the next call reuses it.
+    const std::vector<std::u32string>& Fit(float fontSize) const;
+    // Drops the remembered preferred sizes and plain text.
+    void Changed() {
+        measured_ = {};
+        plainValid_ = false;
+    }
 
     // The last preferred size per axis and what it was measured for, since layout asks often.
     struct Measured {
@@ -112,6 +120,11 @@ private:
         float Size = 0.0f;
     };
     mutable std::array<Measured, 2> measured_{};
+    mutable std::u32string plain_;
+    mutable bool plainValid_ = false;
+    // Scratch lists of the layout passes, kept so that a mesh rebuild allocates nothing.
+    mutable std::vector<std::u32string> fitted_;
+    mutable std::vector<std::u32string> measuring_;
 
     std::string text_;
     float fontSize_ = 14.0f;

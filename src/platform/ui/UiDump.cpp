@@ -90,11 +90,15 @@ std::vector<SceneNode*> UiDump::VisibleNodes() {
 
 void UiDump::RaycastOrder(std::vector<SceneNode*>& out) {
     out.clear();
-    for (const auto& canvas : Canvas::LayersInDrawOrder()) {
+    // Kept between frames: the event system asks every frame.
+    thread_local std::vector<std::shared_ptr<Canvas>> layers;
+    Canvas::LayersInDrawOrder(layers);
+    for (const auto& canvas : layers) {
         if (canvas->IsRaycastLayer()) {
             CollectVisible(*canvas->Node(), out, true, IsRaycastLayer);
         }
     }
+    layers.clear();
 }
 
 std::string UiDump::PathOf(const SceneNode& node) {
