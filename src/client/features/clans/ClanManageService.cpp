@@ -76,7 +76,9 @@ Tasks::Task<Net::NetClanChangeInfoResponse> ClanManageService::ChangeInfo(std::s
 Tasks::Task<Net::NetClanKickResponse> ClanManageService::Kick(std::string clanId, std::string userId) {
     BusEavesdropper<Net::NetClanKickResponse> kicked;
     BusEavesdropper<Net::NetClanKickErrorResponse> refused;
-    co_await Send(*requestManager_, clanId, Net::NetRequest(Net::NetClanKick{clanId, userId}));
+    // Made before the await: GCC mishandles a braced temporary inside one.
+    Net::NetRequest request(Net::NetClanKick{clanId, userId});
+    co_await Send(*requestManager_, clanId, std::move(request));
     if (kicked.IsValid()) {
         ServiceBus::Instance().Publish(EventClanUserKicked(clanId, userId));
         co_return kicked.Result();
@@ -105,7 +107,8 @@ Tasks::Task<Net::NetClanTransferOwnershipResponse> ClanManageService::Transfer(s
                                                                                std::string toUserId) {
     BusEavesdropper<Net::NetClanTransferOwnershipResponse> transferred;
     BusEavesdropper<Net::NetClanTransferOwnershipErrorResponse> refused;
-    co_await Send(*requestManager_, clanId, Net::NetRequest(Net::NetClanTransferOwnership{clanId, toUserId}));
+    Net::NetRequest request(Net::NetClanTransferOwnership{clanId, toUserId});
+    co_await Send(*requestManager_, clanId, std::move(request));
     if (transferred.IsValid()) {
         ServiceBus::Instance().Publish(EventClanOwnershipTransferred(clanId, toUserId));
         co_return transferred.Result();
@@ -122,7 +125,8 @@ Tasks::Task<Net::NetClanChangeRoleResponse> ClanManageService::Role(std::string 
     const std::string previousRole = co_await clanMembersService_->GetUserRole(clanId, toUserId);
     BusEavesdropper<Net::NetClanChangeRoleResponse> changed;
     BusEavesdropper<Net::NetClanChangeRoleErrorResponse> refused;
-    co_await Send(*requestManager_, clanId, Net::NetRequest(Net::NetClanChangeRole{clanId, toUserId, newRoleId}));
+    Net::NetRequest request(Net::NetClanChangeRole{clanId, toUserId, newRoleId});
+    co_await Send(*requestManager_, clanId, std::move(request));
     if (changed.IsValid()) {
         ServiceBus::Instance().Publish(EventClanUserRoleChanged(clanId, toUserId, previousRole, newRoleId));
         co_return changed.Result();
@@ -141,8 +145,8 @@ Tasks::Task<Net::NetClanChangeInfoResponse> ClanManageService::Info(std::string 
     BusEavesdropper<Net::NetClanChangeInfoErrorResponse> refused;
     BusEavesdropper<Net::NetClanInfoInputErrorResponse> inputRefused;
     const Net::NetGetClanInfoResponse previous = co_await clanInfoService_->GetOrLoadInfo(clanId);
-    co_await Send(*requestManager_, clanId,
-                  Net::NetRequest(Net::NetClanChangeInfo{clanId, name, description, avatar, avatarColor, regionId}));
+    Net::NetRequest request(Net::NetClanChangeInfo{clanId, name, description, avatar, avatarColor, regionId});
+    co_await Send(*requestManager_, clanId, std::move(request));
     if (changed.IsValid()) {
         const Net::NetGetClanInfoResponse next{clanId, name, description, avatar, avatarColor, previous.HashCode,
                                                regionId};

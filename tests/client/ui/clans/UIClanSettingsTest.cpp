@@ -290,9 +290,13 @@ TEST_F(UIClanSettingsTest, EachAnswerSpendsConfirmsOrReturnsThePrice) {
         EXPECT_EQ(Wallet(), c.WalletAfter);
         EXPECT_EQ(closed_, c.Closed);
         EXPECT_EQ(Shown("NameHint"), !c.NameHint.empty());
-        if (!c.NameHint.empty()) EXPECT_EQ(Text("NameHint/Caption"), Localization::Get(c.NameHint));
+        if (!c.NameHint.empty()) {
+            EXPECT_EQ(Text("NameHint/Caption"), Localization::Get(c.NameHint));
+        }
         EXPECT_EQ(Shown("DescriptionHint"), !c.DescriptionHint.empty());
-        if (!c.DescriptionHint.empty()) EXPECT_EQ(Text("DescriptionHint/Caption"), Localization::Get(c.DescriptionHint));
+        if (!c.DescriptionHint.empty()) {
+            EXPECT_EQ(Text("DescriptionHint/Caption"), Localization::Get(c.DescriptionHint));
+        }
         if (c.Journal.size() == 2 && c.Journal[1] == "ClanChargebackCommand") {
             EXPECT_NE(FirstCommandData("ClanChargebackCommand").find("chargeback edit_clan_settings"), std::string::npos);
         }

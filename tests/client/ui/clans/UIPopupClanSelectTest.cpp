@@ -185,8 +185,12 @@ TEST_F(UIPopupClanSelectTest, TheStyleChooserScrollsToTheMarkedRowButNotPastTheE
         const int32_t rowsAbove = std::max(0, c.Marked / 3 - 1);
         const float expected = std::min(step * static_cast<float>(rowsAbove) + static_cast<float>(grid->Padding().Top) - 40.0f, end);
         EXPECT_FLOAT_EQ(ContentY(*popup->Node()), expected);
-        if (c.Marked == 7) EXPECT_FLOAT_EQ(expected, step + static_cast<float>(grid->Padding().Top) - 40.0f);
-        if (c.Marked == 19) EXPECT_FLOAT_EQ(expected, end);
+        if (c.Marked == 7) {
+            EXPECT_FLOAT_EQ(expected, step + static_cast<float>(grid->Padding().Top) - 40.0f);
+        }
+        if (c.Marked == 19) {
+            EXPECT_FLOAT_EQ(expected, end);
+        }
         UIManager::Instance()->CloseAllPopups();
         RunFrames(2);
     }

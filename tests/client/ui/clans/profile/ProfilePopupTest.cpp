@@ -17,7 +17,14 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
+#include "ClientMetaFixture.h"
+#include "client/features/arena/PvpPlayerManager.h"
+#include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanManageService.h"
+#include "client/core/IArmyPowerCache.h"
+#include "client/net/RequestManagers.h"
+#include "client/net/ServiceAddressPolicy.h"
+#include "meta/army/ProfileManager.h"
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButton.h"
@@ -41,6 +48,11 @@ const std::string Roles = R"({
     "role_a": {"Key": "role_a", "Rank": 10, "Title_Localized": "clan_role_member"},
     "owner": {"Key": "owner", "Rank": 40, "Title_Localized": "clan_role_owner"},
     "role_b": {"Key": "role_b", "Rank": 20, "Title_Localized": "clan_role_officer"}})";
+
+class FixedPower final : public IArmyPowerCache {
+public:
+    int32_t GetCachedPower() override { return 4321; }
+};
 
 const std::string InfoA = R"({"ClanInfoResponse":{"ClanId":"A","Name":"Alpha","Avatar":1,"AvatarColor":2,"RegionId":"country_de"}})";
 
@@ -312,6 +324,40 @@ TEST_F(ProfilePopupTest, AReopeningForAnotherPlayerIsNotPaintedByTheFirstOnesLat
     EXPECT_EQ(popup->CurrentSetup()->ProfileData, second);
     EXPECT_TRUE(first->ClanRoleId.empty()) << "the cancelled opening writes nothing";
     EXPECT_EQ(Text(*popup, "Content/ActionsMenu/Demote/Caption"), Localization::Get("button_demote_to_role_a"));
+}
+
+TEST_F(ProfilePopupTest, TheViewersOwnIdFromTheChatShowsTheOwnCardWithoutEditing) {
+    // The arena client on its own path of the loopback server: a running season and the profile.
+    auto api = std::make_shared<Net::ServerRequestManager>(Net::ServiceAddressPolicy({server_.Url("/handshake")}, ""));
+    api->SetToken(server_.Url("/mm"), "tok");
+    server_.Route("POST", "/mm",
+                  {.Body = Reply(R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":1,"EndAt":)" +
+                                 std::to_string(FeatureTesting::ServerNow + 100000) +
+                                 R"(}},{"GetPlayerInfoResult":{"Points":1234}})")});
+    auto seasons = std::make_shared<Arena::PvpSeasonManager>(api);
+    seasons->Initialize(Locator());
+    meta_->Register<Arena::PvpSeasonManager>(seasons);
+    meta_->Register<Arena::PvpPlayerManager>(std::make_shared<Arena::PvpPlayerManager>(api, seasons));
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanMyClan")", {.Body = Reply(R"({"ClanNotInClanResponse":{}})")});
+    Get<Meta::Managers::ProfileManager>().SetNicknameValue("Wanderer");
+    meta_->Register<IArmyPowerCache>(std::make_shared<FixedPower>());
+
+    auto self = std::make_shared<PopupPlayerProfileData>();
+    self->UserId = "u-4242";
+    self->Name = "as the chat knows him";
+    auto popup = Open("", self);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->CurrentMode(), UIPopupProfile::Mode::Content) << Text(*popup, "Error/Description") << " "
+                                                                     << (ConsoleErrors().empty() ? "" : ConsoleErrors().back());
+    EXPECT_FALSE(Shown(*popup, "Content/Edit")) << "the chat passes no editing";
+    EXPECT_FALSE(Shown(*popup, "Content/Actions"));
+    EXPECT_TRUE(Shown(*popup, "Content/Card/Power"));
+    EXPECT_TRUE(Shown(*popup, "Content/Card/NoClan"));
+    EXPECT_EQ(Text(*popup, "Content/Card/Portrait/Name"), "Wanderer");
+    EXPECT_EQ(popup->Card()->Data()->Points, 1234);
+    EXPECT_EQ(popup->Card()->Data()->Power, 4321);
+    EXPECT_EQ(Text(*popup, "Content/Card/Power/Value"), "4 321");
+    EXPECT_TRUE(popup->Card()->IsPlayer());
 }
 
 TEST_F(ProfilePopupTest, ClearMessagesGoesWithoutAskingAndAFailedActionOpensTheClanErrorPopup) {
