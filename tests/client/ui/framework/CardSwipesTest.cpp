@@ -11,6 +11,7 @@
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UICardSwipesController.h"
+#include "client/ui/framework/UICardSwipesController2.h"
 #include "platform/Resource.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/Graphic.h"
@@ -128,6 +129,83 @@ TEST_F(CardSwipesTest, OneGestureChangesTheCardOnceAndOnlyPastTheThreshold) {
     carousel.Controller->OnEndDrag(data);
     RunFrames(30);
     EXPECT_FALSE(carousel.Controller->IsBlocked());
+}
+
+}  // namespace
+}  // namespace UiTests
+
+namespace UiTests {
+namespace {
+
+struct Strip {
+    std::shared_ptr<Client::UICardSwipesController2> Controller;
+    Platform::SceneNode* Root = nullptr;
+    std::vector<std::shared_ptr<Platform::RectTransform>> Cards;
+};
+
+Strip MakeStrip(Platform::IEngine& engine) {
+    Client::RegisterFrameworkComponentTypes();
+    Strip made;
+    auto original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+        engine.LoadResource("UI/Tests/UICardSwipes2Test"));
+    auto& node = engine.Instantiate(*original);
+    made.Controller = node.GetComponent<Client::UICardSwipesController2>();
+    for (const auto& child : node.Children()) {
+        made.Root = child.get();
+        for (const auto& card : child->Children())
+            made.Cards.push_back(Platform::RectTransform::Of(*card));
+    }
+    return made;
+}
+
+TEST_F(CardSwipesTest, TheStripMarksAndScalesByDistanceAndSnapsTheSelectedCard) {
+    auto strip = MakeStrip(Engine());
+    // The cards where the grid row puts them: 100 wide, spacing 10, centred.
+    for (size_t i = 0; i < 3; ++i) {
+        const float x = -110.0f + 110.0f * static_cast<float>(i);
+        strip.Cards[i]->SetAnchoredPosition({x, 0});
+    }
+    strip.Controller->SetContent(strip.Cards);
+    // a = (w + s) * n / 2 - w / 2 - s / 2 = 110
+    EXPECT_FLOAT_EQ(strip.Controller->MaxX(), 110.0f);
+    EXPECT_FLOAT_EQ(strip.Controller->MinX(), -110.0f);
+    EXPECT_EQ(strip.Controller->SelectedElementIndex(), 1);
+    EXPECT_FLOAT_EQ(strip.Controller->SnapTarget(), 0.0f);
+    const auto mark = [&](size_t i) {
+        return strip.Cards[i]->Node()->Children().front()->GetComponent<Platform::Image>()->GetColor();
+    };
+    EXPECT_EQ(mark(1), (Platform::Color{0, 1, 0, 1}));
+    EXPECT_EQ(mark(0), (Platform::Color{1, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(strip.Cards[1]->Node()->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(strip.Cards[0]->Node()->GetTransform().LocalScale().x, 0.5f);  // max(0.5, 1 - 110 / 55)
+
+    // Dragged left by one card: card 2 is in the middle and snaps to -(w + s).
+    Platform::PointerEventData data;
+    strip.Controller->OnBeginDrag(data);
+    data.Delta = {-110, 0};
+    strip.Controller->OnDrag(data);
+    EXPECT_EQ(strip.Controller->SelectedElementIndex(), 2);
+    EXPECT_FLOAT_EQ(strip.Controller->SnapTarget(), -110.0f);
+    EXPECT_EQ(mark(2), (Platform::Color{0, 1, 0, 1}));
+    data.Delta = {-500, 0};  // past the limit: held there, the look kept
+    strip.Controller->OnDrag(data);
+    EXPECT_FLOAT_EQ(Platform::RectTransform::Of(*strip.Root)->AnchoredPosition().x, -110.0f);
+
+    // Let go a little off the middle of card 2: it coasts, then snaps there.
+    data.Delta = {30, 0};
+    strip.Controller->OnDrag(data);
+    data.Delta = {5, 0};
+    strip.Controller->OnDrag(data);
+    strip.Controller->OnEndDrag(data);
+    EXPECT_TRUE(strip.Controller->IsCoasting());
+    RunFrames(40);
+    EXPECT_FALSE(strip.Controller->IsCoasting());
+    // The coast carried it back near card 1, which snaps to the middle at 10 units a second.
+    EXPECT_EQ(strip.Controller->SelectedElementIndex(), 1);
+    EXPECT_TRUE(strip.Controller->IsSnapping());
+    RunFrames(150);
+    EXPECT_FALSE(strip.Controller->IsSnapping());
+    EXPECT_FLOAT_EQ(Platform::RectTransform::Of(*strip.Root)->AnchoredPosition().x, 0.0f);
 }
 
 }  // namespace
