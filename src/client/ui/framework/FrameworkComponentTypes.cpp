@@ -9,6 +9,7 @@
 #include "client/ui/framework/LayoutComponents.h"
 #include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UICardSwipesController.h"
+#include "client/ui/framework/UICardSwipesController2.h"
 #include "client/ui/framework/UIDragHandlers.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIInputFieldRestricted.h"
@@ -72,6 +73,7 @@ void RegisterFrameworkComponentTypes() {
     ResourceTypes::Register<UILocalizeAutonomous>();
     RegisterLobbyElementTypes();
     ResourceTypes::Register<UICardSwipesController>();
+    ResourceTypes::Register<UICardSwipesController2>();
     ResourceTypes::Register<InfinityScrollRect>();
     ResourceTypes::Register<UISquadView>();
     ResourceTypes::Register<UISquadViewSimple>();

@@ -4,6 +4,7 @@
 
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UICardPurchaseViews.h"
+#include "client/ui/shop/UICardViews.h"
 #include "client/ui/shop/UIChestTooltip.h"
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIOfferViews.h"
@@ -29,6 +30,8 @@ void RegisterOfferCardTypes() {
         Platform::ResourceTypes::Register<UIPopupChestDrop>();
         Platform::ResourceTypes::Register<UIRarityEntry>();
         Platform::ResourceTypes::Register<UILuckyPointsSlider>();
+        Platform::ResourceTypes::Register<UICardClosed>();
+        Platform::ResourceTypes::Register<UICardShop>();
         UIManager::RegisterOverlayClass<UIPopupChestDrop>();
     });
 }

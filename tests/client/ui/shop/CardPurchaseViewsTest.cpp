@@ -7,13 +7,17 @@
 
 #include "ShopFixture.h"
 #include "ShopMeta.h"
+#include "base/Exceptions.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/shop/UICardPurchaseViews.h"
+#include "client/ui/shop/UICardViews.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/LocalizationConfig.h"
 #include "config/battle/RarityConfig.h"
+#include "config/battle/TroopsConfig.h"
 #include "platform/ui/Label.h"
 
 namespace ShopTests {
@@ -91,6 +95,43 @@ TEST_F(CardPurchaseViewsTest, TheBarRunsToItsValueAfterTheDelayInTheColoursOfIts
     bar->SetContent(200, 200.0005f, 300);  // too close to run
     RunFrames(110);
     EXPECT_EQ(bar->Shown(), 200.0f);
+}
+
+}  // namespace
+}  // namespace ShopTests
+
+namespace ShopTests {
+namespace {
+
+TEST_F(CardPurchaseViewsTest, TheCardsShowTheirStarsAndTheFrontRefusesFiveStars) {
+    auto closed = View<Client::UICardClosed>();
+    ASSERT_NE(closed, nullptr);
+    closed->SetStarsVisible(3);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Child(*closed->Node(), "Star" + std::to_string(i))->ActiveSelf(), i < 3) << i;
+    }
+
+    auto front = View<Client::UICardShop>();
+    ASSERT_NE(front, nullptr);
+    const Model::Configs::TroopsConfig* troop = nullptr;
+    for (auto&& [key, row] : *meta_->Configs().TroopsTable()) {
+        if (row->IconRef() != nullptr) {
+            troop = row;
+            break;
+        }
+    }
+    ASSERT_NE(troop, nullptr);
+    front->SetContent(*troop, 2);
+    EXPECT_EQ(Text(*front, "Name"), troop->NameRef() != nullptr ? troop->NameRef()->Value() : "");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Child(*front->Node(), "Star" + std::to_string(i))->ActiveSelf(), i < 2) << i;
+    }
+    try {
+        front->SetContent(*troop, 5);
+        ADD_FAILURE() << "no error";
+    } catch (const Ember::ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(std::string(error.what()), "troop (" + troop->Key() + ") ");
+    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "platform/Analytics.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDump.h"
@@ -679,6 +680,26 @@ TEST_F(OfferControllersTest, TheBundledCardsLayOutAndAGemPricedChestIsBoughtByTa
 
     Platform::EventSystem::Install(previousEvents);
     Platform::Input::Install(previousInput);
+}
+
+TEST_F(OfferControllersTest, TheSubscriptionCardShowsItsOrderStyleDiscountAndStoreButton) {
+    auto card = Card<Client::UIOfferSubscriptionController>();
+    card->SetContent(Offer("subscription_vip_month"), 1);
+    auto& view = *card->Node()->GetComponent<Client::UIOfferSubscriptionView>();
+    EXPECT_EQ(At(view, "Header1").GetComponent<Platform::Image>()->GetColor(),
+              (Platform::Color{0.6f, 0.7f, 0.8f, 1}));
+    EXPECT_EQ(At(view, "Header2").GetComponent<Platform::Image>()->GetColor(),
+              (Platform::Color{0.6f, 0.7f, 0.8f, 1}));
+    EXPECT_FALSE(At(view, "Vfx/None").ActiveSelf());
+    EXPECT_TRUE(At(view, "Vfx/Glow").ActiveSelf());
+    EXPECT_TRUE(At(view, "Discount").ActiveSelf());
+    EXPECT_EQ(Text(view, "Discount/Caption"), "30%");
+    ASSERT_EQ(At(view, "ButtonContainer").Children().size(), 1u);
+    auto button =
+        At(view, "ButtonContainer").Children().front()->GetComponent<Client::UIInappButtonController>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->DataProvider()->TransactionSource(), card->TransactionSource().get());
+    EXPECT_EQ(card->TransactionSource()->Settings().AnalyticsContents.ItemId, "subscription_vip_month");
 }
 
 TEST(OfferConfirmationChestTest, LargeChestCountsTakeTheShortForm) {
