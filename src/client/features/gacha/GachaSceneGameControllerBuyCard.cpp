@@ -1,5 +1,6 @@
 #include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
 
+#include "client/features/gacha/GachaSceneParts.h"
 #include "platform/Engine.h"
 #include "platform/anim/PlayableDirector.h"
 #include "platform/resources/ResourceTypes.h"
@@ -65,6 +66,13 @@ void GachaSceneGameControllerBuyCard::Dispose() {
     }
 }
 
-void RegisterGachaTypes() { Platform::ResourceTypes::Register<GachaSceneDefinitionBuyCard>(); }
+void RegisterGachaTypes() {
+    Platform::ResourceTypes::Register<GachaSceneDefinitionBuyCard>();
+    Platform::ResourceTypes::Register<GachaAudioDefinition>();
+    Platform::ResourceTypes::Register<GachaUIHeroDefinition>();
+    Platform::ResourceTypes::Register<GachaUITroopsDefinition>();
+    Platform::ResourceTypes::Register<GachaUISummaryDefenition>();
+    Platform::ResourceTypes::Register<GachaChestTroopsSceneDefinition>();
+}
 
 }  // namespace Client
