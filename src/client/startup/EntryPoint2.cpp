@@ -38,6 +38,7 @@
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/audio/AudioHeroesShowcaseManager.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
 #include "client/features/player/MetaUIEventsListener.h"
@@ -103,6 +104,9 @@ std::shared_ptr<IService> ResolveAudioManager(IServiceLocator& locator) {
     auto audio = locator.GetInstance<AudioManager>();
     IAudioVolume::Install(std::make_shared<AudioManagerVolume>(audio));
     ISfxClipPlayer::Install(std::make_shared<AudioManagerSfx>(audio));
+    auto showcase = std::make_shared<AudioHeroesShowcaseManager>();
+    showcase->Initialize(locator);
+    IHeroShowcaseAudio::Install(showcase);
     return audio;
 }
 
