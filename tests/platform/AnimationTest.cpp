@@ -332,6 +332,13 @@ TEST_F(AnimationTest, ATimelinePlaysWithGameTimeEvaluatesAtOnceAndStops) {
     EXPECT_EQ(director->State(), Platform::PlayState::Paused);
     RunFrames(2, 1.0);
     EXPECT_EQ(director->Time(), 0.0);
+    // Playing on awake counts as a play; a replay is a stop and then a play.
+    EXPECT_EQ(director->PlayCount(), 2);
+    EXPECT_EQ(director->StopCount(), 1);
+    director->Stop();
+    director->Play();
+    EXPECT_EQ(director->PlayCount(), 3);
+    EXPECT_EQ(director->StopCount(), 2);
 }
 
 TEST_F(AnimationTest, ATimelineNamesItsTracksAndTheDirectorKeepsWhatEachIsBoundTo) {

@@ -268,6 +268,33 @@ TEST_F(EventSystemTest, TheBackKeyIsDownInItsFrameOnlyAndThePointerIsOverUIOnlyO
     EXPECT_FALSE(Events().IsPointerOverUI());
 }
 
+TEST_F(EventSystemTest, AnyKeyIsDownOnlyInTheFrameAKeyButtonOrTouchWentDown) {
+    struct Case {
+        const char* Name;
+        std::vector<InputEvent> Events;
+        bool Down;
+    };
+    const std::vector<Case> cases{
+        {"pointer down", {{Kind::PointerDown, {5, 5}, 0, {}, {}}}, true},
+        {"touch began", {{Kind::TouchDown, {5, 5}, 2, {}, {}}}, true},
+        {"back key", {{Kind::BackKey, {}, 0, {}, {}}}, true},
+        {"submit", {{Kind::Submit, {}, 0, {}, {}}}, true},
+        {"pointer up", {{Kind::PointerUp, {5, 5}, 0, {}, {}}}, false},
+        {"scroll", {{Kind::Scroll, {5, 5}, 0, {0, 1}, {}}}, false},
+        {"text", {{Kind::Text, {}, 0, {}, "a"}}, false},
+    };
+    for (const auto& c : cases) {
+        for (const auto& event : c.Events) In().Inject(event);
+        RunFrames(1);
+        EXPECT_EQ(In().AnyKeyDown(), c.Down) << c.Name;
+        RunFrames(1);
+        EXPECT_FALSE(In().AnyKeyDown()) << c.Name << ", a frame later (held or not)";
+        In().Inject({Kind::PointerUp, {5, 5}, 0, {}, {}});
+        In().Inject({Kind::TouchUp, {5, 5}, 2, {}, {}});
+        RunFrames(2);
+    }
+}
+
 TEST_F(EventSystemTest, HandlersRunBeforeTheUpdatesOfTheFrame) {
     struct Watcher : Component {
         Watcher() : Component(ComponentUpdates::Update) {}

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json/parse.hpp>
+
 #include <string>
 #include <vector>
 
 #include "Probe.h"
 #include "UiFixture.h"
+#include "base/Exceptions.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mesh.h"
 
 namespace PlatformTests {
 namespace {
@@ -56,6 +60,18 @@ TEST(PlainLabelTest, IsALabelWithoutRichTextAndDumpsAsItsOwnKind) {
     EXPECT_FALSE(label.RichText());
     EXPECT_EQ(label.DumpKind(), "PlainLabel");
     EXPECT_TRUE(Platform::Label().RichText());
+}
+
+TEST(Color32Test, ReadsThreeOrFourWholeChannelsAndRejectsAnythingElse) {
+    Color32 color;
+    ReadSerializedValue(color, boost::json::parse("[255, 128, 0]"));
+    EXPECT_EQ(color, (Color32{255, 128, 0, 255})) << "alpha left out";
+    ReadSerializedValue(color, boost::json::parse("[1, 2, 3, 4]"));
+    EXPECT_EQ(color, (Color32{1, 2, 3, 4}));
+    for (const char* bad : {"[1, 2]", "[1, 2, 3, 4, 5]", "[256, 0, 0]", "[-1, 0, 0]", "[0.5, 0, 0]", "\"red\""}) {
+        EXPECT_THROW(ReadSerializedValue(color, boost::json::parse(bad)), Ember::FormatException) << bad;
+    }
+    EXPECT_EQ(color, (Color32{1, 2, 3, 4})) << "a failed read leaves the colour";
 }
 
 TEST_F(UiLayoutTest, LabelsFitTheirRectsByTheirOverflowAndAutoSize) {

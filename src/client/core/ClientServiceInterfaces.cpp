@@ -8,7 +8,9 @@
 #include "client/core/IRateManager.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/IServerSave.h"
+#include "client/core/ISfxClipPlayer.h"
 #include "platform/ProcessSlot.h"
+#include "platform/resources/Assets.h"
 
 namespace Client {
 
@@ -41,6 +43,25 @@ std::shared_ptr<IBattleWarControl> IBattleWarControl::Current() {
 
 std::shared_ptr<IBattleWarControl> IBattleWarControl::Install(std::shared_ptr<IBattleWarControl> next) {
     return Platform::ProcessSlot<IBattleWarControl>::Install(std::move(next));
+}
+
+}  // namespace Client
+
+namespace Client {
+
+ISfxClipPlayer::~ISfxClipPlayer() = default;
+RecordingSfxClipPlayer::~RecordingSfxClipPlayer() = default;
+
+void RecordingSfxClipPlayer::PlaySFX(const std::shared_ptr<const Platform::Clip>& clip, float delay) {
+    if (clip) Calls.push_back({clip->Name, delay});
+}
+
+std::shared_ptr<ISfxClipPlayer> ISfxClipPlayer::Current() {
+    return Platform::ProcessSlot<ISfxClipPlayer>::Current([] { return std::make_shared<RecordingSfxClipPlayer>(); });
+}
+
+std::shared_ptr<ISfxClipPlayer> ISfxClipPlayer::Install(std::shared_ptr<ISfxClipPlayer> next) {
+    return Platform::ProcessSlot<ISfxClipPlayer>::Install(std::move(next));
 }
 
 }  // namespace Client

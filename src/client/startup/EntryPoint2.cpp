@@ -27,6 +27,7 @@
 #include "client/startup/modes/ArenaManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IAudioVolume.h"
+#include "client/core/ISfxClipPlayer.h"
 #include "client/core/IServiceLocationUpdate.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/ServiceBus.h"
@@ -37,6 +38,7 @@
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
 #include "client/features/arena/PvpVengeanceService.h"
+#include "client/features/audio/AudioHeroesShowcaseManager.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
 #include "client/features/player/MetaUIEventsListener.h"
@@ -86,9 +88,25 @@ private:
     std::weak_ptr<AudioManager> audio_;
 };
 
+// Features below the audio one play their clips through the lobby's audio manager.
+class AudioManagerSfx final : public ISfxClipPlayer {
+public:
+    explicit AudioManagerSfx(std::weak_ptr<AudioManager> audio) : audio_(std::move(audio)) {}
+    void PlaySFX(const std::shared_ptr<const Platform::Clip>& clip, float delay) override {
+        if (auto audio = audio_.lock()) audio->PlaySFX(clip, delay);
+    }
+
+private:
+    std::weak_ptr<AudioManager> audio_;
+};
+
 std::shared_ptr<IService> ResolveAudioManager(IServiceLocator& locator) {
     auto audio = locator.GetInstance<AudioManager>();
     IAudioVolume::Install(std::make_shared<AudioManagerVolume>(audio));
+    ISfxClipPlayer::Install(std::make_shared<AudioManagerSfx>(audio));
+    auto showcase = std::make_shared<AudioHeroesShowcaseManager>();
+    showcase->Initialize(locator);
+    IHeroShowcaseAudio::Install(showcase);
     return audio;
 }
 

@@ -42,12 +42,14 @@ void PlayableDirector::OnCreate() {
 }
 
 void PlayableDirector::Play() {
+    ++playCount_;
     if (asset_) {
         state_ = PlayState::Playing;
     }
 }
 
 void PlayableDirector::Stop() {
+    ++stopCount_;
     state_ = PlayState::Paused;
     time_ = 0.0;
 }

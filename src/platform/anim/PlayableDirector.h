@@ -3,6 +3,7 @@
 // evaluation (its tracks are not simulated, so the time is what it shows). At the end it holds
 // the last moment, loops, or stops, as its wrap mode says.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
@@ -60,6 +61,9 @@ public:
 
     // The times of every evaluation so far, in order.
     const std::vector<double>& Evaluations() const { return evaluations_; }
+    // How often Play and Stop were called, so a replay (stop, then play) tells from a play.
+    int32_t PlayCount() const { return playCount_; }
+    int32_t StopCount() const { return stopCount_; }
 
     static const SerializedMembers<PlayableDirector>& Serialized();
 
@@ -77,6 +81,8 @@ private:
     PlayState state_ = PlayState::Paused;
     double time_ = 0.0;
     std::vector<double> evaluations_;
+    int32_t playCount_ = 0;
+    int32_t stopCount_ = 0;
 };
 
 }  // namespace Platform

@@ -45,6 +45,13 @@ void Input::Sample(int32_t frame) {
     }
 }
 
+bool Input::AnyKeyDown() const {
+    if (pointerDown_ || backKey_ || submit_) {
+        return true;
+    }
+    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.Phase == TouchPhase::Began; });
+}
+
 void Input::Apply(const InputEvent& event) {
     using K = InputEvent::Kind;
     auto finger = std::find_if(touches_.begin(), touches_.end(),

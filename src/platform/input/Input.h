@@ -67,6 +67,9 @@ public:
     // The text typed this frame, in order.
     const std::string& TypedText() const { return typed_; }
     bool SubmitDown() const { return submit_; }
+    // Any key, button or touch that went down this frame: a pointer down, a touch that began,
+    // the back key or submit.
+    bool AnyKeyDown() const;
     // From the platform settings.
     static float Dpi();
 

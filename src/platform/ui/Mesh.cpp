@@ -1,6 +1,11 @@
 #include "platform/ui/Mesh.h"
 
 #include <cmath>
+#include <string>
+
+#include <boost/json/value.hpp>
+
+#include "base/Exceptions.h"
 
 namespace Platform {
 
@@ -12,6 +17,22 @@ uint8_t Channel(float value) {
 }
 
 }  // namespace
+
+void ReadSerializedValue(Color32& color, const boost::json::value& json) {
+    const auto* values = json.if_array();
+    if (values == nullptr || values->size() < 3 || values->size() > 4) {
+        throw Ember::FormatException("expected a colour [r, g, b] or [r, g, b, a] of 0..255");
+    }
+    uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < values->size(); ++i) {
+        const auto* number = (*values)[i].if_int64();
+        if (number == nullptr || *number < 0 || *number > 255) {
+            throw Ember::FormatException("colour channel " + std::to_string(i) + " is not a whole number from 0 to 255");
+        }
+        channels[i] = static_cast<uint8_t>(*number);
+    }
+    color = {channels[0], channels[1], channels[2], channels[3]};
+}
 
 Color32 Color32::From(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
 

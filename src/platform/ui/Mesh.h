@@ -8,6 +8,10 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+namespace boost::json {
+class value;
+}
+
 namespace Platform {
 
 // A colour of 8-bit channels, as vertex buffers hold them.
@@ -21,6 +25,10 @@ struct Color32 {
     static Color32 From(Color color);
     friend bool operator==(const Color32&, const Color32&) = default;
 };
+
+// Read from data files as [r, g, b] or [r, g, b, a], each a whole number from 0 to 255 (alpha
+// 255 when left out); anything else fails with a FormatException.
+void ReadSerializedValue(Color32& color, const boost::json::value& json);
 
 struct UIVertex {
     Vector3 Position;

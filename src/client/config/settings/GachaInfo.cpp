@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "config/battle/RarityConfig.h"
+#include "platform/ProcessSlot.h"
 
 namespace Model::Configs {
 
@@ -111,13 +112,42 @@ const Platform::SerializedMembers<AudioHeroesShowcase>& AudioHeroesShowcase::Ser
     return members;
 }
 
+namespace {
+
+class SilentHeroShowcaseAudio final : public IHeroShowcaseAudio {
+public:
+    void Play(const std::shared_ptr<const AudioHeroesShowcase>&, bool) override {}
+    void Stop() override {}
+};
+
+}  // namespace
+
+IHeroShowcaseAudio::~IHeroShowcaseAudio() = default;
+
+std::shared_ptr<IHeroShowcaseAudio> IHeroShowcaseAudio::Current() {
+    return Platform::ProcessSlot<IHeroShowcaseAudio>::Current([] { return std::make_shared<SilentHeroShowcaseAudio>(); });
+}
+
+std::shared_ptr<IHeroShowcaseAudio> IHeroShowcaseAudio::Install(std::shared_ptr<IHeroShowcaseAudio> next) {
+    return Platform::ProcessSlot<IHeroShowcaseAudio>::Install(std::move(next));
+}
+
 void HeroShowcaseAudioPlayer::SetAudioEnabled(bool enabled) {
     enabled_ = enabled;
     calls_.push_back(enabled);
+    if (!enabled) IHeroShowcaseAudio::Current()->Stop();
 }
 
+void HeroShowcaseAudioPlayer::OnEnable() {
+    if (enabled_) IHeroShowcaseAudio::Current()->Play(showcase_, duckMusic_);
+}
+
+void HeroShowcaseAudioPlayer::OnDisable() { IHeroShowcaseAudio::Current()->Stop(); }
+
 const Platform::SerializedMembers<HeroShowcaseAudioPlayer>& HeroShowcaseAudioPlayer::Serialized() {
-    static const Platform::SerializedMembers<HeroShowcaseAudioPlayer> members{};
+    using T = HeroShowcaseAudioPlayer;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::showcase_>("_showcase"), M::Member<&T::duckMusic_>("_duckMusic")};
     return members;
 }
 

@@ -119,23 +119,43 @@ class AudioHeroesShowcase final : public Platform::Resource {
 public:
     std::vector<std::shared_ptr<const Platform::Clip>> StartSounds;
     std::vector<std::shared_ptr<const Platform::Clip>> LoopSounds;
-    float StartDelay = 0.0f;
+    float StartDelay = 0.15f;
     float SoundLength = 0.0f;
-    float LoopDelay = 0.0f;
-    float IntervalBetweenLoops = 0.0f;
+    float LoopDelay = 1.15f;
+    float IntervalBetweenLoops = 1.4f;
     static const Platform::SerializedMembers<AudioHeroesShowcase>& Serialized();
 };
 
-// The showcase voice player of a hero model; until the audio client lands it records what it
-// was told.
+// Plays a hero's showcase sound set; the audio feature installs its manager here, and until
+// then nothing plays.
+class IHeroShowcaseAudio {
+public:
+    virtual ~IHeroShowcaseAudio();
+    // Stops a set that plays, then plays this one.
+    virtual void Play(const std::shared_ptr<const AudioHeroesShowcase>& set, bool duckMusic) = 0;
+    virtual void Stop() = 0;
+
+    static std::shared_ptr<IHeroShowcaseAudio> Current();
+    static std::shared_ptr<IHeroShowcaseAudio> Install(std::shared_ptr<IHeroShowcaseAudio> next);
+};
+
+// The showcase sound player of a hero model: shown, it plays its set (unless its audio was
+// switched off); hidden, it stops whichever set plays.
 class HeroShowcaseAudioPlayer : public Platform::Component {
 public:
     ~HeroShowcaseAudioPlayer() override;
-    // Disabling also stops the showcase audio that is playing.
+    // Switching off also stops the showcase audio that is playing.
     virtual void SetAudioEnabled(bool enabled);
     bool AudioEnabled() const { return enabled_; }
     const std::vector<bool>& EnabledCalls() const { return calls_; }
     static const Platform::SerializedMembers<HeroShowcaseAudioPlayer>& Serialized();
+
+    std::shared_ptr<const AudioHeroesShowcase> showcase_;
+    bool duckMusic_ = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool enabled_ = true;

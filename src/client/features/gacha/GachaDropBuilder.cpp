@@ -4,9 +4,12 @@
 
 #include "base/Exceptions.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/features/gacha/GachaSceneParts.h"
+#include "config/battle/HeroConfig.h"
 #include "config/battle/RarityConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
+#include "platform/Engine.h"
 
 namespace Client {
 namespace {
@@ -66,6 +69,37 @@ GachaDropBuilder::Troop GachaSummaryContent::GetTroop(int32_t index) const {
         throw Ember::ArgumentOutOfRangeException("index");
     }
     return troops_[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<IGachaSummaryTroopCard> GachaSummaryContent::CreateTroopCard(int32_t index, Icon icon,
+                                                                             Platform::SceneNode* parent) {
+    const auto troop = GetTroop(index);
+    if (!troopCard_) return nullptr;
+    auto& node = Platform::Engine::Current()->Instantiate(*troopCard_, parent);
+    auto card = FindPart<IGachaSummaryTroopCard>(&node);
+    if (!card) return nullptr;
+    const auto* row = troop != nullptr ? troop->TroopIdRef() : nullptr;
+    const Rarity* rarity = row != nullptr && troopsResolver_ ? troopsResolver_->GetRarity(*row) : nullptr;
+    const std::string name = row != nullptr && troopsResolver_ ? troopsResolver_->GetLocalizedName(*row) : std::string();
+    card->SetContent(std::move(icon), rarity, name, troop != nullptr ? troop->Level() : 0);
+    card->SetContentVisible(false);
+    return card;
+}
+
+std::shared_ptr<IGachaSummaryHeroCard> GachaSummaryContent::CreateHeroCard(int32_t index, Icon icon,
+                                                                           Platform::SceneNode* parent) {
+    const auto& entry = GetHero(index);
+    if (!heroCard_) return nullptr;
+    auto& node = Platform::Engine::Current()->Instantiate(*heroCard_, parent);
+    auto card = FindPart<IGachaSummaryHeroCard>(&node);
+    if (!card) return nullptr;
+    const auto* hero = entry.HeroConfig;
+    const int32_t shards = hero != nullptr && heroResolver_ ? heroResolver_->BoundsForLevel(*hero, entry.InitialLevel) : 0;
+    const std::string name = hero != nullptr && heroResolver_ ? heroResolver_->GetLocalizedName(*hero) : std::string();
+    const Rarity* rarity = hero != nullptr && heroResolver_ ? heroResolver_->GetRarity(*hero) : nullptr;
+    card->SetContent(entry.InitialLevel, shards, std::move(icon), name, rarity, entry.IsNew,
+                     entry.InitialShards + entry.AddShards, hero != nullptr ? hero->MaxLevel() : 0);
+    return card;
 }
 
 const GachaDropBuilder::Hero& GachaSummaryContent::GetHero(int32_t index) const {

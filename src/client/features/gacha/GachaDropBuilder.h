@@ -8,9 +8,16 @@
 #include "meta/economy/GachaEvents.h"
 #include "platform/Resource.h"
 
+namespace Platform {
+class SceneNode;
+class Sprite;
+}  // namespace Platform
+
 namespace Client {
 
 class IGachaHeroInfoResolver;
+class IGachaSummaryHeroCard;
+class IGachaSummaryTroopCard;
 class IGachaTroopsInfoResolver;
 
 class GachaDropBuilder {
@@ -39,9 +46,16 @@ private:
 class IGachaSummaryContent {
 public:
     virtual ~IGachaSummaryContent();
+    using Icon = std::shared_ptr<const Platform::Sprite>;
+
     virtual int32_t TroopsCount() const = 0;
+    // A filled, hidden card under the parent; null when the template has no troop card.
+    virtual std::shared_ptr<IGachaSummaryTroopCard> CreateTroopCard(int32_t index, Icon icon,
+                                                                    Platform::SceneNode* parent) = 0;
     virtual GachaDropBuilder::Troop GetTroop(int32_t index) const = 0;
     virtual int32_t HeroesCount() const = 0;
+    virtual std::shared_ptr<IGachaSummaryHeroCard> CreateHeroCard(int32_t index, Icon icon,
+                                                                  Platform::SceneNode* parent) = 0;
     virtual const GachaDropBuilder::Hero& GetHero(int32_t index) const = 0;
 };
 
@@ -56,8 +70,14 @@ public:
     ~GachaSummaryContent() override;
 
     int32_t TroopsCount() const override { return static_cast<int32_t>(troops_.size()); }
+    std::shared_ptr<IGachaSummaryTroopCard> CreateTroopCard(int32_t index, Icon icon,
+                                                            Platform::SceneNode* parent) override;
+    // The row of the i-th troop level.
     GachaDropBuilder::Troop GetTroop(int32_t index) const override;
     int32_t HeroesCount() const override { return static_cast<int32_t>(heroes_.size()); }
+    // Fails with the resolver's error for a hero without its initial level.
+    std::shared_ptr<IGachaSummaryHeroCard> CreateHeroCard(int32_t index, Icon icon,
+                                                          Platform::SceneNode* parent) override;
     const GachaDropBuilder::Hero& GetHero(int32_t index) const override;
     bool IsNew(const GachaDropBuilder::Hero& entry) const { return entry.IsNew; }
 

@@ -1,41 +1,30 @@
 #pragma once
 // The card-draw cut-scene as a queue of steps: a chest comes up and opens, each card and hero
 // is shown, and a drop of several items ends on a summary that waits for the claim button.
-// Each step plays one of the scene's timelines and is done when that timeline has run its
-// length. Main thread only.
+// The queue is appended at the end and walked once; every run of steps that finish at once is
+// played through within one frame. The sequence is itself a step. It catches nothing: a step's
+// failure leaves the call for the caller, and the next Update asks the same step again.
+// Main thread only.
 
 #include <cstdint>
+#include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "client/core/Task.h"
 #include "client/features/gacha/GachaDropBuilder.h"
+#include "client/features/gacha/GachaEntryControllers.h"
 #include "platform/Resource.h"
 
 namespace Model::Configs {
 class ResourceBundleTemplateConfig;
 }
 
-namespace Platform {
-class PlayableDirector;
-}
-
 namespace Client {
 
 class BundlesTemplateService;
 class GachaSceneDefinition;
-
-// One step of a cut-scene; a whole sequence is one as well.
-class IGachaEntryController {
-public:
-    virtual ~IGachaEntryController();
-    virtual void Play() = 0;
-    virtual bool IsFinished() const = 0;
-    virtual void Update() = 0;
-    virtual void Dispose() = 0;
-};
 
 class IGachaSceneNodeResolver {
 public:
@@ -44,7 +33,7 @@ public:
         const Model::Configs::ResourceBundleTemplateConfig* templateConfig) = 0;
 };
 
-// Scene objects of the cut-scene from the asset bundles.
+// Scene objects of the cut-scene from the asset bundles; a failed load fails the task.
 class DefaultSceneNodeResolver final : public IGachaSceneNodeResolver {
 public:
     explicit DefaultSceneNodeResolver(std::shared_ptr<BundlesTemplateService> bundlesTemplateService);
@@ -72,18 +61,21 @@ public:
         std::shared_ptr<IGachaSummaryContent> Summary;
     };
 
+    // Without a scene nothing is queued and the sequence is over as soon as it plays.
     GachaSceneGameController(GachaSceneDefinition* gachaSceneInstance,
                              std::shared_ptr<IGachaTroopsInfoResolver> troopsResolver,
                              std::shared_ptr<IGachaHeroInfoResolver> heroResolver,
                              std::shared_ptr<IGachaSceneNodeResolver> sceneNodeResolver);
     ~GachaSceneGameController() override;
 
+    // A replaced chest key fails here when its template row is missing.
     void AddChest(const std::string& chestKey, const std::vector<Troop>& troops, const std::vector<Hero>& heroes,
                   std::shared_ptr<IGachaSummaryContent> summary);
     void AddChestTroops(const Model::Configs::ResourceBundleTemplateConfig* resourceConfig,
                         const std::vector<Troop>& troops, std::shared_ptr<IGachaSummaryContent> summary);
     void AddSingleTroops(Troop levelConfig, int32_t count);
     void AddSingleTroopsEnvironment();
+    // The card shows "x" and the count when the count is above 1.
     void AddSingleTroopsEntry(Troop levelConfig, int32_t count);
     void AddSingleHero(const Hero& entry);
     void AddHeroes(const std::vector<Hero>& heroes, std::shared_ptr<IGachaSummaryContent> summary);
@@ -92,40 +84,47 @@ public:
     void Play() override;
     bool IsFinished() const override;
     void Update() override;
-    // Stops the timelines, hides what the steps showed and forgets the steps.
+    // Destroys the hero models, disposes every queued step, destroys the troop chests.
     void Dispose() override;
-    // Hides the scene and stops its timelines.
+    // Hides the scene's hide list and stops its timelines.
     void Hide();
-    // The claim button's action: ends a summary that waits for it.
-    void Claim();
 
     const std::vector<Content>& Contents() const { return contents_; }
-    bool IsPlaying() const { return isPlaying_; }
-    bool IsDisposed() const { return isDisposed_; }
+    // The step the runner waits on; null before Play and after the last step.
+    IGachaEntryController* Current() const;
+    size_t QueuedCount() const { return queue_.size(); }
+    const GachaHeroInstances& HeroInstances() const { return heroInstances_; }
+    const GachaInstanceRegistry& InstanceRegistry() const { return instanceRegistry_; }
 
 private:
-    struct Step {
-        std::weak_ptr<Platform::PlayableDirector> Timeline;
-        bool IsSummary = false;
-    };
-
-    void AddTimelineStep(const std::weak_ptr<Platform::PlayableDirector>& timeline);
-    void AddSummaryStep();
-    void StartStep();
-    void FinishStep();
-    void StopTimelines();
+    template <class Step, class... Args>
+    void Add(Args&&... args);
+    void Clear();
+    void Hide(const Platform::NodeHandle& node);
+    void Light(Platform::Color32 color);
+    void Remaining(UIRemaining::Style style, int32_t count);
+    void Fader();
+    void LoadHero(const Hero& hero);
+    void Lights();
+    void Prespawn();
+    void Destroy();
+    void TroopsEnvironmentSteps();
+    void TroopsEntrySteps(Troop levelConfig, int32_t count);
+    void SummarySteps(const std::shared_ptr<IGachaSummaryContent>& summary);
+    void ChestSteps(const std::string& chestKey, bool heroChest);
+    void ChestTroopsSteps(const Model::Configs::ResourceBundleTemplateConfig& row);
 
     GachaSceneDefinition* scene_;
     std::shared_ptr<IGachaTroopsInfoResolver> troopsResolver_;
     std::shared_ptr<IGachaHeroInfoResolver> heroResolver_;
     std::shared_ptr<IGachaSceneNodeResolver> sceneNodeResolver_;
+    // The maps outlive every step, which borrow them.
+    GachaHeroInstances heroInstances_;
+    GachaInstanceRegistry instanceRegistry_;
+    std::list<std::unique_ptr<IGachaEntryController>> queue_;
+    // The end before Play and after the last step.
+    std::list<std::unique_ptr<IGachaEntryController>>::iterator current_;
     std::vector<Content> contents_;
-    std::vector<Step> steps_;
-    size_t current_ = 0;
-    bool isPlaying_ = false;
-    bool isDisposed_ = false;
-    // Shared with the claim button's listener, which may outlive the controller.
-    std::shared_ptr<bool> claimed_ = std::make_shared<bool>(false);
 };
 
 }  // namespace Client

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/TypeName.h"
+#include "client/features/gacha/GachaSceneParts.h"
 #include "client/ui/army/HeroWidgets.h"
 #include "client/ui/framework/AbstractUISetup.h"
 #include "client/ui/framework/UIBase.h"
@@ -86,7 +87,7 @@ private:
     UIEvent<>::Token clickToken_ = 0;
 };
 
-class UIHeroCardForSummary : public UIBase, public IUIProgressLevelDataSource {
+class UIHeroCardForSummary : public UIBase, public IUIProgressLevelDataSource, public IGachaSummaryHeroCard {
 public:
     static constexpr float FadeTime = 0.3f;
 
@@ -96,8 +97,8 @@ public:
     // The shard total is not shown by this call.
     void SetContent(int32_t level, int32_t experienceForNextLevel, std::shared_ptr<const Platform::Sprite> icon,
                     const std::string& heroName, const Rarity* rarity, bool isNew, int32_t heroShardTotal,
-                    int32_t maxLevel);
-    void SetContentVisible(bool visible);
+                    int32_t maxLevel) override;
+    void SetContentVisible(bool visible) override;
 
     int32_t Level(int32_t experience) override;
     std::pair<int32_t, int32_t> Bounds(int32_t level) override;

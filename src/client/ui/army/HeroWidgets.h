@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/features/gacha/GachaSceneParts.h"
 #include "client/ui/framework/UIHeroProgressLevel.h"
 #include "client/util/SerializableDictionary.h"
 #include "config/economy/RarityConfigExtension.h"
@@ -76,11 +77,11 @@ public:
     std::weak_ptr<Platform::Label> factionCaption_;
 };
 
-class UIHeroName : public Platform::Component {
+class UIHeroName : public Platform::Component, public IGachaHeroName {
 public:
     UIHeroName();
     ~UIHeroName() override;
-    void SetName(const std::string& text);
+    void SetName(const std::string& text) override;
     static const Platform::SerializedMembers<UIHeroName>& Serialized();
 
     std::weak_ptr<Platform::Label> nameText_;

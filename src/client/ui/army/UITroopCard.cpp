@@ -18,6 +18,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/render/Audio.h"
 
 namespace Client {
 
@@ -116,6 +117,10 @@ void UITroopCardForSummary::SetContentVisible(bool isVisible) {
         },
         1.0f, 0.3f);
     if (Node() != nullptr) tween.SetLink(*Node());
+}
+
+void UITroopCardForSummary::PlayApperSound(Platform::AudioSource& source) {
+    if (appearAudioClip_) source.PlayOneShot(appearAudioClip_);
 }
 
 const Platform::SerializedMembers<UITroopCardForSummary>& UITroopCardForSummary::Serialized() {

@@ -8,6 +8,7 @@
 
 #include "base/TypeName.h"
 #include "client/ui/framework/ITroopCardView.h"
+#include "client/features/gacha/GachaSceneParts.h"
 #include "client/ui/framework/IUITroopCardContent.h"
 #include "client/ui/framework/UIBase.h"
 #include "platform/SceneNode.h"
@@ -72,14 +73,17 @@ private:
 };
 
 // The card of the card-draw summary: filled from its own properties, always found.
-class UITroopCardForSummary final : public Platform::Component, public IUITroopCardContent {
+class UITroopCardForSummary final : public Platform::Component,
+                                    public IUITroopCardContent,
+                                    public IGachaSummaryTroopCard {
 public:
     UITroopCardForSummary();
     ~UITroopCardForSummary() override;
 
     void SetContent(std::shared_ptr<const Platform::Sprite> icon, const Rarity* rarity, const std::string& localizedName,
-                    int32_t stars);
-    void SetContentVisible(bool isVisible);
+                    int32_t stars) override;
+    void SetContentVisible(bool isVisible) override;
+    void PlayApperSound(Platform::AudioSource& source) override;
 
     bool IsFound() const override { return true; }
     std::shared_ptr<const Platform::Sprite> Icon() const override { return icon_; }

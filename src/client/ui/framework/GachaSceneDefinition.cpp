@@ -82,6 +82,8 @@ const Platform::SerializedMembers<GachaSceneDefinition>& GachaSceneDefinition::S
         M::Member<&T::OpenHeroChestCd>("OpenHeroChestCd"),
         M::Member<&T::SpawnHeroCd>("SpawnHeroCd"),
         M::Member<&T::TroopsStarsDelay>("TroopsStarsDelay"),
+        M::Member<&T::DefaultAmbientLight>("DefaultAmbientLight"),
+        M::Member<&T::HeroAmbientLight>("HeroAmbientLight"),
         M::Member<&T::AudioDefinition>("AudioDefinition"),
     };
     return members;

@@ -69,7 +69,8 @@ public:
     std::vector<GachaChestDefinition> Chests;
     Platform::NodeHandle ChestTroopsContainer;
     std::vector<std::pair<std::string, std::string>> ChestTroopsReplacements;
-    Platform::NodeHandle TemplateChest;
+    // The chest shown for a key that names neither a chest nor a replacement.
+    GachaChestDefinition TemplateChest;
     // Timings (seconds) and light.
     float OpenTroopsChestCd = 0.0f;
     float OpenHeroChestCd = 0.0f;

@@ -26,6 +26,8 @@
 #include "client/startup/managers/CutsceneManager.h"
 #include "client/startup/managers/GachaManager.h"
 #include "client/startup/managers/ManagerTypes.h"
+#include "client/ui/army/HeroScreenTypes.h"
+#include "client/ui/army/TroopScreenTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/UIHelper.h"
 #include "client/ui/framework/UIManager.h"
@@ -63,7 +65,7 @@ TEST(ChestOpeningScenarioTest, TheOpenedChestPlaysWithTheCanvasHiddenAndEndsOnIt
     UIHelper::Reset();
     const fs::path dump = fs::temp_directory_path() / ("ember-chest-opening-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
-    options.Frames = 200;
+    options.Frames = 300;
     options.Input = EMBER_SOURCE_DIR "/data/scenarios/chest_opening.jsonl";
     options.DumpUi = dump;
     std::unique_ptr<UiTests::SquadCardMeta> meta;
@@ -79,6 +81,8 @@ TEST(ChestOpeningScenarioTest, TheOpenedChestPlaysWithTheCanvasHiddenAndEndsOnIt
         RegisterCameraTypes();
         RegisterLocationTypes();
         RegisterManagerTypes();
+        RegisterTroopScreenTypes();
+        RegisterHeroScreenTypes();
         auto& locator = ServiceLocator::Instance();
         locator.Register<ICameraSettings>(CameraSettings::Create());
         locator.Register<ZoomService>(std::make_shared<ZoomService>());
@@ -133,11 +137,15 @@ TEST(ChestOpeningScenarioTest, TheOpenedChestPlaysWithTheCanvasHiddenAndEndsOnIt
     ASSERT_FALSE(hiddenFrames.empty()) << out.str();
     // Hidden from the frame of the tap to the end.
     EXPECT_EQ(hiddenFrames.front(), 7);
-    EXPECT_EQ(hiddenFrames.back(), 200);
-    EXPECT_EQ(hiddenFrames.size(), 194u);
+    EXPECT_EQ(hiddenFrames.back(), 300);
+    EXPECT_EQ(hiddenFrames.size(), 294u);
     EXPECT_TRUE(heldOnSummary);
-    EXPECT_NE(all.find("Summary/Caption [Label]"), std::string::npos) << all;
+    EXPECT_NE(all.find("Canvas/Caption [Label]"), std::string::npos) << all;
     EXPECT_NE(all.find("text=Summary"), std::string::npos) << all;
+    size_t cards = 0;
+    for (size_t at = all.find("text=\"Troop card\""); at != std::string::npos; at = all.find("text=\"Troop card\"", at + 1)) ++cards;
+    EXPECT_EQ(cards, 3u) << all;
+    EXPECT_NE(all.find("Overlay/Claim [Image Button]"), std::string::npos) << "the claim button waits\n" << all;
     EXPECT_EQ(all.find("OpenChest [Image]"), std::string::npos) << "the lobby canvas is hidden\n" << all;
 }
 

@@ -87,6 +87,8 @@ TEST_F(GachaManagerBuyCardTest, CreatedHiddenAndTheDroppedCardShowsOverACopyOfTh
     EXPECT_EQ(card_->StarsCount(), 3);
     EXPECT_EQ(card_->LuckyBonus(), 2);
     EXPECT_EQ(card_->LuckyPointsAdded(), 15);
+    EXPECT_FALSE(scene_->Node()->ActiveSelf()) << "the card comes once its icon task ends";
+    RunFrames(1);
     EXPECT_TRUE(scene_->Node()->ActiveSelf());
     EXPECT_TRUE(Shown(canvasBackground_));
     EXPECT_FALSE(Shown(canvasMain_)) << "hidden until the timer";

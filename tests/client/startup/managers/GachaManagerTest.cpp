@@ -11,7 +11,14 @@
 #include "ManagersFixture.h"
 #include "client/core/events/BusEvents.h"
 #include "client/startup/managers/CutsceneManager.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
+#include "client/features/gacha/GachaSceneParts.h"
+#include "client/features/gacha/GachaSummarySteps.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GachaSceneDefinition.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Selectable.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "platform/render/RenderSettings.h"
 
@@ -21,13 +28,19 @@ namespace {
 namespace M = Meta::Managers;
 using Kind = GachaSceneGameController::Content::Kind;
 
-constexpr float CutsceneStep = 0.1f;  // every timeline of the test scene, 5 frames of 0.02 s
-
 class GachaManagerTest : public ManagersFixture {
 protected:
     void SetUp() override {
         ManagersFixture::SetUp();
-        scene_ = MakeGachaScene(CutsceneStep);
+        RegisterSettingsAssetTypes();
+        RegisterFrameworkComponentTypes();
+        RegisterGachaTypes();
+        auto tmpl =
+            std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Gacha/TestGachaScene"));
+        ASSERT_NE(tmpl, nullptr);
+        auto& sceneNode = Engine().Instantiate(*tmpl);
+        scene_ = sceneNode.GetComponent<GachaSceneDefinition>();
+        Engine().SetActive(sceneNode, false);
         auto& node = Engine().CreateNode("GachaManager");
         auto manager = std::make_shared<GachaManager>();
         manager->gachaSceneInstance_ = scene_;
@@ -47,6 +60,21 @@ protected:
     }
 
     M::GachaHeroEntry Hero(bool isNew = false) const { return M::GachaHeroEntry(nullptr, nullptr, 1, 0, 10, isNew); }
+
+    // One frame as a player who taps every other frame and claims whatever is offered.
+    void Advance(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (auto* claim = scene_->ClaimButton.Get(); claim != nullptr && claim->ActiveInHierarchy()) {
+                claim->GetComponent<Platform::Button>()->Press();
+            }
+            Platform::InputEvent event;
+            event.EventKind = (tapFrame_++ % 2 == 0) ? Platform::InputEvent::Kind::PointerDown
+                                                     : Platform::InputEvent::Kind::PointerUp;
+            Platform::Input::Current()->Inject(event);
+            RunFrames(1);
+        }
+    }
+    int tapFrame_ = 0;
 
     // The kind of the first content of the cut-scene playing, or none.
     std::optional<Kind> Playing() const {
@@ -85,9 +113,9 @@ TEST_F(GachaManagerTest, QueuedGrantsStartInTheNextFrameTheHeroFirstThenEachChes
     // Frame by frame: every frame has a cut-scene until the last one ends.
     std::vector<Kind> shown{Kind::SingleHero};
     int frames = 0;
-    while (manager_->Controller() != nullptr && frames < 200) {
+    while (manager_->Controller() != nullptr && frames < 400) {
         const auto* before = manager_->Controller();
-        RunFrames(1);
+        Advance(1);
         ++frames;
         if (manager_->Controller() != nullptr && manager_->Controller() != before) {
             shown.push_back(*Playing());
@@ -175,9 +203,9 @@ TEST_F(GachaManagerTest, ChestDropsAreSortedAndManyChestsKeepTheEventsOrderWithA
 TEST_F(GachaManagerTest, AHandlerDisposesTheControllerStillRunning) {
     M::GachaAddHeroEvent hero(Hero());
     manager_->AddHero(hero);
-    RunFrames(2);
+    RunFrames(20);
     const auto heroTimeline = scene_->HeroSpawnTimeline.lock();
-    ASSERT_EQ(heroTimeline->State(), Platform::PlayState::Playing);
+    ASSERT_EQ(heroTimeline->State(), Platform::PlayState::Playing) << "the hero waits for its claim";
     ASSERT_GT(heroTimeline->Time(), 0.0);
 
     Recorder<EventGachaPrepare> prepares;
@@ -199,7 +227,7 @@ TEST_F(GachaManagerTest, TheAmbientLightIsRestoredToItsSavedEightBitChannelsWhen
     // The cut-scene lights the scene its own way.
     settings.SetAmbientMode(Platform::AmbientMode::Trilight);
     settings.SetAmbientLight({1.0f, 1.0f, 1.0f, 1.0f});
-    RunFrames(20);
+    Advance(60);
     ASSERT_EQ(manager_->Controller(), nullptr);
     EXPECT_EQ(settings.GetAmbientMode(), Platform::AmbientMode::Flat);
     const auto light = settings.AmbientLight();
@@ -222,12 +250,23 @@ TEST_F(GachaManagerTest, ManyTroopsAndManyUnitsShowEveryEntryThenTheirSummary) {
     EXPECT_EQ(summary.GetTroop(0), &troopA_) << "the pairs' order, unsorted";
 }
 
-TEST_F(GachaManagerTest, ASummaryWaitsForTheClaimAndItsSceneObjectShowsMeanwhile) {
+TEST_F(GachaManagerTest, ASummaryWaitsForTheClaimAndItsCanvasShowsMeanwhile) {
     manager_->PlayChestUI("chest", {&troopA_, &troopB_}, {});
-    RunFrames(40);
+    const auto summary = FindPart<GachaUISummaryDefenition>(scene_->UISummaryDefenition.Get());
+    ASSERT_NE(summary, nullptr);
+    int frames = 0;
+    while (dynamic_cast<GachaSummaryController*>(manager_->Controller()->Current()) == nullptr && frames < 300) {
+        // Taps only: the troop cards advance by taps.
+        Platform::InputEvent event;
+        event.EventKind = (frames % 2 == 0) ? Platform::InputEvent::Kind::PointerDown : Platform::InputEvent::Kind::PointerUp;
+        Platform::Input::Current()->Inject(event);
+        RunFrames(1);
+        ++frames;
+    }
+    RunFrames(60);
     ASSERT_NE(manager_->Controller(), nullptr) << "held on the summary";
-    EXPECT_TRUE(scene_->UISummaryDefenition.Get()->ActiveInHierarchy());
-    manager_->Controller()->Claim();
+    EXPECT_TRUE(summary->SummaryCanvas.Get()->ActiveInHierarchy());
+    scene_->ClaimButton.Get()->GetComponent<Platform::Button>()->Press();
     RunFrames(1);
     EXPECT_EQ(manager_->Controller(), nullptr);
     EXPECT_FALSE(manager_->IsVisible());
