@@ -35,6 +35,7 @@
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -66,6 +67,7 @@ void RegisterAssetTypes() {
     Boss::RegisterBossScreenTypes();
     RegisterTroopScreenTypes();
     RegisterClanScreenTypes();
+    RegisterRouletteTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

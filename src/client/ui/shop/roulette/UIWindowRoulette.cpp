@@ -339,7 +339,8 @@ void UIWindowRoulette::RefreshHero() {
     const auto* skin = hero != nullptr ? hero->PrimarySkinIdRef() : nullptr;
     auto follower = heroFollower_.lock();
     if (skin == nullptr || !follower) return;
-    auto templates = Service<BundlesTemplateService>();
+    // Without the bundles (tests, tools) the wheel shows no hero.
+    auto templates = FindService<BundlesTemplateService>(ServiceLocator::Instance());
     if (!templates) return;
     auto original = templates->LoadSceneNode(skin->ShowcaseTemplateRef());
     if (!original) return;
