@@ -754,6 +754,8 @@ void RegisterRouletteTypes() {
         ResourceTypes::Register<UIWindowRoulette>();
         ResourceTypes::Register<UIProbabilityElement>();
         ResourceTypes::Register<UIPopupRouletteInfo>();
+        // The retry popup of a failed roll save; registering it again elsewhere changes nothing.
+        ResourceTypes::Register<UIPopupNetworkError>();
         UIManager::RegisterOverlayClass<UIWindowRoulette>();
         UIManager::RegisterOverlayClass<UIPopupRouletteInfo>();
         UIManager::RegisterSetupClass<UISetupWindowRoulette>();

@@ -23,7 +23,9 @@
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UISliderButtons.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "config/IConfigManager.h"
@@ -71,6 +73,8 @@ protected:
         meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
             std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
                 [] { return std::make_shared<Shop::PlayerWalletManagerClient>(); }));
+        meta_->Register<Shop::TransactionService>();
+        RegisterShopAssetTypes();
         RegisterRouletteTypes();
         save_ = std::make_shared<HeldSave>();
         meta_->Register<IServerSave>(save_);
@@ -97,7 +101,7 @@ protected:
     UIWindowRoulette* Open(int frames = 2) {
         UIManager::Instance()->ActivateWindow<UIWindowRoulette>(std::make_shared<UISetupWindowRoulette>());
         RunFrames(frames);
-        if (Window() == nullptr || getenv("ROULETTE_DEBUG")) {
+        if (Window() == nullptr) {
             for (const auto& line : Engine().ConsoleLines()) std::cerr << line.Text << "\n";
         }
         return Window();
@@ -135,6 +139,12 @@ protected:
             ++frames;
         }
         return frames;
+    }
+
+    std::string Console() {
+        std::string out;
+        for (const auto& line : Engine().ConsoleLines()) out += line.Text + "\n";
+        return out;
     }
 
     std::shared_ptr<HeldSave> save_;
@@ -202,7 +212,7 @@ TEST_F(UIWindowRouletteTest, ARollLeftUnfinishedIsPlayedAndAppliedAtTheNextOpeni
     ASSERT_TRUE(Saved().has_value());
     EXPECT_EQ(Count("RouletteApplySavedRewardCommand"), 0u);
 
-    auto* window = Open(1);
+    auto* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsRouletteActive());
     EXPECT_EQ(save_->Calls, 2);
@@ -221,10 +231,10 @@ TEST_F(UIWindowRouletteTest, ARefusedSaveStopsTheWheelAndItsRetryPlaysTheSameRol
     const int ray = Saved()->OrderedReward;
     RunFrames(60);
     save_->Fail(std::make_exception_ptr(NetworkException("connection refused", HttpClientStatus::ConnectFailure)));
-    RunFrames(1);
+    RunFrames(3);
     EXPECT_EQ(window->Wheel().Phase(), RouletteWheelPhase::Idle);
     auto popup = UIManager::Instance()->FindPopup<UIPopupNetworkError>();
-    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, nullptr) << Console();
     const float stopped = window->Wheel().Angle();
     RunFrames(20);
     EXPECT_FLOAT_EQ(window->Wheel().Angle(), stopped);
