@@ -36,7 +36,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "records/progression/ProgressionCommands.h"
+#include "meta/economy/ShopOffers.h"
+#include "config/economy/IOffer.h"
+#include "records/army/PlayerData.h"
+#include "records/progression/DelayedRewardEvents.h"
 #include "records/progression/RouletteSaveData.h"
+#include "meta/progression/RouletteEvents.h"
+#include "client/core/ServiceBus.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 
 namespace {
 
@@ -141,6 +148,17 @@ protected:
         return frames;
     }
 
+    // The free roll spent and that many horseshoes held, before the window opens.
+    void Spent(int32_t horseshoes) {
+        Section<Meta::Managers::SaveData::RouletteSaveData>().FreeRouletteUsed = true;
+        auto& wallet = Section<Meta::Managers::SaveData::PlayerData>().Wallet.Dictionary();
+        wallet.SetItem("roulette_spins", horseshoes);
+        // What a purchase of spins adds, and a roll of them pays with.
+        wallet.SetItem("roulette_spins_virtual", horseshoes);
+    }
+    std::shared_ptr<UIRouletteBuySpinController> Controller(const std::string& name) {
+        return UiTests::NodeAt(Root(), "Buttons/" + name).GetComponent<UIRouletteBuySpinController>();
+    }
     std::string Console() {
         std::string out;
         for (const auto& line : Engine().ConsoleLines()) out += line.Text + "\n";
@@ -275,6 +293,75 @@ TEST_F(UIWindowRouletteTest, TheSwitchShowsEveryRewardTimesTen) {
     TapAt("Buttons/Multiply/Switch");
     RunFrames(1);
     EXPECT_EQ(RayAmount(0), single);
+}
+
+TEST_F(UIWindowRouletteTest, WithoutTheFreeRollTheHorseshoesHeldChooseTheSingleSpinPurchase) {
+    ActivateRoulette();
+    Spent(0);
+    Open();
+    EXPECT_FALSE(Shown("Buttons/Free"));
+    EXPECT_TRUE(Shown("Buttons/Multiply"));
+    EXPECT_TRUE(Shown("Buttons/Gems1/Root"));
+    EXPECT_FALSE(Shown("Buttons/Horseshoe1/Root"));
+    ASSERT_NE(Controller("Gems1")->Button(), nullptr);
+    EXPECT_EQ(Controller("Gems1")->Offer()->OfferConfig()->Key(), "roulette_spin_1");
+    EXPECT_EQ(Controller("GemsMany")->Offer()->OfferConfig()->Key(), "roulette_spin_5");
+    UIManager::Instance()->CloseAllActiveWindows();
+    RunFrames(2);
+
+    Spent(2);
+    Open();
+    EXPECT_TRUE(Shown("Buttons/Horseshoe1/Root"));
+    EXPECT_FALSE(Shown("Buttons/Gems1/Root"));
+    EXPECT_EQ(Controller("HorseshoeMany")->Offer()->OfferConfig()->Key(), "roulette_spin_horseshoe_5");
+}
+
+TEST_F(UIWindowRouletteTest, BoughtSpinsCallForRollsOfTheirCurrencyAndNoSpinsStartNoRoll) {
+    ActivateRoulette();
+    Spent(1);
+    auto* window = Open();
+    Controller("Horseshoe1")->BuySpinsCompleted.Raise(1);
+    ASSERT_EQ(Count("RouletteCallForRollsCommand"), 1u);
+    const std::string call = FirstCommandData("RouletteCallForRollsCommand");
+    EXPECT_NE(call.find("spin_roulette_1_horseshoe_currency"), std::string::npos) << call;
+    EXPECT_NE(call.find("\"SpinCallSource\":1"), std::string::npos) << call;
+    EXPECT_TRUE(window->IsRouletteActive());
+    save_->Finish();
+    UntilPhase(RouletteWheelPhase::Landing);
+    UntilPhase(RouletteWheelPhase::Idle);
+    RunFrames(15);
+
+    // A purchase that added nothing: the meta refuses the roll and no wheel turns.
+    EXPECT_THROW(Controller("Gems1")->BuySpinsCompleted.Raise(0), std::exception);
+    EXPECT_EQ(Count("RouletteCallForRollsCommand"), 1u);
+    EXPECT_FALSE(window->IsRouletteActive());
+    EXPECT_EQ(window->Wheel().Phase(), RouletteWheelPhase::Idle);
+    EXPECT_EQ(save_->Calls, 1);
+}
+
+TEST_F(UIWindowRouletteTest, ARaysDelayedRewardFliesFromThatRayAndAnActivationTurnsTheSwitchOff) {
+    auto flyIn = std::make_shared<RecordingCurrencyFlyIn>();
+    auto previous = ICurrencyFlyIn::Install(flyIn);
+    ActivateRoulette();
+    Spent(0);
+    Open();
+    ServiceBus::Instance().Publish(Meta::BusEvents::EventRouletteDelayedReward(3, 1, nullptr));
+    ServiceBus::Instance().Publish(Meta::BusEvents::EventRouletteDelayedReward(12, 1, nullptr));
+    RunFrames(1);
+    ASSERT_EQ(flyIn->Calls.size(), 1u);
+    EXPECT_EQ(flyIn->Calls[0].EmitSource,
+              UiTests::NodeAt(Root(), "Wheel/Ray3").GetComponent<UIRouletteRay>().get());
+
+    const std::string single = RayAmount(0);
+    TapAt("Buttons/Multiply/Switch");
+    RunFrames(1);
+    ASSERT_NE(RayAmount(0), single);
+    ServiceBus::Instance().Publish(Meta::Managers::EventRouletteActivated(
+        Get<RouletteServiceClient>().CurrentRouletteConfig()));
+    RunFrames(1);
+    EXPECT_FALSE(UiTests::NodeAt(Root(), "Buttons/Multiply/Switch").GetComponent<UISliderAnimated>()->IsOn());
+    EXPECT_EQ(RayAmount(0), single);
+    ICurrencyFlyIn::Install(previous);
 }
 
 TEST_F(UIWindowRouletteTest, TheChancesPopupReadsEveryRollsShareOfTheWeights) {
