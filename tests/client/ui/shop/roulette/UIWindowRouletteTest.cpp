@@ -28,7 +28,9 @@
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "services/economy/IPlayerWalletManager.h"
+#include "base/Exceptions.h"
 #include "config/IConfigManager.h"
+#include "config/economy/RouletteRollConfig.h"
 #include "config/economy/AliasConfig.h"
 #include "meta/progression/ContentManager.h"
 #include "meta/progression/RouletteService.h"
@@ -379,6 +381,17 @@ TEST_F(UIWindowRouletteTest, TheChancesPopupReadsEveryRollsShareOfTheWeights) {
     };
     EXPECT_EQ(percent(0), "26.14%");
     EXPECT_EQ(percent(11), "0.65%");
+}
+
+TEST(UIRouletteRayTest, ARollWithoutARewardIsAGameDesignFault) {
+    UIRouletteRay ray;
+    const Model::Configs::RouletteRollConfig roll;
+    try {
+        ray.SetContent(roll, 1);
+        FAIL() << "no failure";
+    } catch (const Ember::GameDesignException& error) {
+        EXPECT_STREQ(error.what(), "Roulette level config doesn't contains any rewards");
+    }
 }
 
 TEST_F(UIWindowRouletteTest, WithoutACurrentRouletteTheWindowClosesItself) {
