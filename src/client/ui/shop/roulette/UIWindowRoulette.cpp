@@ -132,15 +132,14 @@ const Platform::SerializedMembers<UIRouletteRay>& UIRouletteRay::Serialized() {
 // ----- purchase button
 
 UIRouletteBuySpinController::UIRouletteBuySpinController() = default;
-UIRouletteBuySpinController::~UIRouletteBuySpinController() {
-    if (subscribed_) Unsubscribe();
-}
+UIRouletteBuySpinController::~UIRouletteBuySpinController() { StopListening(); }
 
 void UIRouletteBuySpinController::SetContent(std::shared_ptr<Meta::Managers::BankOfferCurrency> offer,
                                              const std::string& caption) {
     if (button_ && button_->Node() != nullptr) Platform::Engine::Current()->Destroy(*button_->Node());
     button_.reset();
     toBuy_ = std::move(offer);
+    Listen();
     Platform::SceneNode* root = buttonRoot_.Get();
     if (!toBuy_ || root == nullptr) return;
     UniversalPurchaseButtonCreatorOptions options(caption, UIButtonStyle::Gold, UIButtonStyle::Gold, -1.0);
@@ -181,15 +180,15 @@ void UIRouletteBuySpinController::RunTransaction() {
         Shop::TransactionHelperUI::RunTransactionFromButton(*Service<Shop::TransactionService>(), toBuy_, settings);
 }
 
-void UIRouletteBuySpinController::Subscribe() {
-    UIBase::Subscribe();
+// From the first button on, until the controller goes: the window hides the whole block of
+// buttons while a transaction runs, and the end of this controller's own purchase must still be heard.
+void UIRouletteBuySpinController::Listen() {
     if (subscribed_) return;
     subscribed_ = true;
     ServiceBus::Instance().Subscribe<EventTransactionEnded>(this, &UIRouletteBuySpinController::OnTransactionEnded);
 }
 
-void UIRouletteBuySpinController::Unsubscribe() {
-    UIBase::Unsubscribe();
+void UIRouletteBuySpinController::StopListening() {
     if (!subscribed_) return;
     subscribed_ = false;
     ServiceBus::Instance().Unsubscribe<EventTransactionEnded>(this, &UIRouletteBuySpinController::OnTransactionEnded);

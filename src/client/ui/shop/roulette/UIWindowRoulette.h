@@ -137,11 +137,9 @@ public:
 
     static const Platform::SerializedMembers<UIRouletteBuySpinController>& Serialized();
 
-protected:
-    void Subscribe() override;
-    void Unsubscribe() override;
-
 private:
+    void Listen();
+    void StopListening();
     void OnTransactionEnded(EventTransactionEnded& event);
     int32_t VirtualSpins();
 
