@@ -53,6 +53,7 @@
 #include "platform/IEngine.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -456,6 +457,7 @@ Tasks::Task<void> UIWindowRoulette::SaveRoll() {
         co_return;
     }
     self->wheel_.SyncFinished();
+    Platform::Trace::Write("roulette", "roll saved");
 }
 
 void UIWindowRoulette::OnSaveFailed(std::exception_ptr failure) {
@@ -488,6 +490,7 @@ void UIWindowRoulette::StartPhase1() {
                                                        animationArrowShakeVibrato_, animationArrowShakeRandomness_, true);
     }
     wheel_.StartRoll();
+    Platform::Trace::Write("roulette", "wind-up");
 }
 
 void UIWindowRoulette::StartPhase3() {
@@ -532,13 +535,20 @@ void UIWindowRoulette::ApplyWheelAngle() {
 void UIWindowRoulette::Update() {
     const bool moving = wheel_.Phase() != Roulette::RouletteWheelPhase::Idle;
     const auto frame = wheel_.Advance(Platform::Time::DeltaTime(), Platform::Time::RealtimeSinceStartup());
+    if (frame.FreeSpinStarted) Platform::Trace::Write("roulette", "free spin");
     // The target is drawn as the landing begins, from the roll saved then.
-    if (frame.LandingStarted) StartPhase3();
+    if (frame.LandingStarted) {
+        StartPhase3();
+        Platform::Trace::Write("roulette", "landing");
+    }
     if (moving) ApplyWheelAngle();
     if (frame.Tick && rouletteAudio_) {
         if (auto audio = FindService<AudioManager>(ServiceLocator::Instance())) audio->PlaySFX(rouletteAudio_);
     }
-    if (frame.Landed) Complete();
+    if (frame.Landed) {
+        Platform::Trace::Write("roulette", "landed at " + std::to_string(static_cast<int32_t>(wheel_.Angle())));
+        Complete();
+    }
 }
 
 std::shared_ptr<Platform::RectTransform> UIWindowRoulette::GetTarget(const std::string& key) {
