@@ -36,6 +36,7 @@
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -68,6 +69,7 @@ void RegisterAssetTypes() {
     RegisterTroopScreenTypes();
     RegisterClanScreenTypes();
     RegisterMailScreenTypes();
+    RegisterRouletteTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -16,6 +16,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/IRaceRewardsLine.h"
+#include "client/ui/framework/IRouletteRewardsLine.h"
 #include "client/ui/framework/UIEvent.h"
 #include "meta/progression/ExperienceLineHelper.h"
 #include "platform/Color.h"
@@ -235,9 +236,11 @@ public:
 };
 
 class UIRewardsLineRoulette final
-    : public UIRewardsLine<Meta::CommandProcessor::Commands::Roulette::RouletteReceiveRewardExperienceCommand> {
+    : public UIRewardsLine<Meta::CommandProcessor::Commands::Roulette::RouletteReceiveRewardExperienceCommand>,
+      public IRouletteRewardsLine {
 public:
     ~UIRewardsLineRoulette() override;
+    void SetRouletteLine(const IRouletteRewardsLine::Line& experienceLine) override { SetContent(experienceLine); }
 };
 
 }  // namespace Client

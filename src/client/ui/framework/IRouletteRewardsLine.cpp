@@ -1,0 +1,7 @@
+#include "client/ui/framework/IRouletteRewardsLine.h"
+
+namespace Client {
+
+IRouletteRewardsLine::~IRouletteRewardsLine() = default;
+
+}  // namespace Client
