@@ -1,5 +1,6 @@
 // A run that goes to the background once in the lobby and comes back: the notifications the
-// pause scheduled stay in the notification recorder's file, and the resume cancels them.
+// pause scheduled stay in the notification recorder's file, the resume cancels them, and
+// analytics hears both changes.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LocalNotificationsRunTest, APauseInTheLobbySchedulesTheDailyNotificationAndTheResumeCancels) {
+TEST(LocalNotificationsRunTest, APauseInTheLobbySchedulesTheDailyNotificationTheResumeCancelsAndAnalyticsHearsBoth) {
     const fs::path persistent = fs::temp_directory_path() / ("ember-notifications-" + std::to_string(::getpid()));
     fs::remove_all(persistent);
     ClientRunOptions options;
@@ -38,6 +39,12 @@ TEST(LocalNotificationsRunTest, APauseInTheLobbySchedulesTheDailyNotificationAnd
         << notifications;
     EXPECT_NE(notifications.find("\"channel\":\"channel_id_zir\"", schedule), std::string::npos) << notifications;
     EXPECT_NE(notifications.find("\"call\":\"CancelAll\"", schedule), std::string::npos) << notifications;
+
+    // The analytics SDK's record holds the app going to the background and back, in that order.
+    const auto analytics = TestSupport::ReadTextFile(persistent / "sdk" / "analytics.jsonl");
+    const auto background = analytics.find("app_background");
+    ASSERT_NE(background, std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("app_foreground", background), std::string::npos) << analytics;
     fs::remove_all(persistent);
 }
 

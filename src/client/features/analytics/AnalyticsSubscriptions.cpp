@@ -11,6 +11,7 @@
 #include "client/features/analytics/ArmyAnalytics.h"
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
+#include "client/features/analytics/NavigationAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -91,6 +92,7 @@ struct DomainHandlers {
     std::unique_ptr<ArmyAnalytics> Army;
     std::unique_ptr<EconomyAnalytics> Economy;
     std::unique_ptr<BattleAnalytics> Battle;
+    std::unique_ptr<NavigationAnalytics> Navigation;
 };
 
 DomainHandlers& Handlers() {
@@ -116,10 +118,12 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
+        handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
     const auto& battle = handlers.Battle;
+    const auto& navigation = handlers.Navigation;
     return {
         Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
         // The level-change chests here; the pass reports of the progression events join this row.
@@ -134,26 +138,27 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeHeroCollection"),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
-        Row("SubscribeLocalNotifications"),
+        Row("SubscribeLocalNotifications", navigation, &NavigationAnalytics::SubscribeLocalNotifications),
         Row("SubscribeMails"),
         Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
-        Row("SubscribePages"),
+        Row("SubscribePages", navigation, &NavigationAnalytics::SubscribePages),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
         Row("SubscribeQuests"),
-        Row("SubscribeRace"),
+        // The race window's leaderboard tabs here; the race progress reports join this row.
+        Row("SubscribeRace", navigation, &NavigationAnalytics::SubscribeRacePages),
         Row("SubscribeRewardLine"),
         Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),
-        Row("EventHandshakeResponse"),
+        Row("EventHandshakeResponse", navigation, &NavigationAnalytics::SubscribeHandshakeResponse),
         Row("EventReturnedFromBattleSettings", battle, &BattleAnalytics::SubscribeReturnedFromBattleSettings),
         Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
         Row("EventTransactionEnded", economy, &EconomyAnalytics::SubscribeTransactionEnded),
         Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
         Row("EventTransactionStarted", economy, &EconomyAnalytics::SubscribeTransactionStarted),
-        Row("EventApplicationPauseChanged"),
+        Row("EventApplicationPauseChanged", navigation, &NavigationAnalytics::SubscribeApplicationPauseChanged),
         Row("EventAvatarChanged"),
         Row("EventNicknameChanged"),
         Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
@@ -162,7 +167,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("EventAbilityRebirth", battle, &BattleAnalytics::SubscribeAbilityRebirth),
         Row("EventPassiveReward", economy, &EconomyAnalytics::SubscribePassiveReward),
         Row("EventOfferScheduled", economy, &EconomyAnalytics::SubscribeOfferScheduled),
-        Row("EventTimerFailed"),
+        Row("EventTimerFailed", navigation, &NavigationAnalytics::SubscribeTimerFailed),
     };
 }
 
@@ -176,6 +181,7 @@ void RegisterAnalyticsFeature(AnalyticsManager& manager, Meta::Core::ServiceLoca
         }
     }
     manager.SetSubscriptions(std::move(table));
+    manager.SetWindowTableBuilder(&BuildWindowTable);
     manager.SetTopOverlaySource([]() -> std::optional<std::string> {
         const auto ui = UIManager::Instance();
         if (!ui) return std::nullopt;
