@@ -12,6 +12,7 @@
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/NavigationAnalytics.h"
+#include "client/features/analytics/SocialAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -93,6 +94,7 @@ struct DomainHandlers {
     std::unique_ptr<EconomyAnalytics> Economy;
     std::unique_ptr<BattleAnalytics> Battle;
     std::unique_ptr<NavigationAnalytics> Navigation;
+    std::unique_ptr<SocialAnalytics> Social;
 };
 
 DomainHandlers& Handlers() {
@@ -119,11 +121,13 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
         handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
+        handlers.Social = std::make_unique<SocialAnalytics>();
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
     const auto& battle = handlers.Battle;
     const auto& navigation = handlers.Navigation;
+    const auto& social = handlers.Social;
     return {
         Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
         // The level-change chests here; the pass reports of the progression events join this row.
@@ -159,8 +163,8 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
         Row("EventTransactionStarted", economy, &EconomyAnalytics::SubscribeTransactionStarted),
         Row("EventApplicationPauseChanged", navigation, &NavigationAnalytics::SubscribeApplicationPauseChanged),
-        Row("EventAvatarChanged"),
-        Row("EventNicknameChanged"),
+        Row("EventAvatarChanged", social, &SocialAnalytics::SubscribeAvatarChanged),
+        Row("EventNicknameChanged", social, &SocialAnalytics::SubscribeNicknameChanged),
         Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
         Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
         Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
