@@ -185,7 +185,13 @@ void RegisterAnalyticsFeature(AnalyticsManager& manager, Meta::Core::ServiceLoca
         }
     }
     manager.SetSubscriptions(std::move(table));
-    manager.SetWindowTableBuilder(&BuildWindowTable);
+    manager.SetWindowTableBuilder([] {
+        return BuildWindowTable([]() -> AnalyticsPayload {
+            // The statistics popup shows the battle of the current registration.
+            const auto& battle = Handlers().Battle;
+            return battle ? battle->CreateLevelFinishPayload("") : AnalyticsPayload{};
+        });
+    });
     manager.SetTopOverlaySource([]() -> std::optional<std::string> {
         const auto ui = UIManager::Instance();
         if (!ui) return std::nullopt;

@@ -41,7 +41,7 @@ AnalyticsPayload BankOpenEnhance(const AnalyticsOverlayMetadata* metadata, const
 
 }  // namespace
 
-AnalyticsOverlayTable BuildWindowTable() {
+AnalyticsOverlayTable BuildWindowTable(std::function<AnalyticsPayload()> levelPayload) {
     // The manager hands the builders the metadata the window opened with; an empty one stands
     // for none, so the builders that must tell the two apart look at what it holds.
     AnalyticsOverlayTable table;
@@ -77,6 +77,9 @@ AnalyticsOverlayTable BuildWindowTable() {
     add("UIWindowGloryRoad", DefaultWindowOpen("gloryRoad"));
     add("UIWindowBattlePassAndQuests", DefaultWindowOpen("normalBattlePassProgression"));
     add("UIWindowBattlePassArena", DefaultWindowOpen("arenaBattlePassProgression"));
+    add("UIPopupBattleReport", {"battle_report", "open_statistic", [levelPayload](const AnalyticsOverlayMetadata&) {
+                                    return std::optional(levelPayload ? levelPayload() : AnalyticsPayload{});
+                                }});
     add("UIPopupSettings", DefaultWindowOpen("settings"));
     add("UIPopupLanguages", DefaultWindowOpen("languages"));
     add("UIPopupProfile", DefaultWindowOpen("profile"));

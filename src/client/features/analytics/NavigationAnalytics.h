@@ -3,6 +3,8 @@
 // leaderboard tabs, lobby page switches, the app going to the background and back, local
 // notifications, the handshake and failing named timers.
 
+#include <functional>
+
 #include "client/core/AnalyticsManager.h"
 
 namespace BusEvents {
@@ -22,8 +24,9 @@ class EventHandshakeResponse;
 
 namespace Client::Analytics {
 
-// The window table in the order it is built, by the registered names of the window and popup types.
-AnalyticsOverlayTable BuildWindowTable();
+// The window table in the order it is built, by the registered names of the window and popup
+// types; levelPayload gives the current battle's level payload for the statistics popup.
+AnalyticsOverlayTable BuildWindowTable(std::function<AnalyticsPayload()> levelPayload = nullptr);
 
 class NavigationAnalytics final {
 public:

@@ -28,7 +28,9 @@ protected:
     void SetUp() override {
         AnalyticsFixture::SetUp();
         auto& manager = *AnalyticsManager::Instance();
-        manager.SetWindowTableBuilder(&Analytics::BuildWindowTable);
+        manager.SetWindowTableBuilder([] {
+            return Analytics::BuildWindowTable([] { return AnalyticsPayload{{"level_number", 12}, {"game_mode", "campaign"}}; });
+        });
         navigation_ = std::make_unique<Analytics::NavigationAnalytics>(manager);
         navigation_->SubscribeLocalNotifications();
         navigation_->SubscribePages();
@@ -90,6 +92,7 @@ TEST_F(NavigationAnalyticsTest, EachWindowTableRowReportsItsEventWithItsPayload)
          std::nullopt,
          {R"(window_open {"device_id":"device-0000-0001","client_time":"2026-01-01 00:00:00Z","client_uxtimestamp":1767225600})"}},
         {"UIWindowGloryRoad", std::nullopt, {R"(window_open {"Name":"gloryRoad"})"}},
+        {"UIPopupBattleReport", With("x", {{"Name", "y"}}), {R"(open_statistic {"level_number":12,"game_mode":"campaign"})"}},
         {"UIPopupNotInTheTable", std::nullopt, {}},
     };
     for (const auto& c : cases) {
@@ -100,7 +103,7 @@ TEST_F(NavigationAnalyticsTest, EachWindowTableRowReportsItsEventWithItsPayload)
 
 TEST_F(NavigationAnalyticsTest, ScreenNamesComeFromTheTableAndDifferFromThePayloadWhereTheRowsSaySo) {
     const auto& table = AnalyticsManager::Instance()->WindowTable();
-    EXPECT_EQ(table.size(), 29u);  // every row but the battle statistics'
+    EXPECT_EQ(table.size(), 30u);
     EXPECT_EQ(table.at("UIPopupTroopInfo").WindowName, "troop_info");
     EXPECT_EQ(table.at("UIPopupExtraArenaBattle").WindowName, "extra_arena_battle");
     EXPECT_EQ(table.at("UIPopupBattlePassOfferLevels").WindowName, "window_name_in_metadata");
