@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "client/config/Globals.h"
+#include "client/core/CloudTimeManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/EventApplicationPauseChanged.h"
 #include "client/core/events/LocalNotificationEvents.h"
@@ -219,6 +220,26 @@ TEST_F(LocalNotificationServiceTest, TheIntentOfOneTappedNotificationIsReportedO
                                                        "intent headHunt_localNotificacion",
                                                        "set dailyContent_localNotificacion",
                                                        "received idleChest_localNotificacion"}));
+}
+
+TEST_F(LocalNotificationServiceTest, TheDefaultSchedulersReadTheServerClockAndTheDeviceTime) {
+    auto clock = std::make_shared<CloudTimeManager>();
+    clock->Initialize(Jun1At2330);
+    locator_.Register<CloudTimeManager>(clock);
+    const auto readings = DefaultNotificationClock(locator_);
+    EXPECT_EQ(readings.ClockNow(), Jun1At2330);
+    EXPECT_EQ(readings.DeviceNow(), Platform::Time::UtcNow());
+
+    // Only the daily one is due without the mode services.
+    auto schedulers = DefaultLocalNotificationSchedulers(locator_);
+    ASSERT_EQ(schedulers.size(), 6u);
+    std::vector<std::string> due;
+    for (const auto& scheduler : schedulers) {
+        const auto result = scheduler->CheckSchedule();
+        if (result.IsAllowed) due.push_back(scheduler->ConfigKey());
+        if (result.IsAllowed) EXPECT_EQ(result.FireAt, sys_seconds{seconds{Jun2At1000}});
+    }
+    EXPECT_EQ(due, (std::vector<std::string>{"dailyContent_localNotificacion"}));
 }
 
 TEST(LocalNotificationPlatformTest, StylesMapAsTheDeviceNamesThem) {
