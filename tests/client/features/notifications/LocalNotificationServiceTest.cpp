@@ -236,8 +236,9 @@ TEST_F(LocalNotificationServiceTest, TheDefaultSchedulersReadTheServerClockAndTh
     std::vector<std::string> due;
     for (const auto& scheduler : schedulers) {
         const auto result = scheduler->CheckSchedule();
-        if (result.IsAllowed) due.push_back(scheduler->ConfigKey());
-        if (result.IsAllowed) EXPECT_EQ(result.FireAt, sys_seconds{seconds{Jun2At1000}});
+        if (!result.IsAllowed) continue;
+        due.push_back(scheduler->ConfigKey());
+        EXPECT_EQ(result.FireAt, sys_seconds{seconds{Jun2At1000}});
     }
     EXPECT_EQ(due, (std::vector<std::string>{"dailyContent_localNotificacion"}));
 }
