@@ -48,6 +48,7 @@
 #include "platform/app/ApplicationEvents.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/ConsentService.h"
+#include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/trace/Trace.h"
@@ -269,6 +270,8 @@ public:
             std::make_shared<Platform::RecordingConsentService>(engine, platformSettings));
         previousSignIn_ = Platform::SignInService::Install(
             std::make_shared<Platform::RecordingSignInService>(engine, platformSettings));
+        previousNotifications_ = Platform::Notifications::Install(
+            std::make_shared<Platform::RecordingNotifications>(Platform::SdkRecorder::FileFor("notifications")));
         settings_ = std::move(settings);
         Reset();
         RegisterSettings();
@@ -290,6 +293,7 @@ public:
         // subscriptions must not reach a later run's events.
         Client::ServiceBus::Instance().Wipe();
         Reset();
+        Platform::Notifications::Install(std::move(previousNotifications_));
         Platform::SignInService::Install(std::move(previousSignIn_));
         Platform::ConsentService::Install(std::move(previousConsent_));
         Platform::AdsService::Install(std::move(previousAds_));
@@ -333,6 +337,7 @@ private:
     std::filesystem::path persistent_;
     bool keepPersistent_ = false;
     Platform::ApplicationPaths previousPaths_;
+    std::shared_ptr<Platform::INotifications> previousNotifications_;
     std::shared_ptr<Platform::IPreferences> previousPreferences_;
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;

@@ -341,7 +341,12 @@ TEST_F(SdkTest, SignInAndServerAuthCodesAnswerAsConfigured) {
 
 TEST_F(SdkTest, RecordOnlyServicesKeepEveryCallWithItsArguments) {
     RecordingNotifications notifications(SdkRecorder::FileFor("notifications"));
-    notifications.Schedule({7, "Chest ready", "Open it!", 1767229200});
+    Platform::LocalNotification chest;
+    chest.Id = 7;
+    chest.Title = "Chest ready";
+    chest.Text = "Open it!";
+    chest.FireTime = std::chrono::sys_seconds{std::chrono::seconds{1767229200}};
+    notifications.Schedule(chest);
     notifications.Cancel(7);
     notifications.CancelAll();
     EXPECT_EQ(notifications.Calls(),
@@ -534,6 +539,41 @@ TEST_F(SdkTest, OneScriptedScenarioWritesTheSameFilesTwice) {
     const auto first = scenario("one");
     EXPECT_NE(first.find("rewarded"), std::string::npos) << first;
     EXPECT_EQ(scenario("two"), first);
+}
+
+TEST_F(SdkTest, TheNotificationCentreKeepsTheChannelAndIntentAndRaisesToACopyOfItsHandlers) {
+    RecordingNotifications centre;
+    centre.RegisterChannel({"general", "General", "All of it", 3});
+    LocalNotification chest;
+    chest.Id = 2;
+    chest.FireTime = std::chrono::sys_seconds{std::chrono::seconds{100}};
+    chest.Channel = "general";
+    chest.SmallIcon = "ic_chest";
+    chest.Color = "#FF000080";
+    chest.IntentData = "chest_ready";
+    centre.Schedule(chest);
+    EXPECT_EQ(centre.Calls(),
+              (std::vector<SdkCall>{
+                  {"RegisterChannel", {{"id", "general"}, {"name", "General"}, {"description", "All of it"},
+                                       {"importance", 3}}},
+                  {"Schedule", {{"id", 2}, {"title", ""}, {"text", ""}, {"fireTime", 100}, {"channel", "general"},
+                                {"smallIcon", "ic_chest"}, {"color", "#FF000080"}, {"intentData", "chest_ready"}}}}));
+
+    // The first handler takes itself off while the arrival is raised: the second still hears it.
+    std::vector<std::string> heard;
+    int32_t first = 0;
+    first = centre.AddReceivedHandler([&](const std::string& key) {
+        heard.push_back("first " + key);
+        centre.RemoveReceivedHandler(first);
+    });
+    centre.AddReceivedHandler([&](const std::string& key) { heard.push_back("second " + key); });
+    centre.Receive("a");
+    centre.Receive("b");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first a", "second a", "second b"}));
+
+    EXPECT_FALSE(centre.LastIntent().has_value());
+    centre.SetLastIntent(NotificationIntent{4, "chest_ready"});
+    EXPECT_EQ(centre.LastIntent(), (NotificationIntent{4, "chest_ready"}));
 }
 
 TEST_F(SdkTest, ProcessSlotsHoldWhatWasInstalled) {

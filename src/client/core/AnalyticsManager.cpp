@@ -241,8 +241,9 @@ void AnalyticsManager::OnOverlayActivated(const std::string& registeredTypeName,
     if (row == table.end()) return;
     const AnalyticsOverlayMetadata empty;
     auto payload = row->second.PayloadCreate ? row->second.PayloadCreate(metadata ? *metadata : empty)
-                                             : AnalyticsPayload{};
-    MetricsWrapper::Instance().ReportEvent(row->second.AnalyticsEventName, payload);
+                                             : std::optional<AnalyticsPayload>(AnalyticsPayload{});
+    if (!payload) return;
+    MetricsWrapper::Instance().ReportEvent(row->second.AnalyticsEventName, *payload);
 }
 
 void AnalyticsManager::SetSeasons(std::shared_ptr<IAnalyticsSeasons> seasons) {

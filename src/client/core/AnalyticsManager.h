@@ -23,7 +23,9 @@
 
 namespace Client {
 
-using AnalyticsManagerOverlayPayloadDelegate = std::function<AnalyticsPayload(const AnalyticsOverlayMetadata& metadata)>;
+// None: the opening is not reported (a row named by metadata opened without a name).
+using AnalyticsManagerOverlayPayloadDelegate =
+    std::function<std::optional<AnalyticsPayload>(const AnalyticsOverlayMetadata& metadata)>;
 
 // One row of the window table.
 struct AnalyticsOverlayEntry {

@@ -29,6 +29,7 @@
 #include "client/core/IAudioVolume.h"
 #include "client/core/ISfxClipPlayer.h"
 #include "client/core/IServiceLocationUpdate.h"
+#include "client/features/notifications/LocalNotificationService.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -207,7 +208,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"HeroPointsVisibilityController", &Touch<HeroPointsVisibilityController>},
         {"CellVisualizer", &Touch<CellVisualizer>},
         {"ReplayService", [](IServiceLocator& locator) { locator.GetInstance<ReplayService>()->InitializeSystem(); }},
-        {"LocalNotificationService", NotBuiltStep},
+        {"LocalNotificationService", &Touch<LocalNotificationService>},
         {"EffectService", NotBuiltStep},
         {"EffectViewService", NotBuiltStep},
         {"BattleTalentsService", NotBuiltStep},

@@ -38,12 +38,41 @@ void RecordingCrashReports::RecordError(std::string_view kind, std::string_view 
     recorder_.Record({"RecordError", {{"kind", kind}, {"message", message}}});
 }
 
+void RecordingNotifications::RegisterChannel(const NotificationChannel& channel) {
+    recorder_.Record({"RegisterChannel",
+                      {{"id", channel.Id},
+                       {"name", channel.Name},
+                       {"description", channel.Description},
+                       {"importance", channel.Importance}}});
+}
 void RecordingNotifications::Schedule(const LocalNotification& n) {
-    recorder_.Record(
-        {"Schedule", {{"id", n.Id}, {"title", n.Title}, {"text", n.Text}, {"fireTime", n.FireTime}}});
+    boost::json::object arguments{{"id", n.Id},
+                                  {"title", n.Title},
+                                  {"text", n.Text},
+                                  {"fireTime", n.FireTime.time_since_epoch().count()}};
+    if (!n.Channel.empty()) arguments["channel"] = n.Channel;
+    if (!n.SmallIcon.empty()) arguments["smallIcon"] = n.SmallIcon;
+    if (!n.Color.empty()) arguments["color"] = n.Color;
+    if (!n.IntentData.empty()) arguments["intentData"] = n.IntentData;
+    recorder_.Record({"Schedule", std::move(arguments)});
 }
 void RecordingNotifications::Cancel(int32_t id) { recorder_.Record({"Cancel", {{"id", id}}}); }
 void RecordingNotifications::CancelAll() { recorder_.Record({"CancelAll", {}}); }
+int32_t RecordingNotifications::AddReceivedHandler(ReceivedHandler handler) {
+    const int32_t token = nextToken_++;
+    handlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+void RecordingNotifications::RemoveReceivedHandler(int32_t token) {
+    std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+}
+void RecordingNotifications::Receive(const std::string& intentData) {
+    // A handler may add or remove handlers while it runs.
+    const auto handlers = handlers_;
+    for (const auto& [token, handler] : handlers) {
+        if (handler) handler(intentData);
+    }
+}
 
 RecordingAnrTracking::~RecordingAnrTracking() = default;
 

@@ -3,12 +3,14 @@
 // attribution, the app analytics service and in-app review. Each stand-in records its calls with
 // their arguments.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/json/object.hpp>
@@ -61,30 +63,78 @@ private:
     CrashDependencies dependencies_;
 };
 
+// A notification channel as the device's settings list it.
+struct NotificationChannel {
+    std::string Id;
+    std::string Name;
+    std::string Description;
+    // 3 is the device's default importance.
+    int32_t Importance = 3;
+
+    bool operator==(const NotificationChannel&) const = default;
+};
+
 struct LocalNotification {
     int32_t Id = 0;
     std::string Title;
     std::string Text;
-    // When it shows, Unix seconds.
-    int64_t FireTime = 0;
+    // When it shows, UTC.
+    std::chrono::sys_seconds FireTime{};
+    // Empty for the default channel.
+    std::string Channel;
+    std::string SmallIcon;
+    // "#RRGGBBAA", empty for none.
+    std::string Color;
+    // Handed back on receipt and when the app is opened from it.
+    std::string IntentData;
 
     bool operator==(const LocalNotification&) const = default;
 };
 
+// The notification the app was last opened from.
+struct NotificationIntent {
+    int32_t Id = 0;
+    std::string IntentData;
+
+    bool operator==(const NotificationIntent&) const = default;
+};
+
 class INotifications {
 public:
+    // Hears the intent data of a notification that arrived while the app runs.
+    using ReceivedHandler = std::function<void(const std::string& intentData)>;
+
     virtual ~INotifications() = default;
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     virtual void Schedule(const LocalNotification& notification) = 0;
     virtual void Cancel(int32_t id) = 0;
     virtual void CancelAll() = 0;
+    // Returns a token for RemoveReceivedHandler.
+    virtual int32_t AddReceivedHandler(ReceivedHandler handler) = 0;
+    virtual void RemoveReceivedHandler(int32_t token) = 0;
+    virtual std::optional<NotificationIntent> LastIntent() const = 0;
 };
 
 class RecordingNotifications final : public INotifications, public RecordingService {
 public:
     explicit RecordingNotifications(std::filesystem::path file = {}) : RecordingService(std::move(file)) {}
+    void RegisterChannel(const NotificationChannel& channel) override;
+    // The channel, icon, colour and intent data are recorded when given.
     void Schedule(const LocalNotification& notification) override;
     void Cancel(int32_t id) override;
     void CancelAll() override;
+    int32_t AddReceivedHandler(ReceivedHandler handler) override;
+    void RemoveReceivedHandler(int32_t token) override;
+    std::optional<NotificationIntent> LastIntent() const override { return lastIntent_; }
+
+    // The test plays the device: a notification arrives while running, or the app is opened from one.
+    void Receive(const std::string& intentData);
+    void SetLastIntent(std::optional<NotificationIntent> intent) { lastIntent_ = std::move(intent); }
+
+private:
+    std::vector<std::pair<int32_t, ReceivedHandler>> handlers_;
+    int32_t nextToken_ = 1;
+    std::optional<NotificationIntent> lastIntent_;
 };
 
 // The native watchdog: it calls back from a thread of its own when the main thread stalls.

@@ -11,6 +11,8 @@
 #include "client/features/analytics/ArmyAnalytics.h"
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
+#include "client/features/analytics/NavigationAnalytics.h"
+#include "client/features/analytics/SocialAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "platform/resources/ResourceTypes.h"
@@ -91,6 +93,8 @@ struct DomainHandlers {
     std::unique_ptr<ArmyAnalytics> Army;
     std::unique_ptr<EconomyAnalytics> Economy;
     std::unique_ptr<BattleAnalytics> Battle;
+    std::unique_ptr<NavigationAnalytics> Navigation;
+    std::unique_ptr<SocialAnalytics> Social;
 };
 
 DomainHandlers& Handlers() {
@@ -116,10 +120,14 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Army = std::make_unique<ArmyAnalytics>(manager, *locator);
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
+        handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
+        handlers.Social = std::make_unique<SocialAnalytics>();
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
     const auto& battle = handlers.Battle;
+    const auto& navigation = handlers.Navigation;
+    const auto& social = handlers.Social;
     return {
         Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
         // The level-change chests here; the pass reports of the progression events join this row.
@@ -134,35 +142,36 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeHeroCollection"),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
-        Row("SubscribeLocalNotifications"),
+        Row("SubscribeLocalNotifications", navigation, &NavigationAnalytics::SubscribeLocalNotifications),
         Row("SubscribeMails"),
         Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
-        Row("SubscribePages"),
+        Row("SubscribePages", navigation, &NavigationAnalytics::SubscribePages),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
         Row("SubscribeQuests"),
-        Row("SubscribeRace"),
+        // The race window's leaderboard tabs here; the race progress reports join this row.
+        Row("SubscribeRace", navigation, &NavigationAnalytics::SubscribeRacePages),
         Row("SubscribeRewardLine"),
         Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),
-        Row("EventHandshakeResponse"),
+        Row("EventHandshakeResponse", navigation, &NavigationAnalytics::SubscribeHandshakeResponse),
         Row("EventReturnedFromBattleSettings", battle, &BattleAnalytics::SubscribeReturnedFromBattleSettings),
         Row("EventHeroUpgraded", army, &ArmyAnalytics::SubscribeHeroUpgraded),
         Row("EventTransactionEnded", economy, &EconomyAnalytics::SubscribeTransactionEnded),
         Row("EventTransactionFailed", economy, &EconomyAnalytics::SubscribeTransactionFailed),
         Row("EventTransactionStarted", economy, &EconomyAnalytics::SubscribeTransactionStarted),
-        Row("EventApplicationPauseChanged"),
-        Row("EventAvatarChanged"),
-        Row("EventNicknameChanged"),
+        Row("EventApplicationPauseChanged", navigation, &NavigationAnalytics::SubscribeApplicationPauseChanged),
+        Row("EventAvatarChanged", social, &SocialAnalytics::SubscribeAvatarChanged),
+        Row("EventNicknameChanged", social, &SocialAnalytics::SubscribeNicknameChanged),
         Row("EventHeroActivated", army, &ArmyAnalytics::SubscribeHeroActivated),
         Row("EventHeroPositionChanged", army, &ArmyAnalytics::SubscribeHeroPositionChanged),
         Row("EventSquadRemoved", army, &ArmyAnalytics::SubscribeSquadRemoved),
         Row("EventAbilityRebirth", battle, &BattleAnalytics::SubscribeAbilityRebirth),
         Row("EventPassiveReward", economy, &EconomyAnalytics::SubscribePassiveReward),
         Row("EventOfferScheduled", economy, &EconomyAnalytics::SubscribeOfferScheduled),
-        Row("EventTimerFailed"),
+        Row("EventTimerFailed", navigation, &NavigationAnalytics::SubscribeTimerFailed),
     };
 }
 
@@ -176,6 +185,13 @@ void RegisterAnalyticsFeature(AnalyticsManager& manager, Meta::Core::ServiceLoca
         }
     }
     manager.SetSubscriptions(std::move(table));
+    manager.SetWindowTableBuilder([] {
+        return BuildWindowTable([]() -> AnalyticsPayload {
+            // The statistics popup shows the battle of the current registration.
+            const auto& battle = Handlers().Battle;
+            return battle ? battle->CreateLevelFinishPayload("") : AnalyticsPayload{};
+        });
+    });
     manager.SetTopOverlaySource([]() -> std::optional<std::string> {
         const auto ui = UIManager::Instance();
         if (!ui) return std::nullopt;
