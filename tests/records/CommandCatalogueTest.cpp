@@ -133,7 +133,7 @@ void CheckAll(const std::vector<Row>& rows, CommandList<Commands...>) {
 }
 
 TEST(CommandCatalogue, EveryRowHasItsNameFieldsAndJsonForm) {
-    EXPECT_EQ(CommandCatalogue::Count, 138);
+    EXPECT_EQ(CommandCatalogue::Count, 139);
     CheckAll(CatalogueRows(), CommandCatalogue{});
 }
 

@@ -465,7 +465,7 @@ TEST_F(Journal, ExtendedRecordsAreVerifiedAfterTheIndexAdvanced) {
 
 TEST_F(Journal, NamesComeFromTheCatalogue) {
     const auto names = Helper().GetAllCommandNames();
-    ASSERT_EQ(names.size(), 138U);
+    ASSERT_EQ(names.size(), 139U);
     EXPECT_EQ(names.front(), "ArenaBattleFinishedCommand");
     EXPECT_EQ(names[17], "CheatAddBattlePassExperience");
     EXPECT_EQ(names[136], "VipMarkVisitedCommand");
