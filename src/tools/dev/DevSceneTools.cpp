@@ -27,6 +27,7 @@
 #include "tools/dev/BattleInspector.h"
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
+#include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
@@ -182,6 +183,7 @@ void RegisterDevToolTypes() {
         RegisterLanguagePanelTypes();
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
+        RegisterGameServicesDebugTypes();
     });
 }
 
