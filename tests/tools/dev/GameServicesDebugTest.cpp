@@ -139,6 +139,35 @@ TEST_F(GameServicesDebugTest, AnInvalidAccessTokenEmptiesTheStoredTokenAndFailsE
     EXPECT_EQ(Lines(Kind::Error, "Loader 'FakeAuthorizationLoader throw exception: ").size(), failures);
 }
 
+TEST_F(GameServicesDebugTest, EachFailureGetsTheStartupsHandlingInsideTheFakeEntry) {
+    auto services = std::make_shared<ScriptedGameServices>();
+    Client::ServiceLocator::Instance().Register<Client::GameServicesManager>(services);
+    struct Case {
+        std::string button;
+        std::string caption;
+        std::string signInError;
+    };
+    // With no table of handled failures only the kinds the start-up knows by type get their own
+    // popup; the rest end as internal errors.
+    const std::vector<Case> cases = {
+        {"AuthNetworkError", "caption_internal_error", ""},
+        {"AuthInvalidSignatureGooglePlay", "caption_google_error", ""},
+        {"AuthInvalidSignatureLocalHash", "caption_internal_error", ""},
+        {"AuthInvalidLinkSignature", "caption_internal_error", "InvalidLinkSignature"},
+        {"LinkAlreadyLinked", "caption_internal_error", ""},
+    };
+    for (const auto& c : cases) {
+        services->InitializeWithGameServicesStatus({Client::GameServicesStatus::Success, ""});
+        Click(c.button);
+        RunFrames(1);
+        const FakeEntryPoint* entry = panel_->CurrentFakeEntry();
+        ASSERT_NE(entry, nullptr) << c.button;
+        EXPECT_EQ(entry->ShownCaptionKey(), c.caption) << c.button;
+        ASSERT_TRUE(services->SignInResult()) << c.button;
+        EXPECT_EQ(services->SignInResult()->Error, c.signInError) << c.button;
+    }
+}
+
 TEST_F(GameServicesDebugTest, WithoutASignInResultTheLabelKeepsItsLaidOutText) {
     Client::ServiceLocator::Instance().Register<Client::GameServicesManager>(
         std::make_shared<Client::GameServicesManager>());
