@@ -129,6 +129,8 @@ IServiceLocator& EntryPoint::Locator() const {
     return ServiceLocator::Instance();
 }
 
+void EntryPoint::ResetLoadingQueue() { loadingQueue_ = std::make_unique<LoadingQueue>(*this); }
+
 void EntryPoint::OnCreate() {
     SceneSingleton<EntryPoint>::OnCreate();
     if (globals_ == nullptr) globals_ = &Globals::Instance();

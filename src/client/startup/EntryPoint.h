@@ -154,6 +154,8 @@ protected:
     virtual bool StartRoutineStep();
 
     Meta::Core::ServiceLocation::IServiceLocator& Locator() const;
+    // A fresh loading queue with this entry point as its strategy.
+    void ResetLoadingQueue();
 
 private:
     enum class StartState { WaitingForMetrics, OneMoreFrame, Running, Done };

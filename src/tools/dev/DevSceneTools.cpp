@@ -28,6 +28,7 @@
 #include "tools/dev/BattleInspector.h"
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
+#include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
@@ -184,6 +185,7 @@ void RegisterDevToolTypes() {
         RegisterLanguagePanelTypes();
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
+        RegisterGameServicesDebugTypes();
     });
 }
 
