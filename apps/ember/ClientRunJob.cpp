@@ -30,6 +30,8 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/core/ISfxClipPlayer.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "client/ui/shop/currency/UICurrency.h"
@@ -771,7 +773,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         engine->Destroy(*entry->Node());
         engine->EndFrame();
     }
-    // The popups still open go now, while what their services reach at exit is still there.
+    // The popups still open go now, while what their services reach at exit is still there; the
+    // audio slots the start-up filled reach the UI manager too.
+    Client::IHeroShowcaseAudio::Install(nullptr);
+    Client::ISfxClipPlayer::Install(nullptr);
     Client::UIManager::Install(nullptr);
     std::lock_guard lock(*printLock);
     out << "client: " << options.Frames << " frames" << queue << "\n";

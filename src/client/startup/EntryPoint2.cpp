@@ -339,6 +339,12 @@ void EntryPoint2::Update() { Run(updates_); }
 
 void EntryPoint2::LateUpdate() { Run(lateUpdates_); }
 
-void EntryPoint2::OnDestroy() { ServiceLocator::Instance().TearDown(); }
+void EntryPoint2::OnDestroy() {
+    // The slots filled at start-up hold the audio services, which reach the UI manager and its
+    // popups: they go with the locator, not at the process's exit.
+    IHeroShowcaseAudio::Install(nullptr);
+    ISfxClipPlayer::Install(nullptr);
+    ServiceLocator::Instance().TearDown();
+}
 
 }  // namespace Client::Startup

@@ -470,7 +470,8 @@ TEST_F(Journal, NamesComeFromTheCatalogue) {
     EXPECT_EQ(names[17], "CheatAddBattlePassExperience");
     EXPECT_EQ(names[136], "VipMarkVisitedCommand");
     // Added after the first release: at the end, so the earlier names keep their places.
-    EXPECT_EQ(names.back(), "CheatHeadHuntAddCounterCommand");
+    EXPECT_EQ(names[137], "CheatHeadHuntAddCounterCommand");
+    EXPECT_EQ(names.back(), "CheatBrambleSiegeCompleteLocationCommand");
     EXPECT_EQ(Helper().GetCommandName(NewDay{}), "NewDayCommand");
     EXPECT_EQ(Helper().GetCommandName(typeid(Commands::Cheats::CheatAddBattlePassExperience)),
               "CheatAddBattlePassExperience");
