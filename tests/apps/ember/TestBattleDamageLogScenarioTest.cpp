@@ -64,7 +64,7 @@ TEST(TestBattleDamageLogScenarioTest, AHundredFramesOfWarLeaveNumberedRowsInTheD
     options.StandInServers = true;
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
     options.Settings = std::string(EMBER_SOURCE_DIR "/data/scenarios/test_battle.settings.json");
-    options.Input = std::string(EMBER_SOURCE_DIR "/data/tests/test_battle/damage_log.jsonl");
+    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/test_battle_damage_log.jsonl");
     options.DumpUi = dump;
     options.AfterFrame = [](int32_t frame) {
         if (frame == WarFrame) StartWarWithRaiders();
