@@ -279,7 +279,9 @@ TEST_F(ClientRunJobTest, DamagedSettingsAndInputFilesSayTheFileAndThePlace) {
         const std::string expected = bad.Text.empty() ? "ember: " + options.Settings->string() + ": the settings file is empty"
                                                       : "ember: " + options.Settings->string() + ": not JSON: line ";
         EXPECT_TRUE(err.starts_with(expected)) << bad.Name << ": " << err.substr(0, 400);
-        if (!bad.Text.empty()) EXPECT_NE(err.find(bad.Fault), std::string::npos) << bad.Name << ": " << err.substr(0, 400);
+        if (!bad.Text.empty()) {
+            EXPECT_NE(err.find(bad.Fault), std::string::npos) << bad.Name << ": " << err.substr(0, 400);
+        }
     }
     ClientRunOptions options;
     options.Frames = 1;

@@ -222,7 +222,9 @@ TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
         ASSERT_NE(step, steps.end()) << name;
         EXPECT_GE(step, previous) << name;
         previous = step;
-        if (name != "UnitHexAreaSystemClient") EXPECT_NE(step->Initialize, nullptr) << name;
+        if (name != "UnitHexAreaSystemClient") {
+            EXPECT_NE(step->Initialize, nullptr) << name;
+        }
     }
     for (const std::string name : {"ShaderGTimeUpdater", "SystemsManagerUpdater", "TransactionService",
                                    "NewDayManagerClient"}) {

@@ -131,8 +131,12 @@ TEST_F(UpdaterFixture, StepCadenceAtSteadyFrameTimes) {
         for (int frame = 1; frame <= c.frames; ++frame) {
             if (Frame(c.dt)) {
                 steps.push_back(frame);
-                if (c.dt == 0.02) EXPECT_NEAR(Factor(*updater_), 0.4, 1e-3) << frame;
-                if (c.dt == 0.1) EXPECT_EQ(updater_->InterpolationValue(), F64::One) << frame;
+                if (c.dt == 0.02) {
+                    EXPECT_NEAR(Factor(*updater_), 0.4, 1e-3) << frame;
+                }
+                if (c.dt == 0.1) {
+                    EXPECT_EQ(updater_->InterpolationValue(), F64::One) << frame;
+                }
             }
         }
         EXPECT_EQ(steps, c.stepFrames) << c.dt;

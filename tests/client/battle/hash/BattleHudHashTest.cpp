@@ -330,7 +330,9 @@ TEST_F(BattleHudHashTest, ABossBattleShowsTimeLeftAndCountsTheReachedRewardStepN
         if (soft == counters.end()) return;
         if (frame == 200) boss_->reward = reward;
         softSeen = soft->second->CurrentMoney();
-        if (frame <= 200) EXPECT_EQ(softSeen, 0) << "kills leave the boss counters";
+        if (frame <= 200) {
+            EXPECT_EQ(softSeen, 0) << "kills leave the boss counters";
+        }
     });
     ASSERT_TRUE(run.ClientDone);
     EXPECT_EQ(run.Client.StepHashes, run.Headless);

@@ -256,7 +256,9 @@ TEST_F(ClanMembersServiceTest, NoAnswerOrAFailedBatchFailsForFiveSeconds) {
         server_.Route("POST", "/clan", c.reply);
         const std::string first = Get("A");
         EXPECT_NE(first.find("Exception"), std::string::npos) << first;
-        if (!c.seen.empty()) EXPECT_EQ(first, c.seen);
+        if (!c.seen.empty()) {
+            EXPECT_EQ(first, c.seen);
+        }
         Step(5);
         EXPECT_EQ(Get("A"), first);
         EXPECT_EQ(RequestsFor("A"), ++requests);

@@ -251,7 +251,9 @@ TEST_F(FormationSharingWindowTest, SharingPostsTheFormationAndClosesWhateverTheA
         At("ShareMode/Share").GetComponent<Client::UIButton>()->PerformNormalClick();
         for (int i = 0; i < 100 && Window(); ++i) RunFrames(1);
         EXPECT_EQ(Window(), nullptr) << c.label;
-        if (!c.hint.empty()) EXPECT_EQ(HintText(), c.hint) << c.label;
+        if (!c.hint.empty()) {
+            EXPECT_EQ(HintText(), c.hint) << c.label;
+        }
         EXPECT_EQ(screens_->Calls, (std::vector<std::string>{"screen 5", "restore", "inventory"})) << c.label;
     }
     const auto requests = ClanRequests();

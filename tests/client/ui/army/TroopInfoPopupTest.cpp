@@ -295,9 +295,13 @@ TEST_F(TroopInfoPopupTest, TheAreaDamageShapeParsesNamesAndNumbersOnly) {
         EXPECT_EQ(cone.ActiveSelf(), c.Cone) << c.Shape;
         EXPECT_EQ(circle.ActiveSelf(), c.Circle) << c.Shape;
         EXPECT_EQ(Errors(before).size(), c.Logged ? 1u : 0u) << c.Shape;
-        if (c.Logged) EXPECT_EQ(Errors(before).front(), "Can't parse DamageShape 'CONE'");
+        if (c.Logged) {
+            EXPECT_EQ(Errors(before).front(), "Can't parse DamageShape 'CONE'");
+        }
         EXPECT_EQ(LineShown("UITroopAbilityAoeDamage", "stunEffect"), c.StunText != nullptr) << c.Shape;
-        if (c.StunText) EXPECT_EQ(Line("UITroopAbilityAoeDamage", "stunEffect"), c.StunText) << c.Shape;
+        if (c.StunText) {
+            EXPECT_EQ(Line("UITroopAbilityAoeDamage", "stunEffect"), c.StunText) << c.Shape;
+        }
     }
 }
 
