@@ -294,6 +294,14 @@ void AbstractUIOfferController::CreateButton(AbstractUIOfferView& view, bool cli
     view.SetButtonPurchase(button->Node(), std::move(onClick));
 }
 
+void AbstractUIOfferController::SetCooldownView() {
+    if (auto view = LockedView()) SetTimerCooldownView(*view);
+}
+
+void AbstractUIOfferController::SetDefaultView() {
+    if (auto view = LockedView()) SetStandardDefaultView(*view);
+}
+
 void AbstractUIOfferController::SetTimerCooldownView(AbstractUIOfferView& view) {
     const int64_t expiry = SavedExpiry(offer_->OfferConfig()->Key());
     view.SetModeTimer(GetCooldownCaption(*offer_->OfferConfig()), expiry);
@@ -311,6 +319,7 @@ UIOfferDailyController::UIOfferDailyController() : AbstractUIOfferController(tru
     followsTransactions_ = false;
 }
 UIOfferDailyController::~UIOfferDailyController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferDailyController::LockedView() const { return view_.lock(); }
 
 void UIOfferDailyController::SetContent(OfferPtr offer) {
     InitializeTransactionSource(offer);
@@ -342,20 +351,11 @@ void UIOfferDailyController::PlayDelayed(const Meta::Core::PlacementTokenPtr& pl
     });
 }
 
-void UIOfferDailyController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferDailyController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
-}
-
 // Chest
 
 UIOfferBankChestController::UIOfferBankChestController() = default;
 UIOfferBankChestController::~UIOfferBankChestController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferBankChestController::LockedView() const { return view_.lock(); }
 
 void UIOfferBankChestController::SetContent(OfferPtr offer,
                                             const Model::Configs::PlacementOfferBankConfig* placement) {
@@ -390,20 +390,11 @@ void UIOfferBankChestController::ShowConfirmationPopup() {
                                                              transactionSource_));
 }
 
-void UIOfferBankChestController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferBankChestController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
-}
-
 // Hero
 
 UIOfferBankHeroController::UIOfferBankHeroController() = default;
 UIOfferBankHeroController::~UIOfferBankHeroController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferBankHeroController::LockedView() const { return view_.lock(); }
 
 void UIOfferBankHeroController::SetContent(OfferPtr offer,
                                            const Model::Configs::PlacementOfferBankConfig* placement) {
@@ -436,20 +427,11 @@ void UIOfferBankHeroController::ShowConfirmationPopup() {
         std::make_shared<UISetupPopupOfferConfirmationSquad>(offer_, transactionSource_));
 }
 
-void UIOfferBankHeroController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferBankHeroController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
-}
-
 // Skin
 
 UIOfferBankSkinController::UIOfferBankSkinController() = default;
 UIOfferBankSkinController::~UIOfferBankSkinController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferBankSkinController::LockedView() const { return view_.lock(); }
 
 void UIOfferBankSkinController::SetContent(
     OfferPtr offer, const Model::Configs::PlacementOfferBankHeroSkinConfig* placement) {
@@ -495,6 +477,7 @@ void UIOfferBankSkinController::SetDefaultView() {
 
 UIOfferBankSubscriptionDemoController::UIOfferBankSubscriptionDemoController() = default;
 UIOfferBankSubscriptionDemoController::~UIOfferBankSubscriptionDemoController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferBankSubscriptionDemoController::LockedView() const { return view_.lock(); }
 
 void UIOfferBankSubscriptionDemoController::SetContent(
     OfferPtr offer, const Model::Configs::PlacementOfferBankConfig* placement) {
@@ -532,20 +515,11 @@ void UIOfferBankSubscriptionDemoController::ShowConfirmationPopup() {
                                      offer_->OfferConfig()->Key() + "'");
 }
 
-void UIOfferBankSubscriptionDemoController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferBankSubscriptionDemoController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
-}
-
 // Troops
 
 UIOfferBankTroopsController::UIOfferBankTroopsController() = default;
 UIOfferBankTroopsController::~UIOfferBankTroopsController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferBankTroopsController::LockedView() const { return view_.lock(); }
 
 void UIOfferBankTroopsController::SetContent(OfferPtr offer,
                                              const Model::Configs::PlacementOfferBankConfig* placement) {
@@ -567,20 +541,11 @@ void UIOfferBankTroopsController::ShowConfirmationPopup() {
         std::make_shared<UISetupPopupOfferConfirmationSquad>(offer_, transactionSource_));
 }
 
-void UIOfferBankTroopsController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferBankTroopsController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
-}
-
 // Currency
 
 UIOfferCurrencyController::UIOfferCurrencyController() : AbstractUIOfferController(true) {}
 UIOfferCurrencyController::~UIOfferCurrencyController() = default;
+std::shared_ptr<AbstractUIOfferView> UIOfferCurrencyController::LockedView() const { return view_.lock(); }
 
 void UIOfferCurrencyController::SetContent(OfferPtr offer,
                                            const Model::Configs::PlacementOfferBankConfig* placement) {
@@ -618,16 +583,6 @@ void UIOfferCurrencyController::ShowConfirmationPopup() {
     UIManager::Instance()->ActivatePopup<UIPopupOfferConfirmationCurrency>(
         std::make_shared<UISetupPopupOfferConfirmationCurrency>(As<Meta::Managers::BankOfferCurrency>(offer_),
                                                                 transactionSource_));
-}
-
-void UIOfferCurrencyController::SetCooldownView() {
-    if (auto view = view_.lock())
-        SetTimerCooldownView(*view);
-}
-
-void UIOfferCurrencyController::SetDefaultView() {
-    if (auto view = view_.lock())
-        SetStandardDefaultView(*view);
 }
 
 // Beginner bundle

@@ -115,8 +115,11 @@ protected:
     void Unsubscribe() override;
     void Update() override;
 
-    virtual void SetCooldownView() = 0;
-    virtual void SetDefaultView() = 0;
+    // The card's view, null once it is gone.
+    virtual std::shared_ptr<AbstractUIOfferView> LockedView() const = 0;
+    // The timer look and the purchasable look; a kind with its own looks overrides them.
+    virtual void SetCooldownView();
+    virtual void SetDefaultView();
 
     void InitializeTransactionSource(OfferPtr offer);
     void UpdateCooldown(const Meta::Managers::IShopOffer& offer);
@@ -180,8 +183,7 @@ public:
 
 protected:
     void Unsubscribe() override;
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
     void PlayDelayed(const Meta::Core::PlacementTokenPtr& placement) override;
 
 private:
@@ -198,8 +200,7 @@ public:
     static const Platform::SerializedMembers<UIOfferBankChestController>& Serialized();
 
 protected:
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
 
 private:
     std::weak_ptr<UIOfferBankChestView> view_;
@@ -216,8 +217,7 @@ public:
     static const Platform::SerializedMembers<UIOfferBankHeroController>& Serialized();
 
 protected:
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
 
 private:
     std::weak_ptr<UIOfferBankHeroView> view_;
@@ -234,6 +234,7 @@ public:
     static const Platform::SerializedMembers<UIOfferBankSkinController>& Serialized();
 
 protected:
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
     void SetCooldownView() override;
     void SetDefaultView() override;
 
@@ -252,8 +253,7 @@ public:
     static const Platform::SerializedMembers<UIOfferBankSubscriptionDemoController>& Serialized();
 
 protected:
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
 
 private:
     std::weak_ptr<UIOfferBankSubscriptionDemoView> view_;
@@ -268,8 +268,7 @@ public:
     static const Platform::SerializedMembers<UIOfferBankTroopsController>& Serialized();
 
 protected:
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
 
 private:
     std::weak_ptr<UIOfferBankTroopsView> view_;
@@ -284,8 +283,7 @@ public:
     static const Platform::SerializedMembers<UIOfferCurrencyController>& Serialized();
 
 protected:
-    void SetCooldownView() override;
-    void SetDefaultView() override;
+    std::shared_ptr<AbstractUIOfferView> LockedView() const override;
     void PlayDelayed(const Meta::Core::PlacementTokenPtr& placement) override;
 
 private:
