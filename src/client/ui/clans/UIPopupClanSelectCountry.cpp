@@ -133,19 +133,7 @@ bool UIPopupClanSelectCountry::SetContent(UISetupPopupSelectCountry& setup) {
 }
 
 void UIPopupClanSelectCountry::ScrollToSelected(int32_t selectedPosition) {
-    auto scroll = scroll_.lock();
-    auto grid = grid_.lock();
-    if (scroll == nullptr || grid == nullptr) return;
-    auto content = scroll->Content();
-    if (content == nullptr) return;
-    Platform::LayoutRebuilder::RebuildNow(*content);
-    const auto viewport = scroll->Viewport();
-    const float offset = ClanSelectScrollOffset(
-        selectedPosition, grid->ConstraintCount(), grid->CellSize().y, grid->Spacing().y, grid->Padding().Top, 5.0f,
-        content->GetRect().height, viewport != nullptr ? viewport->GetRect().height : 0.0f);
-    auto position = content->AnchoredPosition();
-    position.y = offset;
-    content->SetAnchoredPosition(position);
+    ScrollClanSelectTo(scroll_.lock().get(), grid_.lock().get(), selectedPosition, 5.0f);
 }
 
 std::vector<std::shared_ptr<UIPopupClanSelectCountryElement>> UIPopupClanSelectCountry::Elements() const {

@@ -132,19 +132,21 @@ bool UIPopupClanSelectFlag::SetContent(UISetupPopupClanSelectFlag& setup) {
 }
 
 void UIPopupClanSelectFlag::ScrollToSelected(int32_t selectedPosition) {
-    auto scroll = scroll_.lock();
-    auto grid = grid_.lock();
+    ScrollClanSelectTo(scroll_.lock().get(), grid_.lock().get(), selectedPosition, 40.0f);
+}
+
+void ScrollClanSelectTo(CustomScrollRect* scroll, Platform::GridLayoutGroup* grid, int32_t position, float margin) {
     if (scroll == nullptr || grid == nullptr) return;
     auto content = scroll->Content();
     if (content == nullptr) return;
     Platform::LayoutRebuilder::RebuildNow(*content);
     const auto viewport = scroll->Viewport();
     const float offset = ClanSelectScrollOffset(
-        selectedPosition, grid->ConstraintCount(), grid->CellSize().y, grid->Spacing().y, grid->Padding().Top, 40.0f,
+        position, grid->ConstraintCount(), grid->CellSize().y, grid->Spacing().y, grid->Padding().Top, margin,
         content->GetRect().height, viewport != nullptr ? viewport->GetRect().height : 0.0f);
-    auto position = content->AnchoredPosition();
-    position.y = offset;
-    content->SetAnchoredPosition(position);
+    auto anchored = content->AnchoredPosition();
+    anchored.y = offset;
+    content->SetAnchoredPosition(anchored);
 }
 
 std::vector<std::shared_ptr<UIPopupClanSelectFlagElement>> UIPopupClanSelectFlag::Elements() const {

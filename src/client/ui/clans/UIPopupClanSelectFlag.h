@@ -109,6 +109,8 @@ private:
 // the list counts it, `columns` the grid's constraint count (0 counts as no rows above).
 float ClanSelectScrollOffset(int32_t position, int32_t columns, float cellHeight, float spacing, int32_t topInset,
                              float margin, float contentHeight, float viewportHeight);
+// Lays out the chooser's grid and moves its content by that offset; nothing without either.
+void ScrollClanSelectTo(CustomScrollRect* scroll, Platform::GridLayoutGroup* grid, int32_t position, float margin);
 
 }  // namespace Client
 
