@@ -155,7 +155,8 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
 
 // "standIns": {"handshakeFlags": integer, "rouletteRun": object}: the flag word the stand-in
 // handshake answers, and one roulette run in the stand-in game server's replies; "race",
-// "arena" and "boss" objects script those modes' answers (StandInServers.h).
+// "arena" and "boss" objects script those modes' answers (StandInServers.h); "refuseJournalsWith"
+// names a command whose journal saves the game server drops.
 void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
     if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
     for (const auto& [key, member] : value.as_object()) {
@@ -183,6 +184,13 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
         if (key == "clan") {
             if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"clan\" must be a JSON object");
             settings.StandInClan = member.as_object();
+            continue;
+        }
+        if (key == "refuseJournalsWith") {
+            if (!member.is_string() || member.as_string().empty()) {
+                throw Ember::FormatException("Stand-in setting \"refuseJournalsWith\" must be a command's name");
+            }
+            settings.StandInRefusedJournal = std::string(member.as_string());
             continue;
         }
         if (key != "handshakeFlags") {
@@ -498,6 +506,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInBoss;
     std::optional<boost::json::object> standInMail;
     std::optional<boost::json::object> standInClan;
+    std::optional<std::string> standInRefusedJournal;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -513,6 +522,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInBoss = read.StandInBoss;
             standInMail = read.StandInMail;
             standInClan = read.StandInClan;
+            standInRefusedJournal = read.StandInRefusedJournal;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -528,6 +538,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (standInBoss) standIns->ServeBoss(*standInBoss);
             if (standInMail) standIns->ServeMail(*standInMail);
             if (standInClan) standIns->ServeClan(*standInClan);
+            if (standInRefusedJournal) standIns->RefuseJournalsWith(*standInRefusedJournal);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

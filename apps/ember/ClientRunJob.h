@@ -50,6 +50,7 @@ struct ClientSettings {
     std::optional<boost::json::object> StandInMail;
     // "standIns": {"clan": {...}}, the player's clan on the stand-in game server.
     std::optional<boost::json::object> StandInClan;
+    std::optional<std::string> StandInRefusedJournal;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -212,6 +212,13 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
 }
 
+void StandInServers::RefuseJournalsWith(const std::string& text) {
+    if (text.empty()) throw std::invalid_argument("A refused journal needs a text to look for");
+    auto& server = servers_->StandIns.Server;
+    // A record's "CommandType" is a plain text of the request, not part of an escaped payload.
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"" + text + "\"", {.DropConnection = true});
+}
+
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {
     return {{"credentials.AuthUrl", servers_->StandIns.AuthUrl()},
             {"credentials.HandshakeUrl", servers_->StandIns.HandshakeUrl()}};

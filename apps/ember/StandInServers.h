@@ -59,6 +59,9 @@ public:
     // "History": its "ClanChatHistoryResponse", "Members": its "ClanMembersResponse", "Chest":
     // its "ClanGetChestResponse"}; a missing part answers empty.
     void ServeClan(const boost::json::object& clan);
+    // The game server drops the connection of every journal save that holds this text (a
+    // command's name), as a server out of reach would; other saves are confirmed.
+    void RefuseJournalsWith(const std::string& text);
 
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;

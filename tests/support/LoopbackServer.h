@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,13 @@ public:
         std::lock_guard lock(lock_);
         bodyRoutes_.push_back({method, path, needle, std::move(reply), times});
     }
+    // The same, with a reply made from the request (a server that echoes what it was sent).
+    void RespondWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
+                            std::function<Reply(const Request&)> responder, int times = -1) {
+        if (!responder) throw std::invalid_argument("a route needs a responder");
+        std::lock_guard lock(lock_);
+        bodyRoutes_.push_back({method, path, needle, {}, times, std::move(responder)});
+    }
     // The same, tried before every body route made so far: it stands in for an earlier one.
     void RouteFirstWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
                                Reply reply, int times = -1) {
@@ -136,7 +144,7 @@ private:
             });
             auto sequence = sequences_.find({request.method, request.path});
             if (byBody != bodyRoutes_.end()) {
-                reply = byBody->Answer;
+                reply = byBody->Responder ? byBody->Responder(requests_.back()) : byBody->Answer;
                 if (byBody->Times > 0) --byBody->Times;
             } else if (sequence != sequences_.end() && !sequence->second.empty()) {
                 reply = sequence->second.front();
@@ -196,6 +204,7 @@ private:
         std::string Needle;
         Reply Answer;
         int Times;
+        std::function<Reply(const Request&)> Responder{};
     };
     std::map<std::pair<std::string, std::string>, Reply> routes_;
     std::map<std::pair<std::string, std::string>, std::vector<Reply>> sequences_;

@@ -1,17 +1,17 @@
 #pragma once
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
-// "/game" (an empty user-data reply, every journal accepted, a player in no clan, an empty mailbox
-// and a running boss season). The matchmaking and chat
-// addresses point at it too: the chat session opens, and its long poll gets an answer without a
+// "/game" (an empty user-data reply, every journal confirmed up to its last record, a player in no
+// clan, an empty mailbox and a running boss season). The matchmaking and chat addresses point at it too: the chat session opens, and its long poll gets an answer without a
 // result, which ends the listening until the client's own deadline (a poll held open would stop
 // a lock-step frame). Tests change a route to script another answer.
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <string>
 
 #include <boost/json.hpp>
-
-#include <cstdint>
 
 #include "support/LoopbackServer.h"
 
@@ -50,6 +50,8 @@ public:
         Server.RouteWhenBodyHas("POST", "/game", "\"BossProgress\"",
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"BossProgressResponse":{"Damage":0,"Place":0,)"
                                          R"("Attempts":0,"MaxAttempts":5,"AttemptsResetAt":1800086400}}]})"});
+        Server.RespondWhenBodyHas("POST", "/game", "\"JournalSynchronize\"",
+                                  [this](const LoopbackServer::Request& request) { return JournalReply(request.Body); });
         Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
         Server.Route("GET", "/chat/read", {.Body = "{}"});
         // Matchmaking: an arena season running for a week and a fresh player's profile in it.
@@ -92,13 +94,52 @@ public:
         boost::json::object reply;
         reply["ResponseCode"] = 200;
         reply["Responses"] = boost::json::array{std::move(userData), response};
+        {
+            std::lock_guard lock(plainLock_);
+            plainResponses_ = reply["Responses"].as_array();
+        }
         Server.Route("POST", "/game", {.Body = boost::json::serialize(reply)});
+    }
+
+    // A journal's reply: the plain reply's responses and the confirmation of the highest record
+    // id sent, as the game server confirms a journal it has stored.
+    LoopbackServer::Reply JournalReply(const std::string& body) {
+        boost::json::array responses;
+        {
+            std::lock_guard lock(plainLock_);
+            responses = plainResponses_;
+        }
+        int64_t processed = 0;
+        boost::system::error_code error;
+        const auto request = boost::json::parse(body, error);
+        const auto* requests = error ? nullptr : request.as_object().if_contains("Requests");
+        if (requests != nullptr && requests->is_array()) {
+            for (const auto& entry : requests->as_array()) {
+                const auto* sync = entry.is_object() ? entry.as_object().if_contains("JournalSynchronize") : nullptr;
+                const auto* journal = sync != nullptr && sync->is_object() ? sync->as_object().if_contains("Journal") : nullptr;
+                if (journal == nullptr || !journal->is_array()) continue;
+                for (const auto& record : journal->as_array()) {
+                    const auto* id = record.is_object() ? record.as_object().if_contains("Id") : nullptr;
+                    if (id != nullptr && id->is_int64()) processed = std::max(processed, id->as_int64());
+                }
+            }
+        }
+        responses.push_back(boost::json::object{{"JournalSynchronizeResponse", boost::json::object{{"ProcessedId", processed}}}});
+        boost::json::object reply;
+        reply["ResponseCode"] = 200;
+        reply["Responses"] = std::move(responses);
+        return {.Body = boost::json::serialize(reply)};
     }
 
     std::string AuthUrl() const { return Server.Url("/auth/"); }
     std::string HandshakeUrl() const { return Server.Url("/handshake"); }
 
     LoopbackServer Server;
+
+private:
+    std::mutex plainLock_;
+    boost::json::array plainResponses_{
+        boost::json::object{{"GetUserDataResponse", boost::json::object{{"UserData", boost::json::object{}}}}}};
 };
 
 }  // namespace TestSupport

@@ -319,8 +319,9 @@ TEST_F(StartupScenarioTest, TheJournalLeftFromTheLastRunGoesToTheServerBeforeThe
         std::ofstream(*options.Settings) << R"({"settings": {"credentials.AuthUrl": ")" << server.AuthUrl()
                                          << R"(", "credentials.HandshakeUrl": ")" << server.HandshakeUrl()
                                          << R"(", "auth.LocalTokenSalt": "SALT-0042"}})";
-        server.Server.RouteWhenBodyHas("POST", "/game", "LeftCommand",
-                                       {.Body = std::string(R"({"ResponseCode":200,"Responses":[)") + c.reply + "]}"}, 1);
+        // Before the stand-in's own journal answer.
+        server.Server.RouteFirstWhenBodyHas("POST", "/game", "LeftCommand",
+                                            {.Body = std::string(R"({"ResponseCode":200,"Responses":[)") + c.reply + "]}"}, 1);
         options.PersistentDir = dir_ / (std::string("device-") + (c.refused ? "refused" : "accepted"));
         WriteLeftJournal(*options.PersistentDir);
         const std::string printed = Run();
