@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFreeRoll =
     R"(RouletteCallForRollsCommand {"RouletteKey":"roulette_ember","ServerRouletteId":"run-stand-in",)"
     R"("Signature":"sig-stand-in","SpinsCount":1,"SpinCurrencyItemId":"free_spin","SpinCallSource":0})";
-constexpr const char* kWindow = "LobbyCanvas/Popups/UIWindowRoulette(Clone)";
+constexpr const char* kWindow = "LobbyCanvas/Windows/UIWindowRoulette(Clone)";
 
 TEST(RouletteFreeSpinScenarioTest, TheFreeSpinIsSavedLandsAndAppliesItsReward) {
     const auto run = Testing::RunScenario("roulette_free_spin", 700);

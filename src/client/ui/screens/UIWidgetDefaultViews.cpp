@@ -10,6 +10,7 @@
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/screens/RegisteredWindows.h"
 #include "client/ui/screens/UIPopupSettings.h"
 #include "client/util/Localization.h"
 #include "client/util/format/TimeUtils.h"
@@ -90,7 +91,7 @@ UIWidgetRoulette::UIWidgetRoulette() = default;
 UIWidgetRoulette::~UIWidgetRoulette() = default;
 Widget* UIWidgetRoulette::FindModel() const { return Find<WidgetRoulette>(); }
 std::string UIWidgetRoulette::WidgetTypeName() const { return DeclaredName<UIWidgetRoulette>(); }
-void UIWidgetRoulette::Open() { OpenByName("Client.UIWindowRoulette"); }
+void UIWidgetRoulette::Open() { OpenRegisteredWindow("Client.UIWindowRoulette", "Client.UISetupWindowRoulette", true); }
 
 const Platform::SerializedMembers<UIWidgetRoulette>& UIWidgetRoulette::Serialized() {
     using T = UIWidgetRoulette;
