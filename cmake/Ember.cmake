@@ -225,6 +225,9 @@ function(ember_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(TARGET ember_test_pch)
+    target_precompile_headers(${name} REUSE_FROM ember_test_pch)
+  endif()
   # The checkout as the tests see it: they run from its root (below), and a relative path keeps
   # their objects alike in every clone, so a fresh clone reuses the compiler cache.
   target_compile_definitions(${name} PRIVATE EMBER_SOURCE_DIR=".")
