@@ -63,6 +63,10 @@ private:
 class NoLeagues final : public Client::IPvpLeagueFinder {
 public:
     Client::Tasks::Task<std::optional<std::string>> FindLeagueKey(int32_t) override { co_return std::nullopt; }
+    bool TryFindLeagueKeyNow(int32_t, std::optional<std::string>& key) override {
+        key.reset();
+        return true;
+    }
 };
 
 struct Scene {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "platform/ProcessSlot.h"
@@ -31,6 +33,7 @@ struct RebuildState {
     // may start another (a controller rebuilding at once), so each depth has its own list.
     std::vector<NodeHandle> QueuedNow;
     std::vector<SceneNode*> Roots;
+    std::vector<std::pair<int, size_t>> RootOrder;  // depth and queue position of each root
     std::vector<SceneNode*> Done;
     std::vector<std::shared_ptr<const Hook>> HooksNow;
     std::deque<std::vector<SceneNode*>> PassNodes;
@@ -194,12 +197,19 @@ void LayoutRebuilder::RunEndOfFrame() {
     };
     std::vector<SceneNode*>& roots = state->Roots;
     roots.clear();
-    for (const auto& handle : queued) {
-        if (SceneNode* node = handle.Get()) {
-            roots.push_back(node);
+    // Shallowest first, the queue's order among equals: sorted on depth and position, a total
+    // order, so no stable sort's buffer is needed.
+    auto& order = state->RootOrder;
+    order.clear();
+    for (size_t i = 0; i < queued.size(); ++i) {
+        if (SceneNode* node = queued[i].Get()) {
+            order.emplace_back(depth(node), i);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [&](SceneNode* a, SceneNode* b) { return depth(a) < depth(b); });
+    std::sort(order.begin(), order.end());
+    for (const auto& [nodeDepth, at] : order) {
+        roots.push_back(queued[at].Get());
+    }
     queued.clear();
     std::vector<SceneNode*>& done = state->Done;
     done.clear();

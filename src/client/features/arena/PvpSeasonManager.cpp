@@ -99,6 +99,29 @@ Tasks::Task<std::optional<std::string>> PvpSeasonManager::FindLeagueKey(int32_t 
     co_return league.second.PvpLeagueKey.value_or("");
 }
 
+bool PvpSeasonManager::TryFindLeagueKeyNow(int32_t points, std::optional<std::string>& key) {
+    if (!pending_.has_value() || clock_ == nullptr) return false;
+    const auto task = pending_->GetTask();
+    if (task.Status() != Tasks::TaskStatus::RanToCompletion) return false;
+    const Season& season = task.Result();
+    if (season.SeasonNumber != lastRequestedSeason_ || clock_->NotRewoundTimestamp() >= season.EndAt) return false;
+    // The ladder's first league not above points: the highest minimum, the server's first of equals.
+    const LeagueEntry* found = nullptr;
+    if (season.PvpLeagues.has_value()) {
+        for (const auto& league : *season.PvpLeagues) {
+            if (league.MinPoints <= points && (found == nullptr || league.MinPoints > found->MinPoints)) found = &league;
+        }
+    }
+    if (found == nullptr) {
+        key.reset();
+    } else if (found->PvpLeagueKey.has_value()) {
+        key = *found->PvpLeagueKey;
+    } else {
+        key.emplace();
+    }
+    return true;
+}
+
 void PvpSeasonManager::OnNetGetSeasonInfoResult(const Season& result) { TakeAnswer(pending_, result); }
 
 void PvpSeasonManager::OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& failure) {

@@ -39,6 +39,9 @@ public:
     Tasks::Task<LeagueLookup> FindLeague(std::string leagueId);
     // The found league's key, for the badges.
     Tasks::Task<std::optional<std::string>> FindLeagueKey(int32_t points) override;
+    // From the season already received, while it runs and was announced; otherwise false, and
+    // the waiting lookup announces a new season or refuses an ended one.
+    bool TryFindLeagueKeyNow(int32_t points, std::optional<std::string>& key) override;
 
     void OnNetGetSeasonInfoResult(const Net::NetGetSeasonInfoResult& result);
     void OnGetSeasonInfoFailed(const Net::NetGetSeasonInfoFailed& failure);

@@ -17,6 +17,9 @@ public:
     ~IPvpLeagueFinder() override;
     // The key of the current season's league for the points; none below every threshold.
     virtual Tasks::Task<std::optional<std::string>> FindLeagueKey(int32_t points) = 0;
+    // The same answer at once when the finder holds it already, so a badge bound while a list
+    // scrolls starts no task: true with key set; false when only FindLeagueKey can tell.
+    virtual bool TryFindLeagueKeyNow(int32_t points, std::optional<std::string>& key);
 };
 
 }  // namespace Client

@@ -24,6 +24,7 @@
 namespace Client {
 
 IPvpLeagueFinder::~IPvpLeagueFinder() = default;
+bool IPvpLeagueFinder::TryFindLeagueKeyNow(int32_t, std::optional<std::string>&) { return false; }
 
 namespace {
 
@@ -71,7 +72,19 @@ void UILeaguePlacement::SetContent(const Model::Configs::PvpLeagueConfig& league
     LoadResource(league);
 }
 
-void UILeaguePlacement::SetContentAsync(int32_t points) { static_cast<void>(SetContentByPoints(points)); }
+void UILeaguePlacement::SetContentAsync(int32_t points) {
+    const auto finder = ServiceLocator::Instance().GetInstance<IPvpLeagueFinder>();
+    if (finder != nullptr && finder->TryFindLeagueKeyNow(points, foundKey_)) {
+        ++pointsCalls_;  // an earlier call still waiting must not show its league over this one
+        if (foundKey_.has_value()) {
+            SetContent(*foundKey_);
+        } else {
+            HideInstance();
+        }
+        return;
+    }
+    static_cast<void>(SetContentByPoints(points));
+}
 
 Tasks::Task<void> UILeaguePlacement::SetContentByPoints(int32_t points) {
     const auto finder = ServiceLocator::Instance().GetInstance<IPvpLeagueFinder>();

@@ -78,6 +78,7 @@ private:
     std::map<const Model::Configs::PvpLeagueConfig*, BadgeView> items_;
     Platform::NodeHandle current_;
     uint64_t pointsCalls_ = 0;
+    std::optional<std::string> foundKey_;  // kept, so a rebind reuses its text
 };
 
 class UILeaguePlacementPvpRewards : public UILeaguePlacement {

@@ -1,6 +1,7 @@
 #include "client/util/format/NumFormatExtensions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -13,6 +14,23 @@ namespace {
 // The formatter's "N" writes ',' between thousands, never the device's separator.
 std::string Spaced(std::string text) {
     std::replace(text.begin(), text.end(), ',', ' ');
+    return text;
+}
+
+// The integer's "N0" text spaced, written straight into the result: a board row binding its
+// place and points builds no argument list, and a text of up to 15 characters no heap buffer.
+std::string SpacedInteger(int64_t value) {
+    char digits[24];
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const auto written = std::to_chars(digits, digits + sizeof(digits), magnitude);
+    const auto count = static_cast<size_t>(written.ptr - digits);
+    std::string text;
+    text.reserve(count + (count - 1) / 3 + (value < 0 ? 1 : 0));
+    if (value < 0) text += '-';
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) text += ' ';
+        text += digits[i];
+    }
     return text;
 }
 
@@ -51,8 +69,8 @@ std::string NumFormatExtensions::ToStringFixed(double value, int32_t decimals) {
     return text;
 }
 
-std::string NumFormatExtensions::ToStringLeadingSpaces(int32_t value) { return Spaced(Ember::Format("{0:N0}", value)); }
-std::string NumFormatExtensions::ToStringLeadingSpaces(int64_t value) { return Spaced(Ember::Format("{0:N0}", value)); }
+std::string NumFormatExtensions::ToStringLeadingSpaces(int32_t value) { return SpacedInteger(value); }
+std::string NumFormatExtensions::ToStringLeadingSpaces(int64_t value) { return SpacedInteger(value); }
 std::string NumFormatExtensions::ToStringLeadingSpaces(double value) { return Spaced(Ember::Format("{0:N0}", value)); }
 
 std::string NumFormatExtensions::ToStringKilos(int32_t value, int32_t shortStart) {

@@ -166,6 +166,31 @@ TEST_F(PvpSeasonManagerTest, LeaguesAreFoundByPointsHighestMinimumFirstAndByKey)
     auto missing = seasons_->FindLeague(std::string("c"));
     RunUntilDone(missing);
     EXPECT_FALSE(missing.Result().first);
+
+    // Once the season is at hand the badges' lookup answers at once, with the same ladder.
+    for (const auto& [points, key] : cases) {
+        std::optional<std::string> now{"stale"};
+        ASSERT_TRUE(seasons_->TryFindLeagueKeyNow(points, now)) << points;
+        EXPECT_EQ(now.value_or(""), key) << points;
+        EXPECT_EQ(now.has_value(), !key.empty()) << points;
+    }
+}
+
+TEST_F(PvpSeasonManagerTest, TheImmediateLeagueLookupLeavesUnreceivedAndEndedSeasonsToTheWaitingOne) {
+    std::optional<std::string> key;
+    EXPECT_FALSE(seasons_->TryFindLeagueKeyNow(0, key)) << "nothing asked yet";
+
+    Answer(SeasonAnswer(6, ServerNow + 100, R"([{"PvpLeagueKey":"A","MinPoints":0}])"));
+    auto waiting = seasons_->FindLeagueKey(0);
+    EXPECT_FALSE(seasons_->TryFindLeagueKeyNow(0, key)) << "still waiting";
+    RunUntilDone(waiting);
+    EXPECT_EQ(waiting.Result(), std::optional<std::string>("A"));
+    EXPECT_TRUE(seasons_->TryFindLeagueKeyNow(0, key));
+    EXPECT_EQ(key, std::optional<std::string>("A"));
+
+    // The waiting lookup refuses an ended season, so the immediate one does not answer for it.
+    SetServerTime(ServerNow + 100);
+    EXPECT_FALSE(seasons_->TryFindLeagueKeyNow(0, key));
 }
 
 }  // namespace

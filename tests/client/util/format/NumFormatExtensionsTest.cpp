@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ TEST(NumFormatExtensionsTest, LeadingSpacesGroupThousandsWithOneSpace) {
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(-98765), "-98 765");
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(-1234), "-1 234");
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(999), "999");
+    EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(0), "0");
+    EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(-1000), "-1 000");
+    EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(std::numeric_limits<int64_t>::min()),
+              "-9 223 372 036 854 775 808");
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(int64_t{9'876'543'210}), "9 876 543 210");
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(1234.6), "1 235");
     EXPECT_EQ(NumFormatExtensions::ToStringLeadingSpaces(-1234567.4), "-1 234 567");

@@ -66,7 +66,7 @@ void UILeaderBoard::Bind(int32_t viewIndex, int32_t dataIndex) {
     entry.RowIndex = dataIndex;
     entry.Data.SetItem(source_->GetItem(dataIndex));
     if (auto view = entry.View.lock()) {
-        view->SetContent(&entry.Data);
+        view->ShowContent(entry.Data);
         view->SetVisibility(true);
     }
     entry.IsDisplayed = true;
@@ -89,8 +89,10 @@ void UILeaderBoard::Update() {
         if (!entry->IsDisplayed || entry->RowIndex < 0) continue;
         const auto& name = entry->Data.Item().Name;
         if (entry->Data.IsDataSet() && name.has_value() && !name->empty()) continue;
-        // A changed row redraws its view through the item's Changed.
-        entry->Data.SetItem(rows.GetItem(entry->RowIndex));
+        // The list redraws a row whose data came.
+        if (entry->Data.SetItem(rows.GetItem(entry->RowIndex))) {
+            if (auto view = entry->View.lock()) view->ShowContent(entry->Data);
+        }
         const auto& fetched = entry->Data.Item().Name;
         if (fetched.has_value() && !fetched->empty()) continue;
         if (lowest < 0 || entry->RowIndex < lowest) lowest = entry->RowIndex;

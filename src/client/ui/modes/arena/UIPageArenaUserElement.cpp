@@ -22,6 +22,11 @@ void UIPageArenaUserElement::SetContent(IPvpLeaderBoardItem* item) {
     ShowRow(item->Item());
 }
 
+void UIPageArenaUserElement::ShowContent(const IPvpLeaderBoardItem& item) {
+    Unbind();
+    ShowRow(item.Item());
+}
+
 void UIPageArenaUserElement::ShowRow(const PvpLeaderBoardItemDto& row) {
     SetColorMode(row.IsPlayer);
     if (!row.Name.has_value() || row.Name->empty()) {

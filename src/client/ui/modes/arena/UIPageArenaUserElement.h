@@ -23,6 +23,9 @@ public:
 
     // Unbinds the previous item, binds this one and shows its row; null only unbinds.
     void SetContent(IPvpLeaderBoardItem* item);
+    // Shows the item's row without following its changes, for a list that redraws its rows
+    // itself (a subscription per bind would allocate while the list scrolls).
+    void ShowContent(const IPvpLeaderBoardItem& item);
     // A row that nothing updates, as the last season's boards give them.
     void ShowRow(const PvpLeaderBoardItemDto& row);
     void SetLoadingMode(int32_t place) override;
