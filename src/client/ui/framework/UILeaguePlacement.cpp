@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "client/config/ColorStructureConfigExtensions.h"
+#include "client/core/FindService.h"
 #include "client/core/LogManager.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/IPvpLeagueFinder.h"
@@ -73,7 +74,8 @@ void UILeaguePlacement::SetContent(const Model::Configs::PvpLeagueConfig& league
 }
 
 void UILeaguePlacement::SetContentAsync(int32_t points) {
-    const auto finder = ServiceLocator::Instance().GetInstance<IPvpLeagueFinder>();
+    // Without a finder the waiting lookup below fails as it always has, inside its own task.
+    const auto finder = FindService<IPvpLeagueFinder>(ServiceLocator::Instance());
     if (finder != nullptr && finder->TryFindLeagueKeyNow(points, foundKey_)) {
         ++pointsCalls_;  // an earlier call still waiting must not show its league over this one
         if (foundKey_.has_value()) {
