@@ -28,6 +28,7 @@
 #include "tools/dev/BattleInspector.h"
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
+#include "tools/dev/ClanChestTool.h"
 #include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
@@ -186,6 +187,7 @@ void RegisterDevToolTypes() {
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
         RegisterGameServicesDebugTypes();
+        RegisterClanChestToolTypes();
     });
 }
 
