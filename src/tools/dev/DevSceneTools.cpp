@@ -29,6 +29,7 @@
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
 #include "tools/dev/ClanChestTool.h"
+#include "tools/dev/ArenaBattleEditor.h"
 #include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
@@ -188,6 +189,7 @@ void RegisterDevToolTypes() {
         RegisterClanRevengeToolTypes();
         RegisterGameServicesDebugTypes();
         RegisterClanChestToolTypes();
+        RegisterArenaBattleEditorTypes();
     });
 }
 
