@@ -30,6 +30,7 @@
 #include "tools/dev/ClanRevengeTool.h"
 #include "tools/dev/ClanChestTool.h"
 #include "tools/dev/ArenaBattleEditor.h"
+#include "tools/dev/InterestingInfo.h"
 #include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
@@ -190,6 +191,7 @@ void RegisterDevToolTypes() {
         RegisterGameServicesDebugTypes();
         RegisterClanChestToolTypes();
         RegisterArenaBattleEditorTypes();
+        RegisterInterestingInfoTypes();
     });
 }
 
