@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "DevArenaFixture.h"
+#include "battle/kit/ReplayKit.h"
+#include "client/battle/IBattleInfoBuilder.h"
+#include "client/net/RequestManagers.h"
 #include "client/startup/modes/ArenaManager.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
@@ -24,6 +27,20 @@ namespace {
 
 using Client::Managers::ArenaManager;
 using Client::Managers::ArenaOpponent;
+
+// The arena record of the battle token, as the real builder makes it from the save.
+class ArenaRecords final : public Client::IBattleInfoBuilder {
+public:
+    std::shared_ptr<Meta::Modes::BattleInfo> Create(int64_t, std::optional<std::string> battleToken,
+                                                    Meta::Modes::BattleMode mode,
+                                                    Meta::Core::ServiceLocation::IServiceLocator&,
+                                                    std::optional<Meta::Modes::PvpFormationSquad>,
+                                                    std::optional<std::string>, std::optional<std::string>) override {
+        auto info = Battle::TestKit::Record(mode);
+        info->BattleToken = std::move(battleToken);
+        return info;
+    }
+};
 
 std::string Token(const std::string& enemy) { return TestSupport::UnsignedToken(R"({"EnemyId":")" + enemy + R"("})"); }
 
@@ -44,7 +61,7 @@ protected:
         doors.CloseLoadingWindowWithoutDelay = [] {};
         doors.CloseLoadingWindowImmediately = [] {};
         doors.SetEnemyContentAnimated = [](const std::string&, const std::string&, int32_t) {};
-        doors.SetupContext = [](std::shared_ptr<Battle::BattleContext>) {};
+        doors.SetupContext = [this](std::shared_ptr<Battle::BattleContext> context) { context_ = std::move(context); };
         doors.FreeResources = [] {};
         doors.SwitchScreenToBattleSettings = [] {};
         doors.ReturnFromArena = [] {};
@@ -91,6 +108,7 @@ protected:
     Platform::SceneNode* panel_ = nullptr;
     std::vector<Client::PvpLeaderBoardItemDto> playersSeen_;
     std::vector<ArenaOpponent> opponents_;
+    std::shared_ptr<Battle::BattleContext> context_;
 };
 
 TEST_F(ArenaBattleEditorTest, TheCurrentElementStartsACheatBattleAgainstTheTypedToken) {
@@ -113,6 +131,31 @@ TEST_F(ArenaBattleEditorTest, TheCurrentElementStartsACheatBattleAgainstTheTyped
     EXPECT_NE(PreparedTokens()[0].find(token), std::string::npos);
     EXPECT_EQ(Panel().History(), std::deque<std::string>{token});
     EXPECT_EQ(Captions(), std::vector<std::string>{"1"});
+}
+
+TEST_F(ArenaBattleEditorTest, ThePreparedBattleIsACheatArenaBattleWithoutANumber) {
+    // The battle side of the set-up: the arena record and its army factories.
+    Battle::TestKit::ReplayKit kit;
+    kit.Locator.Register<Client::IBattleInfoBuilder>(std::make_shared<ArenaRecords>());
+    kit.Record<Battle::ArenaArmyFactory>();
+    kit.Record<Battle::PlayerArmyFactory>();
+    // The rest comes from the device's meta.
+    kit.Locator.SetParent(meta_.get());
+    ArenaManager::Instance()->UseLocator(kit.Locator);
+    server_.RouteFirstWhenBodyHas(
+        "POST", "/game", R"("PrepareBattle")",
+        {.Body = R"({"ResponseCode":200,"Responses":[{"PrepareBattleResult":{"BattleToken":"bt-1","Formation":"{\"Hero\":null,\"Squads\":[],\"Skins\":{},\"HeroTalents\":{},\"Modifiers\":{}}"}}]})"});
+    Open();
+    Current().SetContent("New Battle", Token("enemy-9"));
+    Press(Current());
+    ASSERT_NE(context_, nullptr);
+    ASSERT_NE(context_->ArenaContext, nullptr);
+    EXPECT_EQ(context_->ArenaContext->ArenaBattleType, Meta::Modes::ArenaBattleType::Cheat);
+    EXPECT_EQ(static_cast<int32_t>(context_->ArenaContext->ArenaBattleType), 5);
+    EXPECT_EQ(context_->ArenaContext->BattleNumber, -1);
+    EXPECT_EQ(context_->ArenaContext->Opponent, "enemy-9");
+    EXPECT_EQ(context_->ArenaContext->OpponentPoints, -1);
+    ArenaManager::Instance()->UseLocator(Locator());
 }
 
 TEST_F(ArenaBattleEditorTest, ATokenThatIsNotAJwtFailsBeforeAnyRequest) {
