@@ -28,6 +28,9 @@
 #include "tools/dev/BattleInspector.h"
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
+#include "tools/dev/ClanChestTool.h"
+#include "tools/dev/ArenaBattleEditor.h"
+#include "tools/dev/InterestingInfo.h"
 #include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
@@ -186,6 +189,9 @@ void RegisterDevToolTypes() {
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
         RegisterGameServicesDebugTypes();
+        RegisterClanChestToolTypes();
+        RegisterArenaBattleEditorTypes();
+        RegisterInterestingInfoTypes();
     });
 }
 
