@@ -57,6 +57,7 @@
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/ui/modes/head_hunt/MissionsManager2Client.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
@@ -781,7 +782,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VipServiceClient", &ByType<VipServiceClient>},
         {"LocationSkinServiceClient", &RegisterLocationSkinServiceClient},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
-        {"MissionsManager2Client", Pending},
+        {"MissionsManager2Client", &ByType<HeadHunt::MissionsManager2Client>},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
         {"BattleQuestCriteriaManager", Pending},
