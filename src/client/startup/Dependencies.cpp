@@ -57,6 +57,7 @@
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/features/quests/BattleQuestCriteriaManager.h"
 #include "client/ui/modes/head_hunt/MissionsManager2Client.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
@@ -785,7 +786,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"MissionsManager2Client", &ByType<HeadHunt::MissionsManager2Client>},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
-        {"BattleQuestCriteriaManager", Pending},
+        {"BattleQuestCriteriaManager", &ByType<BattleQuestCriteriaManager>},
         {"ICriteriaUIHelper", Pending},
         {"BufferedBusPublisher", &ByType<BufferedBusPublisher>},
         {"IBusPublisher", &Mapping<Meta::Core::Bus::IBusPublisher, BufferedBusPublisher>},
