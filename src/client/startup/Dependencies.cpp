@@ -57,6 +57,7 @@
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/startup/CriteriaUIHelper.h"
 #include "client/features/quests/BattleQuestCriteriaManager.h"
 #include "client/ui/modes/head_hunt/MissionsManager2Client.h"
 #include "client/features/arena/ArenaReminderSources.h"
@@ -195,6 +196,12 @@ void ByType(IServiceLocator& locator) {
 template <class TInterface, class T>
 void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
+}
+
+// The device's quest navigation, in place of the meta's stand-in that only the server keeps.
+void RegisterCriteriaUIHelper(IServiceLocator& locator) {
+    locator.Register<CriteriaUIHelper>();
+    locator.RegisterInterface<M::ICriteriaUIHelper, CriteriaUIHelper>();
 }
 
 // The lobby's default widgets read the community, roulette and boss clients through the sources.
@@ -787,7 +794,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
         {"BattleQuestCriteriaManager", &ByType<BattleQuestCriteriaManager>},
-        {"ICriteriaUIHelper", Pending},
+        {"ICriteriaUIHelper", &RegisterCriteriaUIHelper},
         {"BufferedBusPublisher", &ByType<BufferedBusPublisher>},
         {"IBusPublisher", &Mapping<Meta::Core::Bus::IBusPublisher, BufferedBusPublisher>},
         {"ClientCommandTimeManager", &ByType<ClientCommandTimeManager>},
