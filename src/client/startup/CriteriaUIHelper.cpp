@@ -287,8 +287,13 @@ Tasks::Task<void> CriteriaUIHelper::GoPlayHonorHuntAsync() {
     std::exception_ptr failure;
     try {
         CloseAllOverlays();
-        Boss::UIScreenHonorHuntContentRequester requester(Find<Boss::IBossModeManager>(), Find<Boss::BossSeasonManager>(),
-                                                          Find<Boss::BossSeasonProgressManager>());
+        auto seasons = Find<Boss::BossSeasonManager>();
+        auto progress = Find<Boss::BossSeasonProgressManager>();
+        if (seasons == nullptr || progress == nullptr) {
+            throw Ember::InvalidOperationException("The boss season services are not registered");
+        }
+        Boss::UIScreenHonorHuntContentRequester requester(Find<Boss::IBossModeManager>(), std::move(seasons),
+                                                          std::move(progress));
         const std::optional<Boss::UIScreenHonorHuntContent> content = co_await requester.GetSeasonInformation();
         if (auto* screens = Screens()) {
             screens->SwitchScreen(ScreenIdentifier::HonorHunt);

@@ -791,6 +791,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"LocationSkinServiceClient", &RegisterLocationSkinServiceClient},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
         {"MissionsManager2Client", &ByType<HeadHunt::MissionsManager2Client>},
+        {"IMissionsManager2Client", &Mapping<IMissionsManager2Client, HeadHunt::MissionsManager2Client>},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
         {"BattleQuestCriteriaManager", &ByType<BattleQuestCriteriaManager>},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -300,6 +301,21 @@ TEST_F(CriteriaUIHelperTest, TheChestTripOpensTheChestList) {
     ASSERT_GT(activations.size(), before);
     EXPECT_EQ(activations.back().PopupName, "Client.UIPopupBoxList");
     EXPECT_EQ(OpenedWindows(), 0U);
+}
+
+TEST_F(CriteriaUIHelperTest, ABossSeasonTripThatCannotLoadClosesOverlaysAndShowsTheInternalError) {
+    Unlock(&AliasConfig::ContentBossWidgetIdRef);
+    OpenWindowAndPopup();
+    Helper().Go(GoCriteriaType::GoPlayHonorHunt);
+    const auto hints = Hints();
+    ASSERT_FALSE(hints.empty());
+    EXPECT_EQ(hints.back(), Client::Localization::Get("caption_internal_error"));
+    EXPECT_EQ(OpenedWindows(), 0U);
+    EXPECT_EQ(OpenedPopups(), 0U);
+    const auto errors = ConsoleErrors();
+    EXPECT_NE(std::find_if(errors.begin(), errors.end(),
+                           [](const std::string& line) { return line.find("boss season services") != std::string::npos; }),
+              errors.end());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "base/TypeName.h"
 #include "battle/setup/BattleContext.h"
 #include "client/battle/service/BattleServiceHooks.h"
+#include "client/core/IMissionsManager2Client.h"
 #include "records/modes/MissionsDifficultyMode.h"
 #include "services/IServiceLocator.h"
 
@@ -25,6 +26,7 @@ namespace Client::HeadHunt {
 
 class MissionsManager2Client final : public IBattleServiceFinisherClient,
                                      public Battle::IBattleReportServiceSessionStarter,
+                                     public IMissionsManager2Client,
                                      public virtual Meta::Core::ServiceLocation::IServiceLocation,
                                      public virtual Meta::Core::ServiceLocation::IServiceLocationTear,
                                      public std::enable_shared_from_this<MissionsManager2Client> {
@@ -40,7 +42,7 @@ public:
     void TearDown() override;
     void SetContextFactory(ContextFactory factory) { contextFactory_ = std::move(factory); }
 
-    Meta::Modes::MissionsDifficultyMode CurrentDifficultyMode() const { return currentDifficultyMode_; }
+    Meta::Modes::MissionsDifficultyMode CurrentDifficultyMode() const override { return currentDifficultyMode_; }
     void SetCurrentDifficultyMode(Meta::Modes::MissionsDifficultyMode mode) { currentDifficultyMode_ = mode; }
     // The manager's level of the current difficulty.
     int32_t CurrentLevel() const;
@@ -50,7 +52,7 @@ public:
     int32_t RunLevel() const { return runLevel_; }
 
     // Keeps the difficulty, hands its battle to the battle service and shows the battle set-up.
-    void SelectMission(Meta::Modes::MissionsDifficultyMode difficulty);
+    void SelectMission(Meta::Modes::MissionsDifficultyMode difficulty) override;
 
     void CreateRewards(Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) override;
     // Already complete: the mode's saved rewards after the command ran.
