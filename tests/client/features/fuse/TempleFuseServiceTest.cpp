@@ -194,6 +194,23 @@ TEST_F(TempleFuseServiceTest, OldUnitsAndStarsListEachCardInTheOrderGiven) {
     EXPECT_EQ(reported[0][8].second.value_or("null"), "700");  // 100, doubled per level above the first
 }
 
+TEST_F(TempleFuseServiceTest, ARuleBrokenInsideTheCommandReachesTheCallerAndReportsNothing) {
+    FusedEvents events;
+    // Cards the army does not hold: priced and paid for, but the command finds nothing to fuse.
+    Client::TempleFuseService::SquadList squads;
+    for (int32_t id : {900, 901, 902}) squads.push_back(std::make_shared<Meta::Army::SquadData>(id, "footman", 1, -1));
+    Gold() = 1000;
+    EXPECT_THROW(Service().Fuse(squads), Ember::GameLogicMetaException);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
+    EXPECT_EQ(Gold(), 1000);
+
+    // The next fuse is heard once: nothing is left listening from the failed one.
+    ASSERT_TRUE(Service().Fuse(Give({{"footman", 1}, {"archer", 1}, {"footman", 1}})));
+    EXPECT_EQ(events.troops.size(), 1U);
+    EXPECT_EQ(Reported("units_fuse").size(), 1U);
+}
+
 // The common rarity's fuse price in another currency, and the rare one in the hard currency.
 class TempleFuseCurrencyTest : public TempleFuseServiceTest, public testing::WithParamInterface<std::string> {
 protected:
