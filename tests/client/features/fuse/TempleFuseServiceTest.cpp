@@ -16,6 +16,7 @@
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
 #include "meta/progression/ContentManager.h"
+#include "client/core/BufferedBusPublisher.h"
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -24,6 +25,7 @@
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "meta/economy/EventCurrencyChanged.h"
 #include "platform/Analytics.h"
 #include "records/army/PlayerData.h"
 #include "records/army/PlayerSquadsSaveData.h"
@@ -209,6 +211,37 @@ TEST_F(TempleFuseServiceTest, ARuleBrokenInsideTheCommandReachesTheCallerAndRepo
     ASSERT_TRUE(Service().Fuse(Give({{"footman", 1}, {"archer", 1}, {"footman", 1}})));
     EXPECT_EQ(events.troops.size(), 1U);
     EXPECT_EQ(Reported("units_fuse").size(), 1U);
+}
+
+// Drops the events still queued behind the first currency change of a command: the squads'
+// events of a fuse never reach the client bus.
+struct DropAfterCurrencyChange {
+    explicit DropAfterCurrencyChange(Client::BufferedBusPublisher& publisher) : publisher(publisher) {
+        Client::ServiceBus::Instance().Subscribe<Meta::BusEvents::EventCurrencyChanged>(
+            this, &DropAfterCurrencyChange::On);
+    }
+    ~DropAfterCurrencyChange() {
+        Client::ServiceBus::Instance().Unsubscribe<Meta::BusEvents::EventCurrencyChanged>(
+            this, &DropAfterCurrencyChange::On);
+    }
+    void On(const Meta::BusEvents::EventCurrencyChanged&) {
+        ++changes;
+        publisher.Truncate(0);
+    }
+    Client::BufferedBusPublisher& publisher;
+    int changes = 0;
+};
+
+TEST_F(TempleFuseServiceTest, AFuseWhoseCardNeverArrivesStillSucceedsButReportsNothing) {
+    FusedEvents events;
+    const auto squads = Give({{"footman", 1}, {"archer", 1}, {"footman", 1}});
+    Gold() = 1000;
+    DropAfterCurrencyChange drop(Get<Client::BufferedBusPublisher>());
+    EXPECT_TRUE(Service().Fuse(squads));
+    EXPECT_EQ(drop.changes, 1);
+    EXPECT_EQ(FusedIds().size(), 3U);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
 }
 
 // The common rarity's fuse price in another currency, and the rare one in the hard currency.
