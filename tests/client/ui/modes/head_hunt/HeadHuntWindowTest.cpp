@@ -157,7 +157,9 @@ TEST_F(HeadHuntTest, CardsFollowTheLevelWithinTheSet) {
             EXPECT_TRUE(Shown(card, "Available/RewardSoft"));
             EXPECT_EQ(Text(card, "Available/RewardSoft/Text"), std::to_string(100 + c.level));
             EXPECT_EQ(Shown(card, "Available/RewardHard"), c.hard);
-            if (c.hard) EXPECT_EQ(Text(card, "Available/RewardHard/Text"), "7");
+            if (c.hard) {
+                EXPECT_EQ(Text(card, "Available/RewardHard/Text"), "7");
+            }
             EXPECT_TRUE(Shown(card, "Available/Ribbon"));
         }
         window.Close();
