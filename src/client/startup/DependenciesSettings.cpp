@@ -30,6 +30,7 @@
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/boss/BossScreenTypes.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
+#include "client/ui/modes/head_hunt/UIWindowHeadHunt2.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
@@ -70,6 +71,7 @@ void RegisterAssetTypes() {
     RegisterClanScreenTypes();
     RegisterMailScreenTypes();
     RegisterRouletteTypes();
+    HeadHunt::RegisterHeadHuntTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
