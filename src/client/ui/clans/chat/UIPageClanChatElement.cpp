@@ -281,8 +281,13 @@ void UIPageClanChatElement::SwitchMode(ElementMode mode) {
     }
 }
 
+std::shared_ptr<Platform::RectTransform> UIPageClanChatElement::LayoutRect() const {
+    if (auto rect = mainLayoutRect_.lock()) return rect;
+    return Node() != nullptr ? Platform::RectTransform::Of(*Node()) : nullptr;
+}
+
 void UIPageClanChatElement::SetSize(Platform::Vector2 size) {
-    if (auto rect = mainLayoutRect_.lock()) rect->SetSizeDelta({targetWidth_, size.y});
+    if (auto rect = LayoutRect()) rect->SetSizeDelta({targetWidth_, size.y});
     const auto value = static_cast<int32_t>(currentMode_);
     if (value == 1 || value == 2) {
         if (auto rect = modeHeaderLayoutRect_.lock()) rect->SetSizeDelta({size.x + headerWidthAdd_, size.y});

@@ -65,7 +65,8 @@ public:
     bool IsRequireRequest() const override { return isRequireRequest_; }
     void Reset() override {}
     void SetSize(Platform::Vector2 size) override;
-    std::shared_ptr<Platform::RectTransform> LayoutRect() const override { return mainLayoutRect_.lock(); }
+    // The row's own rectangle when the layout names none.
+    std::shared_ptr<Platform::RectTransform> LayoutRect() const override;
     void SetContent(const ClanChatCompositeDto& row, int32_t dataIndex) override;
     void SetVisibility(bool isVisible) override;
 
