@@ -109,7 +109,7 @@ void ClanChatElementEmoji::SetEmoji(int32_t id) {
     const auto root = rootEmoji_.lock();
     Platform::SceneNode& instance = engine->Instantiate(*emoji->Template, root != nullptr ? root->Node() : Node());
     emojiInstance_ = instance.Handle();
-    if (auto rect = instance.GetComponent<Platform::RectTransform>()) {
+    if (auto rect = Platform::RectTransform::Of(instance)) {
         rect->SetPivot({0.5f, 0.0f});
         rect->SetAnchoredPosition({0.0f, 0.0f});
         emojiKey_ = emoji->Id;

@@ -12,6 +12,8 @@
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/boss/UserInfoManager.h"
+#include "client/features/clans/ClanChatMailShareService.h"
+#include "client/features/clans/chat/ClanChatMessageService.h"
 #include "client/features/mail/MailClientWrappers.h"
 #include "client/net/ServiceAddressPolicy.h"
 #include "client/ui/clans/ClanScreenTypes.h"
@@ -68,6 +70,10 @@ void ClanChatRowsFixture::SetUp() {
     config_.SetTable("clanRole", R"({
         "member": {"Key": "member", "Rank": 10, "Title_Localized": "clan_role_member"},
         "owner": {"Key": "owner", "Rank": 40, "Title_Localized": "clan_role_owner"}})");
+    config_.SetTable("clanConstants",
+                     R"({"MaxMembersCount":20,"NameMinCharacters":3,"NameMaxCharacters":12,"DescriptionMinCharacters":0,)"
+                     R"("DescriptionMaxCharacters":120,"ChatMinMessageLength":1,"ChatMaxMessageLength":200,)"
+                     R"("CreateCurrencyId":"gems","CreateCurrencyAmount":500,"EditCurrencyId":"gems","EditCurrencyAmount":100})");
     // The texts the rows translate, each key to a text of its own.
     std::string table = "{";
     std::string texts = "{";
@@ -97,6 +103,9 @@ void ClanChatRowsFixture::SetUp() {
     meta_->Register<Client::Arena::PvpOpponentsManager>(opponents);
     meta_->Register<Client::Arena::IArenaFlowManager>(flow_);
     meta_->Register<Client::IArmyPowerCache>(std::make_shared<FixedPower>());
+    meta_->Register<Client::ClanChatMessageService>();
+    meta_->Register<Client::ClanChatMailShareService>();
+    meta_->RegisterInterface<Client::Net::IClanChatMailShareService, Client::ClanChatMailShareService>();
     meta_->Register<Client::MailClientWrapperService>();
     previousBundles_ = ClanTesting::InstallClanIcons(*meta_, config_.Manager());
     meta_->Register<Client::IAvatarCollection>(std::make_shared<UiTests::TableAvatars>(*config_.Manager()));
@@ -119,7 +128,7 @@ std::vector<std::pair<std::string, std::string>> ClanChatRowsFixture::Texts() {
             {"clan_role_member", "Member"},
             {"clan_role_owner", "Owner"},
             {"clan_message_kick", "{0} was removed"},
-            {"clan_message_create", "{0} founded the clan"},
+            {"clan_message_create", "{0} founded {1}"},
             {"clan_message_join", "{0} joined"},
             {"clan_message_revenge_success", "{0} avenged {1}"},
             {"description_error_formation_missing_units", "Units are missing"},
