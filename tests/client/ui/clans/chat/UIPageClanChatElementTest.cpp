@@ -318,6 +318,25 @@ TEST_F(UIPageClanChatElementTest, MailSharesReadWithINameAndTheSharedCaptionOnly
     EXPECT_EQ(row_->CurrentMode(), Mode::MailOther);
     EXPECT_EQ(Text("Mail/Content/SharedTheir"), "[Olga shared result]");
     EXPECT_TRUE(Shown("Mail/BackgroundOther"));
+    EXPECT_FALSE(Shown("Mail/Content/Icon/Boss"));
+    EXPECT_FALSE(Shown("Mail/Content/Icon/Race"));
+    // The boss and race shares show their kind's icon.
+    auto boss = std::make_shared<ClanChatMailShareSeasonBossMessage>();
+    boss->Type = "SeasonBoss";
+    boss->MessageId = "b";
+    boss->SenderId = "other";
+    boss->BossId = "boss_1";
+    row_->SetContent(Row(boss, true, "Olga"), 0);
+    EXPECT_TRUE(Shown("Mail/Content/Icon/Boss"));
+    EXPECT_FALSE(Shown("Mail/Content/Icon/Race"));
+    auto race = std::make_shared<ClanChatMailShareSeasonRaceMessage>();
+    race->Type = "SeasonRace";
+    race->MessageId = "c";
+    race->SenderId = "other";
+    row_->SetContent(Row(race, true, "Olga"), 0);
+    EXPECT_FALSE(Shown("Mail/Content/Icon/Boss"));
+    EXPECT_TRUE(Shown("Mail/Content/Icon/Race"));
+    EXPECT_EQ(row_->CurrentMode(), Mode::MailOther);
 }
 
 // ---- the revenge request part
