@@ -38,7 +38,8 @@ namespace {
 
 class BundledTexts final : public Client::ILocalizationSource {
 public:
-    explicit BundledTexts(std::shared_ptr<Model::Configs::IConfigManager> configs) : configs_(std::move(configs)) {}
+    explicit BundledTexts(std::shared_ptr<Model::Configs::IConfigManager> configs)
+        : configs_(std::move(configs)) {}
     std::shared_ptr<Model::Configs::IConfigManager> ConfigManager() const override { return configs_; }
     std::shared_ptr<Client::ILocalizationManager> LocalizationManager() const override { return nullptr; }
 
@@ -86,15 +87,18 @@ struct Setup {
         Client::RegisterSettingsAssetTypes();
         Client::RegisterClanChatTypes();
         configs = std::make_shared<Config::ConfigManager>(
-            std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
-                                                        std::make_shared<Config::CompletedPrewarmer>()),
+            std::make_shared<Config::FileConfigStorage>(
+                std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                std::make_shared<Config::CompletedPrewarmer>()),
             nullptr);
         auto& locator = Client::ServiceLocator::Instance();
-        locator.Register<Model::Configs::IConfigManager>(std::shared_ptr<Model::Configs::IConfigManager>(configs));
+        locator.Register<Model::Configs::IConfigManager>(
+            std::shared_ptr<Model::Configs::IConfigManager>(configs));
         locator.Register<Client::Net::AuthInfoManager>(std::make_shared<Client::Net::AuthInfoManager>());
         locator.Register<Client::Net::ServerRequestSynchronizationContext>();
         locator.Register<Client::Net::GameServerRequestManager>(
-            std::make_shared<Client::Net::GameServerRequestManager>(Client::Net::ServiceAddressPolicy({}, "")));
+            std::make_shared<Client::Net::GameServerRequestManager>(
+                Client::Net::ServiceAddressPolicy({}, "")));
         locator.Register<Meta::Managers::ProfileManager>(
             std::function<std::shared_ptr<Meta::Managers::ProfileManager>()>([] { return nullptr; }));
         locator.Register<Client::ClanInfoService>(
@@ -140,8 +144,10 @@ BENCHMARK(BM_ChatRowsUpdateData)->Arg(1000);
 
 void SizeAll(Setup& setup, benchmark::State& state) {
     float total = 0.0f;
-    for (int32_t i = 0; i < setup.requester->TotalCount(); ++i) total += setup.sizes->GetElementSize(i).y;
-    if (total <= 0.0f) state.SkipWithError("no row was sized");
+    for (int32_t i = 0; i < setup.requester->TotalCount(); ++i)
+        total += setup.sizes->GetElementSize(i).y;
+    if (total <= 0.0f)
+        state.SkipWithError("no row was sized");
     benchmark::DoNotOptimize(total);
 }
 
@@ -161,7 +167,8 @@ void BM_ChatRowsSizingCached(benchmark::State& state) {
     auto& setup = Shared();
     setup.requester->UpdateData(MakeHistory(static_cast<int32_t>(state.range(0))), {});
     SizeAll(setup, state);
-    for (auto _ : state) SizeAll(setup, state);
+    for (auto _ : state)
+        SizeAll(setup, state);
 }
 BENCHMARK(BM_ChatRowsSizingCached)->Arg(1000);
 

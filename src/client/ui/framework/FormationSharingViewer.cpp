@@ -12,12 +12,15 @@ FormationSharingViewer::Opener& Current() {
 
 }  // namespace
 
-void FormationSharingViewer::SetOpener(Opener opener) { Current() = std::move(opener); }
+void FormationSharingViewer::SetOpener(Opener opener) {
+    Current() = std::move(opener);
+}
 
 bool FormationSharingViewer::Open(Meta::Modes::PvpFormationSquad formation, std::string sharedBy,
                                   std::string description) {
     const Opener opener = Current();
-    if (!opener) return false;
+    if (!opener)
+        return false;
     opener(std::move(formation), std::move(sharedBy), std::move(description));
     return true;
 }

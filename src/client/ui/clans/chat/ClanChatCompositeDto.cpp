@@ -12,7 +12,8 @@ namespace {
 
 bool IsBlank(const std::string& text) {
     for (const unsigned char c : text) {
-        if (std::isspace(c) == 0) return false;
+        if (std::isspace(c) == 0)
+            return false;
     }
     return true;
 }
@@ -47,23 +48,28 @@ std::string FillByPosition(const std::string& format, const std::vector<std::str
 ClanChatCompositeDto::ClanChatCompositeDto(std::shared_ptr<const IClanChatMessage> message,
                                            std::shared_ptr<const ::Client::ClanMembersEntry> clanMembersEntry,
                                            bool isHeaderMessage)
-    : ClanChatMessage(std::move(message)), ClanMembersEntry(std::move(clanMembersEntry)), IsHeaderMessage(isHeaderMessage) {}
+    : ClanChatMessage(std::move(message)),
+      ClanMembersEntry(std::move(clanMembersEntry)),
+      IsHeaderMessage(isHeaderMessage) {}
 
 bool ClanChatCompositeDto::IsEmpty() const {
     const auto* system = dynamic_cast<const IClanChatSystemMessage*>(ClanChatMessage.get());
     if (system == nullptr) {
         return !ClanChatMessage->MessageSenderId().empty() && UserInfo.UserId.value_or("").empty();
     }
-    if (arguments_.empty() || arguments_.size() < system->Provider().Arguments().size()) return true;
+    if (arguments_.empty() || arguments_.size() < system->Provider().Arguments().size())
+        return true;
     for (const auto& [key, value] : arguments_) {
-        if (IsBlank(value)) return true;
+        if (IsBlank(value))
+            return true;
     }
     return false;
 }
 
 std::string ClanChatCompositeDto::ComposeMessage() const {
     const auto* system = dynamic_cast<const IClanChatSystemMessage*>(ClanChatMessage.get());
-    if (system == nullptr) throw Ember::InvalidOperationException("Cant compose non-system message");
+    if (system == nullptr)
+        throw Ember::InvalidOperationException("Cant compose non-system message");
     const auto& provider = system->Provider();
     const std::string format = Localization::Get(provider.Format());
     std::vector<std::string> values;

@@ -15,7 +15,8 @@ namespace Client {
 class ClanChatCompositeDto {
 public:
     ClanChatCompositeDto(std::shared_ptr<const IClanChatMessage> message,
-                         std::shared_ptr<const ::Client::ClanMembersEntry> clanMembersEntry, bool isHeaderMessage);
+                         std::shared_ptr<const ::Client::ClanMembersEntry> clanMembersEntry,
+                         bool isHeaderMessage);
 
     void SetFullData(Net::NetGetUserInfoResult userInfo) { UserInfo = std::move(userInfo); }
     // A key already stored takes the new value.

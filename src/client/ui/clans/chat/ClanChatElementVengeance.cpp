@@ -42,16 +42,19 @@ std::string PlayerId() {
 }
 
 bool IsBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
+    if (!text)
+        return true;
     for (const unsigned char c : *text) {
-        if (std::isspace(c) == 0) return false;
+        if (std::isspace(c) == 0)
+            return false;
     }
     return true;
 }
 
 ClanChatElementVengeance* Alive(const std::weak_ptr<Platform::Component>& self) {
     auto locked = self.lock();
-    if (locked == nullptr || !Platform::IsAlive(locked.get())) return nullptr;
+    if (locked == nullptr || !Platform::IsAlive(locked.get()))
+        return nullptr;
     return static_cast<ClanChatElementVengeance*>(locked.get());
 }
 
@@ -59,21 +62,26 @@ ClanChatElementVengeance* Alive(const std::weak_ptr<Platform::Component>& self) 
 
 ClanChatElementVengeance::ClanChatElementVengeance() = default;
 ClanChatElementVengeance::~ClanChatElementVengeance() {
-    if (revengeCancellationTokenSource_) revengeCancellationTokenSource_->Cancel();
+    if (revengeCancellationTokenSource_)
+        revengeCancellationTokenSource_->Cancel();
 }
 
 void ClanChatElementVengeance::Subscribe() {
     auto button = modeVengeanceButton_.lock();
-    if (button == nullptr || buttonToken_) return;
+    if (button == nullptr || buttonToken_)
+        return;
     std::weak_ptr<Platform::Component> self = shared_from_this();
     buttonToken_ = button->OnClick.Subscribe([self] {
-        if (auto* view = Alive(self)) view->VengeanceClicked();
+        if (auto* view = Alive(self))
+            view->VengeanceClicked();
     });
 }
 
 void ClanChatElementVengeance::Unsubscribe() {
-    if (!buttonToken_) return;
-    if (auto button = modeVengeanceButton_.lock()) button->OnClick.Unsubscribe(*buttonToken_);
+    if (!buttonToken_)
+        return;
+    if (auto button = modeVengeanceButton_.lock())
+        button->OnClick.Unsubscribe(*buttonToken_);
     buttonToken_.reset();
 }
 
@@ -91,8 +99,8 @@ void ClanChatElementVengeance::SetContentStyle(bool isPlayer) {
 void ClanChatElementVengeance::SetContent(std::shared_ptr<const StatusWrapperClanChatRevenge> revengeStatus) {
     // The flag holds across a re-bind of the same request only when its enemy info is already
     // here; another request starts without it.
-    const bool sameRequest = revengeStatus_ != nullptr && revengeStatus != nullptr &&
-                             revengeStatus_->Id() == revengeStatus->Id();
+    const bool sameRequest =
+        revengeStatus_ != nullptr && revengeStatus != nullptr && revengeStatus_->Id() == revengeStatus->Id();
     if (!sameRequest) {
         isVengeanceOpponentInfoReceived_ = false;
         enemyInfo_ = {};
@@ -102,19 +110,22 @@ void ClanChatElementVengeance::SetContent(std::shared_ptr<const StatusWrapperCla
 }
 
 void ClanChatElementVengeance::RefreshContentVengeance() {
-    if (isVengeanceOpponentInfoReceived_ || revengeStatus_ == nullptr) return;
-    if (revengeCancellationTokenSource_) revengeCancellationTokenSource_->Cancel();
+    if (isVengeanceOpponentInfoReceived_ || revengeStatus_ == nullptr)
+        return;
+    if (revengeCancellationTokenSource_)
+        revengeCancellationTokenSource_->Cancel();
     revengeCancellationTokenSource_.emplace();
     lastLookup_ = RefreshContentVengeanceAsync(shared_from_this(), revengeCancellationTokenSource_->Token(),
                                                revengeStatus_->Message.EnemyId.value_or(""));
 }
 
-Tasks::Task<void> ClanChatElementVengeance::RefreshContentVengeanceAsync(std::weak_ptr<Platform::Component> self,
-                                                                         Tasks::CancellationToken token,
-                                                                         std::string enemyId) {
-    if (auto* view = Alive(self)) NodeActivation::SetActive(view->modeVengeanceEnemyContent_, false);
+Tasks::Task<void> ClanChatElementVengeance::RefreshContentVengeanceAsync(
+    std::weak_ptr<Platform::Component> self, Tasks::CancellationToken token, std::string enemyId) {
+    if (auto* view = Alive(self))
+        NodeActivation::SetActive(view->modeVengeanceEnemyContent_, false);
     const auto opponents = ServiceLocator::Instance().GetInstance<Arena::PvpOpponentsManager>();
-    if (opponents == nullptr) co_return;
+    if (opponents == nullptr)
+        co_return;
     try {
         std::vector<std::string> ids{enemyId};
         co_await opponents->MakeRequestAsync(std::move(ids));
@@ -123,9 +134,11 @@ Tasks::Task<void> ClanChatElementVengeance::RefreshContentVengeanceAsync(std::we
         co_return;
     }
     auto* view = Alive(self);
-    if (view == nullptr || token.IsCancellationRequested()) co_return;
+    if (view == nullptr || token.IsCancellationRequested())
+        co_return;
     Net::NetGetOpponentsInfoResult::OpponentInfo info;
-    if (!opponents->TryGetOpponentInfo(enemyId, info)) co_return;
+    if (!opponents->TryGetOpponentInfo(enemyId, info))
+        co_return;
     view->FillEnemy(info);
 }
 
@@ -133,9 +146,11 @@ void ClanChatElementVengeance::FillEnemy(const Net::NetGetOpponentsInfoResult::O
     enemyInfo_ = info;
     isVengeanceOpponentInfoReceived_ = true;
     const std::string userId = info.UserId.value_or("");
-    if (auto portrait = uiArmyInfoPortrait_.lock()) portrait->SetPortrait(info.Avatar.value_or(""));
-    ViewHelpers::SetText(modeVengeanceEnemyName_,
-                         IsBlank(info.Nickname) ? SecurityHelper::GetObfuscatedPlayerName(userId) : *info.Nickname);
+    if (auto portrait = uiArmyInfoPortrait_.lock())
+        portrait->SetPortrait(info.Avatar.value_or(""));
+    ViewHelpers::SetText(modeVengeanceEnemyName_, IsBlank(info.Nickname)
+                                                      ? SecurityHelper::GetObfuscatedPlayerName(userId)
+                                                      : *info.Nickname);
     ViewHelpers::SetText(modeVengeanceEnemyPower_, NumFormatExtensions::ToStringLeadingSpaces(info.Power));
     ViewHelpers::SetText(modeVengeanceEnemyRank_, NumFormatExtensions::ToStringLeadingSpaces(info.Points));
     NodeActivation::SetActive(modeVengeanceEnemyContent_, true);
@@ -146,15 +161,17 @@ void ClanChatElementVengeance::FillEnemy(const Net::NetGetOpponentsInfoResult::O
 
 bool ClanChatElementVengeance::SetContentUser(const ClanChatCompositeDto& row) {
     const std::string name = ClanChatUtilities::GetUserNameOrYou(row, PlayerId());
-    if (auto caption = captionVengeancePlayerNameEllipsisLogic_.lock()) caption->SetContent(name);
+    if (auto caption = captionVengeancePlayerNameEllipsisLogic_.lock())
+        caption->SetContent(name);
     std::string title = Localization::Get("caption_clan_not_member");
     if (row.ClanMembersEntry != nullptr) {
         const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
         auto* roles = configs != nullptr ? configs->ClanRoleTable() : nullptr;
         Model::Configs::ClanRoleConfig* role = nullptr;
-        const auto* text = roles != nullptr && roles->TryGetValue(row.ClanMembersEntry->RoleId, role) && role != nullptr
-                               ? role->Title_LocalizedRef()
-                               : nullptr;
+        const auto* text =
+            roles != nullptr && roles->TryGetValue(row.ClanMembersEntry->RoleId, role) && role != nullptr
+                ? role->Title_LocalizedRef()
+                : nullptr;
         title = text != nullptr ? text->Value() : std::string();
     }
     ViewHelpers::SetText(captionPlayerTitleVengeance_, title);
@@ -164,12 +181,14 @@ bool ClanChatElementVengeance::SetContentUser(const ClanChatCompositeDto& row) {
 void ClanChatElementVengeance::SetContentTime(int64_t createdAt) {
     const std::string text = ClanChatUtilities::GetAgoString(createdAt);
     NodeActivation::SetActive(captionTimeAgoVengeance_, !text.empty());
-    if (!text.empty()) ViewHelpers::SetText(captionTimeAgoVengeance_, text);
+    if (!text.empty())
+        ViewHelpers::SetText(captionTimeAgoVengeance_, text);
 }
 
 void ClanChatElementVengeance::VengeanceClicked() {
     // Before the enemy info is here a tap does nothing, whoever the enemy turns out to be.
-    if (!isVengeanceOpponentInfoReceived_ || revengeStatus_ == nullptr) return;
+    if (!isVengeanceOpponentInfoReceived_ || revengeStatus_ == nullptr)
+        return;
     if (enemyInfo_.UserId.value_or("") == PlayerId()) {
         UIManager::Instance()->ShowHint(Localization::Get(AttackYourselfKey));
         return;
@@ -179,14 +198,16 @@ void ClanChatElementVengeance::VengeanceClicked() {
 
 Tasks::Task<void> ClanChatElementVengeance::VengeanceAsync(std::weak_ptr<Platform::Component> self) {
     auto* view = Alive(self);
-    if (view == nullptr) co_return;
+    if (view == nullptr)
+        co_return;
     // Copied before the first wait: the row may be bound to another request meanwhile.
     const auto request = view->revengeStatus_;
     const auto enemy = view->enemyInfo_;
     auto& locator = ServiceLocator::Instance();
     const auto players = locator.GetInstance<Arena::PvpPlayerManager>();
     const auto flow = locator.GetInstance<Arena::IArenaFlowManager>();
-    if (players == nullptr || flow == nullptr) co_return;
+    if (players == nullptr || flow == nullptr)
+        co_return;
     try {
         auto holder = co_await players->GetPlayerAsync();
         Arena::PvpClientPlayer player(std::move(holder));
@@ -199,9 +220,9 @@ Tasks::Task<void> ClanChatElementVengeance::VengeanceAsync(std::weak_ptr<Platfor
         opponent.Points = enemy.Points;
         opponent.Nickname = enemy.Nickname;
         opponent.Avatar = enemy.Avatar;
-        co_await flow->SetupArmies(std::move(playerRow), std::move(opponent), request->Message.EnemyId.value_or(""),
-                                   request->Message.UserId.value_or(""), Meta::Modes::ArenaBattleType::ClanRevenge,
-                                   -1);
+        co_await flow->SetupArmies(
+            std::move(playerRow), std::move(opponent), request->Message.EnemyId.value_or(""),
+            request->Message.UserId.value_or(""), Meta::Modes::ArenaBattleType::ClanRevenge, -1);
     } catch (...) {
         // The battle set-up reports its own failures; the action just ends.
         co_return;

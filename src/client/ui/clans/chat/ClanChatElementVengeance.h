@@ -47,7 +47,9 @@ public:
     // Runs to its end without the caller waiting; the task is kept for tests.
     void VengeanceClicked();
 
-    std::shared_ptr<Platform::RectTransform> VengeanceTransform() const { return modeVengeanceTransform_.lock(); }
+    std::shared_ptr<Platform::RectTransform> VengeanceTransform() const {
+        return modeVengeanceTransform_.lock();
+    }
     bool IsVengeanceOpponentInfoReceived() const { return isVengeanceOpponentInfoReceived_; }
     const Net::NetGetOpponentsInfoResult::OpponentInfo& EnemyInfo() const { return enemyInfo_; }
     const std::optional<Tasks::Task<void>>& LastLookup() const { return lastLookup_; }
@@ -62,7 +64,8 @@ protected:
 
 private:
     static Tasks::Task<void> RefreshContentVengeanceAsync(std::weak_ptr<Platform::Component> self,
-                                                          Tasks::CancellationToken token, std::string enemyId);
+                                                          Tasks::CancellationToken token,
+                                                          std::string enemyId);
     static Tasks::Task<void> VengeanceAsync(std::weak_ptr<Platform::Component> self);
     void FillEnemy(const Net::NetGetOpponentsInfoResult::OpponentInfo& info);
 

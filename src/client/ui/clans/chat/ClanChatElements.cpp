@@ -84,7 +84,8 @@ void AbstractPageClanChatElement::SetVisibility(bool isVisible) {
 }
 
 bool AbstractPageClanChatElement::IsVisible() const {
-    if (const auto* target = target_.Get()) return target->ActiveSelf();
+    if (const auto* target = target_.Get())
+        return target->ActiveSelf();
     return UIBase::IsVisible();
 }
 
@@ -99,15 +100,19 @@ void ClanChatElementEmoji::SetContent(const ClanChatEmojiMessage& message, const
 }
 
 void ClanChatElementEmoji::SetEmoji(int32_t id) {
-    if (id == emojiKey_) return;
+    if (id == emojiKey_)
+        return;
     const auto emojis = ClanChatEmojis::Instance();
     const ClanChatEmoji* emoji = emojis != nullptr ? emojis->GetEmoji(id) : nullptr;
-    if (emoji == nullptr || emoji->Template == nullptr) return;
+    if (emoji == nullptr || emoji->Template == nullptr)
+        return;
     const auto engine = Platform::Engine::Current();
-    if (auto* previous = emojiInstance_.Get()) engine->Destroy(*previous);
+    if (auto* previous = emojiInstance_.Get())
+        engine->Destroy(*previous);
     emojiInstance_ = {};
     const auto root = rootEmoji_.lock();
-    Platform::SceneNode& instance = engine->Instantiate(*emoji->Template, root != nullptr ? root->Node() : Node());
+    Platform::SceneNode& instance =
+        engine->Instantiate(*emoji->Template, root != nullptr ? root->Node() : Node());
     emojiInstance_ = instance.Handle();
     if (auto rect = Platform::RectTransform::Of(instance)) {
         rect->SetPivot({0.5f, 0.0f});
@@ -157,8 +162,8 @@ void ClanChatElementFormation::Initialize() {
     }
 }
 
-void ClanChatElementFormation::SetContent(const ClanChatFormationMessage& message, const std::string& username,
-                                          bool isPlayer) {
+void ClanChatElementFormation::SetContent(const ClanChatFormationMessage& message,
+                                          const std::string& username, bool isPlayer) {
     formationMessage_ = message;
     username_ = username;
     SetBackground(isPlayer);
@@ -171,16 +176,19 @@ void ClanChatElementFormation::SetMessage(const std::string& text) {
 }
 
 void ClanChatElementFormation::ShowFormation() {
-    if (!formationMessage_) return;
+    if (!formationMessage_)
+        return;
     const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
     std::optional<Meta::Modes::PvpFormationSquad> formation;
     if (configs == nullptr ||
-        !NetClanChatPvpFormationSquadParser(*configs).TryParse(formationMessage_->Formation.value_or(""), formation) ||
+        !NetClanChatPvpFormationSquadParser(*configs).TryParse(formationMessage_->Formation.value_or(""),
+                                                               formation) ||
         !formation) {
         UIManager::Instance()->ShowHint(Localization::Get(MissingUnitsKey));
         return;
     }
-    FormationSharingViewer::Open(std::move(*formation), username_, formationMessage_->Description.value_or(""));
+    FormationSharingViewer::Open(std::move(*formation), username_,
+                                 formationMessage_->Description.value_or(""));
 }
 
 const Platform::SerializedMembers<ClanChatElementFormation>& ClanChatElementFormation::Serialized() {
@@ -205,7 +213,8 @@ const Platform::SerializedMembers<ClanChatElementFormation>& ClanChatElementForm
 ClanChatElementMail::ClanChatElementMail() = default;
 ClanChatElementMail::~ClanChatElementMail() = default;
 
-void ClanChatElementMail::SetDefault(const IClanChatMessage& message, const std::string& username, bool isPlayer) {
+void ClanChatElementMail::SetDefault(const IClanChatMessage& message, const std::string& username,
+                                     bool isPlayer) {
     SetBackground(isPlayer);
     SetLayout(isPlayer);
     if (mailClientWrapper_ == nullptr) {
@@ -251,7 +260,8 @@ void ClanChatElementMail::SetContentBoss(const ClanChatMailShareSeasonBossMessag
 void ClanChatElementMail::SetContentRace(const ClanChatMailShareSeasonRaceMessage& message,
                                          const std::string& username, bool isPlayer) {
     SetDefault(message, username, isPlayer);
-    if (auto icon = uiMailTypeIcon_.lock()) icon->SetContent(Meta::Modes::MailDataType::Race, "", "", -1, "");
+    if (auto icon = uiMailTypeIcon_.lock())
+        icon->SetContent(Meta::Modes::MailDataType::Race, "", "", -1, "");
 }
 
 const Platform::SerializedMembers<ClanChatElementMail>& ClanChatElementMail::Serialized() {
@@ -278,11 +288,16 @@ ClanChatElementNotifications::ClanChatElementNotifications() = default;
 ClanChatElementNotifications::~ClanChatElementNotifications() = default;
 
 void ClanChatElementNotifications::BuildModes() {
-    if (!modes_.empty()) return;
+    if (!modes_.empty())
+        return;
     modes_.push_back({typeid(ClanChatSystemCreateMessage), notificationClanCreated_,
-                      [](ClanChatElementNotifications& self, const ClanChatCompositeDto& row) { self.FillClanCreated(row); }});
+                      [](ClanChatElementNotifications& self, const ClanChatCompositeDto& row) {
+                          self.FillClanCreated(row);
+                      }});
     modes_.push_back({typeid(ClanChatRevengeSuccessMessage), notificationVengeance_,
-                      [](ClanChatElementNotifications& self, const ClanChatCompositeDto& row) { self.FillVengeance(row); }});
+                      [](ClanChatElementNotifications& self, const ClanChatCompositeDto& row) {
+                          self.FillVengeance(row);
+                      }});
 }
 
 void ClanChatElementNotifications::SetContent(const ClanChatCompositeDto& row) {
@@ -299,14 +314,16 @@ void ClanChatElementNotifications::SetContent(const ClanChatCompositeDto& row) {
         }
     }
     NodeActivation::SetActive(notificationDefault_, !matched);
-    if (!matched) ViewHelpers::SetText(captionDefault_, row.ComposeMessage());
+    if (!matched)
+        ViewHelpers::SetText(captionDefault_, row.ComposeMessage());
 }
 
 void ClanChatElementNotifications::FillClanCreated(const ClanChatCompositeDto& row) {
     ViewHelpers::SetText(captionClanCreated_, row.ComposeMessage());
     const std::string time = ClanChatUtilities::GetAgoString(row.ClanChatMessage->MessageCreatedAt());
     NodeActivation::SetActive(captionClanCreatedDate_, !time.empty());
-    if (!time.empty()) ViewHelpers::SetText(captionClanCreatedDate_, time);
+    if (!time.empty())
+        ViewHelpers::SetText(captionClanCreatedDate_, time);
 }
 
 void ClanChatElementNotifications::FillVengeance(const ClanChatCompositeDto& row) {

@@ -54,21 +54,25 @@ const std::string& AbstractChatSizeProvider::MaxLenghtString() {
     return *value;
 }
 
-void AbstractChatSizeProvider::ResetMaxLenghtStringForTests() { MaxLenght().reset(); }
+void AbstractChatSizeProvider::ResetMaxLenghtStringForTests() {
+    MaxLenght().reset();
+}
 
 // ---- system messages
 
 ChatSizeProviderNotifications::ChatSizeProviderNotifications() = default;
 ChatSizeProviderNotifications::~ChatSizeProviderNotifications() = default;
 
-std::string ChatSizeProviderNotifications::ReplacePlaceholders(const std::string& format, const std::string& with) {
+std::string ChatSizeProviderNotifications::ReplacePlaceholders(const std::string& format,
+                                                               const std::string& with) {
     std::string out;
     out.reserve(format.size());
     size_t i = 0;
     while (i < format.size()) {
         if (format[i] == '{') {
             size_t j = i + 1;
-            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j])) != 0) ++j;
+            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j])) != 0)
+                ++j;
             if (j > i + 1 && j < format.size() && format[j] == '}') {
                 out += with;
                 i = j + 1;
@@ -83,17 +87,21 @@ std::string ChatSizeProviderNotifications::ReplacePlaceholders(const std::string
 
 Platform::Vector2 ChatSizeProviderNotifications::GetElementSize(const ClanChatCompositeDto& row) const {
     const auto& message = *row.ClanChatMessage;
-    if (Is<ClanChatSystemCreateMessage>(message)) return messageNotificationClanCreate_;
+    if (Is<ClanChatSystemCreateMessage>(message))
+        return messageNotificationClanCreate_;
     const auto label = template_.lock();
     const auto* system = dynamic_cast<const IClanChatSystemMessage*>(&message);
-    if (label == nullptr || system == nullptr) return {};
+    if (label == nullptr || system == nullptr)
+        return {};
     const float width = WidthOf(*label);
-    const std::string text = ReplacePlaceholders(Localization::Get(system->Provider().Format()), MaxLenghtString());
+    const std::string text =
+        ReplacePlaceholders(Localization::Get(system->Provider().Format()), MaxLenghtString());
     const float height = label->PreferredSizeFor(text, width).y;
     return {width, std::max(messageSystemMinHeight_, height + messageSystemHeightAdd_)};
 }
 
-const Platform::SerializedMembers<ChatSizeProviderNotifications>& ChatSizeProviderNotifications::Serialized() {
+const Platform::SerializedMembers<ChatSizeProviderNotifications>&
+ChatSizeProviderNotifications::Serialized() {
     using T = ChatSizeProviderNotifications;
     using M = Platform::SerializedMembers<T>;
     static const M members{M::Member<&T::template_>("_template"),
@@ -109,26 +117,33 @@ ClanChatSizeProviderScene::ClanChatSizeProviderScene() = default;
 ClanChatSizeProviderScene::~ClanChatSizeProviderScene() = default;
 
 void ClanChatSizeProviderScene::OnCreate() {
-    ServiceBus::Instance().Subscribe<EventClanMyClanChanged>(this, &ClanChatSizeProviderScene::OnMyClanChanged);
+    ServiceBus::Instance().Subscribe<EventClanMyClanChanged>(this,
+                                                             &ClanChatSizeProviderScene::OnMyClanChanged);
     subscribed_ = true;
 }
 
 void ClanChatSizeProviderScene::OnDestroy() {
-    if (!subscribed_) return;
+    if (!subscribed_)
+        return;
     subscribed_ = false;
-    ServiceBus::Instance().Unsubscribe<EventClanMyClanChanged>(this, &ClanChatSizeProviderScene::OnMyClanChanged);
+    ServiceBus::Instance().Unsubscribe<EventClanMyClanChanged>(this,
+                                                               &ClanChatSizeProviderScene::OnMyClanChanged);
 }
 
-void ClanChatSizeProviderScene::OnMyClanChanged(const EventClanMyClanChanged&) { cachedSize_.clear(); }
+void ClanChatSizeProviderScene::OnMyClanChanged(const EventClanMyClanChanged&) {
+    cachedSize_.clear();
+}
 
 void ClanChatSizeProviderScene::BuildProviders() const {
-    if (!sizeProvidersByType_.empty()) return;
+    if (!sizeProvidersByType_.empty())
+        return;
     const Platform::Vector2 emoji = messageEmoji_;
     const Platform::Vector2 vengeance = messageUtilityVengeance_;
     sizeProvidersByType_ = {
         {Is<ClanChatEmojiMessage>, [emoji](const ClanChatCompositeDto&) { return emoji; }},
         {Is<StatusWrapperClanChatRevenge>, [vengeance](const ClanChatCompositeDto&) { return vengeance; }},
-        {Is<ClanChatFormationMessage>, [this](const ClanChatCompositeDto& row) { return FormationSize(row); }},
+        {Is<ClanChatFormationMessage>,
+         [this](const ClanChatCompositeDto& row) { return FormationSize(row); }},
         {Is<ClanChatTextMessage>, [this](const ClanChatCompositeDto& row) { return TextSize(row); }},
         {Is<IClanChatSystemMessage>,
          [this](const ClanChatCompositeDto& row) { return sizeNotifications_.GetElementSize(row); }},
@@ -137,15 +152,18 @@ void ClanChatSizeProviderScene::BuildProviders() const {
 }
 
 Platform::Vector2 ClanChatSizeProviderScene::GetElementSize(int32_t dataIndex) const {
-    if (chatRequester_ == nullptr) return {};
+    if (chatRequester_ == nullptr)
+        return {};
     const ClanChatCompositeDto row = chatRequester_->GetItem(dataIndex);
     const std::string id(row.ClanChatMessage->Id());
-    if (const auto cached = cachedSize_.find(id); cached != cachedSize_.end()) return cached->second;
+    if (const auto cached = cachedSize_.find(id); cached != cachedSize_.end())
+        return cached->second;
     BuildProviders();
     Platform::Vector2 size{0.0f, 0.0f};
     // A later match replaces an earlier one.
     for (const auto& [test, function] : sizeProvidersByType_) {
-        if (test(*row.ClanChatMessage)) size = function(row);
+        if (test(*row.ClanChatMessage))
+            size = function(row);
     }
     cachedSize_[id] = size;
     return size;
@@ -153,16 +171,19 @@ Platform::Vector2 ClanChatSizeProviderScene::GetElementSize(int32_t dataIndex) c
 
 Platform::Vector2 ClanChatSizeProviderScene::TextSize(const ClanChatCompositeDto& row) const {
     const auto* text = dynamic_cast<const ClanChatTextMessage*>(row.ClanChatMessage.get());
-    if (text == nullptr) return {};
+    if (text == nullptr)
+        return {};
     const std::string body = text->Message.value_or("");
     if (row.IsHeaderMessage) {
         const auto label = richTextTemplateHeader_.lock();
-        if (label == nullptr) return {};
+        if (label == nullptr)
+            return {};
         const float width = WidthOf(*label);
         return {width, std::max(headerMinHeight_, label->PreferredSizeFor(body, width).y + headerHeightAdd_)};
     }
     const auto label = richTextTemplateMessage_.lock();
-    if (label == nullptr) return {};
+    if (label == nullptr)
+        return {};
     const Platform::Vector2 preferred = label->PreferredSizeFor(body, WidthOf(*label));
     return {preferred.x, std::max(messageMinHeight_, preferred.y + messageHeightAdd_)};
 }
@@ -170,7 +191,8 @@ Platform::Vector2 ClanChatSizeProviderScene::TextSize(const ClanChatCompositeDto
 Platform::Vector2 ClanChatSizeProviderScene::FormationSize(const ClanChatCompositeDto& row) const {
     const auto* formation = dynamic_cast<const ClanChatFormationMessage*>(row.ClanChatMessage.get());
     const auto label = richTextTemplateFormation_.lock();
-    if (formation == nullptr || label == nullptr) return {};
+    if (formation == nullptr || label == nullptr)
+        return {};
     const float width = WidthOf(*label);
     const float height = label->PreferredSizeFor(formation->Description.value_or(""), width).y;
     return {width, std::max(formationMinHeight_, height + formationHeightAdd_)};

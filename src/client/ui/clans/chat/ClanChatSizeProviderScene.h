@@ -69,7 +69,9 @@ public:
     Platform::Vector2 Spacing() const override { return spacing_; }
     Platform::RectOffset Padding() const override { return padding_; }
 
-    void SetRequester(const IInfinityScroll2Requester<ClanChatCompositeDto>* requester) { chatRequester_ = requester; }
+    void SetRequester(const IInfinityScroll2Requester<ClanChatCompositeDto>* requester) {
+        chatRequester_ = requester;
+    }
     size_t CachedCount() const { return cachedSize_.size(); }
     // Every row is measured again on its next layout.
     void OnMyClanChanged(const EventClanMyClanChanged&);

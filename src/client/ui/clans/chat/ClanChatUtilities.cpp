@@ -15,9 +15,11 @@ namespace Client {
 namespace {
 
 bool IsBlank(const std::optional<std::string>& text) {
-    if (!text) return true;
+    if (!text)
+        return true;
     for (const unsigned char c : *text) {
-        if (std::isspace(c) == 0) return false;
+        if (std::isspace(c) == 0)
+            return false;
     }
     return true;
 }
@@ -25,8 +27,10 @@ bool IsBlank(const std::optional<std::string>& text) {
 std::string NameOr(const ClanChatCompositeDto& row, const std::string& playerId, const char* selfKey) {
     const auto& info = row.UserInfo;
     const std::string userId = info.UserId.value_or("");
-    if (IsBlank(info.Nickname)) return SecurityHelper::GetObfuscatedPlayerName(userId);
-    if (userId == playerId) return Localization::Get(selfKey);
+    if (IsBlank(info.Nickname))
+        return SecurityHelper::GetObfuscatedPlayerName(userId);
+    if (userId == playerId)
+        return Localization::Get(selfKey);
     return *info.Nickname;
 }
 
@@ -37,12 +41,15 @@ std::string ClanChatUtilities::GetAgoString(int64_t createdAt) {
     const DateTime now = clock != nullptr ? clock->NotRewoundNow() : TimeUtils::Now();
     const DateTime created = DateTime{} + std::chrono::seconds(createdAt);
     const TimeSpan span = now - created;
-    if (span < std::chrono::seconds(60)) return {};
-    if (span < std::chrono::seconds(3600)) return TimeUtils::TimeToMinutes(span, true);
+    if (span < std::chrono::seconds(60))
+        return {};
+    if (span < std::chrono::seconds(3600))
+        return TimeUtils::TimeToMinutes(span, true);
     return TimeUtils::TimeToStrAgo(span, TimeElementsCount, true, 0);
 }
 
-std::string ClanChatUtilities::GetUserNameOrYou(const ClanChatCompositeDto& row, const std::string& playerId) {
+std::string ClanChatUtilities::GetUserNameOrYou(const ClanChatCompositeDto& row,
+                                                const std::string& playerId) {
     return NameOr(row, playerId, "caption_you");
 }
 

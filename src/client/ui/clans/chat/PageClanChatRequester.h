@@ -49,10 +49,12 @@ public:
     template <class T>
     int32_t GetFirstMessageIndexByType(int32_t startIndex, int32_t direction) const {
         for (int32_t i = startIndex; i >= 0 && i < TotalCount(); i += direction) {
-            if (dynamic_cast<const T*>(chatMessages_[static_cast<size_t>(i)]->ClanChatMessage.get()) != nullptr) {
+            if (dynamic_cast<const T*>(chatMessages_[static_cast<size_t>(i)]->ClanChatMessage.get()) !=
+                nullptr) {
                 return i;
             }
-            if (direction == 0) break;
+            if (direction == 0)
+                break;
         }
         return -1;
     }
@@ -64,7 +66,8 @@ public:
     std::string GetRoleName(const std::string& id) const;
 
     // The header rule over the history at index.
-    static bool IsHeader(const std::vector<std::shared_ptr<const IClanChatMessage>>& chatMessages, size_t index);
+    static bool IsHeader(const std::vector<std::shared_ptr<const IClanChatMessage>>& chatMessages,
+                         size_t index);
 
 private:
     std::shared_ptr<Boss::UserInfoManager> userInfoManager_;

@@ -43,8 +43,10 @@ std::string PlayerId() {
 }
 
 // Pivot and both anchors at the anchor, then the offset.
-void Place(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vector2 anchor, Platform::Vector2 position) {
-    if (rect == nullptr) return;
+void Place(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vector2 anchor,
+           Platform::Vector2 position) {
+    if (rect == nullptr)
+        return;
     rect->SetPivot(anchor);
     rect->SetAnchorMin(anchor);
     rect->SetAnchorMax(anchor);
@@ -52,8 +54,9 @@ void Place(const std::shared_ptr<Platform::RectTransform>& rect, Platform::Vecto
 }
 
 std::shared_ptr<Platform::RectTransform> RectOf(const Platform::Component* component) {
-    return component != nullptr && component->Node() != nullptr ? Platform::RectTransform::Of(*component->Node())
-                                                                 : nullptr;
+    return component != nullptr && component->Node() != nullptr
+               ? Platform::RectTransform::Of(*component->Node())
+               : nullptr;
 }
 
 bool IsTimeMode(Mode mode) {
@@ -74,7 +77,8 @@ std::string RoleTitle(const std::string& roleId) {
     const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
     auto* roles = configs != nullptr ? configs->ClanRoleTable() : nullptr;
     Model::Configs::ClanRoleConfig* role = nullptr;
-    if (roles == nullptr || !roles->TryGetValue(roleId, role) || role == nullptr) return {};
+    if (roles == nullptr || !roles->TryGetValue(roleId, role) || role == nullptr)
+        return {};
     const auto* title = role->Title_LocalizedRef();
     return title != nullptr ? title->Value() : std::string();
 }
@@ -111,13 +115,15 @@ void UIPageClanChatElement::SetContent(const ClanChatCompositeDto& row, int32_t 
         SwitchMode(isPlayer ? Mode::EmojiPlayer : Mode::EmojiOther);
         SetPortrait(row, portraitMode_);
         const std::string name = SetUser(row);
-        if (auto view = elementEmoji_.lock()) view->SetContent(*emoji, name);
+        if (auto view = elementEmoji_.lock())
+            view->SetContent(*emoji, name);
         return;
     }
     if (dynamic_cast<const IClanChatSystemMessage*>(&message) != nullptr) {
         SwitchMode(Mode::Notification);
         isRequireRequest_ = row.IsEmpty();
-        if (auto view = elementNotifications_.lock()) view->SetContent(row);
+        if (auto view = elementNotifications_.lock())
+            view->SetContent(row);
         return;
     }
     if (dynamic_cast<const StatusWrapperClanChatRevenge*>(&message) != nullptr) {
@@ -137,7 +143,8 @@ void UIPageClanChatElement::SetContent(const ClanChatCompositeDto& row, int32_t 
         const std::string name = SetUser(row);
         SetPortrait(row, portraitMode_);
         SetTime(formation->CreatedAt);
-        if (auto view = elementFormation_.lock()) view->SetContent(*formation, name, isPlayer);
+        if (auto view = elementFormation_.lock())
+            view->SetContent(*formation, name, isPlayer);
         return;
     }
     if (const auto* mail = dynamic_cast<const IClanChatShareMailMessage*>(&message)) {
@@ -145,7 +152,8 @@ void UIPageClanChatElement::SetContent(const ClanChatCompositeDto& row, int32_t 
         SetUser(row);
         SetPortrait(row, portraitMode_);
         SetTime(mail->MessageCreatedAt());
-        if (auto view = elementMail_.lock()) mail->SetupView(*view, ClanChatUtilities::GetUserNameOrI(row, playerId), isPlayer);
+        if (auto view = elementMail_.lock())
+            mail->SetupView(*view, ClanChatUtilities::GetUserNameOrI(row, playerId), isPlayer);
         return;
     }
     Logger()->Error("UIPageClanChatElement has not found view mode");
@@ -155,38 +163,45 @@ std::string UIPageClanChatElement::SetUser(const ClanChatCompositeDto& row) {
     isRequireRequest_ = row.UserInfo.UserId.value_or("").empty();
     const std::string name = ClanChatUtilities::GetUserNameOrYou(row, PlayerId());
     for (const auto& caption : captionPlayerNameEllipsisLogic_) {
-        if (auto label = caption.lock()) label->SetContent(name);
+        if (auto label = caption.lock())
+            label->SetContent(name);
     }
-    const std::string title =
-        row.ClanMembersEntry != nullptr ? RoleTitle(row.ClanMembersEntry->RoleId) : Localization::Get(NotMemberKey);
-    for (const auto& caption : captionPlayerTitle_) ViewHelpers::SetText(caption, title);
+    const std::string title = row.ClanMembersEntry != nullptr ? RoleTitle(row.ClanMembersEntry->RoleId)
+                                                              : Localization::Get(NotMemberKey);
+    for (const auto& caption : captionPlayerTitle_)
+        ViewHelpers::SetText(caption, title);
     return name;
 }
 
 void UIPageClanChatElement::SetPortrait(const ClanChatCompositeDto& row, PortraitMode /*mode*/) {
     isRequireRequest_ = row.UserInfo.UserId.value_or("").empty();
-    if (auto portrait = portrait_.lock()) portrait->SetPortrait(row.UserInfo.Avatar.value_or(""));
+    if (auto portrait = portrait_.lock())
+        portrait->SetPortrait(row.UserInfo.Avatar.value_or(""));
 }
 
 void UIPageClanChatElement::SetTime(int64_t createdAt) {
-    if (!IsTimeMode(currentMode_)) return;
+    if (!IsTimeMode(currentMode_))
+        return;
     const std::string text = ClanChatUtilities::GetAgoString(createdAt);
     for (const auto& caption : captionTimeAgo_) {
         NodeActivation::SetActive(caption, !text.empty());
-        if (!text.empty()) ViewHelpers::SetText(caption, text);
+        if (!text.empty())
+            ViewHelpers::SetText(caption, text);
     }
 }
 
 void UIPageClanChatElement::SetSideColors() {
     const Platform::Color color = currentMode_ == Mode::HeaderPlayer ? colorSidePlayer_ : colorSideOther_;
     for (const auto& graphic : graphicsSide_) {
-        if (auto target = graphic.lock()) target->SetColor(color);
+        if (auto target = graphic.lock())
+            target->SetColor(color);
     }
 }
 
 void UIPageClanChatElement::SetBackground(const std::weak_ptr<Platform::Graphic>& background, bool isPlayer) {
     auto graphic = background.lock();
-    if (graphic == nullptr) return;
+    if (graphic == nullptr)
+        return;
     graphic->SetColor(isPlayer ? colorPlayer_ : colorOther_);
     if (auto* node = graphic->Node()) {
         node->GetTransform().SetLocalScale(isPlayer ? Platform::Vector3{-1.0f, 1.0f, 1.0f}
@@ -203,11 +218,16 @@ void UIPageClanChatElement::SwitchMode(ElementMode mode) {
     currentMode_ = mode;
     NodeActivation::SetActive(modeHeader_, value == 1 || value == 2);
     NodeActivation::SetActive(modeMessage_, value == 3 || value == 4);
-    if (auto view = elementNotifications_.lock()) view->SetVisibility(value == 5);
-    if (auto view = elementEmoji_.lock()) view->SetVisibility(value == 6 || value == 7);
-    if (auto view = elementVengeance_.lock()) view->SetVisibility(value == 8 || value == 9);
-    if (auto view = elementFormation_.lock()) view->SetVisibility(value == 10 || value == 11);
-    if (auto view = elementMail_.lock()) view->SetVisibility(value == 12 || value == 13);
+    if (auto view = elementNotifications_.lock())
+        view->SetVisibility(value == 5);
+    if (auto view = elementEmoji_.lock())
+        view->SetVisibility(value == 6 || value == 7);
+    if (auto view = elementVengeance_.lock())
+        view->SetVisibility(value == 8 || value == 9);
+    if (auto view = elementFormation_.lock())
+        view->SetVisibility(value == 10 || value == 11);
+    if (auto view = elementMail_.lock())
+        view->SetVisibility(value == 12 || value == 13);
 
     PortraitMode portrait = PortraitMode::Invisible;
     switch (mode) {
@@ -253,7 +273,8 @@ void UIPageClanChatElement::SwitchMode(ElementMode mode) {
                 if (auto name = emoji->CaptionEmojiPlayerName().lock()) {
                     Place(RectOf(name.get()), right ? AnchorRight : AnchorLeft,
                           right ? emoji->ModeEmojiImageNameLeft() : emoji->ModeEmojiImageNameRight());
-                    name->SetAlignment(right ? Platform::Alignment::UpperRight : Platform::Alignment::UpperLeft);
+                    name->SetAlignment(right ? Platform::Alignment::UpperRight
+                                             : Platform::Alignment::UpperLeft);
                     name->SetColor(right ? emoji->ColorEmojiPlayerName() : emoji->ColorEmojiOtherName());
                 }
             }
@@ -276,44 +297,54 @@ void UIPageClanChatElement::SwitchMode(ElementMode mode) {
     if (portraitView != nullptr && portrait != PortraitMode::Invisible) {
         const auto rect = RectOf(portraitView.get());
         if (rect != nullptr) {
-            rect->SetAnchoredPosition(portrait == PortraitMode::Left ? portraitPositionLeft_ : portraitPositionRight_);
+            rect->SetAnchoredPosition(portrait == PortraitMode::Left ? portraitPositionLeft_
+                                                                     : portraitPositionRight_);
         }
     }
 }
 
 std::shared_ptr<Platform::RectTransform> UIPageClanChatElement::LayoutRect() const {
-    if (auto rect = mainLayoutRect_.lock()) return rect;
+    if (auto rect = mainLayoutRect_.lock())
+        return rect;
     return Node() != nullptr ? Platform::RectTransform::Of(*Node()) : nullptr;
 }
 
 void UIPageClanChatElement::SetSize(Platform::Vector2 size) {
-    if (auto rect = LayoutRect()) rect->SetSizeDelta({targetWidth_, size.y});
+    if (auto rect = LayoutRect())
+        rect->SetSizeDelta({targetWidth_, size.y});
     const auto value = static_cast<int32_t>(currentMode_);
     if (value == 1 || value == 2) {
-        if (auto rect = modeHeaderLayoutRect_.lock()) rect->SetSizeDelta({size.x + headerWidthAdd_, size.y});
+        if (auto rect = modeHeaderLayoutRect_.lock())
+            rect->SetSizeDelta({size.x + headerWidthAdd_, size.y});
     } else if (value == 3 || value == 4) {
-        if (auto rect = modeMessageLayoutRect_.lock()) rect->SetSizeDelta({size.x + messageWidthAdd_, size.y});
+        if (auto rect = modeMessageLayoutRect_.lock())
+            rect->SetSizeDelta({size.x + messageWidthAdd_, size.y});
     }
 }
 
 void UIPageClanChatElement::SetVisibility(bool isVisible) {
     UIBase::SetVisibility(isVisible);
-    if (isVisible && (currentMode_ == Mode::UtilityVengeancePlayer || currentMode_ == Mode::UtilityVengeanceOther)) {
-        if (auto vengeance = elementVengeance_.lock()) vengeance->RefreshContentVengeance();
+    if (isVisible &&
+        (currentMode_ == Mode::UtilityVengeancePlayer || currentMode_ == Mode::UtilityVengeanceOther)) {
+        if (auto vengeance = elementVengeance_.lock())
+            vengeance->RefreshContentVengeance();
     }
 }
 
 void UIPageClanChatElement::ShowProfile() {
     // Only from this binding's resolved info: an unresolved sender has no profile to show yet.
-    if (!content_) return;
+    if (!content_)
+        return;
     const auto& info = content_->UserInfo;
-    if (info.UserId.value_or("").empty()) return;
+    if (info.UserId.value_or("").empty())
+        return;
     auto data = std::make_shared<UIProfilePlayer::PopupPlayerProfileData>();
     data->UserId = *info.UserId;
     data->Name = info.Nickname.value_or("");
     data->AvatarId = info.Avatar.value_or("");
     data->ClanRoleId = "";
-    UIManager::Instance()->ActivatePopup<UIPopupProfile>(std::make_shared<UISetupPopupProfile>("", data, false));
+    UIManager::Instance()->ActivatePopup<UIPopupProfile>(
+        std::make_shared<UISetupPopupProfile>("", data, false));
 }
 
 const Platform::SerializedMembers<UIPageClanChatElement>& UIPageClanChatElement::Serialized() {

@@ -35,7 +35,8 @@ class RichTextEllipsisLogic;
 class UIArmyInfoViewPortrait;
 class UIButton;
 
-class UIPageClanChatElement final : public UIBase, public IInfinityScroll2ElementRequest<ClanChatCompositeDto> {
+class UIPageClanChatElement final : public UIBase,
+                                    public IInfinityScroll2ElementRequest<ClanChatCompositeDto> {
 public:
     enum class ElementMode : int32_t {
         None = 0,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ClanChatRowsFixture.h"
+#include "UiTestViews.h"
 #include "client/features/clans/chat/ClanChatHistoryService.h"
 #include "client/ui/clans/chat/ClanChatSizeProviderScene.h"
 #include "client/ui/clans/chat/PageClanChatRequester.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDump.h"
-#include "UiTestViews.h"
 
 namespace ClanChatTesting {
 namespace {
@@ -34,15 +34,32 @@ using Mode = UIPageClanChatElement::ElementMode;
 std::string Recorded(int64_t now) {
     const auto at = [now](int64_t age) { return std::to_string(now - age); };
     return R"({"ClanChatHistoryResponse":{"Messages":[)"
-           R"({"Type":"SystemClanCreate","ClanId":"A","MessageId":"m01","CreatedAt":)" + at(900) + R"(,"UserId":"mate"},)"
-           R"({"Type":"Text","ClanId":"A","MessageId":"m02","SenderId":"mate","CreatedAt":)" + at(800) + R"(,"Message":"Hello all"},)"
-           R"({"Type":"Text","ClanId":"A","MessageId":"m03","SenderId":"mate","CreatedAt":)" + at(790) + R"(,"Message":"Anyone up?"},)"
-           R"({"Type":"Text","ClanId":"A","MessageId":"m04","SenderId":"u-4242","CreatedAt":)" + at(700) + R"(,"Message":"Me"},)"
-           R"({"Type":"Emoji","ClanId":"A","MessageId":"m05","SenderId":"mate","CreatedAt":)" + at(650) + R"(,"EmojiId":1},)"
-           R"({"Type":"Formation","MessageId":"m06","SenderId":"u-4242","CreatedAt":)" + at(600) + R"(,"Formation":"{}","Description":"Try it"},)"
-           R"({"Type":"SeasonBoss","MessageId":"m07","SenderId":"mate","CreatedAt":)" + at(500) + R"(,"ClanId":"A","Place":2,"SeasonNumber":4,"BossId":"boss_1"},)"
-           R"({"Type":"SystemKick","ClanId":"A","MessageId":"m08","CreatedAt":)" + at(400) + R"(,"UserId":"u-4242","ToUserId":"mate"},)"
-           R"({"Type":"SystemClanRevenge","MessageId":"m09","UserId":"mate","CreatedAt":)" + at(300) + R"(,"MatchToken":"mt","RevengedBattleId":"b1","EnemyId":"enemy"}]}})";
+           R"({"Type":"SystemClanCreate","ClanId":"A","MessageId":"m01","CreatedAt":)" +
+           at(900) +
+           R"(,"UserId":"mate"},)"
+           R"({"Type":"Text","ClanId":"A","MessageId":"m02","SenderId":"mate","CreatedAt":)" +
+           at(800) +
+           R"(,"Message":"Hello all"},)"
+           R"({"Type":"Text","ClanId":"A","MessageId":"m03","SenderId":"mate","CreatedAt":)" +
+           at(790) +
+           R"(,"Message":"Anyone up?"},)"
+           R"({"Type":"Text","ClanId":"A","MessageId":"m04","SenderId":"u-4242","CreatedAt":)" +
+           at(700) +
+           R"(,"Message":"Me"},)"
+           R"({"Type":"Emoji","ClanId":"A","MessageId":"m05","SenderId":"mate","CreatedAt":)" +
+           at(650) +
+           R"(,"EmojiId":1},)"
+           R"({"Type":"Formation","MessageId":"m06","SenderId":"u-4242","CreatedAt":)" +
+           at(600) +
+           R"(,"Formation":"{}","Description":"Try it"},)"
+           R"({"Type":"SeasonBoss","MessageId":"m07","SenderId":"mate","CreatedAt":)" +
+           at(500) +
+           R"(,"ClanId":"A","Place":2,"SeasonNumber":4,"BossId":"boss_1"},)"
+           R"({"Type":"SystemKick","ClanId":"A","MessageId":"m08","CreatedAt":)" +
+           at(400) +
+           R"(,"UserId":"u-4242","ToUserId":"mate"},)"
+           R"({"Type":"SystemClanRevenge","MessageId":"m09","UserId":"mate","CreatedAt":)" +
+           at(300) + R"(,"MatchToken":"mt","RevengedBattleId":"b1","EnemyId":"enemy"}]}})";
 }
 
 class ClanChatListTest : public ClanChatRowsFixture {
@@ -51,7 +68,8 @@ protected:
         ClanChatRowsFixture::SetUp();
         meta_->Register<ClanChatHistoryService>();
         AnswerUsers({R"({"UserInfoResponse":{"UserId":"mate","Avatar":"Infantry","Nickname":"Mara"}})"});
-        AnswerArena(R"({"GetOpponentsInfoResult":{"Opponents":[{"UserId":"enemy","Power":1500,"Points":900,"Nickname":"Eve","Avatar":"Archer"}]}})");
+        AnswerArena(
+            R"({"GetOpponentsInfoResult":{"Opponents":[{"UserId":"enemy","Power":1500,"Points":900,"Nickname":"Eve","Avatar":"Archer"}]}})");
     }
     // A 1080 x 1920 list over ten rows of the shipped layout.
     void MakeList() {
@@ -100,7 +118,8 @@ protected:
         std::istringstream lines(dump);
         const std::string needle = "/" + row + "/" + part + " ";
         for (std::string line; std::getline(lines, line);) {
-            if (line.find(needle) != std::string::npos) return line;
+            if (line.find(needle) != std::string::npos)
+                return line;
         }
         return "";
     }
@@ -113,7 +132,8 @@ protected:
 };
 
 TEST_F(ClanChatListTest, EveryKindOfARecordedHistoryShowsInItsRow) {
-    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanChatHistory")", {.Body = R"({"ResponseCode":200,"Responses":[)" + Recorded(Now()) + "]}"});
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanChatHistory")",
+                             {.Body = R"({"ResponseCode":200,"Responses":[)" + Recorded(Now()) + "]}"});
     auto& history = Get<ClanChatHistoryService>();
     auto fill = history.FillHistory("A");
     RunUntilDone(fill);
@@ -128,15 +148,17 @@ TEST_F(ClanChatListTest, EveryKindOfARecordedHistoryShowsInItsRow) {
     sizes_->SetRequester(requester_.get());
     list_->SetContent(requester_.get(), sizes_.get(), 0);
     // The names arrive through the list's paging; the 30th-frame rebind shows them.
-    for (int i = 0; i < 70; ++i) RunFrames(1);
+    for (int i = 0; i < 70; ++i)
+        RunFrames(1);
 
     std::vector<Mode> modes;
     for (const auto& row : list_->GetElements()) {
-        if (row->Content()) modes.push_back(row->CurrentMode());
+        if (row->Content())
+            modes.push_back(row->CurrentMode());
     }
     std::vector<Mode> expected = {Mode::Notification, Mode::HeaderOther,  Mode::MessageOther,
-                                  Mode::HeaderPlayer,  Mode::EmojiOther,   Mode::FormationPlayer,
-                                  Mode::MailOther,     Mode::Notification, Mode::UtilityVengeanceOther};
+                                  Mode::HeaderPlayer, Mode::EmojiOther,   Mode::FormationPlayer,
+                                  Mode::MailOther,    Mode::Notification, Mode::UtilityVengeanceOther};
     std::sort(modes.begin(), modes.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(modes, expected);
@@ -145,9 +167,12 @@ TEST_F(ClanChatListTest, EveryKindOfARecordedHistoryShowsInItsRow) {
     // Rows by the record they hold, so the check does not depend on which view took which row.
     std::map<std::string, std::string> rowOf;
     for (const auto& row : list_->GetElements()) {
-        if (row->Content()) rowOf[std::string(row->Content()->ClanChatMessage->Id())] = row->Node()->Name();
+        if (row->Content())
+            rowOf[std::string(row->Content()->ClanChatMessage->Id())] = row->Node()->Name();
     }
-    EXPECT_NE(Line(dump, rowOf["m01"], "Notifications/ClanCreated/Caption").find("Mara founded"), std::string::npos) << dump;
+    EXPECT_NE(Line(dump, rowOf["m01"], "Notifications/ClanCreated/Caption").find("Mara founded"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(Line(dump, rowOf["m02"], "Header/Text").find("Hello all"), std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m02"], "Header/Name").find("Mara"), std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m02"], "Header/Title").find("Member"), std::string::npos);
@@ -160,24 +185,29 @@ TEST_F(ClanChatListTest, EveryKindOfARecordedHistoryShowsInItsRow) {
               std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m04"], "Header/Text").find("Me"), std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m06"], "Formation/Content/Description").find("Try it"), std::string::npos);
-    EXPECT_NE(Line(dump, rowOf["m07"], "Mail/Content/SharedTheir").find("Mara shared result"), std::string::npos);
-    EXPECT_NE(Line(dump, rowOf["m08"], "Notifications/Default/Caption").find("Mara was removed"), std::string::npos);
+    EXPECT_NE(Line(dump, rowOf["m07"], "Mail/Content/SharedTheir").find("Mara shared result"),
+              std::string::npos);
+    EXPECT_NE(Line(dump, rowOf["m08"], "Notifications/Default/Caption").find("Mara was removed"),
+              std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m09"], "Vengeance/Panel/Enemy/Name").find("Eve"), std::string::npos);
     EXPECT_NE(Line(dump, rowOf["m09"], "Vengeance/Panel/Enemy/Power").find("1 500"), std::string::npos);
 
     // Bubble sizes: the header text row takes the template's width plus 50, the follow-up its text's.
     for (const auto& row : list_->GetElements()) {
-        if (!row->Content()) continue;
+        if (!row->Content())
+            continue;
         const std::string id(row->Content()->ClanChatMessage->Id());
         const auto size = sizes_->GetElementSize(std::stoi(id.substr(1)) - 1);
         EXPECT_EQ(row->LayoutRect()->SizeDelta().x, 1080) << id;
         if (row->CurrentMode() == Mode::HeaderOther || row->CurrentMode() == Mode::HeaderPlayer) {
             EXPECT_EQ(Platform::RectTransform::Of(UiTests::NodeAt(*row->Node(), "Header"))->SizeDelta(),
-                      Platform::Vector2(size.x + 50, size.y)) << id;
+                      Platform::Vector2(size.x + 50, size.y))
+                << id;
         }
         if (row->CurrentMode() == Mode::MessageOther) {
             EXPECT_EQ(Platform::RectTransform::Of(UiTests::NodeAt(*row->Node(), "Message"))->SizeDelta(),
-                      Platform::Vector2(size.x + 50, size.y)) << id;
+                      Platform::Vector2(size.x + 50, size.y))
+                << id;
         }
     }
 }

@@ -26,7 +26,8 @@ namespace {
 using namespace Client;
 using History = std::vector<std::shared_ptr<const IClanChatMessage>>;
 
-std::shared_ptr<ClanChatEmojiMessage> EmojiOf(const std::string& id, const std::string& sender, int64_t at, int32_t emoji = 1) {
+std::shared_ptr<ClanChatEmojiMessage> EmojiOf(const std::string& id, const std::string& sender, int64_t at,
+                                              int32_t emoji = 1) {
     auto message = std::make_shared<ClanChatEmojiMessage>();
     message->Type = "Emoji";
     message->MessageId = id;
@@ -36,7 +37,8 @@ std::shared_ptr<ClanChatEmojiMessage> EmojiOf(const std::string& id, const std::
     return message;
 }
 
-std::shared_ptr<ClanChatFormationMessage> FormationOf(const std::string& id, const std::string& sender, int64_t at) {
+std::shared_ptr<ClanChatFormationMessage> FormationOf(const std::string& id, const std::string& sender,
+                                                      int64_t at) {
     auto message = std::make_shared<ClanChatFormationMessage>();
     message->Type = "Formation";
     message->MessageId = id;
@@ -46,7 +48,8 @@ std::shared_ptr<ClanChatFormationMessage> FormationOf(const std::string& id, con
     return message;
 }
 
-std::shared_ptr<ClanChatMailShareSeasonArenaMessage> MailOf(const std::string& id, const std::string& sender, int64_t at) {
+std::shared_ptr<ClanChatMailShareSeasonArenaMessage> MailOf(const std::string& id, const std::string& sender,
+                                                            int64_t at) {
     auto message = std::make_shared<ClanChatMailShareSeasonArenaMessage>();
     message->Type = "SeasonArena";
     message->MessageId = id;
@@ -55,7 +58,8 @@ std::shared_ptr<ClanChatMailShareSeasonArenaMessage> MailOf(const std::string& i
     return message;
 }
 
-std::shared_ptr<ClanChatSystemKickMessage> KickOf(const std::string& id, const std::string& from, const std::string& to) {
+std::shared_ptr<ClanChatSystemKickMessage> KickOf(const std::string& id, const std::string& from,
+                                                  const std::string& to) {
     auto message = std::make_shared<ClanChatSystemKickMessage>();
     message->Type = "System";
     message->MessageId = id;
@@ -64,8 +68,9 @@ std::shared_ptr<ClanChatSystemKickMessage> KickOf(const std::string& id, const s
     return message;
 }
 
-std::shared_ptr<ClanChatRevengeSuccessMessage> RevengeSuccessOf(const std::string& id, const std::string& avenger,
-                                                                 const std::string& avenged) {
+std::shared_ptr<ClanChatRevengeSuccessMessage> RevengeSuccessOf(const std::string& id,
+                                                                const std::string& avenger,
+                                                                const std::string& avenged) {
     auto message = std::make_shared<ClanChatRevengeSuccessMessage>();
     message->Type = "SystemClanRevengeSuccess";
     message->MessageId = id;
@@ -78,7 +83,8 @@ class ClanChatRowsDataTest : public ClanChatRowsFixture {
 protected:
     ClanMembersDto::Members Members(const std::vector<std::string>& ids) {
         ClanMembersDto::Members members;
-        for (const auto& id : ids) members.Add(id, Member(id, "member"));
+        for (const auto& id : ids)
+            members.Add(id, Member(id, "member"));
         return members;
     }
 };
@@ -123,8 +129,9 @@ TEST_F(ClanChatRowsDataTest, SystemArgumentsResolveFromTheCachesOnEveryGetItem) 
     AnswerUsers({R"({"UserInfoResponse":{"UserId":"named","Avatar":"Infantry","Nickname":"Nora"}})",
                  R"({"UserInfoResponse":{"UserId":"blank","Avatar":"Infantry","Nickname":"  "}})"});
     PageClanChatRequester requester(Locator());
-    requester.UpdateData({KickOf("k1", "x", "named"), KickOf("k2", "x", "blank"), RevengeSuccessOf("r1", "named", "named")},
-                         Members({}));
+    requester.UpdateData(
+        {KickOf("k1", "x", "named"), KickOf("k2", "x", "blank"), RevengeSuccessOf("r1", "named", "named")},
+        Members({}));
     auto row = requester.GetItem(0);
     EXPECT_EQ(row.Arguments().at("named"), "") << "nothing cached yet";
     EXPECT_TRUE(row.IsEmpty());
@@ -140,7 +147,8 @@ TEST_F(ClanChatRowsDataTest, SystemArgumentsResolveFromTheCachesOnEveryGetItem) 
 
     // The other resolvers: the clan name from the clan cache, the role's title, and range.
     EXPECT_EQ(requester.GetArgument(ChatNotificationArgument::ClanName, "nowhere"), "");
-    EXPECT_EQ(requester.GetArgument(ChatNotificationArgument::Role, "member"), Localization::Get("clan_role_member"));
+    EXPECT_EQ(requester.GetArgument(ChatNotificationArgument::Role, "member"),
+              Localization::Get("clan_role_member"));
     EXPECT_EQ(requester.GetArgument(ChatNotificationArgument::Role, "nobody"), "");
     try {
         requester.GetArgument(static_cast<ChatNotificationArgument>(5), "x");
@@ -156,10 +164,10 @@ TEST_F(ClanChatRowsDataTest, LoadAsksOnceForTheWindowsMissingNamesAndNeverWhileT
     const size_t before = UserInfoRequests().size();
     const int64_t t = Now();
     PageClanChatRequester requester(Locator());
-    requester.UpdateData({TextOf("1", "a", t), TextOf("2", "b", t), KickOf("3", "x", "c"), KickOf("3b", "x", "b"),
-                          TextOf("4", " ", t),
-                          TextOf("5", "d", t), TextOf("6", "e", t)},
-                         Members({}));
+    requester.UpdateData(
+        {TextOf("1", "a", t), TextOf("2", "b", t), KickOf("3", "x", "c"), KickOf("3b", "x", "b"),
+         TextOf("4", " ", t), TextOf("5", "d", t), TextOf("6", "e", t)},
+        Members({}));
     requester.Load(0, 6);
     RunFrames(3);
     auto requests = UserInfoRequests();
@@ -174,7 +182,8 @@ TEST_F(ClanChatRowsDataTest, LoadAsksOnceForTheWindowsMissingNamesAndNeverWhileT
     RunFrames(3);
     EXPECT_EQ(UserInfoRequests().size(), before + 1);
     // While another game request is in flight nothing is sent.
-    server_.RouteWhenBodyHas("POST", "/game", R"("MailList")", {.Body = R"({"ResponseCode":200})", .Delay = std::chrono::milliseconds(300)});
+    server_.RouteWhenBodyHas("POST", "/game", R"("MailList")",
+                             {.Body = R"({"ResponseCode":200})", .Delay = std::chrono::milliseconds(300)});
     auto busy = Get<Net::GameServerRequestManager>().RequestAsync({Net::NetGetMailList{}});
     RunFrames(1);
     ASSERT_TRUE(Get<Net::GameServerRequestManager>().IsBusy());
@@ -231,7 +240,8 @@ TEST_F(ClanChatRowsDataTest, YouAndINamesAndTheTypeSearch) {
     info.UserId = PlayerId;
     info.Nickname = " ";
     row.SetFullData(info);
-    EXPECT_EQ(ClanChatUtilities::GetUserNameOrYou(row, PlayerId), SecurityHelper::GetObfuscatedPlayerName(PlayerId))
+    EXPECT_EQ(ClanChatUtilities::GetUserNameOrYou(row, PlayerId),
+              SecurityHelper::GetObfuscatedPlayerName(PlayerId))
         << "a blank nickname gives the default name, the player's too";
     info.Nickname = "Me";
     row.SetFullData(info);
@@ -245,13 +255,15 @@ TEST_F(ClanChatRowsDataTest, YouAndINamesAndTheTypeSearch) {
 
     PageClanChatRequester requester(Locator());
     const int64_t t = Now();
-    requester.UpdateData({TextOf("1", "a", t), EmojiOf("2", "a", t), TextOf("3", "a", t), EmojiOf("4", "a", t)}, {});
+    requester.UpdateData(
+        {TextOf("1", "a", t), EmojiOf("2", "a", t), TextOf("3", "a", t), EmojiOf("4", "a", t)}, {});
     EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatEmojiMessage>(0, 1), 1);
     EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatEmojiMessage>(2, 1), 3);
     EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatTextMessage>(3, -1), 2);
     EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatFormationMessage>(0, 1), -1);
     EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatTextMessage>(4, 1), -1) << "a start past the rows";
-    EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatTextMessage>(-1, -1), -1) << "a start before the rows";
+    EXPECT_EQ(requester.GetFirstMessageIndexByType<ClanChatTextMessage>(-1, -1), -1)
+        << "a start before the rows";
 }
 
 }  // namespace

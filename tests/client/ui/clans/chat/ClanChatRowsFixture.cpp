@@ -31,7 +31,9 @@
 namespace ClanChatTesting {
 namespace {
 
-std::string Reply(const std::string& responses) { return R"({"ResponseCode":200,"Responses":[)" + responses + "]}"; }
+std::string Reply(const std::string& responses) {
+    return R"({"ResponseCode":200,"Responses":[)" + responses + "]}";
+}
 
 class FixedPower final : public Client::IArmyPowerCache {
 public:
@@ -42,7 +44,8 @@ public:
 
 RecordingFlow::~RecordingFlow() = default;
 
-Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemDto, Client::Net::NetGetOpponentsResult::Opponent,
+Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemDto,
+                                                     Client::Net::NetGetOpponentsResult::Opponent,
                                                      Meta::Modes::ArenaBattleType, int32_t) {
     Calls.push_back("SetupArmies without the asker");
     co_return;
@@ -51,16 +54,18 @@ Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemD
 Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemDto player,
                                                      Client::Net::NetGetOpponentsResult::Opponent opponent,
                                                      std::string enemyId, std::string userAskId,
-                                                     Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) {
-    Calls.push_back(Ember::Format("{0} {1} {2} vs {3} {4} {5} {6} {7} enemy {8} asked by {9} type {10} battle {11}",
-                                  player.Name.value_or(""), player.Power, player.Points, opponent.MatchToken.value_or(""),
-                                  opponent.Nickname.value_or(""), opponent.Avatar.value_or(""), opponent.Power,
-                                  opponent.Points, enemyId, userAskId, static_cast<int32_t>(arenaBattleType),
-                                  battleNumber));
+                                                     Meta::Modes::ArenaBattleType arenaBattleType,
+                                                     int32_t battleNumber) {
+    Calls.push_back(Ember::Format(
+        "{0} {1} {2} vs {3} {4} {5} {6} {7} enemy {8} asked by {9} type {10} battle {11}",
+        player.Name.value_or(""), player.Power, player.Points, opponent.MatchToken.value_or(""),
+        opponent.Nickname.value_or(""), opponent.Avatar.value_or(""), opponent.Power, opponent.Points,
+        enemyId, userAskId, static_cast<int32_t>(arenaBattleType), battleNumber));
     co_return;
 }
 
-Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemDto, Client::Net::NetPrepareBattleResult,
+Client::Tasks::Task<void> RecordingFlow::SetupArmies(Client::PvpLeaderBoardItemDto,
+                                                     Client::Net::NetPrepareBattleResult,
                                                      Meta::Modes::ArenaBattleType, int32_t) {
     Calls.push_back("SetupArmies prepared");
     co_return;
@@ -70,15 +75,17 @@ void ClanChatRowsFixture::SetUp() {
     config_.SetTable("clanRole", R"({
         "member": {"Key": "member", "Rank": 10, "Title_Localized": "clan_role_member"},
         "owner": {"Key": "owner", "Rank": 40, "Title_Localized": "clan_role_owner"}})");
-    config_.SetTable("clanConstants",
-                     R"({"MaxMembersCount":20,"NameMinCharacters":3,"NameMaxCharacters":12,"DescriptionMinCharacters":0,)"
-                     R"("DescriptionMaxCharacters":120,"ChatMinMessageLength":1,"ChatMaxMessageLength":200,)"
-                     R"("CreateCurrencyId":"gems","CreateCurrencyAmount":500,"EditCurrencyId":"gems","EditCurrencyAmount":100})");
+    config_.SetTable(
+        "clanConstants",
+        R"({"MaxMembersCount":20,"NameMinCharacters":3,"NameMaxCharacters":12,"DescriptionMinCharacters":0,)"
+        R"("DescriptionMaxCharacters":120,"ChatMinMessageLength":1,"ChatMaxMessageLength":200,)"
+        R"("CreateCurrencyId":"gems","CreateCurrencyAmount":500,"EditCurrencyId":"gems","EditCurrencyAmount":100})");
     // The texts the rows translate, each key to a text of its own.
     std::string table = "{";
     std::string texts = "{";
     for (const auto& [key, text] : Texts()) {
-        table += Ember::Format(R"({0}"{1}": {{"key": "{1}", "value": "t_{1}"}})", table.size() > 1 ? "," : "", key);
+        table += Ember::Format(R"({0}"{1}": {{"key": "{1}", "value": "t_{1}"}})", table.size() > 1 ? "," : "",
+                               key);
         texts += Ember::Format(R"({0}"t_{1}": "{2}")", texts.size() > 1 ? "," : "", key, text);
     }
     config_.SetTable("localization", table + "}");
@@ -146,7 +153,8 @@ void ClanChatRowsFixture::TearDown() {
 
 void ClanChatRowsFixture::AnswerUsers(const std::vector<std::string>& users) {
     std::string items;
-    for (const auto& user : users) items += (items.empty() ? "" : ",") + user;
+    for (const auto& user : users)
+        items += (items.empty() ? "" : ",") + user;
     server_.RouteWhenBodyHas("POST", "/game", R"("UserInfo")", {.Body = Reply(items)});
 }
 
@@ -164,7 +172,8 @@ void ClanChatRowsFixture::AnswerArena(const std::string& responses) {
 std::vector<std::string> ClanChatRowsFixture::UserInfoRequests() const {
     std::vector<std::string> out;
     for (const auto& request : Requests("/game")) {
-        if (request.find("UserInfo") != std::string::npos) out.push_back(request);
+        if (request.find("UserInfo") != std::string::npos)
+            out.push_back(request);
     }
     return out;
 }
@@ -173,7 +182,8 @@ std::shared_ptr<Client::UIPageClanChatElement> ClanChatRowsFixture::MakeRow() {
     auto engine = Platform::Engine::Current();
     auto resource = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
         engine->LoadResource("UI/Clans/UIPageClanChatElement"));
-    if (resource == nullptr) throw std::runtime_error("no row template");
+    if (resource == nullptr)
+        throw std::runtime_error("no row template");
     auto& node = engine->Instantiate(*resource, canvas_);
     return node.GetComponent<Client::UIPageClanChatElement>();
 }
@@ -190,8 +200,10 @@ bool ClanChatRowsFixture::Shown(Platform::SceneNode& root, const std::string& pa
     return Child(root, path).ActiveSelf();
 }
 
-std::shared_ptr<Client::ClanChatTextMessage> ClanChatRowsFixture::TextOf(const std::string& id, const std::string& sender,
-                                                                          int64_t createdAt, const std::string& text) {
+std::shared_ptr<Client::ClanChatTextMessage> ClanChatRowsFixture::TextOf(const std::string& id,
+                                                                         const std::string& sender,
+                                                                         int64_t createdAt,
+                                                                         const std::string& text) {
     auto message = std::make_shared<Client::ClanChatTextMessage>();
     message->Type = "Text";
     message->MessageId = id;
@@ -202,7 +214,7 @@ std::shared_ptr<Client::ClanChatTextMessage> ClanChatRowsFixture::TextOf(const s
 }
 
 std::shared_ptr<Client::ClanMembersEntry> ClanChatRowsFixture::Member(const std::string& userId,
-                                                                       const std::string& roleId) {
+                                                                      const std::string& roleId) {
     return std::make_shared<Client::ClanMembersEntry>(userId, roleId);
 }
 

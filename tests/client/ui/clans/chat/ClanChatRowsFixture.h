@@ -27,13 +27,17 @@ public:
     ~RecordingFlow() override;
     Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
                                           Client::Net::NetGetOpponentsResult::Opponent opponent,
-                                          Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
-    Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
-                                          Client::Net::NetGetOpponentsResult::Opponent opponent, std::string enemyId,
-                                          std::string userAskId, Meta::Modes::ArenaBattleType arenaBattleType,
+                                          Meta::Modes::ArenaBattleType arenaBattleType,
                                           int32_t battleNumber) override;
-    Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player, Client::Net::NetPrepareBattleResult prepared,
-                                          Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
+    Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
+                                          Client::Net::NetGetOpponentsResult::Opponent opponent,
+                                          std::string enemyId, std::string userAskId,
+                                          Meta::Modes::ArenaBattleType arenaBattleType,
+                                          int32_t battleNumber) override;
+    Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
+                                          Client::Net::NetPrepareBattleResult prepared,
+                                          Meta::Modes::ArenaBattleType arenaBattleType,
+                                          int32_t battleNumber) override;
     void CancelCurrentMatchmaking() override {}
 
     std::vector<std::string> Calls;
@@ -64,9 +68,11 @@ protected:
     static std::string Text(Platform::SceneNode& root, const std::string& path);
     static bool Shown(Platform::SceneNode& root, const std::string& path);
 
-    static std::shared_ptr<Client::ClanChatTextMessage> TextOf(const std::string& id, const std::string& sender,
-                                                                int64_t createdAt, const std::string& text = "Hi");
-    static std::shared_ptr<Client::ClanMembersEntry> Member(const std::string& userId, const std::string& roleId);
+    static std::shared_ptr<Client::ClanChatTextMessage> TextOf(const std::string& id,
+                                                               const std::string& sender, int64_t createdAt,
+                                                               const std::string& text = "Hi");
+    static std::shared_ptr<Client::ClanMembersEntry> Member(const std::string& userId,
+                                                            const std::string& roleId);
 
     std::shared_ptr<Client::Net::ServerRequestManager> api_;
     std::shared_ptr<RecordingFlow> flow_ = std::make_shared<RecordingFlow>();

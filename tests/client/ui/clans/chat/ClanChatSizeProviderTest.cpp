@@ -38,8 +38,12 @@ protected:
         requester_ = std::make_unique<PageClanChatRequester>(Locator());
         sizes_->SetRequester(requester_.get());
     }
-    Platform::Label& Template(const std::string& name) { return *Child(*root_, name).GetComponent<Platform::Label>(); }
-    void Show(std::vector<std::shared_ptr<const IClanChatMessage>> history) { requester_->UpdateData(history, {}); }
+    Platform::Label& Template(const std::string& name) {
+        return *Child(*root_, name).GetComponent<Platform::Label>();
+    }
+    void Show(std::vector<std::shared_ptr<const IClanChatMessage>> history) {
+        requester_->UpdateData(history, {});
+    }
 
     std::unique_ptr<PageClanChatRequester> requester_;
     Platform::SceneNode* root_ = nullptr;
@@ -86,21 +90,24 @@ std::shared_ptr<const IClanChatMessage> System(const std::string& id) {
 TEST_F(ClanChatSizeProviderTest, EachKindTakesItsSize) {
     const std::string longText(400, 'w');
     const int64_t t = Now();
-    Show({Emoji("e"), Revenge("r"), Mail("m"), TextOf("h", "a", t, "Hello there"), TextOf("f", "a", t + 1, "ok"),
-          TextOf("h2", "b", t, longText), TextOf("f2", "b", t + 1, longText), Formation("fo", "Stack the archers"),
-          System<ClanChatSystemCreateMessage>("c"), System<ClanChatSystemKickMessage>("k")});
+    Show({Emoji("e"), Revenge("r"), Mail("m"), TextOf("h", "a", t, "Hello there"),
+          TextOf("f", "a", t + 1, "ok"), TextOf("h2", "b", t, longText), TextOf("f2", "b", t + 1, longText),
+          Formation("fo", "Stack the archers"), System<ClanChatSystemCreateMessage>("c"),
+          System<ClanChatSystemKickMessage>("k")});
     EXPECT_EQ(sizes_->GetElementSize(0), Vector2(50, 120)) << "emoji";
     EXPECT_EQ(sizes_->GetElementSize(1), Vector2(50, 120)) << "revenge";
     EXPECT_EQ(sizes_->GetElementSize(2), Vector2(50, 120)) << "mail";
 
     auto& header = Template("HeaderText");
     const float headerWidth = Platform::RectTransform::Of(*header.Node())->GetRect().width;
-    EXPECT_EQ(sizes_->GetElementSize(3),
-              Vector2(headerWidth, std::max(130.0f, header.PreferredSizeFor("Hello there", headerWidth).y + 85)));
+    EXPECT_EQ(
+        sizes_->GetElementSize(3),
+        Vector2(headerWidth, std::max(130.0f, header.PreferredSizeFor("Hello there", headerWidth).y + 85)));
     auto& message = Template("MessageText");
     const float messageWidth = Platform::RectTransform::Of(*message.Node())->GetRect().width;
     const Vector2 shortSize = message.PreferredSizeFor("ok", messageWidth);
-    EXPECT_EQ(sizes_->GetElementSize(4), Vector2(shortSize.x, 130)) << "a short follow-up is narrow and 130 high";
+    EXPECT_EQ(sizes_->GetElementSize(4), Vector2(shortSize.x, 130))
+        << "a short follow-up is narrow and 130 high";
     const Vector2 headerLong = sizes_->GetElementSize(5);
     EXPECT_EQ(headerLong.x, headerWidth);
     EXPECT_EQ(headerLong.y, header.PreferredSizeFor(longText, headerWidth).y + 85);
@@ -111,17 +118,19 @@ TEST_F(ClanChatSizeProviderTest, EachKindTakesItsSize) {
 
     auto& formation = Template("FormationText");
     const float formationWidth = Platform::RectTransform::Of(*formation.Node())->GetRect().width;
-    EXPECT_EQ(sizes_->GetElementSize(7),
-              Vector2(formationWidth,
-                      std::max(275.0f, formation.PreferredSizeFor("Stack the archers", formationWidth).y + 195)));
+    EXPECT_EQ(
+        sizes_->GetElementSize(7),
+        Vector2(formationWidth,
+                std::max(275.0f, formation.PreferredSizeFor("Stack the archers", formationWidth).y + 195)));
     EXPECT_EQ(sizes_->GetElementSize(8), Vector2(1080, 705)) << "clan created";
 
     auto& system = Template("SystemText");
     const float systemWidth = Platform::RectTransform::Of(*system.Node())->GetRect().width;
     EXPECT_EQ(AbstractChatSizeProvider::MaxLenghtString(), std::string(12, '0'));
-    EXPECT_EQ(sizes_->GetElementSize(9),
-              Vector2(systemWidth,
-                      std::max(63.0f, system.PreferredSizeFor("000000000000 was removed", systemWidth).y + 2)));
+    EXPECT_EQ(
+        sizes_->GetElementSize(9),
+        Vector2(systemWidth,
+                std::max(63.0f, system.PreferredSizeFor("000000000000 was removed", systemWidth).y + 2)));
 }
 
 TEST_F(ClanChatSizeProviderTest, PlaceholdersAreBraceDigitsBraceOnly) {

@@ -62,25 +62,32 @@ protected:
     }
     ClanChatCompositeDto Row(std::shared_ptr<const IClanChatMessage> message, bool header = true,
                              const std::string& nickname = "Nick", const std::string& role = "member") {
-        ClanChatCompositeDto row(message, role.empty() ? nullptr : Member(std::string(message->MessageSenderId()), role),
-                                 header);
+        ClanChatCompositeDto row(
+            message, role.empty() ? nullptr : Member(std::string(message->MessageSenderId()), role), header);
         Net::NetGetUserInfoResult info;
         info.UserId = std::string(message->MessageSenderId());
         info.Nickname = nickname;
         info.Avatar = "Infantry";
-        if (!info.UserId->empty()) row.SetFullData(info);
+        if (!info.UserId->empty())
+            row.SetFullData(info);
         return row;
     }
     std::string Text(const std::string& path) { return ClanChatRowsFixture::Text(*node_, path); }
     bool Shown(const std::string& path) { return ClanChatRowsFixture::Shown(*node_, path); }
-    Platform::RectTransform& Rect(const std::string& path) { return *Platform::RectTransform::Of(Child(*node_, path)); }
-    Platform::Color ColorOf(const std::string& path) { return Child(*node_, path).GetComponent<Platform::Graphic>()->GetColor(); }
+    Platform::RectTransform& Rect(const std::string& path) {
+        return *Platform::RectTransform::Of(Child(*node_, path));
+    }
+    Platform::Color ColorOf(const std::string& path) {
+        return Child(*node_, path).GetComponent<Platform::Graphic>()->GetColor();
+    }
     std::vector<std::string> Hints() {
         std::vector<std::string> out;
         for (auto* node : Platform::UiDump::VisibleNodes()) {
             auto label = node->GetComponent<Platform::Label>();
-            if (!label || label->Text().empty()) continue;
-            if (Platform::UiDump::PathOf(*node).find("UIHintGradient") != std::string::npos) out.push_back(label->Text());
+            if (!label || label->Text().empty())
+                continue;
+            if (Platform::UiDump::PathOf(*node).find("UIHintGradient") != std::string::npos)
+                out.push_back(label->Text());
         }
         return out;
     }
@@ -105,10 +112,50 @@ TEST_F(UIPageClanChatElementTest, TextModesFollowTheSenderAndTheGroup) {
     };
     using P = UIPageClanChatElement::PortraitMode;
     const std::vector<Case> cases = {
-        {"the player's header", true, true, Mode::HeaderPlayer, "Header", {1, 1}, {-130, 0}, true, PlayerColor, P::Right, SidePlayer},
-        {"another's header", false, true, Mode::HeaderOther, "Header", {0, 1}, {130, 0}, false, OtherColor, P::Left, SideOther},
-        {"the player's follow-up", true, false, Mode::MessagePlayer, "Message", {1, 1}, {-130, 0}, true, PlayerColor, P::Invisible, SideOther},
-        {"another's follow-up", false, false, Mode::MessageOther, "Message", {0, 1}, {130, 0}, false, OtherColor, P::Invisible, SideOther},
+        {"the player's header",
+         true,
+         true,
+         Mode::HeaderPlayer,
+         "Header",
+         {1, 1},
+         {-130, 0},
+         true,
+         PlayerColor,
+         P::Right,
+         SidePlayer},
+        {"another's header",
+         false,
+         true,
+         Mode::HeaderOther,
+         "Header",
+         {0, 1},
+         {130, 0},
+         false,
+         OtherColor,
+         P::Left,
+         SideOther},
+        {"the player's follow-up",
+         true,
+         false,
+         Mode::MessagePlayer,
+         "Message",
+         {1, 1},
+         {-130, 0},
+         true,
+         PlayerColor,
+         P::Invisible,
+         SideOther},
+        {"another's follow-up",
+         false,
+         false,
+         Mode::MessageOther,
+         "Message",
+         {0, 1},
+         {130, 0},
+         false,
+         OtherColor,
+         P::Invisible,
+         SideOther},
     };
     for (const auto& c : cases) {
         // A marker in the time labels shows which binds leave them alone.
@@ -126,13 +173,16 @@ TEST_F(UIPageClanChatElementTest, TextModesFollowTheSenderAndTheGroup) {
         EXPECT_EQ(rect.AnchorMin(), c.Anchor) << c.What;
         EXPECT_EQ(rect.AnchorMax(), c.Anchor) << c.What;
         EXPECT_EQ(rect.AnchoredPosition(), c.Position) << c.What;
-        EXPECT_EQ(Child(*node_, part + "/Background").GetTransform().LocalScale().x, c.Mirrored ? -1.0f : 1.0f) << c.What;
+        EXPECT_EQ(Child(*node_, part + "/Background").GetTransform().LocalScale().x,
+                  c.Mirrored ? -1.0f : 1.0f)
+            << c.What;
         EXPECT_EQ(ColorOf(part + "/Background"), c.Bubble) << c.What;
         EXPECT_EQ(Text(part + "/Text"), "Hello") << c.What;
         EXPECT_EQ(row_->CurrentPortraitMode(), c.Portrait) << c.What;
         EXPECT_EQ(Shown("Portrait"), c.Portrait != P::Invisible) << c.What;
         if (c.Portrait != P::Invisible) {
-            EXPECT_EQ(Rect("Portrait").AnchoredPosition(), c.Portrait == P::Right ? Vector2(1015, -15) : Vector2(65, -15));
+            EXPECT_EQ(Rect("Portrait").AnchoredPosition(),
+                      c.Portrait == P::Right ? Vector2(1015, -15) : Vector2(65, -15));
         }
         EXPECT_EQ(ColorOf("Header/Side"), c.Side) << c.What;
         EXPECT_EQ(ColorOf("Message/Side"), c.Side) << c.What;
@@ -185,7 +235,8 @@ TEST_F(UIPageClanChatElementTest, UnresolvedSendersAndUnknownRecordsAndTitles) {
     EXPECT_EQ(row_->CurrentMode(), Mode::None);
     const auto logged = ConsoleErrors();
     ASSERT_GT(logged.size(), errors);
-    EXPECT_NE(logged.back().find("UIPageClanChatElement has not found view mode"), std::string::npos) << logged.back();
+    EXPECT_NE(logged.back().find("UIPageClanChatElement has not found view mode"), std::string::npos)
+        << logged.back();
     try {
         row_->SwitchMode(static_cast<Mode>(14));
         ADD_FAILURE() << "a mode outside the table";
@@ -271,9 +322,10 @@ TEST_F(UIPageClanChatElementTest, SystemRowsShowTheirNotification) {
 
 TEST_F(UIPageClanChatElementTest, AFormationRowOpensTheSharedFormationOrHintsItIsUnreadable) {
     std::vector<std::string> opened;
-    FormationSharingViewer::SetOpener([&opened](Meta::Modes::PvpFormationSquad, std::string by, std::string description) {
-        opened.push_back(by + ": " + description);
-    });
+    FormationSharingViewer::SetOpener(
+        [&opened](Meta::Modes::PvpFormationSquad, std::string by, std::string description) {
+            opened.push_back(by + ": " + description);
+        });
     auto message = std::make_shared<ClanChatFormationMessage>();
     message->MessageId = "f";
     message->SenderId = "other";
@@ -353,10 +405,12 @@ protected:
         UIPageClanChatElementTest::TearDown();
     }
     static std::string Enemy(const std::string& id, const std::string& nickname, int power, int points) {
-        return R"({"GetOpponentsInfoResult":{"Opponents":[{"UserId":")" + id + R"(","Power":)" + std::to_string(power) +
-               R"(,"Points":)" + std::to_string(points) + R"(,"Nickname":")" + nickname + R"(","Avatar":"Archer"}]}})";
+        return R"({"GetOpponentsInfoResult":{"Opponents":[{"UserId":")" + id + R"(","Power":)" +
+               std::to_string(power) + R"(,"Points":)" + std::to_string(points) + R"(,"Nickname":")" +
+               nickname + R"(","Avatar":"Archer"}]}})";
     }
-    static std::shared_ptr<StatusWrapperClanChatRevenge> Request(const std::string& id, const std::string& asker,
+    static std::shared_ptr<StatusWrapperClanChatRevenge> Request(const std::string& id,
+                                                                 const std::string& asker,
                                                                  const std::string& enemy) {
         ClanChatRevengeMessage message;
         message.Type = "SystemClanRevenge";
@@ -369,15 +423,19 @@ protected:
     ClanChatElementVengeance& Vengeance() { return *row_->Vengeance(); }
     void AwaitLookup() {
         ASSERT_TRUE(Vengeance().LastLookup().has_value());
-        for (int i = 0; i < 300 && !Vengeance().LastLookup()->IsCompleted(); ++i) RunFrames(1);
+        for (int i = 0; i < 300 && !Vengeance().LastLookup()->IsCompleted(); ++i)
+            RunFrames(1);
         RunFrames(1);
     }
     size_t ArenaRequestCount(const std::string& what) const {
         size_t count = 0;
-        for (const auto& request : Requests("/mm")) count += request.find(what) != std::string::npos ? 1 : 0;
+        for (const auto& request : Requests("/mm"))
+            count += request.find(what) != std::string::npos ? 1 : 0;
         return count;
     }
-    UIButtonStyle Style() { return Child(*node_, "Vengeance/Panel/Button").GetComponent<UIButtonStyleSwitcher>()->CurrentStyle(); }
+    UIButtonStyle Style() {
+        return Child(*node_, "Vengeance/Panel/Button").GetComponent<UIButtonStyleSwitcher>()->CurrentStyle();
+    }
     void Tap() { Child(*node_, "Vengeance/Panel/Button").GetComponent<UIButton>()->OnClick.Raise(); }
 
     RevengeSeen seen_;
@@ -401,7 +459,8 @@ TEST_F(ClanChatElementVengeanceTest, TheOwnRequestShowsTheSelfPartAndTheEnemyWit
 
 TEST_F(ClanChatElementVengeanceTest, AClanmatesRequestStartsTheRevengeOnceTheEnemyIsKnown) {
     AnswerArena(Enemy("enemy", "", 12345, 2500) + "," +
-                R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":3,"EndAt":)" + std::to_string(Now() + 100000) +
+                R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":3,"EndAt":)" +
+                std::to_string(Now() + 100000) +
                 R"(}},{"GetPlayerInfoResult":{"Points":1200,"MaxPoints":1300,"Nickname":"Me","Power":650}})");
     row_->SetContent(Row(Request("r1", "mate", "enemy"), true, "Mate"), 0);
     EXPECT_EQ(row_->CurrentMode(), Mode::UtilityVengeanceOther);
@@ -417,11 +476,13 @@ TEST_F(ClanChatElementVengeanceTest, AClanmatesRequestStartsTheRevengeOnceTheEne
     EXPECT_EQ(Text("Vengeance/Panel/Enemy/Name"), SecurityHelper::GetObfuscatedPlayerName("enemy"));
     Tap();
     ASSERT_TRUE(Vengeance().LastAction().has_value());
-    for (int i = 0; i < 300 && !Vengeance().LastAction()->IsCompleted(); ++i) RunFrames(1);
+    for (int i = 0; i < 300 && !Vengeance().LastAction()->IsCompleted(); ++i)
+        RunFrames(1);
     ASSERT_EQ(flow_->Calls.size(), 1U);
     const auto profile = Locator().GetInstance<Meta::Managers::ProfileManager>();
-    EXPECT_EQ(flow_->Calls[0], profile->Nickname().value_or("") +
-                                   " 4321 1200 vs token-r1  Archer 12345 2500 enemy enemy asked by mate type 4 battle -1");
+    EXPECT_EQ(flow_->Calls[0],
+              profile->Nickname().value_or("") +
+                  " 4321 1200 vs token-r1  Archer 12345 2500 enemy enemy asked by mate type 4 battle -1");
     EXPECT_EQ(seen_.UserIds, std::vector<std::string>{PlayerId});
 }
 
