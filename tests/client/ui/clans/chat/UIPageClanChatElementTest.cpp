@@ -198,6 +198,7 @@ TEST_F(UIPageClanChatElementTest, SizesWidenTheBubbleByFiftyAndTheRowIsAlways108
     row_->SetSize({300, 140});
     EXPECT_EQ(row_->LayoutRect()->SizeDelta(), Vector2(1080, 140));
     EXPECT_EQ(Rect("Header").SizeDelta(), Vector2(350, 140));
+    EXPECT_FALSE(Shown("Header/Time")) << "under a minute there is no time to show";
     row_->SetContent(Row(TextOf("f", "other", Now()), false), 1);
     row_->SetSize({120, 130});
     EXPECT_EQ(row_->LayoutRect()->SizeDelta(), Vector2(1080, 130));
