@@ -35,6 +35,7 @@
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/clans/ClanScreenTypes.h"
+#include "client/ui/clans/chat/ClanChatTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
@@ -70,6 +71,7 @@ void RegisterAssetTypes() {
     RegisterTroopScreenTypes();
     RegisterClanScreenTypes();
     RegisterMailScreenTypes();
+    RegisterClanChatTypes();
     RegisterRouletteTypes();
     HeadHunt::RegisterHeadHuntTypes();
     // The lobby scene's own components.
