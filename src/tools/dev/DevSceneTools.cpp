@@ -32,6 +32,10 @@
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
+#include "tools/dev/ClockEditors.h"
+#include "tools/dev/FeatureEditors.h"
+#include "tools/dev/ProgressEditors.h"
+#include "tools/dev/WalletEditor.h"
 
 namespace DevTools {
 
@@ -186,6 +190,10 @@ void RegisterDevToolTypes() {
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
         RegisterGameServicesDebugTypes();
+        RegisterClockEditorTypes();
+        RegisterWalletEditorTypes();
+        RegisterFeatureEditorTypes();
+        RegisterProgressEditorTypes();
     });
 }
 
