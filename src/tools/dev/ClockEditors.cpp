@@ -16,6 +16,7 @@
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/economy/LocalNotificationsConfig.h"
+#include "config/LocalizationConfig.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/DevicePreferences.h"
@@ -182,7 +183,9 @@ void UICheatsEditorLocalNotifications::Initialize() {
     if (const auto* table = configs ? configs->LocalNotificationsTable() : nullptr) {
         for (auto&& [key, row] : *table) {
             content_.push_back(row);
-            options.push_back(Client::Localization::Get(row->Title().value_or(std::string())));
+            const auto* title = row->TitleRef();
+            options.push_back(title != nullptr ? std::string(title->Value())
+                                               : Client::Localization::Wrap(row->Title().value_or(std::string())));
         }
     }
     if (auto dropdown = dropdownConfig_.lock()) {

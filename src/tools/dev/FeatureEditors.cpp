@@ -61,8 +61,15 @@ void UICheatsEditorExpeditions::Initialize() {
 }
 
 void UICheatsEditorExpeditions::Activate() {
-    SetGlobalLevel();
-    SetFactionProgress();
+    // Before the game's services exist (the menu shows each panel once as it is made) there is
+    // nothing to show or send.
+    if (!expeditionService_) return;
+    try {
+        SetGlobalLevel();
+        SetFactionProgress();
+    } catch (const std::exception& error) {
+        DevPanelKit::LogError(error.what());
+    }
 }
 
 void UICheatsEditorExpeditions::SetGlobalLevel() {
@@ -268,19 +275,27 @@ void UICheatsEditorRoulette::Initialize() {
 }
 
 void UICheatsEditorRoulette::Activate() {
-    if (auto field = inputFieldExperience_.lock()) {
-        auto client = DevPanelKit::FindService<Client::RouletteServiceClient>();
-        field->SetText(std::to_string(client ? client->GetExperience() : 0));
-    }
     auto service = DevPanelKit::FindService<Meta::Managers::RouletteService>();
-    const int32_t forced = service ? service->GetOverrideRollResult() : -1;
-    const auto found = std::find(range_.begin(), range_.end(), forced);
-    SetDropdownValue(found != range_.end() ? static_cast<int32_t>(found - range_.begin()) : 0);
-    // Nothing matched and the first option was already selected: send the reset all the same.
-    if (found == range_.end()) {
-        if (auto dropdown = dropdownTargetRoll_.lock(); dropdown && dropdown->Value() == 0) {
-            DropdownTargetRollValueChanged(0);
+    // Before the game's services exist there is nothing to show or send.
+    if (!service) return;
+    try {
+        if (auto field = inputFieldExperience_.lock()) {
+            auto client = DevPanelKit::FindService<Client::RouletteServiceClient>();
+            field->SetText(std::to_string(client ? client->GetExperience() : 0));
         }
+        const int32_t forced = service->GetOverrideRollResult();
+        const auto found = std::find(range_.begin(), range_.end(), forced);
+        auto dropdown = dropdownTargetRoll_.lock();
+        if (!dropdown) return;
+        const int32_t option = found != range_.end() ? static_cast<int32_t>(found - range_.begin()) : 0;
+        // An unmatched result selects the first option and sends -1, also when it was selected.
+        if (found == range_.end() && dropdown->Value() == 0) {
+            DropdownTargetRollValueChanged(0);
+        } else {
+            SetDropdownValue(option);
+        }
+    } catch (const std::exception& error) {
+        DevPanelKit::LogError(error.what());
     }
 }
 

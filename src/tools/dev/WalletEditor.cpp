@@ -119,10 +119,15 @@ void UICheatsEditorWallet::Activate() {
     const auto configs = DevPanelKit::FindService<Model::Configs::IConfigManager>();
     const auto* table = configs ? configs->CurrencyTable() : nullptr;
     if (table == nullptr) return;
-    for (auto&& [key, currency] : *table) {
-        auto row = pool_->Get();
-        rows_.push_back(row);
-        row->SetContent(*currency);
+    try {
+        for (auto&& [key, currency] : *table) {
+            auto row = pool_->Get();
+            rows_.push_back(row);
+            row->SetContent(*currency);
+        }
+    } catch (const std::exception& error) {
+        // The menu shows every panel once as it is made, maybe before the wallet can be read.
+        DevPanelKit::LogError(error.what());
     }
 }
 
