@@ -98,7 +98,7 @@ public:
     std::shared_ptr<Platform::RectTransform> LayoutRect() const override;
     void SetContent(const UICheatsEditorCampaign::UICheatsEditorCampaignData& data, int32_t dataIndex) override;
     void SetVisibility(bool isVisible) override { Client::UIBase::SetVisibility(isVisible); }
-    // "<b>007</b>: Extra Chest Slot".
+    // "<b>007</b>: " and the bonus id split at its capitals.
     static std::string Caption(int32_t level, const std::string& bonusId);
 
     static const Platform::SerializedMembers<UICheatsEditorCampaignElement>& Serialized();
