@@ -35,6 +35,7 @@
 #include "tools/dev/ClockEditors.h"
 #include "tools/dev/FeatureEditors.h"
 #include "tools/dev/ProgressEditors.h"
+#include "tools/dev/QuestsEditor.h"
 #include "tools/dev/WalletEditor.h"
 
 namespace DevTools {
@@ -194,6 +195,7 @@ void RegisterDevToolTypes() {
         RegisterWalletEditorTypes();
         RegisterFeatureEditorTypes();
         RegisterProgressEditorTypes();
+        RegisterQuestsEditorTypes();
     });
 }
 
