@@ -162,6 +162,21 @@ TEST_F(QuestsEditorTest, CompletingAClaimedQuestFailsAndChangesNothing) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(QuestsEditorTest, ClaimedQuestsAreListedAfterTheActiveOnes) {
+    Quests().ActivateQuest("quest_watch_ads", QuestGroupType::Daily, 2);
+    Quests().ActivateQuest("quest_kill_wolves", QuestGroupType::Daily, 0);
+    NoReward reward;
+    Quests().ClaimReward("quest_watch_ads", reward);
+    const auto sorted = Client::DailyQuestSortComparer::GetSorted(Quests(), QuestGroupType::Daily);
+    ASSERT_EQ(sorted.size(), 2U);
+    EXPECT_EQ(sorted[0].Quest->QuestId, "quest_kill_wolves");
+    EXPECT_FALSE(sorted[0].IsRewardClaimed);
+    EXPECT_EQ(sorted[1].Quest->QuestId, "quest_watch_ads");
+    EXPECT_TRUE(sorted[1].IsRewardClaimed);
+    EXPECT_EQ(sorted[1].Order, 10);
+    EXPECT_TRUE(Client::DailyQuestSortComparer::GetSorted(Quests(), QuestGroupType::Special).empty());
+}
+
 TEST_F(QuestsEditorTest, TheDayCountsWholeDaysSinceTheScheduleStart) {
     // The first schedule starts at 1767225600; the player's clock stands at 1768024800.
     Show<UICheatsEditorQuests>("Quests");
