@@ -35,6 +35,11 @@
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
+#include "tools/dev/ClockEditors.h"
+#include "tools/dev/FeatureEditors.h"
+#include "tools/dev/ProgressEditors.h"
+#include "tools/dev/QuestsEditor.h"
+#include "tools/dev/WalletEditor.h"
 
 namespace DevTools {
 
@@ -192,6 +197,11 @@ void RegisterDevToolTypes() {
         RegisterClanChestToolTypes();
         RegisterArenaBattleEditorTypes();
         RegisterInterestingInfoTypes();
+        RegisterClockEditorTypes();
+        RegisterWalletEditorTypes();
+        RegisterFeatureEditorTypes();
+        RegisterProgressEditorTypes();
+        RegisterQuestsEditorTypes();
     });
 }
 
