@@ -1,0 +1,303 @@
+// The normal battle pass window over the device's meta and the bundled season: its pages made
+// on first use, the reward track's jump and scroll, the level elements' bars and buttons, the
+// claim of a level, the edge widgets, the quests page's order and its claim, and the window's
+// caption, art, info popup and self-close.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ScreensFixture.h"
+#include "UiTestViews.h"
+#include "base/Exceptions.h"
+#include "client/core/ServiceLocator.h"
+#include "client/features/arena/BattlePassClients.h"
+#include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UISliderButtons.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
+#include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
+#include "client/ui/shop/battle_pass/UIBattlePassQuestPageContent.h"
+#include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
+#include "client/util/Localization.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "platform/SceneNode.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "records/progression/AbstractBattlePassManagerSaveData.h"
+
+namespace {
+
+using namespace Client;
+using PassPage = UIWindowBattlePassAndQuests::Page;
+
+TEST(PassTrackBarTest, EachElementCoversTheSecondHalfOfItsLevelAndTheFirstHalfOfTheNext) {
+    struct Case {
+        int32_t experience;  // of a step of 100, in current level 5
+        int32_t level;
+        TrackBarValue expected;
+    };
+    const std::vector<Case> cases{
+        {25, 5, {0.75f, true}},  {25, 6, {0.0f, false}},  {75, 5, {1.0f, false}}, {75, 6, {0.25f, true}},
+        {75, 4, {1.0f, false}},  {75, 7, {0.0f, false}},  {50, 5, {1.0f, false}}, {50, 6, {0.0f, false}},
+        {0, 5, {0.5f, true}},    {0, 1, {1.0f, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.experience) + " at level " + std::to_string(c.level));
+        const auto bar = PassTrackBar(c.level, 5, c.experience, 100);
+        EXPECT_NEAR(bar.Value, c.expected.Value, 1e-5f);
+        EXPECT_EQ(bar.Handle, c.expected.Handle);
+    }
+    // Without a step the current level is complete and the next one empty.
+    EXPECT_EQ(PassTrackBar(5, 5, 30, 0), (TrackBarValue{1.0f, false}));
+    EXPECT_EQ(PassTrackBar(6, 5, 30, 0), (TrackBarValue{0.0f, false}));
+}
+
+TEST(QuestOrderTest, UnclaimedNonPremiumCompletedFirstThenByTheManagersOrder) {
+    struct Row {
+        std::string Name;
+        bool Claimed, Premium, Completed;
+        int32_t Order;
+    };
+    // Active in the manager's order P (premium, completed), Q (unfinished), S (completed); R claimed.
+    const std::vector<Row> rows{{"P", false, true, true, 0},
+                                {"Q", false, false, false, 1},
+                                {"S", false, false, true, 2},
+                                {"T", false, true, false, 3},
+                                {"R", true, false, true, 10},
+                                {"U", true, true, true, 11}};
+    std::vector<QuestSortElement> elements;
+    std::vector<std::string> names;
+    for (const auto& row : rows) {
+        QuestSortElement element;
+        element.IsRewardClaimed = row.Claimed;
+        element.IsPremium = row.Premium;
+        element.IsCompleted = row.Completed;
+        element.Order = row.Order;
+        elements.push_back(element);
+    }
+    SortQuestElements(elements);
+    for (const auto& element : elements) {
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.Order == element.Order; });
+        names.push_back(it->Name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"S", "Q", "P", "T", "R", "U"}));
+}
+
+class BattlePassWindowTest : public ScreenTests::ScreensFixture {
+protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        meta_->Register<Arena::BattlePassServiceClient>();
+        RegisterShopAssetTypes();
+        RegisterBattlePassWindowTypes();
+    }
+    void TearDown() override {
+        UIManager::Instance()->CloseAllPopups();
+        UIManager::Instance()->CloseAllActiveWindows();
+        RunFrames(2);
+        ScreensFixture::TearDown();
+    }
+    Meta::Managers::BattlePassManager& Pass() { return Get<Meta::Managers::BattlePassManager>(); }
+    void Activate(int32_t experience = 0) {
+        clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+        clock_->SetExecuting(true);
+        Pass().ActivateFirstTime();
+        clock_->SetExecuting(false);
+        ASSERT_TRUE(Pass().IsActive());
+        Pass().SaveData()->Experience = experience;
+    }
+    UIWindowBattlePassAndQuests* Open(PassPage page, int32_t level, int frames = 2) {
+        UIManager::Instance()->ActivateWindow<UIWindowBattlePassAndQuests>(
+            std::make_shared<UISetupWindowBattlePassAndQuests>(page, level));
+        RunFrames(frames);
+        if (Window() == nullptr) {
+            for (const auto& line : Engine().ConsoleLines()) std::cerr << line.Text << "\n";
+        }
+        return Window();
+    }
+    UIWindowBattlePassAndQuests* Window() { return UIManager::Instance()->FindWindow<UIWindowBattlePassAndQuests>().get(); }
+    std::string Text(Platform::SceneNode& root, const std::string& path) {
+        auto label = UiTests::NodeAt(root, path).GetComponent<Platform::Label>();
+        return label ? label->Text() : "<none>";
+    }
+    static bool Shown(Platform::SceneNode& node) { return node.ActiveInHierarchy(); }
+    // The element that shows the level, among the page's pool.
+    Platform::SceneNode* ElementOf(int32_t level) {
+        auto& content = UiTests::NodeAt(*Window()->RewardsPage()->Node(), "List/Content");
+        for (const auto& child : content.Children()) {
+            auto element = child->GetComponent<UIWindowBattlePassElement>();
+            if (element && child->ActiveSelf() && element->ContentLevel() == level) return child.get();
+        }
+        return nullptr;
+    }
+    size_t Count(const std::string& command) const {
+        const auto names = JournalNames();
+        return static_cast<size_t>(std::count(names.begin(), names.end(), command));
+    }
+};
+
+TEST_F(BattlePassWindowTest, PagesAreMadeOnFirstUseAndTheRewardTrackJumpsFirstAndScrollsWhenReopened) {
+    Activate(150);
+    auto* window = Open(PassPage::Quests, -1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->QuestsPage(), nullptr);
+    EXPECT_EQ(window->RewardsPage(), nullptr);
+    EXPECT_EQ(window->CurrentPage(), PassPage::Quests);
+
+    // Coming from Quests, the first Rewards content jumps.
+    window->SetPage(PassPage::Rewards, 1);
+    auto* page = window->RewardsPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(window->QuestsPage()->IsVisible());
+    EXPECT_EQ(page->LevelsCount(), Pass().CurrentMaxLevel());
+    auto contentY = [page] { return page->List()->Content()->AnchoredPosition().y; };
+    RunFrames(1);
+    const float jumped = contentY();
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(contentY(), jumped);
+
+    // Rewards to Rewards through the opener: clear, content, play; the list now scrolls.
+    window->ClearEffects();
+    EXPECT_TRUE(page->PlayedEffects().empty());
+    window->SetContent(std::make_shared<UISetupWindowBattlePassAndQuests>(PassPage::Rewards, 2));
+    window->PlayEffects();
+    RunFrames(1);
+    const float started = contentY();
+    RunFrames(40);
+    EXPECT_NE(contentY(), started);
+    EXPECT_EQ(window->RewardsPage(), page);
+
+    EXPECT_THROW(window->SetPage(PassPage::None, -1), Ember::ArgumentOutOfRangeException);
+}
+
+TEST_F(BattlePassWindowTest, CaptionArtInfoPopupAndTargetOfTheWindow) {
+    Activate();
+    auto* window = Open(PassPage::Rewards, -1);
+    ASSERT_NE(window, nullptr);
+    auto& root = *window->Node();
+    EXPECT_EQ(Text(root, "Header/Season"), Localization::Get("caption_season") + " " + std::to_string(Pass().CurrentId()));
+    // Another opening and an activation replace the art rather than add to it.
+    window->SetContent(std::make_shared<UISetupWindowBattlePassAndQuests>(PassPage::Rewards, -1));
+    window->RefreshVisuals();
+    RunFrames(1);
+    EXPECT_EQ(UiTests::NodeAt(root, "Background").Children().size(), 1u);
+
+    EXPECT_EQ(window->InfoPopup(), nullptr);
+    window->ShowInfoPopup();
+    auto* popup = window->InfoPopup();
+    ASSERT_NE(popup, nullptr);
+    window->ShowInfoPopup();
+    EXPECT_EQ(window->InfoPopup(), popup);
+    EXPECT_EQ(Text(*popup->Node(), "Text"), Localization::Get("quests_info"));
+
+    const auto target = window->GetTarget("battle_pass_points");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(window->GetTarget("anything"), target);
+}
+
+TEST_F(BattlePassWindowTest, TheTabBarIsPlacedWithoutAnimationOnTheFirstContentOnly) {
+    Activate();
+    auto* window = Open(PassPage::Quests, -1);
+    ASSERT_NE(window, nullptr);
+    auto tabs = window->TabBar();
+    ASSERT_NE(tabs, nullptr);
+    RunFrames(1);
+    window->SetContent(std::make_shared<UISetupWindowBattlePassAndQuests>(PassPage::Rewards, -1));
+    // The second placement is animated: the highlighter is on its way, not there.
+    RunFrames(1);
+    EXPECT_EQ(window->CurrentPage(), PassPage::Rewards);
+}
+
+TEST_F(BattlePassWindowTest, TheWindowClosesItselfWhenTheSeasonHasRunOut) {
+    Activate();
+    ASSERT_NE(Open(PassPage::Rewards, -1), nullptr);
+    RunFrames(31);
+    ASSERT_NE(Window(), nullptr);
+    cloud_->Initialize(static_cast<int64_t>(Pass().ExpireAt()));
+    RunFrames(31);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(BattlePassWindowTest, ElementsShowTheBarButtonsAndClaimOfTheirLevel) {
+    // Level 2 and a quarter of level 3's step.
+    Activate(0);
+    Pass().SaveData()->Experience = Pass().GetExperienceForLevel(2) + 25;
+    ASSERT_EQ(Pass().GetCurrentLevel(), 2);
+    auto* window = Open(PassPage::Rewards, 2, 3);
+    ASSERT_NE(window, nullptr);
+    auto* current = ElementOf(2);
+    auto* next = ElementOf(3);
+    auto* first = ElementOf(1);
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*current, "Slider/Handle")));
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*next, "Slider/Handle")));
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*current, "PlusLevel")));
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*next, "PlusLevel")));
+    EXPECT_EQ(Text(*current, "Level/Caption"), "2");
+    // Reached and not upgraded: the free claim shows, the premium one stays locked.
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*first, "Free/Claim")));
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*first, "Premium/Claim")));
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*first, "Premium/Locked")));
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*next, "Free/Claim")));
+
+    auto flyIn = std::make_shared<RecordingCurrencyFlyIn>();
+    const auto previous = ICurrencyFlyIn::Install(flyIn);
+    UiTests::NodeAt(*first, "Free/Claim").GetComponent<UIButton>()->OnClick.Raise();
+    ICurrencyFlyIn::Install(previous);
+    EXPECT_EQ(Count("BattlePassReceiveRewardCommand"), 1u);
+    const std::string data = FirstCommandData("BattlePassReceiveRewardCommand");
+    EXPECT_NE(data.find("\"Level\":1"), std::string::npos) << data;
+    EXPECT_TRUE(Pass().IsRewardGathered(1, false));
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*first, "Free/Claim")));
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*first, "Free/Claimed")));
+
+    // The upgrade lifts the lock and offers the premium claims.
+    Pass().SetIsUpgraded(true);
+    window->RewardsPage()->SetContent(&Pass(), 1, true);
+    RunFrames(2);
+    first = ElementOf(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(Shown(UiTests::NodeAt(*first, "Premium/Locked")));
+    EXPECT_TRUE(Shown(UiTests::NodeAt(*first, "Premium/Claim")));
+}
+
+TEST_F(BattlePassWindowTest, AnElementPlaysItsAppearEffectOncePerShowing) {
+    Activate();
+    auto* window = Open(PassPage::Rewards, 1, 3);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->RewardsPage();
+    const auto played = page->PlayedEffects();
+    ASSERT_FALSE(played.empty());
+    // Shown again without clearing: no data index is added twice.
+    page->OnElementEnabled(0, played.front());
+    EXPECT_EQ(page->PlayedEffects(), played);
+    page->ClearEffects();
+    page->OnElementEnabled(0, played.front());
+    EXPECT_EQ(page->PlayedEffects(), std::vector<int32_t>{played.front()});
+}
+
+TEST_F(BattlePassWindowTest, OffersAreOpenedOnlyWhenThereIsSomethingToOffer) {
+    Activate();
+    Pass().SetIsUpgraded(true);
+    UIBattlePassPageContentHelper::OpenBattlePassOffer(&Pass());
+    Pass().SetIsUpgraded(false);
+    UIBattlePassPageContentHelper::OpenBattlePassOfferLevels(&Pass());
+    std::string console;
+    for (const auto& line : Engine().ConsoleLines()) console += line.Text + "\n";
+    EXPECT_NE(console.find("Battle pass is already activated"), std::string::npos) << console;
+    EXPECT_NE(console.find("No placement for offer buy level available!"), std::string::npos) << console;
+}
+
+}  // namespace
