@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "QuietCriteriaUIHelper.h"
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
@@ -29,6 +31,11 @@
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
 #include "client/util/Localization.h"
 #include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/DailyQuestManager.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
+#include "meta/progression/QuestManager.h"
+#include "records/progression/QuestManagerSaveData.h"
+#include "config/economy/QuestConfig.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -139,6 +146,11 @@ protected:
             if (element && child->ActiveSelf() && element->ContentLevel() == level) return child.get();
         }
         return nullptr;
+    }
+    std::string ConsoleText() {
+        std::string out;
+        for (const auto& line : Engine().ConsoleLines()) out += line.Text + "\n";
+        return out;
     }
     size_t Count(const std::string& command) const {
         const auto names = JournalNames();
@@ -298,6 +310,100 @@ TEST_F(BattlePassWindowTest, OffersAreOpenedOnlyWhenThereIsSomethingToOffer) {
     for (const auto& line : Engine().ConsoleLines()) console += line.Text + "\n";
     EXPECT_NE(console.find("Battle pass is already activated"), std::string::npos) << console;
     EXPECT_NE(console.find("No placement for offer buy level available!"), std::string::npos) << console;
+}
+
+}  // namespace
+
+namespace {
+
+class QuestsPageTest : public BattlePassWindowTest {
+protected:
+    void SetUp() override {
+        BattlePassWindowTest::SetUp();
+        // Descriptions read the key itself.
+        meta_->Wrap<Meta::Managers::ICriteriaUIHelper>(std::function<std::shared_ptr<Meta::Managers::ICriteriaUIHelper>()>(
+            [] { return std::make_shared<ScreenTests::QuietCriteriaUIHelper>(); }));
+        Activate();
+        clock_->SetExecuting(true);
+        Get<Meta::Managers::DailyQuestManager>().RegenerateGroups();
+        clock_->SetExecuting(false);
+    }
+    // The daily group's active quests, in the manager's order.
+    std::vector<std::string> DailyQuests() {
+        std::vector<std::string> keys;
+        for (auto&& [key, entry] : Get<Meta::Managers::QuestManager>().ActiveQuests()) {
+            if (entry->QuestGroup == Meta::Progression::QuestGroupType::Daily) keys.push_back(key);
+        }
+        return keys;
+    }
+    void Complete(const std::string& key) {
+        auto& quests = Get<Meta::Managers::QuestManager>();
+        quests.IncreaseProgress(key, UIQuestGroup::GetQuest(key)->Count());
+    }
+    UIQuestGroup& Daily() { return *Window()->QuestsPage()->Groups().at(0); }
+    UIQuestEntryView* EntryOf(const std::string& key) { return Daily().FindViewForQuest(key); }
+    std::string Caption(UIQuestEntryView& entry) { return Text(*entry.Node(), "Button/Caption"); }
+    bool ButtonShown(UIQuestEntryView& entry) { return UiTests::NodeAt(*entry.Node(), "Button").ActiveSelf(); }
+};
+
+TEST_F(QuestsPageTest, EntriesShowTheirStateOrderAndProgress) {
+    const auto keys = DailyQuests();
+    ASSERT_GE(keys.size(), 2u) << "the bundled daily set gives at least two quests";
+    Complete(keys[1]);
+    auto* window = Open(PassPage::Quests, -1, 3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->QuestsPage(), nullptr) << ConsoleText();
+    ASSERT_EQ(window->QuestsPage()->Groups().size(), 2u);
+    EXPECT_EQ(window->QuestsPage()->Groups()[0]->Type(), Meta::Progression::QuestGroupType::Daily);
+    EXPECT_EQ(window->QuestsPage()->Groups()[1]->Type(), Meta::Progression::QuestGroupType::Special);
+    const auto entries = Daily().Entries();
+    ASSERT_FALSE(entries.empty());
+    // The completed quest leads; the display order is the order of taking.
+    EXPECT_EQ(entries.front()->Config()->Key(), keys[1]);
+    for (size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_LT(entries[i - 1]->Node()->SiblingIndex(), entries[i]->Node()->SiblingIndex());
+    }
+    auto* done = EntryOf(keys[1]);
+    auto* open = EntryOf(keys[0]);
+    ASSERT_NE(done, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(done->State(), UIQuestEntryView::UIQuestEntryViewState::Claim);
+    EXPECT_EQ(Caption(*done), Localization::Get("quest_claim"));
+    EXPECT_EQ(open->State(), UIQuestEntryView::UIQuestEntryViewState::Normal);
+    EXPECT_EQ(Caption(*open), Localization::Get("Go_Button"));
+    const auto* config = open->Config();
+    EXPECT_EQ(Text(*open->Node(), "Description").rfind("(0/" + std::to_string(config->Count()) + ") ", 0), 0u)
+        << Text(*open->Node(), "Description");
+    EXPECT_EQ(Text(*open->Node(), "Rewards/Soft"), std::to_string(config->RewardSoft()));
+}
+
+TEST_F(QuestsPageTest, AClaimShowsDoneOnlyOnceTheCommandWentThrough) {
+    const auto keys = DailyQuests();
+    ASSERT_GE(keys.size(), 2u);
+    Complete(keys[0]);
+    auto* window = Open(PassPage::Quests, -1, 3);
+    ASSERT_NE(window, nullptr);
+    auto* claimable = EntryOf(keys[0]);
+    auto* unfinished = EntryOf(keys[1]);
+    ASSERT_NE(claimable, nullptr);
+    ASSERT_NE(unfinished, nullptr);
+
+    // A claim the meta refuses: logged, and the entry goes back to the quest's own state.
+    unfinished->SetState(UIQuestEntryView::UIQuestEntryViewState::Claim);
+    unfinished->OnButtonClick();
+    EXPECT_EQ(unfinished->State(), UIQuestEntryView::UIQuestEntryViewState::Normal);
+    EXPECT_TRUE(ButtonShown(*unfinished));
+
+    auto flyIn = std::make_shared<RecordingCurrencyFlyIn>();
+    const auto previous = ICurrencyFlyIn::Install(flyIn);
+    claimable->OnButtonClick();
+    ICurrencyFlyIn::Install(previous);
+    EXPECT_EQ(Count("DailyQuestClaimRewardCommand"), 1u);
+    EXPECT_EQ(claimable->State(), UIQuestEntryView::UIQuestEntryViewState::Done);
+    EXPECT_FALSE(ButtonShown(*claimable));
+    EXPECT_TRUE(UiTests::NodeAt(*claimable->Node(), "Done").ActiveSelf());
+    // The list keeps its order until the next refresh.
+    EXPECT_EQ(Daily().Entries().front().get(), claimable);
 }
 
 }  // namespace
