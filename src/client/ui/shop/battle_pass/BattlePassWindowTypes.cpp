@@ -6,6 +6,7 @@
 #include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
 #include "client/ui/shop/battle_pass/UIBattlePassQuestPageContent.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
+#include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client {
@@ -23,6 +24,11 @@ void RegisterBattlePassWindowTypes() {
         ResourceTypes::Register<UIWindowBattlePassAndQuests>();
         UIManager::RegisterOverlayClass<UIWindowBattlePassAndQuests>();
         UIManager::RegisterSetupClass<UISetupWindowBattlePassAndQuests>();
+        ResourceTypes::Register<UIWindowBattlePassArenaHeader>();
+        ResourceTypes::Register<UIBattlePassPageContentFeaturedUnit>();
+        ResourceTypes::Register<UIWindowBattlePassArena>();
+        UIManager::RegisterOverlayClass<UIWindowBattlePassArena>();
+        UIManager::RegisterSetupClass<UISetupWindowBattlePassArena>();
     });
 }
 

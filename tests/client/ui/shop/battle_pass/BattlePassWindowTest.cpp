@@ -29,9 +29,15 @@
 #include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
 #include "client/ui/shop/battle_pass/UIBattlePassQuestPageContent.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
+#include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
+#include "client/core/ServiceBus.h"
+#include "services/AbstractInstanceEvent.h"
 #include "client/util/Localization.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/DailyQuestManager.h"
+#include "meta/progression/ContentManager.h"
+#include "config/IConfigManager.h"
+#include "config/economy/AliasConfig.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "meta/progression/QuestManager.h"
 #include "records/progression/QuestManagerSaveData.h"
@@ -404,6 +410,59 @@ TEST_F(QuestsPageTest, AClaimShowsDoneOnlyOnceTheCommandWentThrough) {
     EXPECT_TRUE(UiTests::NodeAt(*claimable->Node(), "Done").ActiveSelf());
     // The list keeps its order until the next refresh.
     EXPECT_EQ(Daily().Entries().front().get(), claimable);
+}
+
+}  // namespace
+
+namespace {
+
+class ArenaPassWindowTest : public BattlePassWindowTest {
+protected:
+    Meta::Managers::BattlePassArenaManager& ArenaPass() { return Get<Meta::Managers::BattlePassArenaManager>(); }
+    void ActivateArena() {
+        clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+        clock_->SetExecuting(true);
+        Get<Meta::Managers::ContentManager>().Unlock(
+            *Get<Model::Configs::IConfigManager>().Alias()->ContentBattlePassArenaIdRef());
+        ArenaPass().ActivateBattlePass("battlepass_link_arena_1", 1);
+        clock_->SetExecuting(false);
+        ASSERT_TRUE(ArenaPass().IsActive());
+    }
+    UIWindowBattlePassArena* OpenArena(int32_t level) {
+        UIManager::Instance()->ActivateWindow<UIWindowBattlePassArena>(std::make_shared<UISetupWindowBattlePassArena>(level));
+        RunFrames(2);
+        auto* window = ArenaWindow();
+        if (window == nullptr) std::cerr << ConsoleText();
+        return window;
+    }
+    UIWindowBattlePassArena* ArenaWindow() { return UIManager::Instance()->FindWindow<UIWindowBattlePassArena>().get(); }
+};
+
+TEST_F(ArenaPassWindowTest, TheArenaWindowShowsItsPassAndFeaturedUnitAndClosesOnReset) {
+    ActivateArena();
+    auto* window = OpenArena(-1);
+    ASSERT_NE(window, nullptr);
+    auto page = window->Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Manager(), &ArenaPass());
+    EXPECT_EQ(page->LevelsCount(), ArenaPass().CurrentMaxLevel());
+    // The header owns the texture of the blurred picture it was last given.
+    auto header = window->Header();
+    ASSERT_NE(header, nullptr);
+    const auto first = header->OwnedTexture();
+    EXPECT_NE(first, nullptr);
+    window->RefreshContent(1);
+    EXPECT_NE(header->OwnedTexture(), first);
+
+    window->ShowInfoPopup();
+    ASSERT_NE(window->InfoPopup(), nullptr);
+    EXPECT_EQ(Text(*window->InfoPopup()->Node(), "Text"), Localization::Get("battlepass_arena_hint"));
+    EXPECT_NE(window->GetTarget("battle_pass_arena_points"), nullptr);
+
+    Meta::BusEvents::BattlePass::EventBattlePassArenaReset reset;
+    ServiceBus::Instance().Publish(reset);
+    RunFrames(2);
+    EXPECT_EQ(ArenaWindow(), nullptr);
 }
 
 }  // namespace
