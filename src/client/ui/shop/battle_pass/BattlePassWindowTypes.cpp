@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/shop/battle_pass/BattlePassStylers.h"
 #include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
 #include "client/ui/shop/battle_pass/UIBattlePassQuestPageContent.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
@@ -29,6 +30,11 @@ void RegisterBattlePassWindowTypes() {
         ResourceTypes::Register<UIWindowBattlePassArena>();
         UIManager::RegisterOverlayClass<UIWindowBattlePassArena>();
         UIManager::RegisterSetupClass<UISetupWindowBattlePassArena>();
+        ResourceTypes::Register<BattlePassStylerEndlessElement>();
+        ResourceTypes::Register<BattlePassStylerMainWindow>();
+        ResourceTypes::Register<BattlePassStylerPageBattlePass>();
+        ResourceTypes::Register<BattlePassStylerPageQuests>();
+        ResourceTypes::Register<BattlePassStylerWidget>();
     });
 }
 

@@ -31,6 +31,9 @@
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
 #include "client/core/ServiceBus.h"
+#include "client/config/settings/StyleAssets.h"
+#include "client/ui/framework/UIMeshEffects.h"
+#include "meta/progression/BattlePassEvents.h"
 #include "services/AbstractInstanceEvent.h"
 #include "client/util/Localization.h"
 #include "meta/progression/AbstractBattlePassManager.h"
@@ -463,6 +466,48 @@ TEST_F(ArenaPassWindowTest, TheArenaWindowShowsItsPassAndFeaturedUnitAndClosesOn
     ServiceBus::Instance().Publish(reset);
     RunFrames(2);
     EXPECT_EQ(ArenaWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using StylersTest = ArenaPassWindowTest;
+
+Platform::Color StartOf(Platform::SceneNode& node) { return node.GetComponent<SimpleGradient>()->StartColor(); }
+
+TEST_F(StylersTest, EachStylerTakesItsPassSeasonStyleOrTheDefaultAndHidesMissingPictures) {
+    Activate();
+    ActivateArena();
+    const auto styles = BattlePassStyles::Instance();
+    const auto* season = styles->GetStyle("season");
+    ASSERT_NE(season, nullptr);
+    ASSERT_EQ(styles->GetStyle("arena"), nullptr) << "the arena season's style has no entry";
+    const auto& fallback = styles->GetDefaultStyle();
+
+    auto* window = Open(PassPage::Rewards, -1);
+    ASSERT_NE(window, nullptr);
+    auto& page = *window->RewardsPage()->Node();
+    EXPECT_EQ(StartOf(UiTests::NodeAt(page, "Style/Free")), season->ColorGradientFree1);
+    EXPECT_EQ(StartOf(UiTests::NodeAt(*window->Node(), "Bottom")), season->ColorGradientBottom1);
+    // The season style has no tiles and no header picture.
+    EXPECT_FALSE(UiTests::NodeAt(page, "Style/Header").ActiveSelf());
+    EXPECT_FALSE(UiTests::NodeAt(page, "Style/TiledCenter").ActiveSelf());
+
+    // An activation of the other pass leaves the look alone; one of its own pass restyles it.
+    UiTests::NodeAt(page, "Style/Free").GetComponent<SimpleGradient>()->SetColors({0, 0, 0, 1}, {0, 0, 0, 1});
+    Meta::BusEvents::BattlePass::EventBattlePassActivated arena(ArenaPass().BattlePassType());
+    ServiceBus::Instance().Publish(arena);
+    EXPECT_EQ(StartOf(UiTests::NodeAt(page, "Style/Free")), (Platform::Color{0, 0, 0, 1}));
+    Meta::BusEvents::BattlePass::EventBattlePassActivated normal(Pass().BattlePassType());
+    ServiceBus::Instance().Publish(normal);
+    EXPECT_EQ(StartOf(UiTests::NodeAt(page, "Style/Free")), season->ColorGradientFree1);
+    UIManager::Instance()->CloseAllActiveWindows();
+    RunFrames(2);
+
+    auto* arenaWindow = OpenArena(-1);
+    ASSERT_NE(arenaWindow, nullptr);
+    EXPECT_EQ(StartOf(UiTests::NodeAt(*arenaWindow->Node(), "Page/Style/Free")), fallback.ColorGradientFree1);
 }
 
 }  // namespace
