@@ -30,6 +30,9 @@
 #include "client/ui/shop/battle_pass/UIBattlePassQuestPageContent.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
+#include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
+#include "meta/progression/GloryRoadService.h"
+#include "records/progression/GloryRoadManagerSaveData.h"
 #include "client/core/ServiceBus.h"
 #include "client/config/settings/StyleAssets.h"
 #include "client/ui/framework/UIMeshEffects.h"
@@ -508,6 +511,132 @@ TEST_F(StylersTest, EachStylerTakesItsPassSeasonStyleOrTheDefaultAndHidesMissing
     auto* arenaWindow = OpenArena(-1);
     ASSERT_NE(arenaWindow, nullptr);
     EXPECT_EQ(StartOf(UiTests::NodeAt(*arenaWindow->Node(), "Page/Style/Free")), fallback.ColorGradientFree1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GloryRoadFormsTest, BarsPowerTextsAndTargets) {
+    // Step 100 around the current level 5: exactly one element has the handle.
+    struct Bar {
+        int32_t experience, level;
+        TrackBarValue expected;
+    };
+    for (const auto& c : std::vector<Bar>{{50, 5, {1.0f, true}},
+                                          {50, 6, {0.0f, false}},
+                                          {51, 5, {1.0f, false}},
+                                          {51, 6, {0.01f, true}},
+                                          {20, 5, {0.7f, true}},
+                                          {20, 4, {1.0f, false}},
+                                          {20, 7, {0.0f, false}}}) {
+        SCOPED_TRACE(std::to_string(c.experience) + " at " + std::to_string(c.level));
+        const auto bar = GloryRoadTrackBar(c.level, 5, c.experience, 100, 100);
+        EXPECT_NEAR(bar.Value, c.expected.Value, 1e-4f);
+        EXPECT_EQ(bar.Handle, c.expected.Handle);
+    }
+    EXPECT_EQ(GloryRoadTrackBar(5, 5, 40, 0, 0), (TrackBarValue{1.0f, true}));
+    EXPECT_EQ(GloryRoadTrackBar(6, 5, 40, 0, 0), (TrackBarValue{0.0f, false}));
+
+    EXPECT_EQ(GloryRoadPower(998, 999), "998");
+    EXPECT_EQ(GloryRoadPower(5000, 999), "5000");
+    EXPECT_EQ(GloryRoadPower(45600, 999), "45.6k");
+    EXPECT_EQ(GloryRoadPower(9998, 9999), "9 998");
+    EXPECT_EQ(GloryRoadPower(9999, 9999), "9999");
+
+    // (reward level, current, levels) -> shown level
+    EXPECT_EQ(GloryRoadTarget(2, 9, 15), 2);
+    EXPECT_EQ(GloryRoadTarget(9, 9, 15), 9);
+    EXPECT_EQ(GloryRoadTarget(-1, 9, 15), 9);
+    EXPECT_EQ(GloryRoadTarget(-1, 20, 15), 15);
+}
+
+class GloryRoadWindowTest : public BattlePassWindowTest {
+protected:
+    Meta::Managers::GloryRoadService& Road() { return Get<Meta::Managers::GloryRoadService>(); }
+    Meta::Managers::SaveData::GloryRoadManagerSaveData& Save() {
+        return Section<Meta::Managers::SaveData::GloryRoadManagerSaveData>();
+    }
+    void Unlock(int32_t power, int32_t best, std::vector<int32_t> gathered) {
+        clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+        clock_->SetExecuting(true);
+        Get<Meta::Managers::ContentManager>().Unlock(*Get<Model::Configs::IConfigManager>().Alias()->ContentGloryRoadIdRef());
+        clock_->SetExecuting(false);
+        ASSERT_TRUE(Road().IsAvailable());
+        Save().Experience = power;
+        Save().MaxReachedExperience = best;
+        Save().GatheredRewards = std::move(gathered);
+    }
+    UIWindowGloryRoad* OpenRoad() {
+        UIManager::Instance()->ActivateWindow<UIWindowGloryRoad>(std::make_shared<UISetupWindowGloryRoad>());
+        RunFrames(3);
+        auto* window = UIManager::Instance()->FindWindow<UIWindowGloryRoad>().get();
+        if (window == nullptr) std::cerr << ConsoleText();
+        return window;
+    }
+    Platform::SceneNode* RoadElement(UIWindowGloryRoad& window, int32_t level) {
+        for (const auto& child : UiTests::NodeAt(*window.Node(), "List/Content").Children()) {
+            auto element = child->GetComponent<UIWindowGloryRoadElement>();
+            if (element && child->ActiveSelf() && element->ContentLevel() == level) return child.get();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GloryRoadWindowTest, OpensOnTheCurrentLevelShowsThePowerAndMarksTheRoadVisited) {
+    // Level 9 reached, everything below claimed.
+    Unlock(20000, 20000, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->LevelsCount(), 15);
+    EXPECT_EQ(window->GetTargetLevel(-1), 9);
+    EXPECT_EQ(Text(*window->Node(), "Total"), "20k");
+    EXPECT_EQ(Count("ContentManagerVisitCommand"), 1u);
+    EXPECT_NE(RoadElement(*window, 9), nullptr) << "the current level is in view";
+}
+
+TEST_F(GloryRoadWindowTest, AfterAClaimTheWindowMovesToTheNextUngatheredLevelBelow) {
+    // Current and best level 9; levels 2 and 8 still to claim, 4 just claimed.
+    Unlock(20000, 20000, {1, 3, 4, 5, 6, 7, 9});
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetTargetLevel(4), 2);
+    EXPECT_EQ(window->GetTargetLevel(9), 8);
+    Save().GatheredRewards = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_EQ(window->GetTargetLevel(4), 9);
+}
+
+TEST_F(GloryRoadWindowTest, PowerBelowAClaimedLevelKeepsTheBestBarAndTheClaims) {
+    // Best power reached level 6, current power fell to level 4 and a half.
+    Unlock(7999, 9999, {1, 2, 3});
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    window->ReachTarget(5, true);
+    RunFrames(2);
+    auto* five = RoadElement(*window, 5);
+    ASSERT_NE(five, nullptr);
+    auto bar = UiTests::NodeAt(*five, "Slider").GetComponent<Platform::Slider>();
+    auto best = UiTests::NodeAt(*five, "PreviousBest").GetComponent<Platform::Slider>();
+    EXPECT_FLOAT_EQ(bar->Value(), 0.0f) << "level 5 lies above the current level 4 and a half's node";
+    EXPECT_FLOAT_EQ(best->Value(), 1.0f);
+    EXPECT_TRUE(UiTests::NodeAt(*five, "Claim").ActiveSelf()) << "reached once, so still claimable";
+    EXPECT_EQ(Text(*five, "Amount"), "9 998");
+    // Exactly one element carries the handle, and the marker follows it.
+    int handles = 0;
+    for (int32_t level = 1; level <= window->LevelsCount(); ++level) {
+        auto* element = RoadElement(*window, level);
+        if (element != nullptr && element->GetComponent<UIWindowGloryRoadElement>()->GetHandle()) ++handles;
+    }
+    EXPECT_EQ(handles, 1);
+    EXPECT_TRUE(UiTests::NodeAt(*window->Node(), "Marker").ActiveSelf());
+
+    UiTests::NodeAt(*five, "Claim").GetComponent<UIButton>()->OnClick.Raise();
+    EXPECT_EQ(Count("GloryRoadGatherRewardCommand"), 1u);
+    EXPECT_TRUE(Road().IsRewardGathered(5));
+    EXPECT_FALSE(UiTests::NodeAt(*five, "Claim").ActiveSelf());
+    EXPECT_TRUE(UiTests::NodeAt(*five, "Claimed").ActiveSelf());
+
+    EXPECT_THROW(five->GetComponent<UIWindowGloryRoadElement>()->SetContent(0), Ember::ArgumentException);
 }
 
 }  // namespace
