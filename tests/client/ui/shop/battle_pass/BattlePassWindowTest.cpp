@@ -24,6 +24,7 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UISliderButtons.h"
+#include "client/ui/framework/UIStyleSwitchers.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
 #include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
@@ -637,6 +638,37 @@ TEST_F(GloryRoadWindowTest, PowerBelowAClaimedLevelKeepsTheBestBarAndTheClaims) 
     EXPECT_TRUE(UiTests::NodeAt(*five, "Claimed").ActiveSelf());
 
     EXPECT_THROW(five->GetComponent<UIWindowGloryRoadElement>()->SetContent(0), Ember::ArgumentException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestsPageTest, ACompletedPremiumQuestWithoutThePremiumPassLeadsToTheOffer) {
+    const auto keys = DailyQuests();
+    ASSERT_FALSE(keys.empty());
+    Complete(keys[0]);
+    auto* window = Open(PassPage::Quests, -1, 3);
+    ASSERT_NE(window, nullptr);
+    auto* entry = EntryOf(keys[0]);
+    ASSERT_NE(entry, nullptr);
+    const auto* premium = UIQuestGroup::GetQuest("quest_level_up_troops");
+    ASSERT_NE(premium, nullptr);
+    ASSERT_TRUE(premium->IsPremium());
+    const auto quest = Get<Meta::Managers::QuestManager>().ActiveQuests().Item(keys[0]);
+    entry->SetContent(quest, premium, true, false, Meta::Progression::QuestGroupType::Daily);
+    EXPECT_EQ(entry->State(), UIQuestEntryView::UIQuestEntryViewState::Claim);
+    EXPECT_TRUE(entry->IsUnavailableByPremium());
+    EXPECT_EQ(Caption(*entry), Localization::Get("quest_claim"));
+    EXPECT_EQ(UiTests::NodeAt(*entry->Node(), "Button").GetComponent<UIButtonStyleSwitcher>()->CurrentStyle(),
+              UIButtonStyle::Gray);
+    entry->OnButtonClick();
+    EXPECT_EQ(Count("DailyQuestClaimRewardCommand"), 0u);
+    EXPECT_NE(ConsoleText().find("Client.UIPopupBattlePassOffer"), std::string::npos) << ConsoleText();
+    Pass().SetIsUpgraded(true);
+    entry->RefreshContent();
+    EXPECT_EQ(UiTests::NodeAt(*entry->Node(), "Button").GetComponent<UIButtonStyleSwitcher>()->CurrentStyle(),
+              UIButtonStyle::Gold);
 }
 
 }  // namespace
