@@ -672,3 +672,30 @@ TEST_F(QuestsPageTest, ACompletedPremiumQuestWithoutThePremiumPassLeadsToTheOffe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GloryRoadWindowTest, TheEdgeWidgetsPointAtWhatIsScrolledOutOfView) {
+    // Power at level 7, best at 15, only level 14 left to claim.
+    Unlock(12000, 70000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15});
+    auto* window = OpenRoad();
+    ASSERT_NE(window, nullptr);
+    auto& root = *window->Node();
+    // Opened on the current level: level 14 lies before the first visible element.
+    ASSERT_GT(window->List()->StartIndex(), 15 - 14);
+    EXPECT_TRUE(UiTests::NodeAt(root, "WidgetReward").ActiveSelf());
+    EXPECT_EQ(window->WidgetRewardTarget(), 15 - 14 - 1);
+    EXPECT_FALSE(UiTests::NodeAt(root, "WidgetLvl").ActiveSelf());
+
+    // At the top the claimable level is in view and the current level lies after it.
+    window->ReachTarget(15, true);
+    RunFrames(2);
+    EXPECT_FALSE(UiTests::NodeAt(root, "WidgetReward").ActiveSelf());
+    EXPECT_EQ(window->WidgetRewardTarget(), -1);
+    ASSERT_TRUE(UiTests::NodeAt(root, "WidgetLvl").ActiveSelf());
+    EXPECT_EQ(Text(root, "WidgetLvl/NextLevel/Caption"), "7");
+    EXPECT_EQ(UiTests::NodeAt(root, "WidgetLvl").GetComponent<UIWidgetBattlePass>()->CurrentMode(),
+              UIWidgetBattlePass::Mode::NextLevel);
+}
+
+}  // namespace
