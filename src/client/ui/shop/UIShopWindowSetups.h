@@ -60,8 +60,9 @@ enum class BattlePassAndQuestsPage { None = -1, Rewards = 0, Quests = 1 };
 class UISetupWindowBattlePassAndQuests final : public AbstractUISetup {
 public:
     UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage page, int32_t level) : Page(page), Level(level) {}
-    // What an opening by name gets: the reward track at the first claimable level.
-    UISetupWindowBattlePassAndQuests() : UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage::Rewards, -1) {}
+    // What an opening by name gets: the quests, as the daily-quests widget and the quests' go
+    // action open the window.
+    UISetupWindowBattlePassAndQuests() : UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage::Quests, -1) {}
     ~UISetupWindowBattlePassAndQuests() override;
     std::string_view TypeName() const override { return "UISetupWindowBattlePassAndQuests"; }
 
