@@ -39,6 +39,8 @@
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
+#include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
+#include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -74,6 +76,8 @@ void RegisterAssetTypes() {
     RegisterClanChatTypes();
     RegisterRouletteTypes();
     HeadHunt::RegisterHeadHuntTypes();
+    RegisterBattlePassWindowTypes();
+    RegisterGloryRoadWindowTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -55,11 +55,14 @@ public:
 };
 
 // The pages of the pass window.
-enum class BattlePassAndQuestsPage { Rewards = 0, Quests = 1 };
+enum class BattlePassAndQuestsPage { None = -1, Rewards = 0, Quests = 1 };
 
 class UISetupWindowBattlePassAndQuests final : public AbstractUISetup {
 public:
     UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage page, int32_t level) : Page(page), Level(level) {}
+    // What an opening by name gets: the quests, as the daily-quests widget and the quests' go
+    // action open the window.
+    UISetupWindowBattlePassAndQuests() : UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage::Quests, -1) {}
     ~UISetupWindowBattlePassAndQuests() override;
     std::string_view TypeName() const override { return "UISetupWindowBattlePassAndQuests"; }
 
@@ -71,6 +74,7 @@ public:
 class UISetupWindowBattlePassArena final : public AbstractUISetup {
 public:
     explicit UISetupWindowBattlePassArena(int32_t level) : Level(level) {}
+    UISetupWindowBattlePassArena() : UISetupWindowBattlePassArena(-1) {}
     ~UISetupWindowBattlePassArena() override;
     std::string_view TypeName() const override { return "UISetupWindowBattlePassArena"; }
 
