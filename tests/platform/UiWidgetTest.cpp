@@ -243,6 +243,20 @@ TEST_F(InputFieldTest, TypedTextGoesInUpToTheLimitAndSubmittingEndsTheEditOnce) 
     EXPECT_EQ(field->Text(), "héll!");
 }
 
+TEST_F(InputFieldTest, OnlyAMultiLineFieldKeepsTheLineBreaksOfItsText) {
+    auto field = MakeField(InputField::ContentType::Standard);
+    field->SetText("one\ntwo");
+    EXPECT_EQ(field->Text(), "onetwo");
+    field->SetMultiLine(true);
+    field->SetText("one\ntwo\n");
+    EXPECT_EQ(field->Text(), "one\ntwo\n");
+    EXPECT_EQ(label_->Text(), "one\ntwo\n");
+    // Typing a line break still ends the edit.
+    Type("x\ny");
+    EXPECT_EQ(field->Text(), "one\ntwo\nx");
+    EXPECT_FALSE(field->IsFocused());
+}
+
 TEST_F(InputFieldTest, ContentTypesRefuseWhatTheyDoNotTake) {
     struct Case {
         InputField::ContentType Type;

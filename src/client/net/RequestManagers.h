@@ -78,6 +78,8 @@ public:
 
     // An address the policy refuses fails with ArgumentException and nothing is stored.
     void SetToken(const std::string& url, const std::string& token);
+    // The endpoint SetToken stored, empty before; read only, for the developer tools.
+    const std::string& BaseUrl() const { return url_; }
 
     // Reads a reply: the envelope's verdict, then every response published in order, then the
     // first response that stands for an exception raised. True when it did not raise.

@@ -57,6 +57,9 @@
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
+#include "client/startup/CriteriaUIHelper.h"
+#include "client/features/quests/BattleQuestCriteriaManager.h"
+#include "client/ui/modes/head_hunt/MissionsManager2Client.h"
 #include "client/features/arena/ArenaReminderSources.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/features/arena/PvpLeagueWatcher.h"
@@ -193,6 +196,12 @@ void ByType(IServiceLocator& locator) {
 template <class TInterface, class T>
 void Mapping(IServiceLocator& locator) {
     locator.RegisterInterface<TInterface, T>();
+}
+
+// The device's quest navigation, in place of the meta's stand-in that only the server keeps.
+void RegisterCriteriaUIHelper(IServiceLocator& locator) {
+    locator.Register<CriteriaUIHelper>();
+    locator.RegisterInterface<M::ICriteriaUIHelper, CriteriaUIHelper>();
 }
 
 // The lobby's default widgets read the community, roulette and boss clients through the sources.
@@ -781,11 +790,12 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"VipServiceClient", &ByType<VipServiceClient>},
         {"LocationSkinServiceClient", &RegisterLocationSkinServiceClient},
         {"LevelServiceClient", &ByType<Managers::LevelServiceClient>},
-        {"MissionsManager2Client", Pending},
+        {"MissionsManager2Client", &ByType<HeadHunt::MissionsManager2Client>},
+        {"IMissionsManager2Client", &Mapping<IMissionsManager2Client, HeadHunt::MissionsManager2Client>},
         {"MetaUIEventsListener", &ByType<MetaUIEventsListener>},
         {"OfferFlagPromoService", &ByType<Shop::OfferFlagPromoService>},
-        {"BattleQuestCriteriaManager", Pending},
-        {"ICriteriaUIHelper", Pending},
+        {"BattleQuestCriteriaManager", &ByType<BattleQuestCriteriaManager>},
+        {"ICriteriaUIHelper", &RegisterCriteriaUIHelper},
         {"BufferedBusPublisher", &ByType<BufferedBusPublisher>},
         {"IBusPublisher", &Mapping<Meta::Core::Bus::IBusPublisher, BufferedBusPublisher>},
         {"ClientCommandTimeManager", &ByType<ClientCommandTimeManager>},

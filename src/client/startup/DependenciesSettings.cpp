@@ -30,13 +30,17 @@
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "client/ui/modes/boss/BossScreenTypes.h"
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
+#include "client/ui/modes/head_hunt/UIWindowHeadHunt2.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/clans/ClanScreenTypes.h"
+#include "client/ui/clans/chat/ClanChatTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
+#include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
+#include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -69,7 +73,11 @@ void RegisterAssetTypes() {
     RegisterTroopScreenTypes();
     RegisterClanScreenTypes();
     RegisterMailScreenTypes();
+    RegisterClanChatTypes();
     RegisterRouletteTypes();
+    HeadHunt::RegisterHeadHuntTypes();
+    RegisterBattlePassWindowTypes();
+    RegisterGloryRoadWindowTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

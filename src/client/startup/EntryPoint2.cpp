@@ -2,6 +2,7 @@
 #include "client/startup/LobbyArrowPool.h"
 #include "client/features/lobby/PassiveRewardManagerClient.h"
 #include "client/features/lobby/VipServiceClient.h"
+#include "client/features/quests/BattleQuestCriteriaManager.h"
 #include "client/startup/OfferPopupAutoOpenService.h"
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
@@ -116,7 +117,7 @@ void Touch(IServiceLocator& locator) {
     locator.GetInstance<T>();
 }
 
-constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
+[[maybe_unused]] constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
 constexpr void (*NotBuiltStep)(IServiceLocator&) = nullptr;
 
 void DefaultShowErrorPopup(const EntryPoint2::ErrorPopup& popup) {
@@ -174,7 +175,7 @@ const std::vector<EntryPoint2::UpdatableType>& EntryPoint2::LateUpdatableTypes()
     static const std::vector<UpdatableType> types{
         {"SystemsManagerUpdater", &Resolve<SystemsManagerUpdater>},
         {"VfxService", &Resolve<VfxService>},
-        {"BattleQuestCriteriaManager", NotBuilt},
+        {"BattleQuestCriteriaManager", &Resolve<BattleQuestCriteriaManager>},
     };
     return types;
 }
@@ -197,7 +198,9 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"ProfileManagerClient", [](IServiceLocator& locator) { ProfileManagerClient::Instance().Initialize(locator); }},
         {"BattlefieldService", NotBuiltStep},
         {"BattlePassManager", NotBuiltStep},
-        {"BattleQuestCriteriaManager", NotBuiltStep},
+        {"BattleQuestCriteriaManager",
+         // Its first use subscribes it to the battle events.
+         [](IServiceLocator& locator) { static_cast<void>(locator.GetInstance<BattleQuestCriteriaManager>()); }},
         {"PvpLeagueWatcher",
          [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpLeagueWatcher>()->InitializeSystem(); }},
         {"LevelService", NotBuiltStep},

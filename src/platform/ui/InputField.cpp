@@ -42,7 +42,7 @@ std::string InputField::Appended(std::string text, std::string_view typed) const
             }
             continue;
         }
-        bool allowed = decoded && cp >= 0x20 && cp != 0x7F;
+        bool allowed = decoded && ((cp >= 0x20 && cp != 0x7F) || (multiLine_ && cp == U'\n'));
         switch (contentType_) {
         case ContentType::IntegerNumber:
             allowed = IsDigit(cp) || (cp == U'-' && text.empty());

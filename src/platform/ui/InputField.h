@@ -32,6 +32,9 @@ public:
     void SetCharacterLimit(int32_t limit);
     ContentType GetContentType() const { return contentType_; }
     void SetContentType(ContentType type);
+    // A multi-line field keeps the line breaks of the text it is given; typing one still submits.
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool multiLine) { multiLine_ = multiLine; }
     std::shared_ptr<Label> TextComponent() const { return textComponent_.lock(); }
     void SetTextComponent(const std::shared_ptr<Label>& label);
     // Shown while the text is empty.
@@ -81,6 +84,7 @@ private:
     int32_t selectionAnchor_ = 0;
     std::vector<std::function<void(const std::string&)>> onValueChanged_;
     std::vector<std::function<void(const std::string&)>> onEndEdit_;
+    bool multiLine_ = false;
 };
 
 }  // namespace Platform

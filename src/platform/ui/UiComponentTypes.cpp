@@ -316,7 +316,8 @@ const SerializedMembers<InputField>& InputField::Serialized() {
                            M::Member<&InputField::characterLimit_>("characterLimit"),
                            M::Member<&InputField::contentType_>("contentType"),
                            M::Member<&InputField::textComponent_>("textComponent"),
-                           M::Member<&InputField::placeholder_>("placeholder")};
+                           M::Member<&InputField::placeholder_>("placeholder"),
+                           M::Member<&InputField::multiLine_>("multiLine")};
     return members;
 }
 

@@ -28,10 +28,18 @@
 #include "tools/dev/BattleInspector.h"
 #include "tools/dev/BattleValidationPanels.h"
 #include "tools/dev/ClanRevengeTool.h"
+#include "tools/dev/ClanChestTool.h"
+#include "tools/dev/ArenaBattleEditor.h"
+#include "tools/dev/InterestingInfo.h"
 #include "tools/dev/GameServicesDebug.h"
 #include "tools/dev/LanguagePanels.h"
 #include "tools/dev/TestBattleDamageLogs.h"
 #include "tools/dev/TickRateDisplay.h"
+#include "tools/dev/ClockEditors.h"
+#include "tools/dev/FeatureEditors.h"
+#include "tools/dev/ProgressEditors.h"
+#include "tools/dev/QuestsEditor.h"
+#include "tools/dev/WalletEditor.h"
 
 namespace DevTools {
 
@@ -186,6 +194,14 @@ void RegisterDevToolTypes() {
         RegisterBattleValidationPanelTypes();
         RegisterClanRevengeToolTypes();
         RegisterGameServicesDebugTypes();
+        RegisterClanChestToolTypes();
+        RegisterArenaBattleEditorTypes();
+        RegisterInterestingInfoTypes();
+        RegisterClockEditorTypes();
+        RegisterWalletEditorTypes();
+        RegisterFeatureEditorTypes();
+        RegisterProgressEditorTypes();
+        RegisterQuestsEditorTypes();
     });
 }
 

@@ -18,6 +18,7 @@
 #include "meta/state/JournalExceptions.h"
 #include "platform/DevicePreferences.h"
 #include "records/cheats/CheatCommands.h"
+#include "records/economy/CurrencyChangeInfo.h"
 #include "support/HeadlessEngineFixture.h"
 #include "tools/dev/DevPanelKit.h"
 
@@ -169,6 +170,40 @@ std::vector<StateChange> StateChanges() {
              DevPanelKit::SendCheat(
                  Cheats::BrambleSiege::CheatBrambleSiegeCompleteLocationCommand(std::string("bs_chapter_1_level_1")));
          }},
+        {"rewind time", "CheatRewindTimeCommand", [] { DevPanelKit::SendCheat(Cheats::CheatRewindTimeCommand(7200)); }},
+        {"add currency", "CheatsAddCurrencyCommand",
+         [] {
+             DevPanelKit::SendCheat(
+                 Cheats::CheatsAddCurrencyCommand("gold", 1000, Meta::Economy::CurrencyChangeInfo::Cheats()));
+         }},
+        {"expedition level", "CheatsExpeditionsSetGlobalLevelCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExpeditionsSetGlobalLevelCommand(1)); }},
+        {"expedition faction", "CheatsExpeditionsSetFactionProgressCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExpeditionsSetFactionProgressCommand("ember", 3)); }},
+        {"expedition new set", "CheatsExpeditionsInitializeNewCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExpeditionsInitializeNewCommand()); }},
+        {"expedition finish", "CheatsExpeditionsFinishAllCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExpeditionsFinishAllCommand()); }},
+        {"expedition duplicate", "CheatsExpeditionsDuplicateActiveCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExpeditionsDuplicateActiveCommand()); }},
+        {"offer reward", "CheatsOfferTakeRewardCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsOfferTakeRewardCommand(std::string("offer"))); }},
+        {"roulette spins", "CheatsRouletteResetSpinsCountCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Roulette::CheatsRouletteResetSpinsCountCommand(4)); }},
+        {"roulette rewards", "CheatsRouletteResetClaimedRewardsCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Roulette::CheatsRouletteResetClaimedRewardsCommand()); }},
+        {"roulette free spin", "CheatsRouletteResetFreeSpinCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Roulette::CheatsRouletteResetFreeSpinCommand()); }},
+        {"roulette roll", "CheatsRouletteOverrideRollCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Roulette::CheatsRouletteOverrideRollCommand(4)); }},
+        {"quest progress", "CheatSetQuestProgressCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Quests::CheatSetQuestProgressCommand(std::string("quest"), 5)); }},
+        {"all quests", "CheatCompleteAllQuestsCommand",
+         [] { DevPanelKit::SendCheat(Cheats::Quests::CheatCompleteAllQuestsCommand()); }},
+        {"bonus", "CheatsExecuteBonusCommand",
+         [] { DevPanelKit::SendCheat(Cheats::CheatsExecuteBonusCommand(std::string("starter_pack"))); }},
+        {"battle pass experience", "CheatAddBattlePassExperience",
+         [] { DevPanelKit::SendCheat(Cheats::CheatAddBattlePassExperience(std::string("season_pass"), 10)); }},
     };
 }
 

@@ -3,6 +3,7 @@
 // the flow implements this and registers it; the popups reach it through the locator.
 
 #include <cstdint>
+#include <string>
 
 #include "base/TypeName.h"
 #include "client/core/Task.h"
@@ -18,6 +19,10 @@ public:
     ~IArenaFlowManager() override;
     // Prepares and starts the battle against a known opponent; handles its own failures.
     virtual Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                          Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) = 0;
+    // The same for a clan revenge: the enemy and the member who asked for it are named.
+    virtual Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                          std::string enemyId, std::string userAskId,
                                           Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) = 0;
     // Starts the battle the server prepared for the arena launcher; handles its own failures.
     virtual Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,

@@ -38,6 +38,8 @@ public:
 
     // One scheduling run; earlier notifications stay scheduled.
     void SendNotifications();
+    // The device layer that schedules, or null when the service has none.
+    ILocalNotificationPlatform* NotificationPlatform() const { return platform_.get(); }
     float NextSaveTs() const { return nextSaveTs_; }
 
 private:

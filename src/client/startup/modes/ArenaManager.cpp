@@ -622,6 +622,14 @@ Tasks::Task<void> ArenaFlowManager::SetupArmies(PvpLeaderBoardItemDto player, Ne
                                                  arenaBattleType, battleNumber);
 }
 
+Tasks::Task<void> ArenaFlowManager::SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                                std::string enemyId, std::string userAskId,
+                                                Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) {
+    return ArenaManager::Instance()->SetupArmies(
+        std::move(player), ArenaManagerOpponent(std::move(opponent), std::move(enemyId), std::move(userAskId)),
+        arenaBattleType, battleNumber);
+}
+
 Tasks::Task<void> ArenaFlowManager::SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,
                                                 Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) {
     return ArenaManager::Instance()->SetupArmies(std::move(player), std::move(prepared), arenaBattleType, battleNumber);

@@ -187,6 +187,9 @@ public:
     ~ArenaFlowManager() override;
     Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
                                   Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
+    Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetGetOpponentsResult::Opponent opponent,
+                                  std::string enemyId, std::string userAskId,
+                                  Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
     Tasks::Task<void> SetupArmies(PvpLeaderBoardItemDto player, Net::NetPrepareBattleResult prepared,
                                   Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
     void CancelCurrentMatchmaking() override;

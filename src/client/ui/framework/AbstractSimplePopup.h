@@ -57,7 +57,7 @@ public:
 
     static const Platform::SerializedMembers<UISimplePopup>& Serialized();
 
-private:
+protected:
     std::weak_ptr<Platform::Label> captionMessage_;
 };
 

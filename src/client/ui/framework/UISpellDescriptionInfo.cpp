@@ -42,7 +42,8 @@ const Platform::SerializedMembers<UIDescriptionInfo>& UIDescriptionInfo::Seriali
     using M = Platform::SerializedMembers<T>;
     static const M members{M::Member<&T::target_>("_target"), M::Member<&T::isHideOnMissClick_>("_isHideOnMissClick"),
                            M::Member<&T::openButton_>("_openButton"),
-                           M::Member<&T::layoutRectTriangle_>("_layoutRectTriangle")};
+                           M::Member<&T::layoutRectTriangle_>("_layoutRectTriangle"),
+                           M::Member<&T::captionMessage_>("_captionMessage")};
     return members;
 }
 

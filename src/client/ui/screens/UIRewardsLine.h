@@ -15,6 +15,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIBase.h"
+#include "client/ui/framework/IMissionsRewardsLine.h"
 #include "client/ui/framework/IRaceRewardsLine.h"
 #include "client/ui/framework/IRouletteRewardsLine.h"
 #include "client/ui/framework/UIEvent.h"
@@ -221,9 +222,11 @@ EMBER_TYPE_NAME(Client::UIRewardsLineBase, "Client.UIRewardsLineBase")
 namespace Client {
 
 class UIRewardsLineMissions final
-    : public UIRewardsLine<Meta::CommandProcessor::Commands::Missions2::Missions2ReceiveRewardExperienceCommand> {
+    : public UIRewardsLine<Meta::CommandProcessor::Commands::Missions2::Missions2ReceiveRewardExperienceCommand>,
+      public IMissionsRewardsLine {
 public:
     ~UIRewardsLineMissions() override;
+    void SetMissionsLine(const IMissionsRewardsLine::Line& experienceLine) override { SetContent(experienceLine); }
 };
 
 class UIRewardsLineRace final

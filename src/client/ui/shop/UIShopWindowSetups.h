@@ -10,6 +10,7 @@
 
 #include "base/TypeName.h"
 #include "client/ui/framework/AbstractUISetup.h"
+#include "client/ui/framework/IWindowTargetPage.h"
 
 namespace Model::Configs {
 class CurrencyConfig;
@@ -55,13 +56,22 @@ public:
 };
 
 // The pages of the pass window.
-enum class BattlePassAndQuestsPage { Rewards = 0, Quests = 1 };
+enum class BattlePassAndQuestsPage { None = -1, Rewards = 0, Quests = 1 };
 
-class UISetupWindowBattlePassAndQuests final : public AbstractUISetup {
+class UISetupWindowBattlePassAndQuests final : public AbstractUISetup, public IWindowTargetPage {
 public:
     UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage page, int32_t level) : Page(page), Level(level) {}
+    // What an opening by name gets: the quests, as the daily-quests widget and the quests' go
+    // action open the window.
+    UISetupWindowBattlePassAndQuests() : UISetupWindowBattlePassAndQuests(BattlePassAndQuestsPage::Quests, -1) {}
     ~UISetupWindowBattlePassAndQuests() override;
     std::string_view TypeName() const override { return "UISetupWindowBattlePassAndQuests"; }
+
+    // For the quests' go actions, which open the window by name.
+    void SetTarget(int32_t page, int32_t level) override {
+        Page = static_cast<BattlePassAndQuestsPage>(page);
+        Level = level;
+    }
 
     BattlePassAndQuestsPage Page;
     // The reward level to show first; -1 for none.
@@ -71,6 +81,7 @@ public:
 class UISetupWindowBattlePassArena final : public AbstractUISetup {
 public:
     explicit UISetupWindowBattlePassArena(int32_t level) : Level(level) {}
+    UISetupWindowBattlePassArena() : UISetupWindowBattlePassArena(-1) {}
     ~UISetupWindowBattlePassArena() override;
     std::string_view TypeName() const override { return "UISetupWindowBattlePassArena"; }
 

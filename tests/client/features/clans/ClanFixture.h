@@ -42,6 +42,9 @@ private:
 
 class ClanFixture : public FeatureTesting::ClientMetaFixture {
 protected:
+    ClanFixture() = default;
+    // The game data's texts in that language.
+    explicit ClanFixture(const std::string& language) : ClientMetaFixture(language) {}
     void SetUp() override;
     void TearDown() override;
 

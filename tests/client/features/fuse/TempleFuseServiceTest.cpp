@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "ClientMetaFixture.h"
+#include "base/Exceptions.h"
+#include "config/IConfigManager.h"
+#include "config/economy/AliasConfig.h"
+#include "meta/progression/ContentManager.h"
+#include "client/core/BufferedBusPublisher.h"
 #include "client/core/IAnalyticsConsent.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -20,6 +25,7 @@
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/PlayerSquadsManager.h"
+#include "meta/economy/EventCurrencyChanged.h"
 #include "platform/Analytics.h"
 #include "records/army/PlayerData.h"
 #include "records/army/PlayerSquadsSaveData.h"
@@ -172,6 +178,115 @@ TEST_F(TempleFuseServiceTest, FusesTheIdsInTheOrderGivenAndAnnouncesTheNewCard) 
     EXPECT_EQ(field("soft_cost"), "300");  // gold is the soft currency
     EXPECT_EQ(field("hard_cost"), "0");
 }
+
+TEST_F(TempleFuseServiceTest, AvailabilityFollowsTheFuseContent) {
+    EXPECT_FALSE(Service().IsAvailable());
+    Get<Meta::Managers::ContentManager>().Unlock(*Get<Model::Configs::IConfigManager>().Alias()->ContentFuseIdRef());
+    EXPECT_TRUE(Service().IsAvailable());
+}
+
+TEST_F(TempleFuseServiceTest, OldUnitsAndStarsListEachCardInTheOrderGiven) {
+    auto squads = Give({{"footman", 2}, {"archer", 3}, {"footman", 1}});
+    Gold() = 10000;
+    ASSERT_TRUE(Service().Fuse(squads));
+    const auto reported = Reported("units_fuse");
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(reported[0][0].second.value_or("null"), "footman_2/archer_3/footman_1");
+    EXPECT_EQ(reported[0][1].second.value_or("null"), "2/3/1");
+    EXPECT_EQ(reported[0][8].second.value_or("null"), "700");  // 100, doubled per level above the first
+}
+
+TEST_F(TempleFuseServiceTest, ARuleBrokenInsideTheCommandReachesTheCallerAndReportsNothing) {
+    FusedEvents events;
+    // Cards the army does not hold: priced and paid for, but the command finds nothing to fuse.
+    Client::TempleFuseService::SquadList squads;
+    for (int32_t id : {900, 901, 902}) squads.push_back(std::make_shared<Meta::Army::SquadData>(id, "footman", 1, -1));
+    Gold() = 1000;
+    EXPECT_THROW(Service().Fuse(squads), Ember::GameLogicMetaException);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
+    EXPECT_EQ(Gold(), 1000);
+
+    // The next fuse is heard once: nothing is left listening from the failed one.
+    ASSERT_TRUE(Service().Fuse(Give({{"footman", 1}, {"archer", 1}, {"footman", 1}})));
+    EXPECT_EQ(events.troops.size(), 1U);
+    EXPECT_EQ(Reported("units_fuse").size(), 1U);
+}
+
+// Drops the events still queued behind the first currency change of a command: the squads'
+// events of a fuse never reach the client bus.
+struct DropAfterCurrencyChange {
+    explicit DropAfterCurrencyChange(Client::BufferedBusPublisher& publisher) : publisher(publisher) {
+        Client::ServiceBus::Instance().Subscribe<Meta::BusEvents::EventCurrencyChanged>(
+            this, &DropAfterCurrencyChange::On);
+    }
+    ~DropAfterCurrencyChange() {
+        Client::ServiceBus::Instance().Unsubscribe<Meta::BusEvents::EventCurrencyChanged>(
+            this, &DropAfterCurrencyChange::On);
+    }
+    void On(const Meta::BusEvents::EventCurrencyChanged&) {
+        ++changes;
+        publisher.Truncate(0);
+    }
+    Client::BufferedBusPublisher& publisher;
+    int changes = 0;
+};
+
+TEST_F(TempleFuseServiceTest, AFuseWhoseCardNeverArrivesStillSucceedsButReportsNothing) {
+    FusedEvents events;
+    const auto squads = Give({{"footman", 1}, {"archer", 1}, {"footman", 1}});
+    Gold() = 1000;
+    DropAfterCurrencyChange drop(Get<Client::BufferedBusPublisher>());
+    EXPECT_TRUE(Service().Fuse(squads));
+    EXPECT_EQ(drop.changes, 1);
+    EXPECT_EQ(FusedIds().size(), 3U);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
+}
+
+// The common rarity's fuse price in another currency, and the rare one in the hard currency.
+class TempleFuseCurrencyTest : public TempleFuseServiceTest, public testing::WithParamInterface<std::string> {
+protected:
+    TempleFuseCurrencyTest() {
+        config_.SetTable("rarity", R"({
+  "common": {"Key": "common", "Order": 1, "FusePriceCurreny": ")" + GetParam() + R"(", "FusePrice": 100, "Name": "rarity_common"},
+  "rare": {"Key": "rare", "Order": 2, "FusePriceCurreny": "gems", "FusePrice": 250, "Name": "rarity_rare"},
+  "epic": {"Key": "epic", "Order": 3, "FusePriceCurreny": "gold", "FusePrice": 600, "Name": "rarity_epic"},
+  "legendary": {"Key": "legendary", "Order": 4, "FusePriceCurreny": "gold", "FusePrice": 1500, "Name": "rarity_legendary"}
+})");
+    }
+    void SetBalance(const std::string& currency, int32_t amount) {
+        Section<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary.SetItem(currency, amount);
+    }
+};
+
+TEST_P(TempleFuseCurrencyTest, TheCostGoesToTheSoftOrHardFieldByThePriceCurrency) {
+    const auto squads = Give({{"footman", 1}, {"archer", 1}, {"footman", 1}});
+    SetBalance(GetParam(), 1000);
+    ASSERT_TRUE(Service().Fuse(squads));
+    const auto reported = Reported("units_fuse");
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(reported[0][8].first, "soft_cost");
+    EXPECT_EQ(reported[0][8].second.value_or("null"), GetParam() == "gold" ? "300" : "0");
+    EXPECT_EQ(reported[0][9].first, "hard_cost");
+    EXPECT_EQ(reported[0][9].second.value_or("null"), GetParam() == "gems" ? "300" : "0");
+}
+
+TEST_P(TempleFuseCurrencyTest, CardsPricedInTwoCurrenciesFailBeforeAnythingHappens) {
+    if (GetParam() == "gems") GTEST_SKIP() << "one currency for both rarities";
+    FusedEvents events;
+    const auto squads = Give({{"footman", 1}, {"raider", 1}, {"footman", 1}});
+    SetBalance(GetParam(), 10000);
+    SetBalance("gems", 10000);
+    const size_t before = JournalSize();
+    EXPECT_THROW(Service().GetFusePriceTotal(squads), Ember::GameDesignException);
+    EXPECT_THROW(Service().Fuse(squads), Ember::GameDesignException);
+    EXPECT_EQ(JournalSize(), before);
+    EXPECT_TRUE(events.troops.empty());
+    EXPECT_TRUE(Reported("units_fuse").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Currencies, TempleFuseCurrencyTest, testing::Values("gold", "gems", "lucky_points"));
 
 }  // namespace
 }  // namespace FuseTests

@@ -3,6 +3,7 @@
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -41,11 +42,6 @@ const Platform::SerializedMembers<UIWindowLibrary>& UIWindowLibrary::Serialized(
     return members;
 }
 
-const Platform::SerializedMembers<UIWindowGloryRoad>& UIWindowGloryRoad::Serialized() {
-    static const Platform::SerializedMembers<UIWindowGloryRoad> members{};
-    return members;
-}
-
 void RegisterScreenTestViews() {
     using Platform::ResourceTypes;
     ResourceTypes::Register<UIPageTest>();
@@ -53,15 +49,14 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIFightPanelTest>();
     ResourceTypes::Register<UIScreenHonorHuntTest>();
     ResourceTypes::Register<UIWindowLibrary>();
-    ResourceTypes::Register<UIWindowGloryRoad>();
     Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
-    Client::UIManager::RegisterOverlayClass<UIWindowGloryRoad>();
     ResourceTypes::Register<UIPopupLuckyCardTest>();
     ResourceTypes::Register<UIPopupTestOther>();
     Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
-    Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
+    // The real glory road window.
+    Client::RegisterGloryRoadWindowTypes();
     TestSupport::RegisterStandInShopWindow();
     ResourceTypes::Register<UIPopupPassiveReward>();
     Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();

@@ -61,10 +61,6 @@ class UISetupWindowLibrary final : public Client::AbstractUISetup {
 public:
     std::string_view TypeName() const override { return "UISetupWindowLibrary"; }
 };
-class UISetupWindowGloryRoad final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupWindowGloryRoad"; }
-};
 
 class UIWindowLibrary final : public Client::UIWindowBase<UISetupWindowLibrary> {
 public:
@@ -72,11 +68,6 @@ public:
     static const Platform::SerializedMembers<UIWindowLibrary>& Serialized();
 };
 
-class UIWindowGloryRoad final : public Client::UIWindowBase<UISetupWindowGloryRoad> {
-public:
-    bool SetContent(UISetupWindowGloryRoad&) override { return true; }
-    static const Platform::SerializedMembers<UIWindowGloryRoad>& Serialized();
-};
 
 // A card popup of the battle setup bar's list until the card popups are built, and another popup.
 class UISetupPopupTestCard final : public Client::AbstractUISetup {
@@ -119,9 +110,7 @@ EMBER_TYPE_NAME(ScreenTests::UIInventoryPanelTest, "Tests.UIInventoryPanelTest")
 EMBER_TYPE_NAME(ScreenTests::UIFightPanelTest, "Tests.UIFightPanelTest")
 EMBER_TYPE_NAME(ScreenTests::UIScreenHonorHuntTest, "Tests.UIScreenHonorHuntTest")
 EMBER_TYPE_NAME(ScreenTests::UISetupWindowLibrary, "Client.UISetupWindowLibrary")
-EMBER_TYPE_NAME(ScreenTests::UISetupWindowGloryRoad, "Client.UISetupWindowGloryRoad")
 EMBER_TYPE_NAME(ScreenTests::UIWindowLibrary, "Client.UIWindowLibrary")
-EMBER_TYPE_NAME(ScreenTests::UIWindowGloryRoad, "Client.UIWindowGloryRoad")
 EMBER_TYPE_NAME(ScreenTests::UIPopupLuckyCardTest, "Client.UIPopupLuckyCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestCard, "Tests.UISetupPopupTestCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther")

@@ -176,6 +176,8 @@ public:
     bool IsRouletteActive() const { return isRouletteActive_; }
     bool IsTransactionInProgress() const { return isTransactionInProgress_; }
     bool IsSpeedupPerformed() const { return wheel_.IsSpeedup(); }
+    // Redraws the reward progress line from the roulette's current experience.
+    void SetProgressLine() { RefreshRewardsLine(); }
 
     static const Platform::SerializedMembers<UIWindowRoulette>& Serialized();
 

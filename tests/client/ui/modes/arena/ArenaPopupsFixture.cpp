@@ -38,6 +38,20 @@ Client::Tasks::Task<void> RecordingArenaFlow::SetupArmies(Client::PvpLeaderBoard
 }
 
 Client::Tasks::Task<void> RecordingArenaFlow::SetupArmies(Client::PvpLeaderBoardItemDto player,
+                                                          Client::Net::NetGetOpponentsResult::Opponent opponent,
+                                                          std::string enemyId, std::string userAskId,
+                                                          Meta::Modes::ArenaBattleType arenaBattleType,
+                                                          int32_t battleNumber) {
+    PopupsAtSetup.push_back(Client::UIManager::Instance()->OpenedPopups().size());
+    Calls.push_back(Ember::Format("SetupArmies {0} {1} vs {2} {3} {4} {5} {6} enemy {7} asked by {8} type {9} battle {10}",
+                                  player.Name.value_or(""), player.Power, opponent.MatchToken.value_or(""),
+                                  opponent.Nickname.value_or(""), opponent.Avatar.value_or(""), opponent.Power,
+                                  opponent.Points, enemyId, userAskId, static_cast<int32_t>(arenaBattleType),
+                                  battleNumber));
+    co_return;
+}
+
+Client::Tasks::Task<void> RecordingArenaFlow::SetupArmies(Client::PvpLeaderBoardItemDto player,
                                                           Client::Net::NetPrepareBattleResult prepared,
                                                           Meta::Modes::ArenaBattleType arenaBattleType,
                                                           int32_t battleNumber) {

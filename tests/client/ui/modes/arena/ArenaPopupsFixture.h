@@ -40,6 +40,10 @@ public:
     Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
                                           Client::Net::NetGetOpponentsResult::Opponent opponent,
                                           Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
+    Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player,
+                                          Client::Net::NetGetOpponentsResult::Opponent opponent, std::string enemyId,
+                                          std::string userAskId, Meta::Modes::ArenaBattleType arenaBattleType,
+                                          int32_t battleNumber) override;
     Client::Tasks::Task<void> SetupArmies(Client::PvpLeaderBoardItemDto player, Client::Net::NetPrepareBattleResult prepared,
                                           Meta::Modes::ArenaBattleType arenaBattleType, int32_t battleNumber) override;
     void CancelCurrentMatchmaking() override;

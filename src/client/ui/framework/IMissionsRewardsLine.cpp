@@ -1,0 +1,7 @@
+#include "client/ui/framework/IMissionsRewardsLine.h"
+
+namespace Client {
+
+IMissionsRewardsLine::~IMissionsRewardsLine() = default;
+
+}  // namespace Client
