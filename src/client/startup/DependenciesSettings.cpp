@@ -38,6 +38,7 @@
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/ui/shop/pass_offers/PassOfferPopups.h"
+#include "client/ui/shop/UIPopupLuckyCard.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -72,6 +73,7 @@ void RegisterAssetTypes() {
     RegisterMailScreenTypes();
     RegisterRouletteTypes();
     RegisterPassOfferTypes();
+    RegisterLuckyCardTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -56,9 +56,12 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIWindowGloryRoad>();
     Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
     Client::UIManager::RegisterOverlayClass<UIWindowGloryRoad>();
-    ResourceTypes::Register<UIPopupLuckyCardTest>();
+    // A program that has the real lucky card popup keeps it.
+    if (ResourceTypes::Find(Ember::TypeName<UIPopupLuckyCardTest>()) == nullptr) {
+        ResourceTypes::Register<UIPopupLuckyCardTest>();
+        Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
+    }
     ResourceTypes::Register<UIPopupTestOther>();
-    Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
