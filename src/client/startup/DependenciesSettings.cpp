@@ -39,6 +39,7 @@
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/ui/shop/pass_offers/PassOfferPopups.h"
 #include "client/ui/shop/UIPopupLuckyCard.h"
+#include "client/ui/shop/UIPopupBoxList.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -74,6 +75,7 @@ void RegisterAssetTypes() {
     RegisterRouletteTypes();
     RegisterPassOfferTypes();
     RegisterLuckyCardTypes();
+    RegisterBoxListTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -111,10 +111,12 @@ struct UISetupPopupBuyCards {
 
 class UIPopupBuyCards {};
 
-// The campaign chest list; a marker until its view lands.
-struct UISetupPopupBoxList {};
+// The campaign chest list, in the shop's folder and opened by its registered name.
+struct UISetupPopupBoxList : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupPopupBoxList"; }
+};
 
-class UIPopupBoxList {};
+inline constexpr std::string_view UIPopupBoxListTypeName = "Client.UIPopupBoxList";
 
 }  // namespace Client
 
@@ -124,4 +126,4 @@ EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalS
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UISetupPopupLuckyCard, "Client.UISetupPopupLuckyCard")
 EMBER_TYPE_NAME(Client::UIPopupBuyCards, "Client.UIPopupBuyCards")
-EMBER_TYPE_NAME(Client::UIPopupBoxList, "Client.UIPopupBoxList")
+EMBER_TYPE_NAME(Client::UISetupPopupBoxList, "Client.UISetupPopupBoxList")
