@@ -26,6 +26,7 @@
 #include "config/economy/RewardChestConfig.h"
 #include "meta/economy/CampaignChestManager.h"
 #include "meta/economy/EventCurrencyChanged.h"
+#include "platform/Component.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Label.h"
@@ -78,7 +79,8 @@ std::string Two(int64_t value) { return value < 10 ? "0" + std::to_string(value)
 
 // ---- one chest
 
-UIPopupBoxListElement::UIPopupBoxListElement() = default;
+// The waiting chest refreshes its time and price every 30th frame.
+UIPopupBoxListElement::UIPopupBoxListElement() : UIBase(Platform::ComponentUpdates::Update) {}
 UIPopupBoxListElement::~UIPopupBoxListElement() = default;
 
 UIPopupBoxListElement::Mode UIPopupBoxListElement::ModeFor(std::optional<int64_t> openTime, int64_t now) {

@@ -15,7 +15,13 @@
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
+#include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
+#include "client/features/ads/AdWrapper.h"
+#include "client/features/ads/AdsForChestsManager.h"
+#include "client/util/Localization.h"
+#include "client/util/format/TimeUtils.h"
+#include "base/Format.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
@@ -141,6 +147,82 @@ TEST_F(BoxListPopupTest, AWaitingChestIsClosedWithItsCountdownThenToOpenAndOpens
     const auto names = JournalNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "CampaignChestOpenCommand"), 0);
     EXPECT_NE(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr);
+}
+
+// An ad back end whose readiness the test sets.
+class TestAds final : public IAdWrapper {
+public:
+    bool IsAvailable() const override { return true; }
+    bool IsReadyInterstitial() const override { return false; }
+    bool IsRewardedAdReady() const override { return Ready; }
+    void TryShowInterstitial(const std::string&) override {}
+    void TryShowRewardedAd(const std::string& placement, PlacementCallback, PlacementCallback) override {
+        Shown.push_back(placement);
+    }
+    bool Ready = false;
+    std::vector<std::string> Shown;
+};
+
+class BoxListAdsTest : public BoxListPopupTest {
+protected:
+    void SetUp() override {
+        BoxListPopupTest::SetUp();
+        if (FindService<AdsForChestsManager>(*meta_) == nullptr) meta_->Register<AdsForChestsManager>();
+        auto& node = Engine().CreateNode("AdWrapper");
+        wrapper_ = std::make_shared<AdWrapper>();
+        Engine().AddComponent(node, wrapper_);
+        wrapper_->SetAds(ads_);
+        RunFrames(1);
+    }
+    void SetAdsLeft(int32_t left) { Get<Meta::Managers::CampaignChestManager>().SetAdsTimesLeft(left); }
+    std::shared_ptr<TestAds> ads_ = std::make_shared<TestAds>();
+    std::shared_ptr<AdWrapper> wrapper_;
+};
+
+TEST_F(BoxListAdsTest, AdsLeftReadOutOfThreeAndNoneLeftShowsTheRefillTime) {
+    ASSERT_EQ(AdWrapper::Instance(), wrapper_.get());
+    SetAdsLeft(1);
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Shown(popup, "AdsLeft"));
+    EXPECT_FALSE(Shown(popup, "NoAds"));
+    EXPECT_EQ(Text(popup, "AdsLeft/Number"), "1/3");
+    SetAdsLeft(0);
+    popup->SetAdsDescription();
+    EXPECT_FALSE(Shown(popup, "AdsLeft"));
+    EXPECT_TRUE(Shown(popup, "NoAds"));
+    const int64_t left = Get<AdsForChestsManager>().AdsResetTime() - FeatureTesting::ServerNow;
+    EXPECT_EQ(Text(popup, "NoAds/Time"), Ember::Format(Localization::Get("ads_refresh_in"),
+                                                       TimeUtils::TimeToStr(std::chrono::seconds(left > 0 ? left : 0))));
+}
+
+TEST_F(BoxListAdsTest, TheAdButtonWaitsForAReadyAdAndWithNoneLeftTheTapOnlyReports) {
+    SetAdsLeft(2);
+    GiveTroopChest();
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto box = popup->BoxCommon();
+    ASSERT_EQ(box->CurrentMode(), Mode::Closed);
+    EXPECT_TRUE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort"));
+    EXPECT_TRUE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/Loading"));
+    EXPECT_FALSE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/VideoIcon"));
+    // Once an ad is ready the 30-frame check sets the button up again.
+    ads_->Ready = true;
+    RunFrames(31);
+    EXPECT_FALSE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/Loading"));
+    EXPECT_TRUE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/VideoIcon"));
+    // With none left the tap reports and shows the hint, and no ad is asked for.
+    SetAdsLeft(0);
+    box->RefreshView();
+    EXPECT_TRUE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/VideoIcon"));
+    EXPECT_FALSE(Shown(popup, "BoxCommon/ButtonClosed/TimeShort/Loading"));
+    box->OnSkipByAdClicked();
+    EXPECT_TRUE(ads_->Shown.empty());
+    const auto reported = Reported();
+    EXPECT_NE(std::find(reported.begin(), reported.end(),
+                        "click_watch_adv_chest_open chest_id=campaign_chest_troops time_to_end=0"),
+              reported.end())
+        << ::testing::PrintToString(reported);
 }
 
 }  // namespace
