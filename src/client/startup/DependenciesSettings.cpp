@@ -41,6 +41,9 @@
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
 #include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
+#include "client/ui/shop/pass_offers/PassOfferPopups.h"
+#include "client/ui/shop/UIPopupLuckyCard.h"
+#include "client/ui/shop/UIPopupBoxList.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -78,6 +81,9 @@ void RegisterAssetTypes() {
     HeadHunt::RegisterHeadHuntTypes();
     RegisterBattlePassWindowTypes();
     RegisterGloryRoadWindowTypes();
+    RegisterPassOfferTypes();
+    RegisterLuckyCardTypes();
+    RegisterBoxListTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

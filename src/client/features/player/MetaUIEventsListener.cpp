@@ -12,11 +12,11 @@ namespace Client {
 namespace {
 
 void OpenLuckyCard(Meta::Economy::IChestService* chestService, const Meta::Economy::LuckyCardMeta& meta) {
-    UISetupPopupLuckyCard setup;
-    setup.ChestService = chestService;
-    setup.LuckyCardMeta = meta;
-    setup.ButtonBackVisible = false;
-    UIManager::Instance()->ActivatePopup<UIPopupLuckyCard>(std::move(setup));
+    auto setup = std::make_shared<UISetupPopupLuckyCard>();
+    setup->ChestService = chestService;
+    setup->LuckyCardMeta = meta;
+    setup->ButtonBackVisible = false;
+    UIManager::Instance()->ActivatePopupByName(UIPopupLuckyCardTypeName, std::move(setup));
 }
 
 }  // namespace

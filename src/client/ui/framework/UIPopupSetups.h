@@ -1,7 +1,7 @@
 #pragma once
 // The setups of the blocking popups the save service and the exception handlers open, of the
-// message popup and of the lucky-card pick. The lucky-card popup is still a marker:
-// UIManager::ActivatePopup only records its type and setup.
+// message popup and of the lucky-card pick. The lucky-card popup lives in the shop's folder and
+// is opened by its registered name.
 
 #include <exception>
 #include <functional>
@@ -94,13 +94,15 @@ struct UISetupPopupMessage : AbstractUISetup {
 };
 
 // The lucky-card pick of a lucky or faction chest.
-struct UISetupPopupLuckyCard {
+struct UISetupPopupLuckyCard : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupPopupLuckyCard"; }
+
     Meta::Economy::IChestService* ChestService = nullptr;
     Meta::Economy::LuckyCardMeta LuckyCardMeta;
     bool ButtonBackVisible = true;
 };
 
-class UIPopupLuckyCard {};
+inline constexpr std::string_view UIPopupLuckyCardTypeName = "Client.UIPopupLuckyCard";
 
 // The choice among the card chests the player may buy; a marker until its view lands.
 struct UISetupPopupBuyCards {
@@ -109,10 +111,12 @@ struct UISetupPopupBuyCards {
 
 class UIPopupBuyCards {};
 
-// The campaign chest list; a marker until its view lands.
-struct UISetupPopupBoxList {};
+// The campaign chest list, in the shop's folder and opened by its registered name.
+struct UISetupPopupBoxList : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupPopupBoxList"; }
+};
 
-class UIPopupBoxList {};
+inline constexpr std::string_view UIPopupBoxListTypeName = "Client.UIPopupBoxList";
 
 }  // namespace Client
 
@@ -120,6 +124,6 @@ EMBER_TYPE_NAME(Client::UISetupPopupException, "Client.UISetupPopupException")
 EMBER_TYPE_NAME(Client::UISetupPopupDesync, "Client.UISetupPopupDesync")
 EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalSyncPopup")
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
-EMBER_TYPE_NAME(Client::UIPopupLuckyCard, "Client.UIPopupLuckyCard")
+EMBER_TYPE_NAME(Client::UISetupPopupLuckyCard, "Client.UISetupPopupLuckyCard")
 EMBER_TYPE_NAME(Client::UIPopupBuyCards, "Client.UIPopupBuyCards")
-EMBER_TYPE_NAME(Client::UIPopupBoxList, "Client.UIPopupBoxList")
+EMBER_TYPE_NAME(Client::UISetupPopupBoxList, "Client.UISetupPopupBoxList")

@@ -87,7 +87,10 @@ void UIWidgetBattlePassOffer::OnTap() {
 }
 
 void UIWidgetBattlePassOffer::Open() {
-    UIManager::Instance()->ActivatePopup<UIPopupBattlePassOfferRewards>(UISetupPopupBattlePassOfferRewards{});
+    // The popup lives in the shop's folder: opened by its registered names.
+    const auto makeSetup = UIManager::FindSetupClass("Client.UISetupPopupBattlePassOfferRewards");
+    UIManager::Instance()->ActivatePopupByName("Client.UIPopupBattlePassOfferRewards",
+                                               makeSetup != nullptr ? makeSetup() : nullptr);
 }
 
 }  // namespace Client

@@ -51,11 +51,6 @@ private:
     std::weak_ptr<UIButton> button_;
 };
 
-// The rewards of the premium pass offers; a marker until its view lands.
-struct UISetupPopupBattlePassOfferRewards {};
-class UIPopupBattlePassOfferRewards {};
-
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UIWidgetBattlePassOffer, "Client.UIWidgetBattlePassOffer")
-EMBER_TYPE_NAME(Client::UIPopupBattlePassOfferRewards, "Client.UIPopupBattlePassOfferRewards")

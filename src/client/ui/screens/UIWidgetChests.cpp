@@ -50,7 +50,9 @@ void UIWidgetChests::Activate() {
     if (auto* node = buttonGo_.Get()) Platform::Engine::Current()->SetActive(*node, IsAvailable());
 }
 
-void UIWidgetChests::Open() { UIManager::Instance()->ActivatePopup<UIPopupBoxList>(UISetupPopupBoxList{}); }
+void UIWidgetChests::Open() {
+    UIManager::Instance()->ActivatePopupByName(UIPopupBoxListTypeName, std::make_shared<UISetupPopupBoxList>());
+}
 
 void UIWidgetChests::Subscribe() {
     ServiceBus::Instance().Subscribe<Meta::BusEvents::EventCurrencyChanged>(this, &UIWidgetChests::OnCurrencyChanged);

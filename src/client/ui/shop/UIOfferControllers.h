@@ -358,6 +358,7 @@ public:
     void SetContent(OfferPtr offer);
     // (multiplier - 1) x 100, truncated; shown only above a multiplier of 0.
     int32_t DiscountPercent() const;
+    float DiscountMultiplier() const { return discountMultiplier_; }
     const std::shared_ptr<OfferTransactionSourceButton>& TransactionSource() const { return source_; }
     static const Platform::SerializedMembers<UIOfferBattlePassController>& Serialized();
 

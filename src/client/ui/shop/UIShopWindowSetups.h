@@ -14,8 +14,13 @@
 
 namespace Model::Configs {
 class CurrencyConfig;
+class PlacementOfferBattlepassLevelsConfig;
 class PlacementOfferTroopsOneTimeConfig;
 }
+namespace Meta::Managers {
+class AbstractBattlePassManager;
+class BattlePassArenaManager;
+}  // namespace Meta::Managers
 
 namespace Client {
 
@@ -110,6 +115,52 @@ public:
     std::function<void()> OnClose;
 };
 
+
+// The pass offer popups, opened by these names from other folders.
+inline constexpr std::string_view UIPopupBattlePassOfferTypeName = "Client.UIPopupBattlePassOffer";
+inline constexpr std::string_view UIPopupBattlePassArenaOfferTypeName = "Client.UIPopupBattlePassArenaOffer";
+inline constexpr std::string_view UIPopupBattlePassOfferLevelsTypeName = "Client.UIPopupBattlePassOfferLevels";
+inline constexpr std::string_view UIPopupBattlePassOfferRewardsTypeName = "Client.UIPopupBattlePassOfferRewards";
+
+class UISetupPopupBattlePassOffer final : public AbstractUISetup {
+public:
+    explicit UISetupPopupBattlePassOffer(std::shared_ptr<Meta::Managers::AbstractBattlePassManager> manager = nullptr)
+        : BattlePassManager(std::move(manager)) {}
+    ~UISetupPopupBattlePassOffer() override;
+    std::string_view TypeName() const override { return "UISetupPopupBattlePassOffer"; }
+
+    std::shared_ptr<Meta::Managers::AbstractBattlePassManager> BattlePassManager;
+};
+
+class UISetupPopupBattlePassArenaOffer final : public AbstractUISetup {
+public:
+    explicit UISetupPopupBattlePassArenaOffer(std::shared_ptr<Meta::Managers::BattlePassArenaManager> manager = nullptr)
+        : BattlePassArenaManager(std::move(manager)) {}
+    ~UISetupPopupBattlePassArenaOffer() override;
+    std::string_view TypeName() const override { return "UISetupPopupBattlePassArenaOffer"; }
+
+    std::shared_ptr<Meta::Managers::BattlePassArenaManager> BattlePassArenaManager;
+};
+
+class UISetupPopupBattlePassOfferLevels final : public AbstractUISetup {
+public:
+    // The overlay's analytics name is the pass type's key followed by "BattlePassLevelsOffer".
+    UISetupPopupBattlePassOfferLevels(const Model::Configs::PlacementOfferBattlepassLevelsConfig* placement,
+                                      std::shared_ptr<Meta::Managers::AbstractBattlePassManager> manager);
+    UISetupPopupBattlePassOfferLevels() = default;
+    ~UISetupPopupBattlePassOfferLevels() override;
+    std::string_view TypeName() const override { return "UISetupPopupBattlePassOfferLevels"; }
+
+    const Model::Configs::PlacementOfferBattlepassLevelsConfig* Placement = nullptr;
+    std::shared_ptr<Meta::Managers::AbstractBattlePassManager> BattlePassManager;
+};
+
+class UISetupPopupBattlePassOfferRewards final : public AbstractUISetup {
+public:
+    ~UISetupPopupBattlePassOfferRewards() override;
+    std::string_view TypeName() const override { return "UISetupPopupBattlePassOfferRewards"; }
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UISetupWindowBankMini, "Client.UISetupWindowBankMini")
@@ -117,3 +168,7 @@ EMBER_TYPE_NAME(Client::UISetupWindowBank, "Client.UISetupWindowBank")
 EMBER_TYPE_NAME(Client::UISetupWindowBattlePassAndQuests, "Client.UISetupWindowBattlePassAndQuests")
 EMBER_TYPE_NAME(Client::UISetupWindowBattlePassArena, "Client.UISetupWindowBattlePassArena")
 EMBER_TYPE_NAME(Client::UISetupWindowOneTimeOffer, "Client.UISetupWindowOneTimeOffer")
+EMBER_TYPE_NAME(Client::UISetupPopupBattlePassOffer, "Client.UISetupPopupBattlePassOffer")
+EMBER_TYPE_NAME(Client::UISetupPopupBattlePassArenaOffer, "Client.UISetupPopupBattlePassArenaOffer")
+EMBER_TYPE_NAME(Client::UISetupPopupBattlePassOfferLevels, "Client.UISetupPopupBattlePassOfferLevels")
+EMBER_TYPE_NAME(Client::UISetupPopupBattlePassOfferRewards, "Client.UISetupPopupBattlePassOfferRewards")

@@ -398,10 +398,10 @@ TEST_F(UIManagerTest, MarkerPopupsAreRecordedInOrder) {
     struct MarkerSetup {
         int Value;
     };
-    Manager().ActivatePopup<Client::UIPopupLuckyCard>(MarkerSetup{1});
-    Manager().ActivatePopup<Client::UIPopupLuckyCard>(MarkerSetup{2});
+    Manager().ActivatePopup<Client::UIPopupBuyCards>(MarkerSetup{1});
+    Manager().ActivatePopup<Client::UIPopupBuyCards>(MarkerSetup{2});
     ASSERT_EQ(Manager().Activations().size(), 2U);
-    EXPECT_EQ(Manager().Activations()[1].PopupName, "Client.UIPopupLuckyCard");
+    EXPECT_EQ(Manager().Activations()[1].PopupName, "Client.UIPopupBuyCards");
     EXPECT_EQ(Manager().Activations()[1].SetupAs<MarkerSetup>()->Value, 2);
     EXPECT_TRUE(Manager().OpenedPopups().empty());
 }

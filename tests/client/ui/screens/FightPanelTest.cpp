@@ -14,6 +14,7 @@
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/UIFightPanel.h"
 #include "client/ui/screens/UIPlayerAbility.h"
+#include "platform/Resource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -99,6 +100,16 @@ TEST_F(FightPanelTest, TheSetupBarHidesBackAndStartWhileACardPopupIsOpen) {
     auto ui = Client::UIManager::Instance();
     const Client::OverlayClass* card = Client::UIManager::FindOverlayClass("Client.UIPopupLuckyCard");
     ASSERT_NE(card, nullptr);
+    // The stand-in under the card popup's name, in place of the real popup's layout.
+    Engine().AddResource("UI/UIPopupLuckyCard", [] {
+        auto original = std::make_shared<Platform::NodeTemplate>();
+        original->Name = "UIPopupLuckyCard";
+        original->Components.emplace_back(
+            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<Platform::RectTransform>()); });
+        original->Components.emplace_back(
+            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<UIPopupLuckyCardTest>()); });
+        return std::shared_ptr<const Platform::NodeTemplate>(original);
+    }());
     // Another popup leaves the buttons alone.
     ui->ActivatePopup<UIPopupTestOther>(std::make_shared<UISetupPopupTestOther>(), Client::ActivationSettings(false));
     RunFrames(1);

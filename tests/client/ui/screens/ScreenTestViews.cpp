@@ -50,9 +50,12 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIScreenHonorHuntTest>();
     ResourceTypes::Register<UIWindowLibrary>();
     Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
-    ResourceTypes::Register<UIPopupLuckyCardTest>();
+    // A program that has the real lucky card popup keeps it.
+    if (ResourceTypes::Find(Ember::TypeName<UIPopupLuckyCardTest>()) == nullptr) {
+        ResourceTypes::Register<UIPopupLuckyCardTest>();
+        Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
+    }
     ResourceTypes::Register<UIPopupTestOther>();
-    Client::UIManager::RegisterOverlayClass<UIPopupLuckyCardTest>();
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     // The real glory road window.
