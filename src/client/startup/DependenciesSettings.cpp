@@ -37,6 +37,7 @@
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
+#include "client/ui/shop/promo/UIPopupPromoCode.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -70,6 +71,7 @@ void RegisterAssetTypes() {
     RegisterClanScreenTypes();
     RegisterMailScreenTypes();
     RegisterRouletteTypes();
+    RegisterPromoCodeTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
