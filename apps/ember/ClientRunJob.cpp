@@ -185,6 +185,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             settings.StandInClan = member.as_object();
             continue;
         }
+        if (key == "promoCodes") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"promoCodes\" must be a JSON object");
+            settings.StandInPromoCodes = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -498,6 +503,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInBoss;
     std::optional<boost::json::object> standInMail;
     std::optional<boost::json::object> standInClan;
+    std::optional<boost::json::object> standInPromoCodes;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -513,6 +519,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInBoss = read.StandInBoss;
             standInMail = read.StandInMail;
             standInClan = read.StandInClan;
+            standInPromoCodes = read.StandInPromoCodes;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -528,6 +535,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (standInBoss) standIns->ServeBoss(*standInBoss);
             if (standInMail) standIns->ServeMail(*standInMail);
             if (standInClan) standIns->ServeClan(*standInClan);
+            if (standInPromoCodes) standIns->ServePromoCodes(*standInPromoCodes);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

@@ -50,6 +50,8 @@ struct ClientSettings {
     std::optional<boost::json::object> StandInMail;
     // "standIns": {"clan": {...}}, the player's clan on the stand-in game server.
     std::optional<boost::json::object> StandInClan;
+    // "standIns": {"promoCodes": {...}}, the promo codes the stand-in game server accepts.
+    std::optional<boost::json::object> StandInPromoCodes;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -1,5 +1,6 @@
 #include "StandInServers.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -210,6 +211,27 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
                                  {.Body = one("ClanChatHistoryResponse", part("History"))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"", {.Body = one("ClanMembersResponse", std::move(members))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
+}
+
+void StandInServers::ServePromoCodes(const boost::json::object& codes) {
+    auto& server = servers_->StandIns.Server;
+    const boost::json::object unknown{{"PromoCodeActivateErrorResponse", boost::json::object{{"ErrorCode", "NoPromoCode"}}}};
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"PromoCodeActivate\"", {.Body = Reply({unknown})});
+    for (const auto& [code, action] : codes) {
+        if (!action.is_object()) {
+            throw std::invalid_argument("Stand-in promo code \"" + std::string(code) + "\" must grant a JSON object");
+        }
+        const boost::json::object accepted{
+            {"PromoCodeActivateResponse",
+             boost::json::object{{"Token", "promo-" + std::string(code)}, {"BonusAction", boost::json::serialize(action)}}}};
+        // The request carries the code as a JSON text; ahead of the refusal above.
+        const auto needle = "\"PromoCode\":" + boost::json::serialize(boost::json::value(code));
+        server.RouteFirstWhenBodyHas("POST", "/game", needle, {.Body = Reply({accepted})});
+    }
+    // An accepted code is saved to the server before it is announced: the journal is confirmed
+    // whole (the client takes a confirmation past its last record as all it sent).
+    const boost::json::object synced{{"JournalSynchronizeResponse", boost::json::object{{"ProcessedId", INT32_MAX}}}};
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"JournalSynchronize\"", {.Body = Reply({synced})});
 }
 
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {

@@ -59,6 +59,10 @@ public:
     // "History": its "ClanChatHistoryResponse", "Members": its "ClanMembersResponse", "Chest":
     // its "ClanGetChestResponse"}; a missing part answers empty.
     void ServeClan(const boost::json::object& clan);
+    // The promo codes the game server accepts, each with the bonus action it grants: {"<code>":
+    // {action object}}; any other code is refused as unknown ("NoPromoCode"). Journal uploads
+    // are then confirmed, so the save that follows an accepted code ends.
+    void ServePromoCodes(const boost::json::object& codes);
 
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
