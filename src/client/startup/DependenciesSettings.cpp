@@ -38,6 +38,7 @@
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/ui/shop/promo/UIPopupPromoCode.h"
+#include "client/ui/shop/subscription/SubscriptionWindows.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -72,6 +73,7 @@ void RegisterAssetTypes() {
     RegisterMailScreenTypes();
     RegisterRouletteTypes();
     RegisterPromoCodeTypes();
+    RegisterSubscriptionTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
