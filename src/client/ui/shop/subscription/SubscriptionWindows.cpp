@@ -19,6 +19,7 @@
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/framework/UIServiceSlots.h"
 #include "client/ui/shop/UIOfferControllers.h"
+#include "client/ui/shop/subscription/BankSubscriptionPanels.h"
 #include "client/util/Localization.h"
 #include "client/util/format/TimeUtils.h"
 #include "config/IConfigManager.h"
@@ -357,6 +358,7 @@ void RegisterSubscriptionTypes() {
         UIManager::RegisterSetupClass<UISetupPopupVipDailyBonus>();
         UIManager::RegisterSetupClass<UISetupPopupVipDemo>();
         UIManager::RegisterSetupClass<UISetupPopupDaruvDemo>();
+        RegisterBankSubscriptionPanelTypes();
     });
 }
 
