@@ -39,6 +39,7 @@
 #include "client/ui/shop/roulette/UIWindowRoulette.h"
 #include "client/ui/shop/promo/UIPopupPromoCode.h"
 #include "client/ui/shop/subscription/SubscriptionWindows.h"
+#include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -74,6 +75,7 @@ void RegisterAssetTypes() {
     RegisterRouletteTypes();
     RegisterPromoCodeTypes();
     RegisterSubscriptionTypes();
+    RegisterPassiveRewardTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

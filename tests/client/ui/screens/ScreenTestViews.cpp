@@ -3,6 +3,7 @@
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -63,9 +64,7 @@ void RegisterScreenTestViews() {
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     Client::UIManager::RegisterSetupClass<UISetupWindowGloryRoad>();
     TestSupport::RegisterStandInShopWindow();
-    ResourceTypes::Register<UIPopupPassiveReward>();
-    Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
-    Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
+    Client::RegisterPassiveRewardTypes();
     // The lobby menu's mail button opens the real inbox, its profile the clan screens' own popup.
     Client::RegisterMailScreenTypes();
     Client::RegisterClanScreenTypes();
@@ -81,10 +80,5 @@ const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialize
     return members;
 }
 
-
-const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
-    static const Platform::SerializedMembers<UIPopupPassiveReward> members{};
-    return members;
-}
 
 }  // namespace ScreenTests
