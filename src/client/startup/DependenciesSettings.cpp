@@ -40,6 +40,7 @@
 #include "client/ui/shop/promo/UIPopupPromoCode.h"
 #include "client/ui/shop/subscription/SubscriptionWindows.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
+#include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -76,6 +77,7 @@ void RegisterAssetTypes() {
     RegisterPromoCodeTypes();
     RegisterSubscriptionTypes();
     RegisterPassiveRewardTypes();
+    RegisterCurrencyConversionTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
