@@ -41,6 +41,7 @@
 #include "client/ui/shop/subscription/SubscriptionWindows.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
+#include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -78,6 +79,7 @@ void RegisterAssetTypes() {
     RegisterSubscriptionTypes();
     RegisterPassiveRewardTypes();
     RegisterCurrencyConversionTypes();
+    RegisterPremiumCampaignTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

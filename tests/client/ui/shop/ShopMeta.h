@@ -52,6 +52,8 @@ public:
     void RemoveOffer(const std::string& offerKey);
     // The bundled data's files, which a test can replace or add to.
     Model::Configs::Testing::FixtureConfigManager& Fixture() { return *config_; }
+    // Hands the meta events published outside a command to the client bus now.
+    void FlushBus();
 
 private:
     std::unique_ptr<Model::Configs::Testing::FixtureConfigManager> config_;
