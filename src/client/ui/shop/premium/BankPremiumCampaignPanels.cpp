@@ -3,7 +3,9 @@
 #include <mutex>
 
 #include "client/core/AnalyticsManager.h"
+#include "client/features/reminders/OfferReminderSources.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIReminder.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "config/economy/OfferPremiumCampaignConfig.h"
@@ -30,8 +32,16 @@ const Platform::SerializedMembers<UIPanelPremiumCampaignView>& UIPanelPremiumCam
     return members;
 }
 
-UIPageBankPremiumCampaignView::UIPageBankPremiumCampaignView() = default;
+UIPageBankPremiumCampaignView::UIPageBankPremiumCampaignView()
+    : source_(std::make_shared<PremiumCampaignReminderSource>()) {}
 UIPageBankPremiumCampaignView::~UIPageBankPremiumCampaignView() = default;
+
+void UIPageBankPremiumCampaignView::Activate() {
+    source_->Init();
+    if (auto reminder = reminder_.lock()) reminder->SetContent(source_);
+}
+
+void UIPageBankPremiumCampaignView::TearDown() { source_->Tear(); }
 
 void UIPageBankPremiumCampaignView::SetContent(const Model::Configs::PlacementOfferPremiumCampaignConfig* placement,
                                                bool allowRedirect) {
@@ -54,7 +64,7 @@ void UIPageBankPremiumCampaignView::OnClick() {
 const Platform::SerializedMembers<UIPageBankPremiumCampaignView>& UIPageBankPremiumCampaignView::Serialized() {
     using T = UIPageBankPremiumCampaignView;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::panel_>("_panel")};
+    static const M members{M::Member<&T::panel_>("_panel"), M::Member<&T::reminder_>("_reminder")};
     return members;
 }
 

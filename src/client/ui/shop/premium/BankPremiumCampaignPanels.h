@@ -15,7 +15,9 @@ class PlacementOfferPremiumCampaignConfig;
 
 namespace Client {
 
+class PremiumCampaignReminderSource;
 class UIButton;
+class UIReminder;
 
 class UIPanelPremiumCampaignView final : public UIBase {
 public:
@@ -39,10 +41,18 @@ public:
     // A placement of none still sets the click; the bank then hides the panel.
     void SetContent(const Model::Configs::PlacementOfferPremiumCampaignConfig* placement, bool allowRedirect);
     void OnClick();
+    const std::shared_ptr<PremiumCampaignReminderSource>& ReminderSource() const { return source_; }
     static const Platform::SerializedMembers<UIPageBankPremiumCampaignView>& Serialized();
+
+protected:
+    void Activate() override;
+    void TearDown() override;
 
 private:
     std::weak_ptr<UIPanelPremiumCampaignView> panel_;
+    std::weak_ptr<UIReminder> reminder_;
+    // The view's own badge source, listening only while the view is shown.
+    std::shared_ptr<PremiumCampaignReminderSource> source_;
     const Model::Configs::PlacementOfferPremiumCampaignConfig* placement_ = nullptr;
     bool allowRedirect_ = false;
 };

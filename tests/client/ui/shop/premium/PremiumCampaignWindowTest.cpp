@@ -11,7 +11,12 @@
 #include "SubscriptionFixture.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/core/IActiveOfferPlacements.h"
+#include "client/core/IClientCommandProcessor.h"
+#include "client/core/ServiceLocator.h"
+#include "client/features/reminders/OfferReminderSources.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIReminder.h"
 #include "client/ui/shop/premium/BankPremiumCampaignPanels.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/util/Localization.h"
@@ -21,6 +26,7 @@
 #include "meta/progression/PremiumCampaignService.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/RectTransform.h"
+#include "records/progression/ProgressionCommands.h"
 #include "platform/ui/UiDump.h"
 
 namespace ShopTests {
@@ -29,11 +35,22 @@ namespace {
 using Client::UIManager;
 using Element = Client::UIWindowPremiumCampaignElement;
 
+// No placement is active.
+class NoPlacements final : public Client::IActiveOfferPlacements {
+public:
+    const PlacementSet& ActivePlacements() const override { return none_; }
+
+private:
+    PlacementSet none_;
+};
+
 class PremiumCampaignWindowTest : public SubscriptionFixture {
 protected:
     void SetUp() override {
         SubscriptionFixture::SetUp();
         Client::RegisterPremiumCampaignTypes();
+        Client::RegisterReminderTypes();
+        Client::ServiceLocator::Instance().Register<Client::IActiveOfferPlacements>(std::make_shared<NoPlacements>());
         Run([this] { Campaign().ActivateNewTaskSet("premium_campaign_1"); });
         meta_->FlushBus();
     }
@@ -200,6 +217,22 @@ TEST_F(PremiumCampaignWindowTest, TheBankPanelOpensTheWindowAboveTheBankWithItsR
     EXPECT_EQ(setup->Placement, Placement());
     EXPECT_FALSE(setup->AllowRedirect);
     EXPECT_TRUE(At(*window->Node(), "CloseLower").ActiveSelf());
+}
+
+TEST_F(PremiumCampaignWindowTest, TheBadgeCountsTheRewardsWaitingOnceTheSetIsBought) {
+    Client::PremiumCampaignReminderSource source;
+    source.Init();
+    AtLevel(6);
+    // Not bought, and no placement offers it: nothing.
+    EXPECT_EQ(source.Get().FreeCounter, 0);
+    EXPECT_FALSE(source.Get().IsNew);
+    Run([this] { Campaign().BuyCurrentTaskSet(); });
+    EXPECT_EQ(source.Get().FreeCounter, 3);
+    Client::ServiceLocatorExtensions::ProcessCommand(
+        Client::ServiceLocator::Instance(),
+        Meta::CommandProcessor::Commands::PremiumCampaignRewards::PremiumCampaignGatherRewardCommand(1));
+    EXPECT_EQ(source.Get().FreeCounter, 2);
+    source.Tear();
 }
 
 }  // namespace
