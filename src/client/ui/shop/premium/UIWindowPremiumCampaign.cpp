@@ -18,7 +18,7 @@
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/premium/BankPremiumCampaignPanels.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
-#include "client/ui/shop/services/OfferPlacementService.h"
+#include "client/core/IActiveOfferPlacements.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/util/Localization.h"
 #include "client/util/format/NumFormatExtensions.h"
@@ -107,7 +107,7 @@ std::optional<UIWindowBankHelper::PremiumCampaignChoice> UIWindowBankHelper::Fin
 
 std::optional<UIWindowBankHelper::PremiumCampaignChoice> UIWindowBankHelper::FindOfferPremiumCampaign() {
     std::vector<const Model::Configs::IConfig*> placements;
-    if (auto service = FindService<Shop::OfferPlacementService>(ServiceLocator::Instance())) {
+    if (auto service = FindService<IActiveOfferPlacements>(ServiceLocator::Instance())) {
         for (const auto* placement : service->ActivePlacements()) placements.push_back(placement);
     }
     return FindOfferPremiumCampaign(placements);

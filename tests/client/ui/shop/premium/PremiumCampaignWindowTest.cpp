@@ -35,13 +35,11 @@ namespace {
 using Client::UIManager;
 using Element = Client::UIWindowPremiumCampaignElement;
 
-// No placement is active.
-class NoPlacements final : public Client::IActiveOfferPlacements {
+// The placements a test makes active.
+class TestPlacements final : public Client::IActiveOfferPlacements {
 public:
-    const PlacementSet& ActivePlacements() const override { return none_; }
-
-private:
-    PlacementSet none_;
+    const PlacementSet& ActivePlacements() const override { return Active; }
+    PlacementSet Active;
 };
 
 class PremiumCampaignWindowTest : public SubscriptionFixture {
@@ -50,7 +48,7 @@ protected:
         SubscriptionFixture::SetUp();
         Client::RegisterPremiumCampaignTypes();
         Client::RegisterReminderTypes();
-        Client::ServiceLocator::Instance().Register<Client::IActiveOfferPlacements>(std::make_shared<NoPlacements>());
+        Client::ServiceLocator::Instance().Register<Client::IActiveOfferPlacements>(placements_);
         Run([this] { Campaign().ActivateNewTaskSet("premium_campaign_1"); });
         meta_->FlushBus();
     }
@@ -80,6 +78,7 @@ protected:
     std::shared_ptr<Element> ElementAt(Client::UIWindowPremiumCampaign& window, size_t index) {
         return window.CurrentElements()[index].lock();
     }
+    std::shared_ptr<TestPlacements> placements_ = std::make_shared<TestPlacements>();
 };
 
 TEST_F(PremiumCampaignWindowTest, BarsAndMarkersFollowTheCampaignLevel) {
@@ -188,6 +187,25 @@ TEST_F(PremiumCampaignWindowTest, ANewTaskSetSlidesInFromBelowAndBecomesCurrent)
     EXPECT_NE(newTask, firstTask);
     EXPECT_NE(newTask.find("12"), std::string::npos) << newTask;
     EXPECT_FALSE(window->NextElements()[0].lock()->Node()->ActiveSelf());
+}
+
+TEST_F(PremiumCampaignWindowTest, AnUnboughtOfferShowsItsPurchaseInPlaceOfTheLowerButtons) {
+    meta_->AddOffer("premium_campaign_first_set");
+    placements_->Active.Add(Placement());
+    auto window = Open(true);
+    auto& root = *window->Node();
+    ASSERT_NE(window->ShownOffer(), nullptr);
+    EXPECT_EQ(window->ShownOffer()->OfferConfig()->Key(), "premium_campaign_first_set");
+    EXPECT_TRUE(At(root, "Purchase").ActiveSelf());
+    EXPECT_EQ(At(root, "Purchase").Children().size(), 1u);
+    EXPECT_FALSE(At(root, "CloseLower").ActiveSelf());
+    EXPECT_FALSE(At(root, "GoToCampaign").ActiveSelf());
+    // Filled again, the window keeps one purchase button.
+    window->SetOffer();
+    RunFrames(1);
+    size_t live = 0;
+    for (const auto& child : At(root, "Purchase").Children()) live += child->IsDestroyed() ? 0 : 1;
+    EXPECT_EQ(live, 1u);
 }
 
 TEST_F(PremiumCampaignWindowTest, AmongUnboughtPlacementsTheLowerHighestTargetWins) {
