@@ -23,6 +23,8 @@
 #include "config/IConfigManager.h"
 #include "config/economy/PlacementOfferPremiumCampaignConfig.h"
 #include "meta/army/PlayerManager.h"
+#include "meta/economy/ShopOffers.h"
+#include "services/economy/IOfferService.h"
 #include "meta/progression/PremiumCampaignService.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/RectTransform.h"
@@ -218,6 +220,16 @@ TEST_F(PremiumCampaignWindowTest, AmongUnboughtPlacementsTheLowerHighestTargetWi
     EXPECT_EQ(choice->Placement, Placement());
     EXPECT_EQ(choice->Offer->OfferConfig()->Key(), "premium_campaign_first_set");
     EXPECT_FALSE(Client::UIWindowBankHelper::FindOfferPremiumCampaign({}).has_value());
+
+    // Bought, the lower set gives way to the unbought higher one.
+    auto offers = meta_->Locator().GetInstance<Meta::Managers::IOfferService>();
+    auto* first = dynamic_cast<Meta::Managers::BankOfferCore*>(offers->GetOffer("premium_campaign_first_set").get());
+    ASSERT_NE(first, nullptr);
+    first->SetIsBought(true);
+    const auto unbought = Client::UIWindowBankHelper::FindOfferPremiumCampaign({Placement(), &second});
+    ASSERT_TRUE(unbought.has_value());
+    EXPECT_EQ(unbought->Placement, &second);
+    EXPECT_EQ(unbought->Offer->OfferConfig()->Key(), "premium_campaign_second_set");
 }
 
 TEST_F(PremiumCampaignWindowTest, TheBankPanelOpensTheWindowAboveTheBankWithItsRedirectFlag) {

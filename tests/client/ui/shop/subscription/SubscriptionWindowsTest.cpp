@@ -14,6 +14,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventGameStateChanged.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRewardCells.h"
 #include "client/ui/shop/subscription/SubscriptionWindows.h"
@@ -145,9 +146,12 @@ TEST_F(SubscriptionWindowsTest, TheVipWindowPausesARunningBattleUntilItCloses) {
     state.SwitchState(Client::GameState::Battle);
     auto window = OpenWindow<Client::UIWindowVip, Client::UISetupWindowVip>();
     EXPECT_EQ(state.CurrentState(), Client::GameState::Pause);
+    // A time factor the window set while shown goes with it.
+    Client::GameTimeController::Instance()->SetModifier(window.get(), "UIWindowVip", 0.5f);
     window->Close();
     RunFrames(2);
     EXPECT_EQ(state.CurrentState(), Client::GameState::Battle);
+    EXPECT_EQ(Client::GameTimeController::Instance()->GetModifier(window.get()), 1.0f);
     // Outside a battle the window changes nothing.
     state.SwitchState(Client::GameState::Menu);
     window = OpenWindow<Client::UIWindowVip, Client::UISetupWindowVip>();
