@@ -193,6 +193,11 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
             settings.StandInRefusedJournal = std::string(member.as_string());
             continue;
         }
+        if (key == "promoCodes") {
+            if (!member.is_object()) throw Ember::FormatException("Stand-in setting \"promoCodes\" must be a JSON object");
+            settings.StandInPromoCodes = member.as_object();
+            continue;
+        }
         if (key != "handshakeFlags") {
             throw Ember::FormatException("Unknown stand-in setting \"" + Ember::Excerpt(key) + "\"");
         }
@@ -507,6 +512,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInMail;
     std::optional<boost::json::object> standInClan;
     std::optional<std::string> standInRefusedJournal;
+    std::optional<boost::json::object> standInPromoCodes;
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -523,6 +529,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             standInMail = read.StandInMail;
             standInClan = read.StandInClan;
             standInRefusedJournal = read.StandInRefusedJournal;
+            standInPromoCodes = read.StandInPromoCodes;
         } catch (const std::exception& e) {
             err << "ember: " << e.what() << "\n";
             return 2;
@@ -539,6 +546,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (standInMail) standIns->ServeMail(*standInMail);
             if (standInClan) standIns->ServeClan(*standInClan);
             if (standInRefusedJournal) standIns->RefuseJournalsWith(*standInRefusedJournal);
+            if (standInPromoCodes) standIns->ServePromoCodes(*standInPromoCodes);
         } catch (const std::exception& e) {
             err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
             return 2;

@@ -51,6 +51,8 @@ struct ClientSettings {
     // "standIns": {"clan": {...}}, the player's clan on the stand-in game server.
     std::optional<boost::json::object> StandInClan;
     std::optional<std::string> StandInRefusedJournal;
+    // "standIns": {"promoCodes": {...}}, the promo codes the stand-in game server accepts.
+    std::optional<boost::json::object> StandInPromoCodes;
 };
 
 // The client settings file: a JSON object whose "platform" member holds the platform settings

@@ -1,5 +1,6 @@
 #include "StandInServers.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -217,6 +218,23 @@ void StandInServers::RefuseJournalsWith(const std::string& text) {
     auto& server = servers_->StandIns.Server;
     // A record's "CommandType" is a plain text of the request, not part of an escaped payload.
     server.RouteFirstWhenBodyHas("POST", "/game", "\"" + text + "\"", {.DropConnection = true});
+}
+
+void StandInServers::ServePromoCodes(const boost::json::object& codes) {
+    auto& server = servers_->StandIns.Server;
+    const boost::json::object unknown{{"PromoCodeActivateErrorResponse", boost::json::object{{"ErrorCode", "NoPromoCode"}}}};
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"PromoCodeActivate\"", {.Body = Reply({unknown})});
+    for (const auto& [code, action] : codes) {
+        if (!action.is_object()) {
+            throw std::invalid_argument("Stand-in promo code \"" + std::string(code) + "\" must grant a JSON object");
+        }
+        const boost::json::object accepted{
+            {"PromoCodeActivateResponse",
+             boost::json::object{{"Token", "promo-" + std::string(code)}, {"BonusAction", boost::json::serialize(action)}}}};
+        // The request carries the code as a JSON text; ahead of the refusal above.
+        const auto needle = "\"PromoCode\":" + boost::json::serialize(boost::json::value(code));
+        server.RouteFirstWhenBodyHas("POST", "/game", needle, {.Body = Reply({accepted})});
+    }
 }
 
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {

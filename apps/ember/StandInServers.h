@@ -62,6 +62,9 @@ public:
     // The game server drops the connection of every journal save that holds this text (a
     // command's name), as a server out of reach would; other saves are confirmed.
     void RefuseJournalsWith(const std::string& text);
+    // The promo codes the game server accepts, each with the bonus action it grants: {"<code>":
+    // {action object}}; any other code is refused as unknown ("NoPromoCode").
+    void ServePromoCodes(const boost::json::object& codes);
 
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;

@@ -140,6 +140,7 @@
 #include "battle/kernel/IWallClock.h"
 #include "client/features/skins/LobbySkinService.h"
 #include "client/features/promo_codes/PromoCodesServiceClient.h"
+#include "client/ui/shop/subscription/SubscriptionWindows.h"
 #include "client/startup/WidgetFeatureSources.h"
 #include "client/features/ads/AdsForChestsManager.h"
 #include "client/features/lobby/ChampaignChestManagerClient.h"
@@ -550,6 +551,9 @@ void RegisterBattleService(IServiceLocator& locator) {
     auto& hud = BattleHudDoors::Current();
     hud.AutoBattle = []() -> IAutoBattle* {
         return Managers::AutoBattleManager::HasInstance() ? Managers::AutoBattleManager::Instance() : nullptr;
+    };
+    UIWindowVip::TicketCountSource() = [] {
+        return Managers::AutoBattleManager::HasInstance() ? Managers::AutoBattleManager::Instance()->TicketCount() : 0;
     };
     hud.SetupCampaignArmies = [&locator] { locator.GetInstance<Managers::LevelServiceClient>()->SetupArmies(); };
     hud.SetupLastArenaContext = [] { Managers::ArenaManager::Instance()->SetupLastContext(); };

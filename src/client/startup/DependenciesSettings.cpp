@@ -44,6 +44,11 @@
 #include "client/ui/shop/pass_offers/PassOfferPopups.h"
 #include "client/ui/shop/UIPopupLuckyCard.h"
 #include "client/ui/shop/UIPopupBoxList.h"
+#include "client/ui/shop/promo/UIPopupPromoCode.h"
+#include "client/ui/shop/subscription/SubscriptionWindows.h"
+#include "client/ui/shop/passive/UIPopupPassiveReward.h"
+#include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
+#include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -84,6 +89,11 @@ void RegisterAssetTypes() {
     RegisterPassOfferTypes();
     RegisterLuckyCardTypes();
     RegisterBoxListTypes();
+    RegisterPromoCodeTypes();
+    RegisterSubscriptionTypes();
+    RegisterPassiveRewardTypes();
+    RegisterCurrencyConversionTypes();
+    RegisterPremiumCampaignTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -32,6 +32,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "services/economy/IRewardManager.h"
+#include "client/ui/shop/passive/UIPopupPassiveReward.h"
 
 namespace ScreenTests {
 namespace {
@@ -254,7 +255,7 @@ TEST_F(PageHomeTest, TheButtonsOpenTheShopTheGloryRoadAndThePassiveReward) {
     Click("LobbyImage/GloryRoad");
     Click("LobbyImage/PassiveReward");
     Open();
-    EXPECT_NE(Popup<UIPopupPassiveReward>(), nullptr);
+    EXPECT_NE(Popup<Client::UIPopupPassiveReward>(), nullptr);
     const auto reported = Reported();
     EXPECT_NE(std::find(reported.begin(), reported.end(), "glory_road_click ClickPlace=Lobby IsAvailable=false"),
               reported.end());

@@ -4,6 +4,7 @@
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
+#include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -61,9 +62,7 @@ void RegisterScreenTestViews() {
     // The real glory road window.
     Client::RegisterGloryRoadWindowTypes();
     TestSupport::RegisterStandInShopWindow();
-    ResourceTypes::Register<UIPopupPassiveReward>();
-    Client::UIManager::RegisterOverlayClass<UIPopupPassiveReward>();
-    Client::UIManager::RegisterSetupClass<UISetupPopupPassiveReward>();
+    Client::RegisterPassiveRewardTypes();
     // The lobby menu's mail button opens the real inbox, its profile the clan screens' own popup.
     Client::RegisterMailScreenTypes();
     Client::RegisterClanScreenTypes();
@@ -79,10 +78,5 @@ const Platform::SerializedMembers<UIPopupTestOther>& UIPopupTestOther::Serialize
     return members;
 }
 
-
-const Platform::SerializedMembers<UIPopupPassiveReward>& UIPopupPassiveReward::Serialized() {
-    static const Platform::SerializedMembers<UIPopupPassiveReward> members{};
-    return members;
-}
 
 }  // namespace ScreenTests

@@ -89,17 +89,8 @@ public:
     static const Platform::SerializedMembers<UIPopupTestOther>& Serialized();
 };
 
-// The shop window and the passive-reward popup the home page opens.
+// The shop window the home page opens; its passive-reward popup is the real one.
 using TestSupport::UIWindowBank;
-class UISetupPopupPassiveReward final : public Client::AbstractUISetup {
-public:
-    std::string_view TypeName() const override { return "UISetupPopupPassiveReward"; }
-};
-class UIPopupPassiveReward final : public Client::UIPopupBase<UISetupPopupPassiveReward> {
-public:
-    bool SetContent(UISetupPopupPassiveReward&) override { return true; }
-    static const Platform::SerializedMembers<UIPopupPassiveReward>& Serialized();
-};
 
 void RegisterScreenTestViews();
 
@@ -115,5 +106,3 @@ EMBER_TYPE_NAME(ScreenTests::UIPopupLuckyCardTest, "Client.UIPopupLuckyCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestCard, "Tests.UISetupPopupTestCard")
 EMBER_TYPE_NAME(ScreenTests::UISetupPopupTestOther, "Tests.UISetupPopupTestOther")
 EMBER_TYPE_NAME(ScreenTests::UIPopupTestOther, "Tests.UIPopupTestOther")
-EMBER_TYPE_NAME(ScreenTests::UISetupPopupPassiveReward, "Client.UISetupPopupPassiveReward")
-EMBER_TYPE_NAME(ScreenTests::UIPopupPassiveReward, "Client.UIPopupPassiveReward")

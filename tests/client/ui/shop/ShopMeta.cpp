@@ -82,6 +82,8 @@ Model::Configs::IConfigManager& ShopMeta::Configs() { return *config_->Manager()
 
 void ShopMeta::SetNow(int64_t timestamp) { cloud_->Initialize(timestamp); }
 
+void ShopMeta::FlushBus() { bus_->Flush(); }
+
 std::vector<std::string> ShopMeta::Journal() const {
     std::vector<std::string> lines;
     for (const auto& record : journal_->GetJournal()) lines.push_back(record->CommandType + " " + record->CommandData);

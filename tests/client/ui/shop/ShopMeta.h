@@ -50,6 +50,10 @@ public:
     // Registers the row's offer as a command would, with no expiry.
     void AddOffer(const std::string& offerKey);
     void RemoveOffer(const std::string& offerKey);
+    // The bundled data's files, which a test can replace or add to.
+    Model::Configs::Testing::FixtureConfigManager& Fixture() { return *config_; }
+    // Hands the meta events published outside a command to the client bus now.
+    void FlushBus();
 
 private:
     std::unique_ptr<Model::Configs::Testing::FixtureConfigManager> config_;
