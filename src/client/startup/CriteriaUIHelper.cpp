@@ -18,6 +18,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/ui/modes/boss/UIScreenHonorHunt.h"
+#include "client/ui/shop/UIPopupBoxList.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
 #include "client/ui/modes/boss/UIScreenHonorHuntContentRequester.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -228,7 +229,7 @@ void CriteriaUIHelper::GoAcquireHero() {
 
 void CriteriaUIHelper::GoOpenChest() {
     CloseAllOverlays();
-    Ui()->ActivatePopup<UIPopupBoxList>(UISetupPopupBoxList{});
+    Ui()->ActivatePopup<UIPopupBoxList>(std::make_shared<UISetupPopupBoxList>());
 }
 
 void CriteriaUIHelper::GoAcquireTroops() {
