@@ -9,6 +9,7 @@
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
+#include "client/battle/views/TransformationViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
 #include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
@@ -341,6 +342,7 @@ void RegisterViewTypes() {
         RegisterSpecialAttackViewTypes();
         RegisterMovingAbilityViewTypes();
         RegisterTeleportViewTypes();
+        RegisterTransformationViewTypes();
     });
 }
 
