@@ -10,6 +10,8 @@
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/TransformationViews.h"
+#include "client/battle/views/BossAttackViews.h"
+#include "client/battle/views/AbilitySoundViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
 #include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
@@ -343,6 +345,8 @@ void RegisterViewTypes() {
         RegisterMovingAbilityViewTypes();
         RegisterTeleportViewTypes();
         RegisterTransformationViewTypes();
+        RegisterBossAttackViewTypes();
+        RegisterAbilitySoundViewTypes();
     });
 }
 
