@@ -12,6 +12,8 @@
 #include "client/battle/views/TransformationViews.h"
 #include "client/battle/views/BossAttackViews.h"
 #include "client/battle/views/AbilitySoundViews.h"
+#include "client/battle/views/AreaAndStatusViews.h"
+#include "client/battle/views/SummonAndShotViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
 #include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
@@ -347,6 +349,8 @@ void RegisterViewTypes() {
         RegisterTransformationViewTypes();
         RegisterBossAttackViewTypes();
         RegisterAbilitySoundViewTypes();
+        RegisterAreaAndStatusViewTypes();
+        RegisterSummonAndShotViewTypes();
     });
 }
 
