@@ -18,6 +18,12 @@
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/combat/SummonMachineStates.h"
 #include "battle/combat/UndeadMachineStates.h"
+#include "battle/combat/SunriseMachineState.h"
+#include "battle/combat/VortexMachineState.h"
+#include "client/battle/views/AnimationServiceClient.h"
+#include "client/battle/views/UnitAnimator.h"
+#include "client/battle/views/UnitView.h"
+#include "config/battle/AbilityVortexConfig.h"
 #include "battle/world/BusEvents.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
@@ -216,7 +222,84 @@ TEST_F(BaronTest, ASecondCastWhileTheWaveShowsGivesTheNewWaveItsFullTime) {
     EXPECT_FALSE(Shown(wave_));
 }
 
+TEST_F(AreaStatusAndSummonViewsTest, SunriseShowsItsGroupsAtTheFlamesTimesAndLowersBeforeTheUltaEnds) {
+    auto& mage = Fighter();
+    auto& state = Special<Battle::SunriseMachineState>(mage, "sunrise", *Configs()->AbilitySunriseTable()->Item("sunHerald_sunrise_1"));
+    auto start = NewNode("Start"), idle = NewNode("Idle"), end = NewNode("End"), release = NewNode("Release");
+    auto view = Element<FireMageSunriseEffectView>([&](FireMageSunriseEffectView& v) {
+        v.trackedAbilityKey_ = "sunrise";
+        v.startVfxes_ = {start};
+        v.idleVfxes_ = {idle};
+        v.endVfxes_ = {end};
+        v.releaseVfxes_ = {release};
+        v.startGroundRadiusVfx_ = start;
+        v.releaseGroundRadiusVfx_ = release;
+    });
+    view->SetModel(mage);
+    EXPECT_EQ(release.Get()->GetTransform().LocalScale(), Vector3(6, 6, 6));
+    const float a = F64Convert::ToEngine(
+        ServiceLocator::Instance().GetInstance<AnimationServiceClient>()->GetAnimationDuration(mage, Battle::CharacterAnimationType::Ulta));
+    const float whole = F64Convert::ToEngine(state.AttackDuration());
+    EXPECT_NEAR(whole, 1.0f + 3.0f + a, 1e-4f);
+    const float t = Platform::Time::GameTime();
+    state.SetState(AttackState::PreAttack);
+    RunUntil(t + 0.95f);
+    EXPECT_FALSE(Shown(start));
+    RunUntil(t + 1.05f);
+    EXPECT_TRUE(Shown(start));
+    RunUntil(t + 2.05f);
+    EXPECT_FALSE(Shown(start));
+    EXPECT_TRUE(Shown(idle));
+    RunUntil(t + 4.05f);
+    EXPECT_FALSE(Shown(idle));
+    EXPECT_TRUE(Shown(end));
+    // The lowering and the release group at the last 65 % of the Ulta animation.
+    EXPECT_EQ(Shown(release), 4.05f >= whole - 0.65f * a);
+    RunUntil(t + whole - 0.65f * a + 0.05f);
+    EXPECT_TRUE(Shown(release));
+    state.SetState(AttackState::None);
+    EXPECT_FALSE(Shown(end));
+    EXPECT_FALSE(Shown(release));
+}
+
 // Statuses
+
+TEST_F(AreaStatusAndSummonViewsTest, TheVortexLiftsSpinsAndSetsTheCaughtUnitDownStraight) {
+    auto& elemental = Fighter();
+    auto& caught = Fighter(Battle::CharacterGroup::Enemy, F64Vec3(F64(2), F64::Zero, F64(0)));
+    auto row = std::make_shared<Model::Configs::AbilityVortexConfig>(*Configs()->AbilityVortexTable()->Item("galeWitch_vortex"));
+    row->SetVortexDuration(3.0f);
+    rows_.push_back(row);
+    auto& state = Special<Battle::VortexMachineState>(elemental, "vortex", *row);
+    auto body = NewNode("Body");
+    auto view = Element<WindElementalUltaEffectView>([&](WindElementalUltaEffectView& v) {
+        v.trackedAbilityKey_ = "vortex";
+        v.vfxBody_ = body;
+        v.vortexVfxTemplate_ = Template("Battle/Effects/VfxHitSpark");
+    });
+    view->SetModel(elemental);
+    auto animator = ViewOf(caught).Animator();
+    ASSERT_TRUE(animator);
+    Platform::Transform& node = animator->Node()->GetTransform();
+    const float y0 = node.LocalPosition().y;
+    const float t = Platform::Time::GameTime();
+    state.VortexStateChanged.Invoke(true, &caught);
+    EXPECT_FALSE(Shown(body));
+    RunUntil(t + 0.52f);
+    EXPECT_NEAR(node.LocalPosition().y, y0 + 1.5f, 1e-4f);
+    const float yaw = node.LocalEulerAngles().y;
+    RunUntil(t + 0.62f);
+    EXPECT_NE(node.LocalEulerAngles().y, yaw);  // spinning
+    RunUntil(t + 3.05f);
+    EXPECT_TRUE(view->IsMoveDown());
+    EXPECT_NEAR(node.LocalPosition().y, y0, 1e-4f);
+    const float straight = std::fmod(node.LocalEulerAngles().y + 360.0f, 360.0f);
+    EXPECT_TRUE(straight < 0.01f || straight > 359.99f) << straight;
+    state.VortexStateChanged.Invoke(false, nullptr);
+    EXPECT_TRUE(Shown(body));
+    EXPECT_EQ(view->CaughtNode(), nullptr);
+    EXPECT_EQ(node.LocalPosition().y, y0);
+}
 
 TEST_F(AreaStatusAndSummonViewsTest, MindControlRayGoesFromStartToIdleAndAnEarlyEndShowsEndAtTheLastPlace) {
     auto& undead = Fighter();
@@ -416,7 +499,9 @@ TEST_F(AreaStatusAndSummonViewsTest, TheSpiderBlastIsSizedByTheSuicideRadiusAndR
     for (const auto& holder : LifetimePool2::Instance()->Node()->Children()) {
         if (holder->Name().find("VfxTeleportMuzzle") == std::string::npos) continue;
         for (const auto& child : holder->Children()) {
-            if (child->ActiveSelf()) EXPECT_NEAR(child->GetTransform().LocalScale().x, 2.5f / 4.0f, 1e-5f);
+            if (child->ActiveSelf()) {
+                EXPECT_NEAR(child->GetTransform().LocalScale().x, 2.5f / 4.0f, 1e-5f);
+            }
         }
     }
     Platform::Time::SetTimeScale(0.0f);
