@@ -20,6 +20,7 @@
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/combat/SunriseMachineState.h"
 #include "battle/combat/VortexMachineState.h"
+#include "battle/combat/WaterPuddlesMachineState.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/UnitAnimator.h"
 #include "client/battle/views/UnitView.h"
@@ -27,6 +28,7 @@
 #include "battle/world/BusEvents.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/effects/UnitAttackVFX.h"
 #include "client/battle/effects/VfxService.h"
 #include "client/battle/support/FakeBattleService.h"
 #include "client/battle/views/AreaAndStatusViews.h"
@@ -440,6 +442,34 @@ TEST_F(AreaStatusAndSummonViewsTest, DebufferPlaysAShotSoundForEveryChangeOfTheS
         RunFrames(3);
     }
     EXPECT_EQ(plays(), 3u);
+}
+
+TEST_F(AreaStatusAndSummonViewsTest, WaterMageShowsItsEffectOnceTheDelayAfterTheLastEnablePhase) {
+    auto& mage = Fighter();
+    auto& state = Special<Battle::WaterPuddlesMachineState>(mage, "puddles",
+                                                            *Configs()->AbilityWaterPuddlesTable()->Item("tideCaller_waterPuddles"));
+    auto view = Element<WaterMageUltaEffectView>([&](WaterMageUltaEffectView& v) {
+        v.trackedAbilityKey_ = "puddles";
+        v.vfxTemplate_ = Template("Battle/Effects/VfxAttackSwing");
+        v.vfxDelay_ = 0.3f;
+    });
+    view->SetModel(mage);
+    const auto shown = [&] { return view->Vfx()->Node()->ActiveSelf(); };
+    const float t = Platform::Time::GameTime();
+    state.SetState(AttackState::PostAttack);
+    RunUntil(t + 0.2f);
+    state.SetState(AttackState::CoolDown);
+    state.SetState(AttackState::PostAttack);
+    const float second = Platform::Time::GameTime();
+    RunUntil(t + 0.35f);
+    EXPECT_FALSE(shown());  // the first call was replaced
+    RunUntil(second + 0.25f);
+    EXPECT_FALSE(shown());
+    RunUntil(second + 0.35f);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(view->Vfx()->Unit(), &mage);
+    state.SetState(AttackState::CoolDown);  // other changes leave it shown
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(AreaStatusAndSummonViewsTest, TheUndeadCloudLivesLongerInProportionToItsDuration) {
