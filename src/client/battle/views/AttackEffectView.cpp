@@ -70,7 +70,9 @@ void DestroyEffect(std::shared_ptr<UnitAttackVFX>& effect) {
 
 AttackEffectView::~AttackEffectView() = default;
 
-void AttackEffectView::SetModel(const Battle::Unit& unit) {
+void AttackEffectView::SetModel(const Battle::Unit& unit) { BindTrackedState(unit); }
+
+void AttackEffectView::BindTrackedState(const Battle::Unit& unit) {
     Unsubscribe();
     attackMachineState_ = nullptr;
     const Battle::AttackMachineState* state = nullptr;

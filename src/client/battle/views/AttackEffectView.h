@@ -57,6 +57,8 @@ protected:
     using ViewElement::ViewElement;
     void OnDestroy() override;
     void Unsubscribe();
+    // Looks the tracked state up again for the unit and follows it; SetModel's own binding.
+    void BindTrackedState(const Battle::Unit& unit);
 
 private:
     const Battle::AttackMachineState* attackMachineState_ = nullptr;

@@ -9,6 +9,11 @@
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/HeroPresenceViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
+#include "client/battle/views/TransformationViews.h"
+#include "client/battle/views/BossAttackViews.h"
+#include "client/battle/views/AbilitySoundViews.h"
+#include "client/battle/views/AreaAndStatusViews.h"
+#include "client/battle/views/SummonAndShotViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
 #include "client/battle/views/TeleportViews.h"
 #include "battle/content/DeathSettingsSharedDataRegistry.h"
@@ -341,6 +346,11 @@ void RegisterViewTypes() {
         RegisterSpecialAttackViewTypes();
         RegisterMovingAbilityViewTypes();
         RegisterTeleportViewTypes();
+        RegisterTransformationViewTypes();
+        RegisterBossAttackViewTypes();
+        RegisterAbilitySoundViewTypes();
+        RegisterAreaAndStatusViewTypes();
+        RegisterSummonAndShotViewTypes();
     });
 }
 

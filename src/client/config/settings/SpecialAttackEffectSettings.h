@@ -21,7 +21,7 @@ public:
     static const Platform::SerializedMembers<AssassinTeleportSettings>& Serialized();
 };
 
-class SummonSettings final : public BaseSettingsAsset {
+class SummonSettings final : public FixedPathSettingsAssetSingleton<SummonSettings> {
 public:
     ~SummonSettings() override;
 

@@ -14,6 +14,7 @@
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
+#include "client/battle/views/TransformationViews.h"
 #include "platform/Engine.h"
 
 namespace Client::Tests {
@@ -33,6 +34,7 @@ void Sample(Seen& seen) {
     seen["toad"] += CountAtWork<ToadJumpUltaEffectView>(+[](const ToadJumpUltaEffectView& v) { return v.JumpDistance() > 0.0f; });
     seen["dash"] += CountAtWork<ShieldDashUltaEffectView>(+[](const ShieldDashUltaEffectView& v) { return !v.AffectedUnits().empty(); });
     seen["jump"] += CountAtWork<EliteWarriorUltaAttackView>(+[](const EliteWarriorUltaAttackView& v) { return v.JumpDistance() > 0.0f; });
+    seen["metamorph"] += CountAtWork<UndeadGunnerUltaEffectView>(+[](const UndeadGunnerUltaEffectView& v) { return v.IsMetamorph(); });
     seen["charge"] += CountAtWork<ChargeAttackEffectView>(+[](const ChargeAttackEffectView& v) {
         auto trail = v.chargeVfx_.lock();
         return trail && trail->Node()->ActiveSelf();
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                                          std::pair<std::string, std::string>{"autotest_teleports", ""},
                                          std::pair<std::string, std::string>{"autotest_areas", ""},
                                          std::pair<std::string, std::string>{"autotest_revivals", ""},
-                                         std::pair<std::string, std::string>{"autotest_forms", ""},
+                                         std::pair<std::string, std::string>{"autotest_forms", "metamorph"},
                                          std::pair<std::string, std::string>{"autotest_undead", ""},
                                          std::pair<std::string, std::string>{"autotest_passives_rage", ""},
                                          std::pair<std::string, std::string>{"autotest_lasting", ""},
