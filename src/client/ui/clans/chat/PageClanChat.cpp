@@ -27,6 +27,7 @@
 #include "client/ui/clans/chat/UIPageClanChatElement.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/InfinityScrollRectScroller.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
@@ -40,6 +41,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/Resource.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -134,6 +136,26 @@ void PageClanChat::Initialize() {
     }
     chatValidation_ = std::make_unique<ChatValidation>(referenceFontAsset_);
     NodeActivation::SetActive(emojiSelection_, false);
+    BuildListParts();
+}
+
+void PageClanChat::BuildListParts() {
+    const auto engine = Platform::Engine::Current();
+    auto list = uiClanChat_.lock();
+    if (list != nullptr && rowTemplate_ != nullptr && rowsRoot_.Get() != nullptr && list->GetElements().empty()) {
+        std::vector<std::weak_ptr<UIPageClanChatElement>> rows;
+        for (int32_t i = 0; i < rowCount_; ++i) {
+            auto& row = engine->Instantiate(*rowTemplate_, rowsRoot_.Get());
+            row.SetName("Row" + std::to_string(i));
+            rows.push_back(row.GetComponent<UIPageClanChatElement>());
+        }
+        list->SetElements(std::move(rows));
+    }
+    if (clanChatSizeProviderScene_.expired() && sizeProviderTemplate_ != nullptr) {
+        auto& measuring = engine->Instantiate(*sizeProviderTemplate_, Node());
+        engine->SetActive(measuring, false);
+        clanChatSizeProviderScene_ = measuring.GetComponent<ClanChatSizeProviderScene>();
+    }
 }
 
 void PageClanChat::Activate() {
@@ -586,12 +608,19 @@ const Platform::SerializedMembers<PageClanChat>& PageClanChat::Serialized() {
                            M::Member<&T::buttonScrollToRevengeUp_>("_buttonScrollToRevengeUp"),
                            M::Member<&T::buttonScrollToRevengeDown_>("_buttonScrollToRevengeDown"),
                            M::Member<&T::buttonScrollToEnd_>("_buttonScrollToEnd"),
-                           M::Member<&T::emitSource_>("_emitSource")};
+                           M::Member<&T::emitSource_>("_emitSource"),
+                           M::Member<&T::rowTemplate_>("_rowTemplate"),
+                           M::Member<&T::rowsRoot_>("_rowsRoot"),
+                           M::Member<&T::rowCount_>("_rowCount"),
+                           M::Member<&T::sizeProviderTemplate_>("_sizeProviderTemplate")};
     return members;
 }
 
 void RegisterClanChatPageTypes() {
     Platform::ResourceTypes::Register<UIPageClanChatEmojiElement>();
+    // The chat's list type; registering it again elsewhere changes nothing.
+    Platform::ResourceTypes::Register<InfinityScrollRect2>();
+    Platform::ResourceTypes::Register<UIClanChat>();
     Platform::ResourceTypes::Register<PageClanChat>();
 }
 

@@ -143,6 +143,7 @@ private:
     void OnKeyboardDone(const EventVirtualKeyboardDone& event);
     void OnKeyboardClosed(const EventVirtualKeyboardClosed& event);
     static float Now();
+    void BuildListParts();
 
     // Layout.
     std::weak_ptr<UIClanFlag> uiClanFlag_;
@@ -170,6 +171,12 @@ private:
     std::weak_ptr<UIButton> buttonScrollToRevengeDown_;
     std::weak_ptr<UIButton> buttonScrollToEnd_;
     std::weak_ptr<UIDelayedRewardEmitSource> emitSource_;
+    // Our templates do not nest: the rows and the measuring templates are copied in at creation
+    // when the layout names them.
+    std::shared_ptr<const Platform::NodeTemplate> rowTemplate_;
+    Platform::NodeHandle rowsRoot_;
+    int32_t rowCount_ = 12;
+    std::shared_ptr<const Platform::NodeTemplate> sizeProviderTemplate_;
 
     // Run time.
     std::shared_ptr<ClanChatMessageService> messageService_;
