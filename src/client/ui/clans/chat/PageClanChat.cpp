@@ -12,6 +12,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/TaskForget.h"
 #include "client/core/events/VirtualKeyboardEvents.h"
+#include "client/features/clans/ClanChestService.h"
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/chat/ChatHistoryUtilityServices.h"
 #include "client/features/clans/chat/ChatValidation.h"
@@ -283,8 +284,8 @@ void PageClanChat::UpdateChatMessages(Messages clanChatMessages, std::shared_ptr
 }
 
 void PageClanChat::UpdateChestInformation(std::shared_ptr<const ClanChestDto> clanChest) {
-    // The chest widget arrives with its own view; until then the state is only kept for the dump.
-    (void)clanChest;
+    // The chest widget draws it; the page keeps the last state for the dump.
+    clanChest_ = std::move(clanChest);
 }
 
 int32_t PageClanChat::LastContentIndex() const { return requester_ != nullptr ? requester_->TotalCount() - 1 : -1; }
@@ -577,6 +578,7 @@ void PageClanChat::DumpValues(Platform::DumpedValues& values) const {
     values.emplace_back("clan", myClan_);
     values.emplace_back("name", clanInfo_.Name.value_or(""));
     values.emplace_back("members", std::to_string(count));
+    values.emplace_back("chest", clanChest_ != nullptr ? std::to_string(clanChest_->Chest.ChestId) : std::string());
     values.emplace_back("points", std::to_string(points));
     values.emplace_back("rows", std::to_string(requester_ != nullptr ? requester_->TotalCount() : 0));
 }

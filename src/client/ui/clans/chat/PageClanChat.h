@@ -118,7 +118,7 @@ public:
     const Net::NetGetClanInfoResponse& ClanInfo() const { return clanInfo_; }
 
     std::string DumpKind() const override { return "PageClanChat"; }
-    // clan, name, members, points, rows.
+    // clan, name, members, chest (its id), points, rows.
     void DumpValues(Platform::DumpedValues& values) const override;
     static const Platform::SerializedMembers<PageClanChat>& Serialized();
 
@@ -195,6 +195,7 @@ private:
     std::string myClan_;
     Net::NetGetClanInfoResponse clanInfo_;
     std::shared_ptr<ClanMembersDto> clanMembers_;
+    std::shared_ptr<const ClanChestDto> clanChest_;
     bool isEmojisCreated_ = false;
     int32_t messageCounter_ = 0;
     int64_t messageTimer_ = 0;
