@@ -17,6 +17,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/VirtualKeyboardEvents.h"
 #include "client/features/clans/ClanMembersService.h"
+#include "client/ui/clans/UIPopupClanInfo.h"
 #include "client/ui/clans/chat/PageClanChatRequester.h"
 #include "client/ui/clans/chat/UIPageClanChatElement.h"
 #include "client/ui/framework/CoreCanvas.h"
@@ -285,6 +286,43 @@ TEST_F(PageClanChatTest, BackClosesOpenInputsOnlyAndHandlersStayOneAcrossShowing
         EXPECT_EQ(Button(path)->OnClick.Count(), 1U) << path;
     }
     EXPECT_EQ(Button("Chat/ButtonScrollToRevengeDown")->OnClick.Count(), 0U);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PageClanChatTest, TheSettingsButtonOpensTheClanInfoWithThePagesClan) {
+    Show(1);
+    Button("Header/ButtonSettings")->PerformNormalClick();
+    const auto& activations = UIManager::Instance()->Activations();
+    ASSERT_FALSE(activations.empty());
+    const auto* setup = activations.back().SetupAs<UISetupPopupClanInfo>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->ClanInfo.Name, std::optional<std::string>("Ashen Watch"));
+    EXPECT_EQ(setup->PlayerClanId, "A");
+}
+
+TEST_F(PageClanChatTest, ScrollToEndShowsWhileMuchHistoryLiesBelowTheView) {
+    Show(1);
+    // One short message fits the view: nothing to scroll, no button.
+    page_->ButtonScrollToEnd();
+    page_->UpdateButtonScrollToEnd();
+    EXPECT_FALSE(Part("Chat/ButtonScrollToEnd").ActiveSelf());
+
+    page_->UpdateChatMessages(History(40), members_);
+    RunFrames(2);
+    page_->UpdateButtonScrollToEnd();
+    EXPECT_FALSE(Part("Chat/ButtonScrollToEnd").ActiveSelf());
+    // Scrolled to the top, the whole history lies below.
+    List()->Position()->SetPosition({0.0f, 0.0f});
+    RunFrames(1);
+    page_->UpdateButtonScrollToEnd();
+    EXPECT_TRUE(Part("Chat/ButtonScrollToEnd").ActiveSelf());
+    page_->ButtonScrollToEnd();
+    RunFrames(20);
+    page_->UpdateButtonScrollToEnd();
+    EXPECT_FALSE(Part("Chat/ButtonScrollToEnd").ActiveSelf());
 }
 
 }  // namespace
