@@ -98,8 +98,9 @@ protected:
     }
     PageClans& Page() {
         if (page_ == nullptr) {
-            const auto tmpl =
-                std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Clans/PageClans"));
+            // The shipped layout with a recording chat page in place of the real one.
+            const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+                Engine().LoadResource("UI/Tests/PageClansRecordingChat"));
             page_ = Engine().Instantiate(*tmpl, root_).GetComponent<PageClans>();
             RunFrames(1);
         }

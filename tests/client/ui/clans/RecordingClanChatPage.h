@@ -1,6 +1,6 @@
 #pragma once
 // Stands in for the chat mode page in the clans page's tests: keeps what the page hands it and
-// records each call in order. It takes the real page's type name, which these tests never load.
+// records each call in order; the test copy of the clans page layout names it.
 
 #include <memory>
 #include <string>
@@ -75,4 +75,4 @@ private:
 
 }  // namespace Client::Tests
 
-EMBER_TYPE_NAME(Client::Tests::RecordingClanChatPage, "Client.PageClanChat")
+EMBER_TYPE_NAME(Client::Tests::RecordingClanChatPage, "Tests.RecordingClanChatPage")
