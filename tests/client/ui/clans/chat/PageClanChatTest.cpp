@@ -326,3 +326,44 @@ TEST_F(PageClanChatTest, ScrollToEndShowsWhileMuchHistoryLiesBelowTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageClanChatTest, TheEmojiPanelListsTheSendableEmojisOnceAndAPickClosesIt) {
+    Show(1);
+    page_->ShowEmojiSelection();
+    auto& emojis = Part("EmojiSelection/Emojis");
+    std::vector<int32_t> keys;
+    for (const auto& child : emojis.Children()) keys.push_back(child->GetComponent<UIPageClanChatEmojiElement>()->EmojiKey());
+    EXPECT_EQ(keys, (std::vector<int32_t>{1, 2, 3, 4, 5, 7, 8}));
+    page_->HideInputControls();
+    page_->ShowEmojiSelection();
+    EXPECT_EQ(emojis.Children().size(), keys.size());
+
+    Answer(R"({"ClanChatEmojiResponse":{}})");
+    Child(*emojis.Children()[1], "Button").GetComponent<UIButton>()->PerformNormalClick();
+    Settle(5);
+    EXPECT_EQ(Posts(), std::vector<std::string>{R"({"ClanChatEmoji":{"ClanId":"A","EmojiId":2}})"});
+    EXPECT_FALSE(page_->IsEmojiSelectionShown());
+    EXPECT_FLOAT_EQ(Lift(), 0.0f);
+}
+
+// A fresh button draws the emoji with id 0 too.
+TEST_F(PageClanChatTest, AFreshEmojiButtonDrawsTheEmojiWithIdZero) {
+    auto engine = Platform::Engine::Current();
+    auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+        engine->LoadResource("UI/Clans/UIPageClanChatEmojiElement"));
+    auto picture = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource("UI/Tests/ClanChatEmoji"));
+    ASSERT_NE(picture, nullptr);
+    auto& node = engine->Instantiate(*tmpl, canvas_);
+    auto element = node.GetComponent<UIPageClanChatEmojiElement>();
+    element->SetContent(0, picture);
+    EXPECT_EQ(element->EmojiKey(), 0);
+    EXPECT_EQ(Child(node, "Picture").Children().size(), 1U);
+    int32_t selected = -5;
+    element->Selected.Subscribe([&](int32_t id) { selected = id; });
+    Child(node, "Button").GetComponent<UIButton>()->PerformNormalClick();
+    EXPECT_EQ(selected, 0);
+}
+
+}  // namespace
