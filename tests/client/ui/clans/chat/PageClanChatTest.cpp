@@ -17,6 +17,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/VirtualKeyboardEvents.h"
 #include "client/features/clans/ClanMembersService.h"
+#include "client/features/clans/chat/ChatHistoryUtilityServices.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
 #include "client/ui/clans/chat/PageClanChatRequester.h"
 #include "client/ui/clans/chat/UIPageClanChatElement.h"
@@ -364,6 +365,38 @@ TEST_F(PageClanChatTest, AFreshEmojiButtonDrawsTheEmojiWithIdZero) {
     element->Selected.Subscribe([&](int32_t id) { selected = id; });
     Child(node, "Button").GetComponent<UIButton>()->PerformNormalClick();
     EXPECT_EQ(selected, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The nearest revenge request at or above the first shown row: a clanmate's shows the button,
+// the player's own or none hides it.
+TEST_F(PageClanChatTest, TheRevengeButtonShowsOnlyForAClanmatesRequestAboveTheView) {
+    struct Case {
+        const char* asker;
+        bool shown;
+    };
+    Show(1);
+    for (const Case& c : {Case{"mate", true}, Case{PlayerId, false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.asker != nullptr ? c.asker : "none");
+        auto history = History(40);
+        if (c.asker != nullptr) {
+            ClanChatRevengeMessage message;
+            message.Type = "SystemClanRevenge";
+            message.MessageId = "r";
+            message.UserId = c.asker;
+            message.EnemyId = "enemy";
+            message.MatchToken = "token";
+            history[1] = std::make_shared<StatusWrapperClanChatRevenge>(message, true);
+        }
+        page_->UpdateChatMessages(history, members_);
+        RunFrames(2);
+        ASSERT_GT(List()->StartIndex(), 1);
+        page_->UpdateButtonScrollToRevenge();
+        EXPECT_EQ(Part("Chat/ButtonScrollToRevengeUp").ActiveSelf(), c.shown);
+    }
 }
 
 }  // namespace
