@@ -77,7 +77,7 @@ TEST(ClansTabRunTest, AMemberSeesTheChatModeAfterTheFiveRequestsInTurn) {
                  "SetupClanContentAsync _clanMembers received", "SetupClanContentAsync clanChest received",
                  "SetModeLoading isVisible=False", "] ui: page Clans"});
     EXPECT_NE(run.Ui.find(kModes + "PageClanChat(Clone) [PageClanChat] "), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find("calls=SetContent clan=clan-ember-7 name=\"Ashen Watch\" members=2 chest=4 "), std::string::npos)
+    EXPECT_NE(run.Ui.find("clan=clan-ember-7 name=\"Ashen Watch\" members=2 chest=4 "), std::string::npos)
         << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClansSearch]"), std::string::npos);
 }

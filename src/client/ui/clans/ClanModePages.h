@@ -1,7 +1,7 @@
 #pragma once
 // The clans page's two modes: the search page for a player without a clan and the chat page of
-// the player's clan. Until their own views arrive they keep what the clans page hands them and
-// record each call in order, so the page's flows can be read back.
+// the player's clan. The search page keeps what the clans page hands it and records each call in
+// order, so the page's flows can be read back.
 
 #include <memory>
 #include <optional>
@@ -44,46 +44,25 @@ private:
     std::string playerClanId_;
 };
 
-class PageClanChat final : public UIBase, public Platform::IDumpedComponent {
+// The chat mode as the clans page drives it; the page itself lives with the chat rows.
+class IClanChatPage {
 public:
     using Messages = ClanChatHistoryService::ComposedHistory;
 
-    PageClanChat();
-    ~PageClanChat() override;
-
-    void SetContent(std::string myClan, Net::NetGetClanInfoResponse clanInfo, Messages clanChatMessages,
-                    std::shared_ptr<ClanMembersDto> clanMembers, std::shared_ptr<const ClanChestDto> clanChest);
-    void UpdateChestInformation(std::shared_ptr<const ClanChestDto> clanChest);
-    void UpdateChatMessages(Messages clanChatMessages, std::shared_ptr<ClanMembersDto> clanMembers);
-    void UpdateClanMembers(std::shared_ptr<ClanMembersDto> clanMembers);
-    void ButtonScrollToEnd();
+    virtual ~IClanChatPage();
+    virtual void SetContent(std::string myClan, Net::NetGetClanInfoResponse clanInfo, Messages clanChatMessages,
+                            std::shared_ptr<ClanMembersDto> clanMembers,
+                            std::shared_ptr<const ClanChestDto> clanChest) = 0;
+    virtual void UpdateChestInformation(std::shared_ptr<const ClanChestDto> clanChest) = 0;
+    virtual void UpdateChatMessages(Messages clanChatMessages, std::shared_ptr<ClanMembersDto> clanMembers) = 0;
+    virtual void UpdateClanMembers(std::shared_ptr<ClanMembersDto> clanMembers) = 0;
+    virtual void ButtonScrollToEnd() = 0;
     // True while the keyboard or the emoji selection is open, which it then closes.
-    bool HandleBack();
-
-    const std::vector<std::string>& Calls() const { return calls_; }
-    const std::string& MyClan() const { return myClan_; }
-    const Net::NetGetClanInfoResponse& ClanInfo() const { return clanInfo_; }
-    const Messages& ChatMessages() const { return messages_; }
-    const std::shared_ptr<ClanMembersDto>& Members() const { return members_; }
-    const std::shared_ptr<const ClanChestDto>& Chest() const { return chest_; }
-    // Whether the keyboard or the emoji selection is open.
-    void SetInputOpen(bool isOpen) { inputOpen_ = isOpen; }
-    std::string DumpKind() const override { return "PageClanChat"; }
-    // calls, clan, name, members (the member count), chest (its id), points.
-    void DumpValues(Platform::DumpedValues& values) const override;
-    static const Platform::SerializedMembers<PageClanChat>& Serialized();
-
-private:
-    std::vector<std::string> calls_;
-    std::string myClan_;
-    Net::NetGetClanInfoResponse clanInfo_;
-    Messages messages_;
-    std::shared_ptr<ClanMembersDto> members_;
-    std::shared_ptr<const ClanChestDto> chest_;
-    bool inputOpen_ = false;
+    virtual bool HandleBack() = 0;
+    virtual void SetVisibility(bool isVisible) = 0;
+    virtual bool IsVisible() const = 0;
 };
 
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::PageClansSearch, "Client.PageClansSearch")
-EMBER_TYPE_NAME(Client::PageClanChat, "Client.PageClanChat")

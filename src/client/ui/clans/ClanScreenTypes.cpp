@@ -23,7 +23,6 @@ void RegisterClanScreenTypes() {
     using Platform::ResourceTypes;
     ResourceTypes::Register<PageClans>();
     ResourceTypes::Register<PageClansSearch>();
-    ResourceTypes::Register<PageClanChat>();
     ResourceTypes::Register<UIClanFlag>();
     ResourceTypes::Register<UIClanSettings>();
     ResourceTypes::Register<UIPopupClanSettings>();

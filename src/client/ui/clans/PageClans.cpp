@@ -291,7 +291,7 @@ void PageClans::ShowChat() {
     auto chat = instanceChat_.lock();
     if (chat == nullptr && modeChatTemplate_ != nullptr) {
         auto& node = Platform::Engine::Current()->Instantiate(*modeChatTemplate_, modesRoot_.Get());
-        chat = node.GetComponent<PageClanChat>();
+        chat = std::dynamic_pointer_cast<IClanChatPage>(node.GetComponent<UIBase>());
         instanceChat_ = chat;
     }
     if (chat == nullptr) return;

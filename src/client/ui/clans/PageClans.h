@@ -33,7 +33,7 @@ class EventClanChestPointsChanged;
 class EventClanInfoChanged;
 class EventClanMembersChanged;
 class EventClanMyClanChanged;
-class PageClanChat;
+class IClanChatPage;
 class PageClansSearch;
 class UIEffectLoadingAnimation;
 class UniqueTaskProcessor;
@@ -51,7 +51,7 @@ public:
     void RefreshContentInternal();
 
     std::shared_ptr<PageClansSearch> InstanceSearch() const { return instanceSearch_.lock(); }
-    std::shared_ptr<PageClanChat> InstanceChat() const { return instanceChat_.lock(); }
+    std::shared_ptr<IClanChatPage> InstanceChat() const { return instanceChat_.lock(); }
     bool IsUpdating() const { return isUpdating_; }
     const std::string& PlayerClanId() const { return playerClanId_; }
     const ClanChatHistoryService::ComposedHistory& ChatHistory() const { return chatHistory_; }
@@ -95,7 +95,7 @@ private:
     std::shared_ptr<const Platform::NodeTemplate> modeSearchTemplate_;
     std::shared_ptr<const Platform::NodeTemplate> modeChatTemplate_;
     std::weak_ptr<PageClansSearch> instanceSearch_;
-    std::weak_ptr<PageClanChat> instanceChat_;
+    std::weak_ptr<IClanChatPage> instanceChat_;
     std::shared_ptr<ClanChatHistoryService> clanChatHistoryService_;
     std::string playerClanId_;
     Net::NetGetClanInfoResponse playerClanInfo_;

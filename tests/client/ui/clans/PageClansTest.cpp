@@ -13,6 +13,7 @@
 
 #include "ClanFixture.h"
 #include "ClanIconsFixture.h"
+#include "RecordingClanChatPage.h"
 #include "UiTestViews.h"
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ServiceBus.h"
@@ -38,6 +39,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "config/IConfigManager.h"
+#include "platform/resources/ResourceTypes.h"
 #include "config/economy/AliasConfig.h"
 #include "meta/progression/ContentManager.h"
 #include "platform/Resource.h"
@@ -74,6 +76,7 @@ protected:
         RegisterSharedControlTypes();
         RegisterFrameworkComponentTypes();
         RegisterClanScreenTypes();
+        Platform::ResourceTypes::Register<Tests::RecordingClanChatPage>();
         auto& core = UiTests::MakeCoreCanvas(Engine());
         root_ = &UiTests::Stretched(Engine(), "Pages", *core.Node());
     }
@@ -90,10 +93,14 @@ protected:
         Get<BufferedBusPublisher>().Flush();
     }
     // The page made from its template, shown.
+    std::shared_ptr<Tests::RecordingClanChatPage> Chat() {
+        return std::dynamic_pointer_cast<Tests::RecordingClanChatPage>(Page().InstanceChat());
+    }
     PageClans& Page() {
         if (page_ == nullptr) {
-            const auto tmpl =
-                std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Clans/PageClans"));
+            // The shipped layout with a recording chat page in place of the real one.
+            const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+                Engine().LoadResource("UI/Tests/PageClansRecordingChat"));
             page_ = Engine().Instantiate(*tmpl, root_).GetComponent<PageClans>();
             RunFrames(1);
         }
@@ -180,7 +187,7 @@ TEST_F(PageClansTest, LockedContentShowsTheOverlayAndSendsNothing) {
     EXPECT_TRUE(LockShown());
     EXPECT_FALSE(LoadingShown());
     EXPECT_TRUE(ClanRequests().empty());
-    EXPECT_EQ(Page().InstanceChat(), nullptr);
+    EXPECT_EQ(Chat(), nullptr);
     EXPECT_EQ(Page().InstanceSearch(), nullptr);
 }
 
@@ -188,13 +195,13 @@ TEST_F(PageClansTest, ALockedRefreshLeavesTheModeShownBeforeUnderneath) {
     UnlockClans();
     Serve(InClanA);
     Load();
-    ASSERT_NE(Page().InstanceChat(), nullptr);
+    ASSERT_NE(Chat(), nullptr);
     const size_t sent = ClanRequests().size();
     Get<Meta::Managers::ContentManager>().RevokeUnlock("clans");
     Page().RefreshContent();
     RunFrames(5);
     EXPECT_TRUE(LockShown());
-    EXPECT_TRUE(Page().InstanceChat()->IsVisible());
+    EXPECT_TRUE(Chat()->IsVisible());
     EXPECT_EQ(ClanRequests().size(), sent);
 }
 
@@ -205,7 +212,7 @@ TEST_F(PageClansTest, InAClanTheFiveRequestsGoInOrderAndTheChatGetsThem) {
     Load();
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"ClanMyClan", "ClanInfo", "ClanChatHistory", "ClanMembers", "ClanGetChest"}));
     EXPECT_EQ(ClanRequests().back(), R"({"ClanGetChest":{"LastClaimedClanId":null,"LastClaimedChestId":-1}})");
-    auto chat = Page().InstanceChat();
+    auto chat = Chat();
     ASSERT_NE(chat, nullptr);
     EXPECT_TRUE(chat->IsVisible());
     EXPECT_EQ(chat->Calls(), std::vector<std::string>{"SetContent"});
@@ -256,7 +263,7 @@ TEST_F(PageClansTest, WithoutAClanTheSearchGetsTheListOfTheArenaRegionOrTheFirst
         EXPECT_EQ(search->ClanListResponse()->front().ClanId, "B");
         EXPECT_EQ(search->PlayerClanId(), "");
     }
-    EXPECT_EQ(Page().InstanceChat(), nullptr);
+    EXPECT_EQ(Chat(), nullptr);
     EXPECT_FALSE(Page().HandleBack());
 }
 
@@ -268,7 +275,7 @@ TEST_F(PageClansTest, AClanChangeDuringALoadIsDropped) {
     ServiceBus::Instance().Publish(EventClanMyClanChanged());
     Until([this] { return !Page().IsUpdating(); });
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"ClanMyClan", "ClanInfo", "ClanChatHistory", "ClanMembers", "ClanGetChest"}));
-    EXPECT_EQ(Page().InstanceChat()->Calls(), std::vector<std::string>{"SetContent"});
+    EXPECT_EQ(Chat()->Calls(), std::vector<std::string>{"SetContent"});
 }
 
 TEST_F(PageClansTest, HidingDuringALoadShowsNoPopupAndShowingAgainStartsOver) {
@@ -278,7 +285,7 @@ TEST_F(PageClansTest, HidingDuringALoadShowsNoPopupAndShowingAgainStartsOver) {
     Page().SetVisibility(false);
     RunFrames(20);
     EXPECT_EQ(ExceptionPopups(), 0u);
-    EXPECT_EQ(Page().InstanceChat(), nullptr);
+    EXPECT_EQ(Chat(), nullptr);
     EXPECT_TRUE(LoadingShown());
     Mark();
     Step(ClanMyClanService::ReserveCooldown + 1);
@@ -288,8 +295,8 @@ TEST_F(PageClansTest, HidingDuringALoadShowsNoPopupAndShowingAgainStartsOver) {
     // The cancelled run never ended its loading view; only the second one did.
     const auto log = PageLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "SetModeLoading isVisible=False"), 1);
-    ASSERT_NE(Page().InstanceChat(), nullptr);
-    EXPECT_TRUE(Page().InstanceChat()->IsVisible());
+    ASSERT_NE(Chat(), nullptr);
+    EXPECT_TRUE(Chat()->IsVisible());
 }
 
 TEST_F(PageClansTest, AFailingLoadOpensTheClanErrorPopupOnceAndItsOkGoesToMain) {
@@ -312,7 +319,7 @@ TEST_F(PageClansTest, EventsWhileShownUpdateOnlyTheirOwnPart) {
     UnlockClans();
     Serve(InClanA);
     Load();
-    auto chat = Page().InstanceChat();
+    auto chat = Chat();
     ASSERT_NE(chat, nullptr);
     const auto own = Page().ChatHistory();
     Mark();
@@ -353,14 +360,14 @@ TEST_F(PageClansTest, WithoutAClanAChestEventReadsTheClanAndStops) {
     ServiceBus::Instance().Publish(EventClanChestChanged());
     RunFrames(20);
     for (const auto& kind : Kinds()) EXPECT_EQ(kind, "ClanMyClan");
-    EXPECT_EQ(Page().InstanceChat(), nullptr);
+    EXPECT_EQ(Chat(), nullptr);
 }
 
 TEST_F(PageClansTest, BackKeyInChatModeIsTheChatsAnswer) {
     UnlockClans();
     Serve(InClanA);
     Load();
-    auto chat = Page().InstanceChat();
+    auto chat = Chat();
     ASSERT_NE(chat, nullptr);
     EXPECT_FALSE(Page().HandleBack());
     chat->SetInputOpen(true);
@@ -372,7 +379,7 @@ TEST_F(PageClansTest, ChoosingTheCurrentTabLoadsAndScrollsTheChatAtOnce) {
     UnlockClans();
     Serve(InClanA);
     Load();
-    auto chat = Page().InstanceChat();
+    auto chat = Chat();
     // The services still hold their answers, so this load ends within the call.
     Page().RefreshOpenedContent();
     Until([this] { return !Page().IsUpdating(); });

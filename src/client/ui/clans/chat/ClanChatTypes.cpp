@@ -3,6 +3,7 @@
 #include "client/ui/clans/chat/ClanChatElementVengeance.h"
 #include "client/ui/clans/chat/ClanChatElements.h"
 #include "client/ui/clans/chat/ClanChatSizeProviderScene.h"
+#include "client/ui/clans/chat/PageClanChat.h"
 #include "client/ui/clans/chat/UIPageClanChatElement.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -17,6 +18,7 @@ void RegisterClanChatTypes() {
     ResourceTypes::Register<ClanChatElementNotifications>();
     ResourceTypes::Register<ClanChatElementVengeance>();
     ResourceTypes::Register<UIPageClanChatElement>();
+    RegisterClanChatPageTypes();
 }
 
 }  // namespace Client

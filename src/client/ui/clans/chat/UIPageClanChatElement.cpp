@@ -389,4 +389,14 @@ const Platform::SerializedMembers<UIPageClanChatElement>& UIPageClanChatElement:
 UIClanChat::UIClanChat() = default;
 UIClanChat::~UIClanChat() = default;
 
+const Platform::SerializedMembers<UIClanChat>& UIClanChat::Serialized() {
+    using T = UIClanChat;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::objectRoot_>("_objectRoot"),
+                           M::Member<&T::infinityScroll2_>("_infinityScroll2"),
+                           M::Member<&T::dataSourceDefaultCount_>("_dataSourceDefaultCount"),
+                           M::Member<&T::infinityElements_>("_infinityElements")};
+    return members;
+}
+
 }  // namespace Client

@@ -139,6 +139,8 @@ class UIClanChat final : public UIInfinityScroll2Template<ClanChatCompositeDto, 
 public:
     UIClanChat();
     ~UIClanChat() override;
+
+    static const Platform::SerializedMembers<UIClanChat>& Serialized();
 };
 
 }  // namespace Client
