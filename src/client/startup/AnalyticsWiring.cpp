@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
@@ -14,6 +15,7 @@
 #include "client/features/analytics/AnalyticsSubscriptions.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/FullPayloadEnhancer.h"
+#include "client/features/analytics/ProgressionAnalytics.h"
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
@@ -30,7 +32,11 @@
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/GloryRoadService.h"
 #include "meta/progression/LevelService.h"
+#include "meta/progression/QuestManager.h"
+#include "meta/progression/ServiceLocatorExtensions.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace Client::Startup {
@@ -132,6 +138,37 @@ private:
 
 LocatorRoulette::~LocatorRoulette() = default;
 
+class LocatorProgression final : public Analytics::IAnalyticsProgression {
+public:
+    explicit LocatorProgression(IServiceLocator& locator) : locator_(locator) {}
+    ~LocatorProgression() override;
+
+    int32_t BattlePassLevelByExperience(const Model::Configs::BattlepassTypeConfig& type,
+                                        int32_t experience) const override {
+        return Pass(type)->GetLevelByExperience(experience);
+    }
+    int32_t BattlePassCurrentLevel(const Model::Configs::BattlepassTypeConfig& type) const override {
+        return Pass(type)->GetCurrentLevel();
+    }
+    int32_t GloryRoadMaxReachedExperience() const override {
+        return Need<Meta::Managers::GloryRoadService>(locator_)->GetMaxReachedExperience();
+    }
+    std::vector<std::string> ActiveQuestIds() const override {
+        std::vector<std::string> ids;
+        for (auto&& entry : Need<Meta::Managers::QuestManager>(locator_)->ActiveQuests()) ids.push_back(entry.first);
+        return ids;
+    }
+
+private:
+    std::shared_ptr<Meta::Managers::AbstractBattlePassManager> Pass(
+        const Model::Configs::BattlepassTypeConfig& type) const {
+        return Meta::Core::ServiceLocation::ServiceLocatorExtensions::GetBattlePass(locator_, type);
+    }
+    IServiceLocator& locator_;
+};
+
+LocatorProgression::~LocatorProgression() = default;
+
 struct ProfileWiring {
     UserProfileAttributes Attributes;
     bool StateRegistered = false;
@@ -194,6 +231,10 @@ void WireAnalytics(IServiceLocator& locator) {
     if (!FindService<Analytics::IAnalyticsRoulette>(locator)) {
         locator.Register<Analytics::IAnalyticsRoulette>(
             std::static_pointer_cast<Analytics::IAnalyticsRoulette>(std::make_shared<LocatorRoulette>(locator)));
+    }
+    if (!FindService<Analytics::IAnalyticsProgression>(locator)) {
+        locator.Register<Analytics::IAnalyticsProgression>(
+            std::static_pointer_cast<Analytics::IAnalyticsProgression>(std::make_shared<LocatorProgression>(locator)));
     }
     if (!FindService<IBattleAnalyticsSource>(locator)) {
         locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));

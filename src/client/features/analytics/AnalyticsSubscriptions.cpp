@@ -12,6 +12,7 @@
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/NavigationAnalytics.h"
+#include "client/features/analytics/ProgressionAnalytics.h"
 #include "client/features/analytics/SocialAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
@@ -95,6 +96,7 @@ struct DomainHandlers {
     std::unique_ptr<BattleAnalytics> Battle;
     std::unique_ptr<NavigationAnalytics> Navigation;
     std::unique_ptr<SocialAnalytics> Social;
+    std::unique_ptr<ProgressionAnalytics> Progression;
 };
 
 DomainHandlers& Handlers() {
@@ -122,23 +124,30 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
         handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
         handlers.Social = std::make_unique<SocialAnalytics>();
+        handlers.Progression = std::make_unique<ProgressionAnalytics>(*locator);
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
     const auto& battle = handlers.Battle;
     const auto& navigation = handlers.Navigation;
     const auto& social = handlers.Social;
+    const auto& progression = handlers.Progression;
     return {
         Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
-        // The level-change chests here; the pass reports of the progression events join this row.
-        Row("SubscribeBattlePass", economy, &EconomyAnalytics::SubscribeBattlePassChests),
+        // The level-change chests, then the pass's own reports.
+        {"SubscribeBattlePass",
+         [economy = economy.get(), progression = progression.get()] {
+             if (economy) economy->SubscribeBattlePassChests();
+             if (progression) progression->SubscribeBattlePass();
+         }},
         Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
         Row("SubscribeClans"),
         Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
         Row("SubscribeExpeditions"),
         Row("SubscribeFormations"),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
-        Row("SubscribeGloryRoad"),
+        // Before the overlays: the glory road's "open" comes before its window's "window_open".
+        Row("SubscribeGloryRoad", progression, &ProgressionAnalytics::SubscribeGloryRoad),
         Row("SubscribeHeroCollection"),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
@@ -149,7 +158,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages", navigation, &NavigationAnalytics::SubscribePages),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
-        Row("SubscribeQuests"),
+        Row("SubscribeQuests", progression, &ProgressionAnalytics::SubscribeQuests),
         // The race window's leaderboard tabs here; the race progress reports join this row.
         Row("SubscribeRace", navigation, &NavigationAnalytics::SubscribeRacePages),
         Row("SubscribeRewardLine"),

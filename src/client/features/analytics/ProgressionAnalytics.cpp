@@ -1,0 +1,229 @@
+#include "client/features/analytics/ProgressionAnalytics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <utility>
+
+#include "base/Exceptions.h"
+#include "client/core/MetricsWrapper.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIOverlayBase.h"
+#include "config/IConfigManager.h"
+#include "config/economy/BattlepassLevelsConfig.h"
+#include "config/economy/BattlepassTypeConfig.h"
+#include "config/economy/CurrencyConfig.h"
+#include "config/economy/GloryRoadConfig.h"
+#include "config/economy/QuestConfig.h"
+#include "meta/economy/CurrencyAlias.h"
+#include "meta/progression/BattlePassEvents.h"
+#include "meta/progression/GloryRoadEvents.h"
+#include "meta/progression/QuestEvents.h"
+#include "platform/resources/ResourceTypes.h"
+
+namespace Client::Analytics {
+
+namespace {
+
+using Meta::BusEvents::EventGloryRoadMaxExperienceChanged;
+using Meta::BusEvents::EventGloryRoadRewardGathered;
+using Meta::BusEvents::BattlePass::EventBattlePassExperienceChanged;
+using Meta::BusEvents::BattlePass::EventBattlePassRewardGathered;
+using Meta::Managers::EventDailyQuestRegenerated;
+using Meta::Managers::EventQuestCriteriaMet;
+using Meta::Managers::EventQuestGoClicked;
+using Meta::Managers::EventQuestRewardClaimed;
+
+enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2 };
+
+// A service the report cannot do without: a failure the bus logs, never a null.
+template <class T>
+std::shared_ptr<T> Need(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    auto service = locator.GetInstance<T>();
+    if (!service) throw Ember::InvalidOperationException("The locator holds no " + Ember::TypeName<T>());
+    return service;
+}
+
+// The UI manager the glory road handler is subscribed to, with its token.
+struct WindowSubscription {
+    std::weak_ptr<UIManager> Manager;
+    uint64_t Token = 0;
+};
+
+WindowSubscription& GloryRoadWindowSubscription() {
+    // One handler object at a time is subscribed (the current registration's); never
+    // destroyed, like the registration's handlers.
+    static WindowSubscription* subscription = new WindowSubscription();
+    return *subscription;
+}
+
+std::string KeyOf(const Model::Configs::CurrencyConfig* currency) {
+    if (currency == nullptr) throw Ember::NullReferenceException("The currency alias names no currency");
+    return currency->Key();
+}
+
+}  // namespace
+
+IAnalyticsProgression::~IAnalyticsProgression() = default;
+
+std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const std::string& softKey,
+                              const std::string& hardKey) {
+    std::string text = softKey + "_" + std::to_string(quest.RewardSoft()) + "/" + hardKey + "_" +
+                       std::to_string(quest.RewardHard()) + "/battlePass_" + std::to_string(quest.RewardBattlepass());
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+ProgressionAnalytics::ProgressionAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator)
+    : locator_(locator) {}
+
+ProgressionAnalytics::~ProgressionAnalytics() {
+    auto& bus = ServiceBus::Instance();
+    if (subscribed_ & BattlePass) {
+        bus.Unsubscribe<EventBattlePassRewardGathered>(this, &ProgressionAnalytics::OnBattlePassRewardGathered);
+        bus.Unsubscribe<EventBattlePassPageOpened>(this, &ProgressionAnalytics::OnBattlePassPageOpened);
+        bus.Unsubscribe<EventBattlePassExperienceChanged>(this, &ProgressionAnalytics::OnBattlePassExperienceChanged);
+    }
+    if (subscribed_ & GloryRoad) {
+        bus.Unsubscribe<EventGloryRoadMaxExperienceChanged>(this, &ProgressionAnalytics::OnGloryRoadMaxExperienceChanged);
+        bus.Unsubscribe<EventGloryRoadRewardGathered>(this, &ProgressionAnalytics::OnGloryRoadRewardGathered);
+        auto& window = GloryRoadWindowSubscription();
+        if (const auto ui = window.Manager.lock(); ui && window.Token == windowToken_) {
+            ui->OnWindowActivated.Unsubscribe(windowToken_);
+            window = {};
+        }
+    }
+    if (subscribed_ & Quests) {
+        bus.Unsubscribe<EventDailyQuestRegenerated>(this, &ProgressionAnalytics::OnEventDailyQuestRegenerated);
+        bus.Unsubscribe<EventQuestCriteriaMet>(this, &ProgressionAnalytics::OnQuestCriteriaMet);
+        bus.Unsubscribe<EventQuestRewardClaimed>(this, &ProgressionAnalytics::OnQuestRewardClaimed);
+        bus.Unsubscribe<EventQuestGoClicked>(this, &ProgressionAnalytics::OnQuestGoClicked);
+        bus.Unsubscribe<EventQuestsPageOpened>(this, &ProgressionAnalytics::OnQuestsPageOpened);
+    }
+}
+
+void ProgressionAnalytics::SubscribeBattlePass() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventBattlePassRewardGathered>(this, &ProgressionAnalytics::OnBattlePassRewardGathered);
+    bus.Subscribe<EventBattlePassPageOpened>(this, &ProgressionAnalytics::OnBattlePassPageOpened);
+    bus.Subscribe<EventBattlePassExperienceChanged>(this, &ProgressionAnalytics::OnBattlePassExperienceChanged);
+    subscribed_ |= BattlePass;
+}
+
+void ProgressionAnalytics::SubscribeGloryRoad() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventGloryRoadMaxExperienceChanged>(this, &ProgressionAnalytics::OnGloryRoadMaxExperienceChanged);
+    bus.Subscribe<EventGloryRoadRewardGathered>(this, &ProgressionAnalytics::OnGloryRoadRewardGathered);
+    subscribed_ |= GloryRoad;
+    const auto ui = UIManager::Instance();
+    if (!ui) return;
+    auto& window = GloryRoadWindowSubscription();
+    // The previous registration's handler reads a locator that may be gone.
+    if (const auto previous = window.Manager.lock()) previous->OnWindowActivated.Unsubscribe(window.Token);
+    windowToken_ = ui->OnWindowActivated.Subscribe([this](UIOverlayWindowBase& activated, const AnalyticsOverlayMetadata*) {
+        if (const auto* type = Platform::ResourceTypes::Of(activated)) OnWindowActivatedForGloryRoad(std::string(type->Name));
+    });
+    window = {ui, windowToken_};
+}
+
+void ProgressionAnalytics::SubscribeQuests() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventDailyQuestRegenerated>(this, &ProgressionAnalytics::OnEventDailyQuestRegenerated);
+    bus.Subscribe<EventQuestCriteriaMet>(this, &ProgressionAnalytics::OnQuestCriteriaMet);
+    bus.Subscribe<EventQuestRewardClaimed>(this, &ProgressionAnalytics::OnQuestRewardClaimed);
+    bus.Subscribe<EventQuestGoClicked>(this, &ProgressionAnalytics::OnQuestGoClicked);
+    bus.Subscribe<EventQuestsPageOpened>(this, &ProgressionAnalytics::OnQuestsPageOpened);
+    subscribed_ |= Quests;
+}
+
+void ProgressionAnalytics::ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
+                                            const AnalyticsPayload& extra) {
+    if (type == nullptr) throw Ember::NullReferenceException("The battle pass event carries no pass type");
+    AnalyticsPayload payload{{"action", action}, {"bp_type", type->Key()}};
+    for (const auto& [key, value] : extra) payload.TryAdd(key, value);
+    MetricsWrapper::Instance().ReportEvent("battle_pass", std::move(payload));
+}
+
+void ProgressionAnalytics::OnBattlePassRewardGathered(const EventBattlePassRewardGathered& event) {
+    if (event.LevelConfig == nullptr) throw Ember::NullReferenceException("The gathered level has no row");
+    ReportBattlePass("get_reward", event.BattlepassType, {{"reward_id", event.LevelConfig->RewardId()}});
+}
+
+void ProgressionAnalytics::OnBattlePassPageOpened(const EventBattlePassPageOpened& event) {
+    ReportBattlePass("open", event.BattlepassType(), {});
+}
+
+void ProgressionAnalytics::OnBattlePassExperienceChanged(const EventBattlePassExperienceChanged& event) {
+    if (event.BattlepassType == nullptr) throw Ember::NullReferenceException("The battle pass event carries no pass type");
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    // One report per change, however many levels it crosses.
+    if (progression->BattlePassLevelByExperience(*event.BattlepassType, event.PrevTotalExperience) ==
+        progression->BattlePassCurrentLevel(*event.BattlepassType)) {
+        return;
+    }
+    ReportBattlePass("level_up", event.BattlepassType, {});
+}
+
+void ProgressionAnalytics::ReportGloryRoad(const std::string& action, const std::optional<AnalyticsValue>& rewardId) {
+    AnalyticsPayload payload{{"action", action},
+                             {"max_power", Need<IAnalyticsProgression>(locator_)->GloryRoadMaxReachedExperience()}};
+    if (rewardId) payload.Set("reward_id", *rewardId);
+    MetricsWrapper::Instance().ReportEvent("glory_path", std::move(payload));
+}
+
+void ProgressionAnalytics::OnGloryRoadMaxExperienceChanged(const EventGloryRoadMaxExperienceChanged&) {
+    ReportGloryRoad("new_record", std::nullopt);
+}
+
+void ProgressionAnalytics::OnGloryRoadRewardGathered(const EventGloryRoadRewardGathered& event) {
+    if (event.Config == nullptr) throw Ember::NullReferenceException("The gathered glory road level has no row");
+    // A row without a reward still reports the key: null, as the row holds it.
+    ReportGloryRoad("get_reward", AnalyticsValue(event.Config->RewardId()));
+}
+
+void ProgressionAnalytics::OnWindowActivatedForGloryRoad(const std::string& windowType) {
+    if (windowType == GloryRoadWindow) ReportGloryRoad("open", std::nullopt);
+}
+
+void ProgressionAnalytics::AddQuestFields(AnalyticsPayload& payload, const Model::Configs::QuestConfig& quest) {
+    const auto alias = Need<Meta::Managers::CurrencyAlias>(locator_);
+    payload.Set("quest_id", quest.Key());
+    payload.Set("reward_id", FormatQuestReward(quest, KeyOf(alias->Soft()), KeyOf(alias->Hard())));
+    payload.Set("quest_type", quest.TypeId());
+}
+
+void ProgressionAnalytics::OnEventDailyQuestRegenerated(const EventDailyQuestRegenerated&) {
+    const auto config = Need<Model::Configs::IConfigManager>(locator_);
+    const auto* table = config->QuestTable();
+    if (table == nullptr) return;
+    for (const auto& id : Need<IAnalyticsProgression>(locator_)->ActiveQuestIds()) {
+        Model::Configs::QuestConfig* quest = nullptr;
+        if (!table->TryGetValue(id, quest) || quest == nullptr) continue;
+        AnalyticsPayload payload;
+        AddQuestFields(payload, *quest);
+        MetricsWrapper::Instance().ReportEvent("quest_available", std::move(payload));
+    }
+}
+
+void ProgressionAnalytics::ReportQuestAction(const std::string& action, const Model::Configs::QuestConfig* quest) {
+    AnalyticsPayload payload{{"action", action}};
+    if (quest != nullptr) AddQuestFields(payload, *quest);
+    MetricsWrapper::Instance().ReportEvent("quest_action", std::move(payload));
+}
+
+void ProgressionAnalytics::OnQuestCriteriaMet(const EventQuestCriteriaMet& event) {
+    ReportQuestAction("complete_quest", event.Config);
+}
+
+void ProgressionAnalytics::OnQuestRewardClaimed(const EventQuestRewardClaimed& event) {
+    ReportQuestAction("get_reward", event.Config);
+}
+
+void ProgressionAnalytics::OnQuestGoClicked(const EventQuestGoClicked& event) { ReportQuestAction("go_to", event.Config); }
+
+void ProgressionAnalytics::OnQuestsPageOpened(const EventQuestsPageOpened&) { ReportQuestAction("open", nullptr); }
+
+}  // namespace Client::Analytics

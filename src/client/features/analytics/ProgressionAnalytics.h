@@ -1,0 +1,100 @@
+#pragma once
+// The progression reports: the battle passes, the glory road and the quests.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/TypeName.h"
+#include "client/core/AnalyticsManager.h"
+#include "services/IServiceLocator.h"
+
+namespace Model::Configs {
+class BattlepassTypeConfig;
+class QuestConfig;
+}  // namespace Model::Configs
+
+namespace Meta::BusEvents {
+class EventGloryRoadMaxExperienceChanged;
+class EventGloryRoadRewardGathered;
+namespace BattlePass {
+class EventBattlePassExperienceChanged;
+class EventBattlePassRewardGathered;
+}  // namespace BattlePass
+}  // namespace Meta::BusEvents
+
+namespace Meta::Managers {
+class EventDailyQuestRegenerated;
+class EventQuestCriteriaMet;
+class EventQuestGoClicked;
+class EventQuestRewardClaimed;
+}  // namespace Meta::Managers
+
+namespace Client {
+class EventBattlePassPageOpened;
+class EventQuestsPageOpened;
+}  // namespace Client
+
+namespace Client::Analytics {
+
+// What the progression reports read of the meta services; registered by the composition root.
+class IAnalyticsProgression : public virtual Meta::Core::ServiceLocation::IService {
+public:
+    ~IAnalyticsProgression() override;
+    // The level the pass of type would have at experience, and its current level.
+    virtual int32_t BattlePassLevelByExperience(const Model::Configs::BattlepassTypeConfig& type,
+                                                int32_t experience) const = 0;
+    virtual int32_t BattlePassCurrentLevel(const Model::Configs::BattlepassTypeConfig& type) const = 0;
+    virtual int32_t GloryRoadMaxReachedExperience() const = 0;
+    // The ids of the active quests, in the quest manager's order.
+    virtual std::vector<std::string> ActiveQuestIds() const = 0;
+};
+
+// "{soft}_{n}/{hard}_{n}/battlePass_{n}" with the currency keys, all lower case.
+std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const std::string& softKey,
+                              const std::string& hardKey);
+
+class ProgressionAnalytics final {
+public:
+    // The window type whose activation is the glory road's "open".
+    static constexpr const char* GloryRoadWindow = "UIWindowGloryRoad";
+
+    explicit ProgressionAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
+    ~ProgressionAnalytics();
+    ProgressionAnalytics(const ProgressionAnalytics&) = delete;
+    ProgressionAnalytics& operator=(const ProgressionAnalytics&) = delete;
+
+    void SubscribeBattlePass();
+    // The bus events and the UI manager's window activations (before the window table's).
+    void SubscribeGloryRoad();
+    void SubscribeQuests();
+
+    void OnBattlePassRewardGathered(const Meta::BusEvents::BattlePass::EventBattlePassRewardGathered& event);
+    void OnBattlePassPageOpened(const EventBattlePassPageOpened& event);
+    void OnBattlePassExperienceChanged(const Meta::BusEvents::BattlePass::EventBattlePassExperienceChanged& event);
+    void OnGloryRoadMaxExperienceChanged(const Meta::BusEvents::EventGloryRoadMaxExperienceChanged& event);
+    void OnGloryRoadRewardGathered(const Meta::BusEvents::EventGloryRoadRewardGathered& event);
+    // The registered type name of an activated window.
+    void OnWindowActivatedForGloryRoad(const std::string& windowType);
+    void OnEventDailyQuestRegenerated(const Meta::Managers::EventDailyQuestRegenerated& event);
+    void OnQuestCriteriaMet(const Meta::Managers::EventQuestCriteriaMet& event);
+    void OnQuestRewardClaimed(const Meta::Managers::EventQuestRewardClaimed& event);
+    void OnQuestGoClicked(const Meta::Managers::EventQuestGoClicked& event);
+    void OnQuestsPageOpened(const EventQuestsPageOpened& event);
+
+private:
+    void ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
+                          const AnalyticsPayload& extra);
+    void ReportGloryRoad(const std::string& action, const std::optional<AnalyticsValue>& rewardId);
+    void ReportQuestAction(const std::string& action, const Model::Configs::QuestConfig* quest);
+    void AddQuestFields(AnalyticsPayload& payload, const Model::Configs::QuestConfig& quest);
+
+    Meta::Core::ServiceLocation::IServiceLocator& locator_;
+    unsigned subscribed_ = 0;
+    uint64_t windowToken_ = 0;
+};
+
+}  // namespace Client::Analytics
+
+EMBER_TYPE_NAME(Client::Analytics::IAnalyticsProgression, "Client.Analytics.IAnalyticsProgression")

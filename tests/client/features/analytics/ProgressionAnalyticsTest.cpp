@@ -1,0 +1,183 @@
+// The battle pass, glory road and quest reports over the bundled tables: event in, JSON text out.
+
+#include "client/features/analytics/ProgressionAnalytics.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnalyticsFixture.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/events/BusEvents.h"
+#include "client/features/analytics/AnalyticsSubscriptions.h"
+#include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIOverlayBase.h"
+#include "config/IConfigManager.h"
+#include "config/battle/FixtureConfigManager.h"
+#include "config/economy/BattlepassLevelsConfig.h"
+#include "config/economy/BattlepassTypeConfig.h"
+#include "config/economy/GloryRoadConfig.h"
+#include "config/economy/QuestConfig.h"
+#include "meta/economy/CurrencyAlias.h"
+#include "meta/progression/BattlePassEvents.h"
+#include "meta/progression/GloryRoadEvents.h"
+#include "meta/progression/QuestEvents.h"
+#include "platform/resources/ResourceTypes.h"
+#include "services/ServiceLocatorCore.h"
+
+namespace Client::Testing {
+// Stands in for the glory road window, which comes with its own screen.
+class GloryRoadFixtureWindow final : public UIOverlayWindowBase {
+public:
+    void HandleBack() override {}
+    static const Platform::SerializedMembers<GloryRoadFixtureWindow>& Serialized() {
+        static const Platform::SerializedMembers<GloryRoadFixtureWindow> members{};
+        return members;
+    }
+};
+}  // namespace Client::Testing
+
+EMBER_TYPE_NAME(Client::Testing::GloryRoadFixtureWindow, "UIWindowGloryRoad")
+
+namespace Client {
+namespace {
+
+using namespace Meta::BusEvents;
+using namespace Meta::BusEvents::BattlePass;
+using namespace Meta::Managers;
+
+// Levels by experience: one level per 100 points.
+struct FixedProgression final : Analytics::IAnalyticsProgression {
+    int32_t BattlePassLevelByExperience(const Model::Configs::BattlepassTypeConfig&, int32_t experience) const override {
+        return experience / 100;
+    }
+    int32_t BattlePassCurrentLevel(const Model::Configs::BattlepassTypeConfig& type) const override {
+        return CurrentExperience.at(type.Key()) / 100;
+    }
+    int32_t GloryRoadMaxReachedExperience() const override { return MaxPower; }
+    std::vector<std::string> ActiveQuestIds() const override { return Active; }
+
+    std::map<std::string, int32_t> CurrentExperience;
+    int32_t MaxPower = 0;
+    std::vector<std::string> Active;
+};
+
+class ProgressionAnalyticsTest : public Testing::AnalyticsFixture {
+protected:
+    void SetUp() override {
+        AnalyticsFixture::SetUp();
+        locator_.Register<Model::Configs::IConfigManager>(
+            std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), config_.Manager()));
+        locator_.Register<CurrencyAlias>();
+        locator_.Register<Analytics::IAnalyticsProgression>(
+            std::static_pointer_cast<Analytics::IAnalyticsProgression>(progression_));
+        AnalyticsManager::Instance()->SetGameLoaded(true);
+        AnalyticsManager::Instance()->SetScreenSource([] { return std::string("Main"); });
+    }
+    void TearDown() override {
+        handlers_.reset();
+        AnalyticsManager::Instance()->SetScreenSource(nullptr);
+        AnalyticsManager::Instance()->SetGameLoaded(false);
+        AnalyticsFixture::TearDown();
+    }
+    Analytics::ProgressionAnalytics& Handlers() {
+        handlers_ = std::make_unique<Analytics::ProgressionAnalytics>(locator_);
+        handlers_->SubscribeBattlePass();
+        handlers_->SubscribeGloryRoad();
+        handlers_->SubscribeQuests();
+        return *handlers_;
+    }
+    template <class T>
+    void Publish(T event) {
+        ServiceBus::Instance().Publish(event);
+    }
+    const Model::Configs::BattlepassTypeConfig* Pass(const std::string& key) {
+        return config_->BattlepassTypeTable()->Item(key);
+    }
+    const Model::Configs::QuestConfig* Quest(const std::string& key) { return config_->QuestTable()->Item(key); }
+
+    Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator_;
+    std::shared_ptr<FixedProgression> progression_ = std::make_shared<FixedProgression>();
+    std::unique_ptr<Analytics::ProgressionAnalytics> handlers_;
+};
+
+TEST_F(ProgressionAnalyticsTest, QuestRewardTextIsLowerCasedAsAWhole) {
+    Model::Configs::QuestConfig quest;
+    quest.SetRewardSoft(250);
+    quest.SetRewardHard(0);
+    quest.SetRewardBattlepass(3);
+    EXPECT_EQ(Analytics::FormatQuestReward(quest, "Coins", "Crystals"), "coins_250/crystals_0/battlepass_3");
+}
+
+TEST_F(ProgressionAnalyticsTest, BattlePassReportsOneLevelUpPerChangeThatMovesTheLevel) {
+    Handlers();
+    progression_->CurrentExperience = {{"season_pass", 350}, {"arena_pass", 150}};
+    Publish(EventBattlePassExperienceChanged(Pass("season_pass"), 120, 350));  // two levels: one report
+    Publish(EventBattlePassExperienceChanged(Pass("arena_pass"), 110, 150));   // inside a level: none
+    Publish(EventBattlePassRewardGathered(Pass("arena_pass"),
+                                          config_->BattlepassLevelsTable()->Item("battlepass_season_1_free_1"), 1,
+                                          false));
+    Publish(EventBattlePassPageOpened(Pass("season_pass")));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(battle_pass {"action":"level_up","bp_type":"season_pass"})",
+                             R"(battle_pass {"action":"get_reward","bp_type":"arena_pass","reward_id":"reward_gold_small"})",
+                             R"(battle_pass {"action":"open","bp_type":"season_pass"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, GloryRoadCarriesTheBestPowerAndTheRewardOnlyWhenGathered) {
+    Handlers();
+    progression_->MaxPower = 1800;
+    Publish(EventGloryRoadMaxExperienceChanged(1800));
+    Publish(EventGloryRoadRewardGathered(config_->GloryRoadTable()->Item("glory_road_2"), 2));
+    handlers_->OnWindowActivatedForGloryRoad("UIWindowGloryRoad");
+    handlers_->OnWindowActivatedForGloryRoad("UIWindowBank");
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(glory_path {"action":"new_record","max_power":1800})",
+                             R"(glory_path {"action":"get_reward","max_power":1800,"reward_id":"chest_troops_small"})",
+                             R"(glory_path {"action":"open","max_power":1800})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, OpeningTheGloryRoadReportsItsOpenBeforeTheWindowOpen) {
+    Platform::ResourceTypes::Register<Testing::GloryRoadFixtureWindow>();
+    const auto previous = UIManager::Install(std::make_shared<UIManager>());
+    auto& manager = *AnalyticsManager::Instance();
+    Analytics::RegisterAnalyticsFeature(manager, &locator_);
+    manager.Initialize();
+    progression_->MaxPower = 40;
+    auto window = std::make_shared<Testing::GloryRoadFixtureWindow>();
+    UIManager::Instance()->OnWindowActivated.Raise(*window, nullptr);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{R"(glory_path {"action":"open","max_power":40})",
+                                                   R"(window_open {"Name":"gloryRoad"})"}));
+    Analytics::RegisterAnalyticsFeature(manager);
+    manager.SetTopOverlaySource(nullptr);
+    manager.SetSubscriptions({});
+    UIManager::Install(previous);
+}
+
+TEST_F(ProgressionAnalyticsTest, QuestsReportTheirRowsRewardTextAndType) {
+    Handlers();
+    progression_->Active = {"quest_kill_wolves", "no_such_quest", "quest_win_campaign"};
+    Publish(EventDailyQuestRegenerated());
+    Publish(EventQuestCriteriaMet(Quest("quest_win_campaign")));
+    Publish(EventQuestRewardClaimed(Quest("quest_win_campaign")));
+    Publish(EventQuestGoClicked(Quest("quest_kill_wolves")));
+    Publish(EventQuestsPageOpened());
+    const std::string winCampaign =
+        R"("quest_id":"quest_win_campaign","reward_id":"gold_200/gems_0/battlepass_50","quest_type":"quest_type_daily")";
+    const std::string killWolves =
+        R"("quest_id":"quest_kill_wolves","reward_id":"gold_150/gems_0/battlepass_40","quest_type":"quest_type_daily")";
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             "quest_available {" + killWolves + "}",
+                             "quest_available {" + winCampaign + "}",
+                             R"(quest_action {"action":"complete_quest",)" + winCampaign + "}",
+                             R"(quest_action {"action":"get_reward",)" + winCampaign + "}",
+                             R"(quest_action {"action":"go_to",)" + killWolves + "}",
+                             R"(quest_action {"action":"open"})"}));
+}
+
+}  // namespace
+}  // namespace Client
