@@ -21,11 +21,13 @@
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/races/RaceServiceClient.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "config/economy/IRewardRoulette.h"
+#include "config/economy/RaceConfig.h"
 #include "config/economy/RouletteConfig.h"
 #include "config/economy/RouletteRollConfig.h"
 #include "meta/army/ArmyPowerCalculator.h"
@@ -36,6 +38,7 @@
 #include "meta/progression/GloryRoadService.h"
 #include "meta/progression/LevelService.h"
 #include "meta/progression/QuestManager.h"
+#include "meta/progression/RaceService.h"
 #include "meta/progression/ServiceLocatorExtensions.h"
 #include "services/economy/IPlayerWalletManager.h"
 
@@ -157,6 +160,14 @@ public:
         std::vector<std::string> ids;
         for (auto&& entry : Need<Meta::Managers::QuestManager>(locator_)->ActiveQuests()) ids.push_back(entry.first);
         return ids;
+    }
+    RaceReading Race(const std::string& raceId) const override {
+        const auto races = Need<Meta::Managers::RaceService>(locator_);
+        const auto& row = races->GetRaceConfig(raceId);
+        return {row.Name(), races->GetRaceEntry(raceId).Group};
+    }
+    int32_t RacePoints(const std::string& raceId) const override {
+        return Need<Races::RaceServiceClient>(locator_)->GetExperienceLineProvider(raceId).GetExperience();
     }
 
 private:

@@ -124,7 +124,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
         handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
         handlers.Social = std::make_unique<SocialAnalytics>();
-        handlers.Progression = std::make_unique<ProgressionAnalytics>(*locator);
+        handlers.Progression = std::make_unique<ProgressionAnalytics>(manager, *locator);
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
@@ -159,9 +159,14 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribePages", navigation, &NavigationAnalytics::SubscribePages),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
         Row("SubscribeQuests", progression, &ProgressionAnalytics::SubscribeQuests),
-        // The race window's leaderboard tabs here; the race progress reports join this row.
-        Row("SubscribeRace", navigation, &NavigationAnalytics::SubscribeRacePages),
-        Row("SubscribeRewardLine"),
+        // The race window's leaderboard tabs, then the race actions: before the reward line's
+        // race progress bars.
+        {"SubscribeRace",
+         [navigation = navigation.get(), progression = progression.get()] {
+             if (navigation) navigation->SubscribeRacePages();
+             if (progression) progression->SubscribeRace();
+         }},
+        Row("SubscribeRewardLine", progression, &ProgressionAnalytics::SubscribeRewardLine),
         Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),

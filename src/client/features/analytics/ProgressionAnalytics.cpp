@@ -9,6 +9,8 @@
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/core/events/EventBrambleSiegeLevel.h"
+#include "client/features/analytics/EconomyAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "config/IConfigManager.h"
@@ -18,15 +20,20 @@
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/modes/MissionsEvents.h"
 #include "meta/progression/BattlePassEvents.h"
 #include "meta/progression/GloryRoadEvents.h"
 #include "meta/progression/QuestEvents.h"
+#include "meta/progression/RaceEvents.h"
+#include "meta/progression/RouletteEvents.h"
+#include "meta/progression/TroopsAcquireSourceNames.h"
 #include "platform/resources/ResourceTypes.h"
 
 namespace Client::Analytics {
 
 namespace {
 
+using Meta::BusEvents::EventRaceAddPoints;
 using Meta::BusEvents::EventGloryRoadMaxExperienceChanged;
 using Meta::BusEvents::EventGloryRoadRewardGathered;
 using Meta::BusEvents::BattlePass::EventBattlePassExperienceChanged;
@@ -35,8 +42,10 @@ using Meta::Managers::EventDailyQuestRegenerated;
 using Meta::Managers::EventQuestCriteriaMet;
 using Meta::Managers::EventQuestGoClicked;
 using Meta::Managers::EventQuestRewardClaimed;
+using Meta::Managers::EventRouletteSpinsCountChanged;
+using Meta::Managers::Missions2::EventMissionsManagerProgressChanged;
 
-enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2 };
+enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2, Race = 1U << 3, RewardLine = 1U << 4 };
 
 // A service the report cannot do without: a failure the bus logs, never a null.
 template <class T>
@@ -77,8 +86,8 @@ std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const st
     return text;
 }
 
-ProgressionAnalytics::ProgressionAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator)
-    : locator_(locator) {}
+ProgressionAnalytics::ProgressionAnalytics(AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator& locator)
+    : manager_(manager), locator_(locator) {}
 
 ProgressionAnalytics::~ProgressionAnalytics() {
     auto& bus = ServiceBus::Instance();
@@ -102,6 +111,15 @@ ProgressionAnalytics::~ProgressionAnalytics() {
         bus.Unsubscribe<EventQuestRewardClaimed>(this, &ProgressionAnalytics::OnQuestRewardClaimed);
         bus.Unsubscribe<EventQuestGoClicked>(this, &ProgressionAnalytics::OnQuestGoClicked);
         bus.Unsubscribe<EventQuestsPageOpened>(this, &ProgressionAnalytics::OnQuestsPageOpened);
+    }
+    if (subscribed_ & Race) bus.Unsubscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsLiveOps);
+    if (subscribed_ & RewardLine) {
+        bus.Unsubscribe<EventRouletteSpinsCountChanged>(this, &ProgressionAnalytics::OnEventRouletteSpinsChanged);
+        bus.Unsubscribe<EventMissionsManagerProgressChanged>(this,
+                                                             &ProgressionAnalytics::OnEventMissionsManagerProgressChanged);
+        bus.Unsubscribe<EventBrambleSiegeChapterStarsProgressChanged>(
+            this, &ProgressionAnalytics::OnEventBrambleSiegeChapterStarsProgressChanged);
+        bus.Unsubscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsRewardLine);
     }
 }
 
@@ -137,6 +155,21 @@ void ProgressionAnalytics::SubscribeQuests() {
     bus.Subscribe<EventQuestGoClicked>(this, &ProgressionAnalytics::OnQuestGoClicked);
     bus.Subscribe<EventQuestsPageOpened>(this, &ProgressionAnalytics::OnQuestsPageOpened);
     subscribed_ |= Quests;
+}
+
+void ProgressionAnalytics::SubscribeRace() {
+    ServiceBus::Instance().Subscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsLiveOps);
+    subscribed_ |= Race;
+}
+
+void ProgressionAnalytics::SubscribeRewardLine() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventRouletteSpinsCountChanged>(this, &ProgressionAnalytics::OnEventRouletteSpinsChanged);
+    bus.Subscribe<EventMissionsManagerProgressChanged>(this, &ProgressionAnalytics::OnEventMissionsManagerProgressChanged);
+    bus.Subscribe<EventBrambleSiegeChapterStarsProgressChanged>(
+        this, &ProgressionAnalytics::OnEventBrambleSiegeChapterStarsProgressChanged);
+    bus.Subscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsRewardLine);
+    subscribed_ |= RewardLine;
 }
 
 void ProgressionAnalytics::ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -225,5 +258,60 @@ void ProgressionAnalytics::OnQuestRewardClaimed(const EventQuestRewardClaimed& e
 void ProgressionAnalytics::OnQuestGoClicked(const EventQuestGoClicked& event) { ReportQuestAction("go_to", event.Config); }
 
 void ProgressionAnalytics::OnQuestsPageOpened(const EventQuestsPageOpened&) { ReportQuestAction("open", nullptr); }
+
+void ProgressionAnalytics::OnEventRaceAddPointsLiveOps(const EventRaceAddPoints& event) {
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    // A race without a row throws and ends the reports of the races after it.
+    for (const auto& raceId : event.ServerIdsOfRacesAffected) {
+        const auto race = progression->Race(raceId);
+        MetricsWrapper::Instance().ReportEvent(
+            "liveops_races_action",
+            AnalyticsPayload{{"source", std::string(Meta::Progression::TroopsAcquireSourceName(event.Source))},
+                             {"value", event.Points},
+                             {"season_id", raceId},
+                             {"name", race.Name},
+                             {"group_number", race.Group}});
+    }
+}
+
+void ProgressionAnalytics::EnrichSpecificFields(const std::string& kind, AnalyticsPayload& payload) {
+    if (kind == TypeRoulette) payload.Set("season_id", Need<IAnalyticsRoulette>(locator_)->CurrentRouletteKey());
+}
+
+void ProgressionAnalytics::ReportProgressBar(const std::string& kind, int32_t amount, int32_t total,
+                                             const std::string& itemId) {
+    AnalyticsPayload payload{{"balance", total},
+                             {"type", kind},
+                             {"value", amount},
+                             {"item_id", itemId},
+                             {"screen", manager_.GetCurrentScreenForAnalytics()}};
+    EnrichSpecificFields(kind, payload);
+    if (kind == TypeBrambleSiege) {
+        // The siege's item is its chapter, reported as the season.
+        payload.Set("item_id", nullptr);
+        payload.Set("season_id", itemId);
+    }
+    MetricsWrapper::Instance().ReportEvent("progress_bar", std::move(payload));
+}
+
+void ProgressionAnalytics::OnEventRouletteSpinsChanged(const EventRouletteSpinsCountChanged& event) {
+    ReportProgressBar(TypeRoulette, event.SpinsAmount, event.SpinsTotal, event.SpinCallSource);
+}
+
+void ProgressionAnalytics::OnEventMissionsManagerProgressChanged(const EventMissionsManagerProgressChanged& event) {
+    ReportProgressBar(TypeHeadHunt, event.ProgressAmount, event.ProgressTotal, event.MissionMode);
+}
+
+void ProgressionAnalytics::OnEventBrambleSiegeChapterStarsProgressChanged(
+    const EventBrambleSiegeChapterStarsProgressChanged& event) {
+    ReportProgressBar(TypeBrambleSiege, event.ProgressAmount(), event.ProgressTotal(), event.ChapterId());
+}
+
+void ProgressionAnalytics::OnEventRaceAddPointsRewardLine(const EventRaceAddPoints& event) {
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    for (const auto& raceId : event.ServerIdsOfRacesAffected) {
+        ReportProgressBar(TypeRace, event.Points, progression->RacePoints(raceId), raceId);
+    }
+}
 
 }  // namespace Client::Analytics

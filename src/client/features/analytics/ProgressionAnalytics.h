@@ -16,6 +16,7 @@ class QuestConfig;
 }  // namespace Model::Configs
 
 namespace Meta::BusEvents {
+class EventRaceAddPoints;
 class EventGloryRoadMaxExperienceChanged;
 class EventGloryRoadRewardGathered;
 namespace BattlePass {
@@ -29,10 +30,15 @@ class EventDailyQuestRegenerated;
 class EventQuestCriteriaMet;
 class EventQuestGoClicked;
 class EventQuestRewardClaimed;
+class EventRouletteSpinsCountChanged;
+namespace Missions2 {
+class EventMissionsManagerProgressChanged;
+}
 }  // namespace Meta::Managers
 
 namespace Client {
 class EventBattlePassPageOpened;
+class EventBrambleSiegeChapterStarsProgressChanged;
 class EventQuestsPageOpened;
 }  // namespace Client
 
@@ -49,6 +55,16 @@ public:
     virtual int32_t GloryRoadMaxReachedExperience() const = 0;
     // The ids of the active quests, in the quest manager's order.
     virtual std::vector<std::string> ActiveQuestIds() const = 0;
+
+    struct RaceReading {
+        std::optional<std::string> Name;
+        int32_t Group = 0;
+    };
+    // The row's name and the saved group of a race; throws for a race the player is not in
+    // or whose row is missing.
+    virtual RaceReading Race(const std::string& raceId) const = 0;
+    // The player's points in the race.
+    virtual int32_t RacePoints(const std::string& raceId) const = 0;
 };
 
 // "{soft}_{n}/{hard}_{n}/battlePass_{n}" with the currency keys, all lower case.
@@ -57,10 +73,14 @@ std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const st
 
 class ProgressionAnalytics final {
 public:
+    static constexpr const char* TypeRoulette = "roulette";
+    static constexpr const char* TypeHeadHunt = "head_hunt";
+    static constexpr const char* TypeBrambleSiege = "bramble_siege";
+    static constexpr const char* TypeRace = "race";
     // The window type whose activation is the glory road's "open".
     static constexpr const char* GloryRoadWindow = "UIWindowGloryRoad";
 
-    explicit ProgressionAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
+    ProgressionAnalytics(AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator& locator);
     ~ProgressionAnalytics();
     ProgressionAnalytics(const ProgressionAnalytics&) = delete;
     ProgressionAnalytics& operator=(const ProgressionAnalytics&) = delete;
@@ -69,6 +89,9 @@ public:
     // The bus events and the UI manager's window activations (before the window table's).
     void SubscribeGloryRoad();
     void SubscribeQuests();
+    // The race actions; subscribed before the reward line's race progress bars.
+    void SubscribeRace();
+    void SubscribeRewardLine();
 
     void OnBattlePassRewardGathered(const Meta::BusEvents::BattlePass::EventBattlePassRewardGathered& event);
     void OnBattlePassPageOpened(const EventBattlePassPageOpened& event);
@@ -82,6 +105,11 @@ public:
     void OnQuestRewardClaimed(const Meta::Managers::EventQuestRewardClaimed& event);
     void OnQuestGoClicked(const Meta::Managers::EventQuestGoClicked& event);
     void OnQuestsPageOpened(const EventQuestsPageOpened& event);
+    void OnEventRaceAddPointsLiveOps(const Meta::BusEvents::EventRaceAddPoints& event);
+    void OnEventRouletteSpinsChanged(const Meta::Managers::EventRouletteSpinsCountChanged& event);
+    void OnEventMissionsManagerProgressChanged(const Meta::Managers::Missions2::EventMissionsManagerProgressChanged& event);
+    void OnEventBrambleSiegeChapterStarsProgressChanged(const EventBrambleSiegeChapterStarsProgressChanged& event);
+    void OnEventRaceAddPointsRewardLine(const Meta::BusEvents::EventRaceAddPoints& event);
 
 private:
     void ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -89,7 +117,10 @@ private:
     void ReportGloryRoad(const std::string& action, const std::optional<AnalyticsValue>& rewardId);
     void ReportQuestAction(const std::string& action, const Model::Configs::QuestConfig* quest);
     void AddQuestFields(AnalyticsPayload& payload, const Model::Configs::QuestConfig& quest);
+    void ReportProgressBar(const std::string& kind, int32_t amount, int32_t total, const std::string& itemId);
+    void EnrichSpecificFields(const std::string& kind, AnalyticsPayload& payload);
 
+    AnalyticsManager& manager_;
     Meta::Core::ServiceLocation::IServiceLocator& locator_;
     unsigned subscribed_ = 0;
     uint64_t windowToken_ = 0;

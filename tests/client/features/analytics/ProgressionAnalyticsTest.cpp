@@ -12,6 +12,8 @@
 #include "AnalyticsFixture.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/core/events/EventBrambleSiegeLevel.h"
+#include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/AnalyticsSubscriptions.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
@@ -22,9 +24,12 @@
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/modes/MissionsEvents.h"
 #include "meta/progression/BattlePassEvents.h"
 #include "meta/progression/GloryRoadEvents.h"
 #include "meta/progression/QuestEvents.h"
+#include "meta/progression/RaceEvents.h"
+#include "meta/progression/RouletteEvents.h"
 #include "platform/resources/ResourceTypes.h"
 #include "services/ServiceLocatorCore.h"
 
@@ -59,10 +64,23 @@ struct FixedProgression final : Analytics::IAnalyticsProgression {
     }
     int32_t GloryRoadMaxReachedExperience() const override { return MaxPower; }
     std::vector<std::string> ActiveQuestIds() const override { return Active; }
+    RaceReading Race(const std::string& raceId) const override {
+        const auto& row = Races.at(raceId);  // a race without a row throws
+        return {row.first, row.second};
+    }
+    int32_t RacePoints(const std::string& raceId) const override { return Points.at(raceId); }
 
+    std::map<std::string, std::pair<std::string, int32_t>> Races;
+    std::map<std::string, int32_t> Points;
     std::map<std::string, int32_t> CurrentExperience;
     int32_t MaxPower = 0;
     std::vector<std::string> Active;
+};
+
+struct FixedRoulette final : Analytics::IAnalyticsRoulette {
+    std::optional<std::string> CurrentRouletteKey() const override { return Key; }
+    std::string RewardCaptionAt(int32_t) const override { return {}; }
+    std::optional<std::string> Key;
 };
 
 class ProgressionAnalyticsTest : public Testing::AnalyticsFixture {
@@ -74,6 +92,7 @@ protected:
         locator_.Register<CurrencyAlias>();
         locator_.Register<Analytics::IAnalyticsProgression>(
             std::static_pointer_cast<Analytics::IAnalyticsProgression>(progression_));
+        locator_.Register<Analytics::IAnalyticsRoulette>(std::static_pointer_cast<Analytics::IAnalyticsRoulette>(roulette_));
         AnalyticsManager::Instance()->SetGameLoaded(true);
         AnalyticsManager::Instance()->SetScreenSource([] { return std::string("Main"); });
     }
@@ -84,10 +103,12 @@ protected:
         AnalyticsFixture::TearDown();
     }
     Analytics::ProgressionAnalytics& Handlers() {
-        handlers_ = std::make_unique<Analytics::ProgressionAnalytics>(locator_);
+        handlers_ = std::make_unique<Analytics::ProgressionAnalytics>(*AnalyticsManager::Instance(), locator_);
         handlers_->SubscribeBattlePass();
         handlers_->SubscribeGloryRoad();
         handlers_->SubscribeQuests();
+        handlers_->SubscribeRace();
+        handlers_->SubscribeRewardLine();
         return *handlers_;
     }
     template <class T>
@@ -102,6 +123,7 @@ protected:
     Model::Configs::Testing::FixtureConfigManager config_{EMBER_SOURCE_DIR "/data/configs"};
     Meta::Core::ServiceLocation::ServiceLocatorCore locator_;
     std::shared_ptr<FixedProgression> progression_ = std::make_shared<FixedProgression>();
+    std::shared_ptr<FixedRoulette> roulette_ = std::make_shared<FixedRoulette>();
     std::unique_ptr<Analytics::ProgressionAnalytics> handlers_;
 };
 
@@ -177,6 +199,42 @@ TEST_F(ProgressionAnalyticsTest, QuestsReportTheirRowsRewardTextAndType) {
                              R"(quest_action {"action":"get_reward",)" + winCampaign + "}",
                              R"(quest_action {"action":"go_to",)" + killWolves + "}",
                              R"(quest_action {"action":"open"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, RacePointsReportEveryRaceActionThenEveryRaceProgressBar) {
+    Handlers();
+    progression_->Races = {{"race_a", {"race_name_a", 2}}, {"race_b", {"race_name_b", 0}}};
+    progression_->Points = {{"race_a", 140}, {"race_b", 30}};
+    Publish(EventRaceAddPoints({"race_a", "race_b"}, Meta::Progression::TroopsAcquireSource::LuckyChest, 30));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(liveops_races_action {"source":"LuckyChest","value":30,"season_id":"race_a","name":"race_name_a","group_number":2})",
+                             R"(liveops_races_action {"source":"LuckyChest","value":30,"season_id":"race_b","name":"race_name_b","group_number":0})",
+                             R"(progress_bar {"balance":140,"type":"race","value":30,"item_id":"race_a","screen":"Main"})",
+                             R"(progress_bar {"balance":30,"type":"race","value":30,"item_id":"race_b","screen":"Main"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, ARaceWithoutARowEndsThatEventsRemainingReports) {
+    Handlers();
+    progression_->Races = {{"race_a", {"race_name_a", 1}}};
+    progression_->Points = {{"race_a", 10}};
+    Publish(EventRaceAddPoints({"race_a", "gone", "race_a"}, Meta::Progression::TroopsAcquireSource::Shop, 5));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(liveops_races_action {"source":"Shop","value":5,"season_id":"race_a","name":"race_name_a","group_number":1})",
+                             R"(progress_bar {"balance":10,"type":"race","value":5,"item_id":"race_a","screen":"Main"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, RewardLineProgressBarsByKind) {
+    Handlers();
+    Publish(EventRouletteSpinsCountChanged(2, 7, "daily_bonus"));
+    roulette_->Key = "roulette_spring";
+    Publish(EventRouletteSpinsCountChanged(1, 8, "shop"));
+    Publish(Missions2::EventMissionsManagerProgressChanged(3, 10, "Normal"));
+    Publish(EventBrambleSiegeChapterStarsProgressChanged(4, 12, "chapter_2"));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(progress_bar {"balance":7,"type":"roulette","value":2,"item_id":"daily_bonus","screen":"Main","season_id":null})",
+                             R"(progress_bar {"balance":8,"type":"roulette","value":1,"item_id":"shop","screen":"Main","season_id":"roulette_spring"})",
+                             R"(progress_bar {"balance":10,"type":"head_hunt","value":3,"item_id":"Normal","screen":"Main"})",
+                             R"(progress_bar {"balance":12,"type":"bramble_siege","value":4,"item_id":null,"screen":"Main","season_id":"chapter_2"})"}));
 }
 
 }  // namespace
