@@ -31,6 +31,7 @@
 #include "config/economy/RouletteConfig.h"
 #include "config/economy/RouletteRollConfig.h"
 #include "meta/army/ArmyPowerCalculator.h"
+#include "meta/army/FormationService.h"
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
@@ -168,6 +169,14 @@ public:
     }
     int32_t RacePoints(const std::string& raceId) const override {
         return Need<Races::RaceServiceClient>(locator_)->GetExperienceLineProvider(raceId).GetExperience();
+    }
+    int32_t CurrentCampaignLevel() const override { return Need<Meta::Managers::LevelService>(locator_)->CurrentLevel(); }
+    std::vector<std::string> SavedFormationKeys() const override {
+        std::vector<std::string> keys;
+        for (const auto& formation : Need<Meta::Managers::FormationService>(locator_)->EnumerateFormations()) {
+            if (formation) keys.push_back(formation->Key());
+        }
+        return keys;
     }
 
 private:

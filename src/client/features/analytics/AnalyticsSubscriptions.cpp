@@ -144,7 +144,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeClans"),
         Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
         Row("SubscribeExpeditions"),
-        Row("SubscribeFormations"),
+        Row("SubscribeFormations", progression, &ProgressionAnalytics::SubscribeFormations),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
         // Before the overlays: the glory road's "open" comes before its window's "window_open".
         Row("SubscribeGloryRoad", progression, &ProgressionAnalytics::SubscribeGloryRoad),

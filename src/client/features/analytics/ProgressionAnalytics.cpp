@@ -14,13 +14,18 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
 #include "config/IConfigManager.h"
+#include "config/battle/PlayerFormationConfig.h"
+#include "config/economy/AliasConfig.h"
+#include "config/economy/ContentConfig.h"
 #include "config/economy/BattlepassLevelsConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/CurrencyConfig.h"
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/army/FormationEvents.h"
 #include "meta/modes/MissionsEvents.h"
+#include "meta/progression/ContentEvents.h"
 #include "meta/progression/BattlePassEvents.h"
 #include "meta/progression/GloryRoadEvents.h"
 #include "meta/progression/QuestEvents.h"
@@ -28,24 +33,28 @@
 #include "meta/progression/RouletteEvents.h"
 #include "meta/progression/TroopsAcquireSourceNames.h"
 #include "platform/resources/ResourceTypes.h"
+#include "records/army/FormationAnalyticsData.h"
 
 namespace Client::Analytics {
 
 namespace {
 
+using Meta::BusEvents::EventContentUnlocked;
 using Meta::BusEvents::EventRaceAddPoints;
 using Meta::BusEvents::EventGloryRoadMaxExperienceChanged;
 using Meta::BusEvents::EventGloryRoadRewardGathered;
 using Meta::BusEvents::BattlePass::EventBattlePassExperienceChanged;
 using Meta::BusEvents::BattlePass::EventBattlePassRewardGathered;
 using Meta::Managers::EventDailyQuestRegenerated;
+using Meta::Managers::EventFormationUnlocked;
 using Meta::Managers::EventQuestCriteriaMet;
 using Meta::Managers::EventQuestGoClicked;
 using Meta::Managers::EventQuestRewardClaimed;
 using Meta::Managers::EventRouletteSpinsCountChanged;
 using Meta::Managers::Missions2::EventMissionsManagerProgressChanged;
 
-enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2, Race = 1U << 3, RewardLine = 1U << 4 };
+enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2, Race = 1U << 3, RewardLine = 1U << 4,
+                     Formations = 1U << 5 };
 
 // A service the report cannot do without: a failure the bus logs, never a null.
 template <class T>
@@ -86,6 +95,15 @@ std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const st
     return text;
 }
 
+std::string GetReasonString(const Meta::Army::FormationAnalyticsData& data) {
+    switch (data.Reason) {
+        case Meta::Army::FormationUnlockReason::LevelReached: return "level_reached_" + std::to_string(data.LevelReached);
+        case Meta::Army::FormationUnlockReason::Bought: return "hard_currency_" + std::to_string(data.CurrencyAmount);
+        case Meta::Army::FormationUnlockReason::Initial: break;
+    }
+    return "initial";
+}
+
 ProgressionAnalytics::ProgressionAnalytics(AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator& locator)
     : manager_(manager), locator_(locator) {}
 
@@ -120,6 +138,10 @@ ProgressionAnalytics::~ProgressionAnalytics() {
         bus.Unsubscribe<EventBrambleSiegeChapterStarsProgressChanged>(
             this, &ProgressionAnalytics::OnEventBrambleSiegeChapterStarsProgressChanged);
         bus.Unsubscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsRewardLine);
+    }
+    if (subscribed_ & Formations) {
+        bus.Unsubscribe<EventFormationUnlocked>(this, &ProgressionAnalytics::OnEventFormationUnlocked);
+        bus.Unsubscribe<EventContentUnlocked>(this, &ProgressionAnalytics::OnEventContentFormationUnlocked);
     }
 }
 
@@ -170,6 +192,13 @@ void ProgressionAnalytics::SubscribeRewardLine() {
         this, &ProgressionAnalytics::OnEventBrambleSiegeChapterStarsProgressChanged);
     bus.Subscribe<EventRaceAddPoints>(this, &ProgressionAnalytics::OnEventRaceAddPointsRewardLine);
     subscribed_ |= RewardLine;
+}
+
+void ProgressionAnalytics::SubscribeFormations() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventFormationUnlocked>(this, &ProgressionAnalytics::OnEventFormationUnlocked);
+    bus.Subscribe<EventContentUnlocked>(this, &ProgressionAnalytics::OnEventContentFormationUnlocked);
+    subscribed_ |= Formations;
 }
 
 void ProgressionAnalytics::ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -312,6 +341,34 @@ void ProgressionAnalytics::OnEventRaceAddPointsRewardLine(const EventRaceAddPoin
     for (const auto& raceId : event.ServerIdsOfRacesAffected) {
         ReportProgressBar(TypeRace, event.Points, progression->RacePoints(raceId), raceId);
     }
+}
+
+void ProgressionAnalytics::OnEventFormationUnlocked(const EventFormationUnlocked& event) {
+    if (event.FormationAnalyticsData.Reason == Meta::Army::FormationUnlockReason::Initial) return;
+    if (event.FormationConfig == nullptr) throw Ember::NullReferenceException("The unlocked formation has no row");
+    MetricsWrapper::Instance().ReportEvent(
+        "new_formation", AnalyticsPayload{{"reason", GetReasonString(event.FormationAnalyticsData)},
+                                          {"formation_number", event.FormationConfig->Order()}});
+}
+
+void ProgressionAnalytics::OnEventContentFormationUnlocked(const EventContentUnlocked& event) {
+    const auto config = Need<Model::Configs::IConfigManager>(locator_);
+    const auto* alias = config->Alias();
+    if (event.Content == nullptr || alias == nullptr || alias->ContentPlayerFormationId() != event.Content->Key()) return;
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    std::string orders;
+    if (const auto* table = config->PlayerFormationTable()) {
+        for (const auto& key : progression->SavedFormationKeys()) {
+            Model::Configs::PlayerFormationConfig* row = nullptr;
+            if (!table->TryGetValue(key, row) || row == nullptr) continue;
+            if (!orders.empty()) orders += ",";
+            orders += std::to_string(row->Order());
+        }
+    }
+    MetricsWrapper::Instance().ReportEvent(
+        "new_formation",
+        AnalyticsPayload{{"reason", "level_reached_" + std::to_string(progression->CurrentCampaignLevel())},
+                         {"formation_number", orders}});
 }
 
 }  // namespace Client::Analytics

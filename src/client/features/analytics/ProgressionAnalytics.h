@@ -15,7 +15,12 @@ class BattlepassTypeConfig;
 class QuestConfig;
 }  // namespace Model::Configs
 
+namespace Meta::Army {
+struct FormationAnalyticsData;
+}
+
 namespace Meta::BusEvents {
+class EventContentUnlocked;
 class EventRaceAddPoints;
 class EventGloryRoadMaxExperienceChanged;
 class EventGloryRoadRewardGathered;
@@ -27,6 +32,7 @@ class EventBattlePassRewardGathered;
 
 namespace Meta::Managers {
 class EventDailyQuestRegenerated;
+class EventFormationUnlocked;
 class EventQuestCriteriaMet;
 class EventQuestGoClicked;
 class EventQuestRewardClaimed;
@@ -65,11 +71,17 @@ public:
     virtual RaceReading Race(const std::string& raceId) const = 0;
     // The player's points in the race.
     virtual int32_t RacePoints(const std::string& raceId) const = 0;
+    virtual int32_t CurrentCampaignLevel() const = 0;
+    // The keys of the saved formations, in the formation service's order.
+    virtual std::vector<std::string> SavedFormationKeys() const = 0;
 };
 
 // "{soft}_{n}/{hard}_{n}/battlePass_{n}" with the currency keys, all lower case.
 std::string FormatQuestReward(const Model::Configs::QuestConfig& quest, const std::string& softKey,
                               const std::string& hardKey);
+
+// "level_reached_{n}", "hard_currency_{n}" or "initial".
+std::string GetReasonString(const Meta::Army::FormationAnalyticsData& data);
 
 class ProgressionAnalytics final {
 public:
@@ -92,6 +104,7 @@ public:
     // The race actions; subscribed before the reward line's race progress bars.
     void SubscribeRace();
     void SubscribeRewardLine();
+    void SubscribeFormations();
 
     void OnBattlePassRewardGathered(const Meta::BusEvents::BattlePass::EventBattlePassRewardGathered& event);
     void OnBattlePassPageOpened(const EventBattlePassPageOpened& event);
@@ -110,6 +123,8 @@ public:
     void OnEventMissionsManagerProgressChanged(const Meta::Managers::Missions2::EventMissionsManagerProgressChanged& event);
     void OnEventBrambleSiegeChapterStarsProgressChanged(const EventBrambleSiegeChapterStarsProgressChanged& event);
     void OnEventRaceAddPointsRewardLine(const Meta::BusEvents::EventRaceAddPoints& event);
+    void OnEventFormationUnlocked(const Meta::Managers::EventFormationUnlocked& event);
+    void OnEventContentFormationUnlocked(const Meta::BusEvents::EventContentUnlocked& event);
 
 private:
     void ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,

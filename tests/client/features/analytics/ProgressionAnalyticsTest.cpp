@@ -19,12 +19,17 @@
 #include "client/ui/framework/UIOverlayBase.h"
 #include "config/IConfigManager.h"
 #include "config/battle/FixtureConfigManager.h"
+#include "config/battle/PlayerFormationConfig.h"
+#include "config/economy/AliasConfig.h"
+#include "config/economy/ContentConfig.h"
 #include "config/economy/BattlepassLevelsConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/army/FormationEvents.h"
 #include "meta/modes/MissionsEvents.h"
+#include "meta/progression/ContentEvents.h"
 #include "meta/progression/BattlePassEvents.h"
 #include "meta/progression/GloryRoadEvents.h"
 #include "meta/progression/QuestEvents.h"
@@ -69,7 +74,11 @@ struct FixedProgression final : Analytics::IAnalyticsProgression {
         return {row.first, row.second};
     }
     int32_t RacePoints(const std::string& raceId) const override { return Points.at(raceId); }
+    int32_t CurrentCampaignLevel() const override { return CampaignLevel; }
+    std::vector<std::string> SavedFormationKeys() const override { return Formations; }
 
+    int32_t CampaignLevel = 0;
+    std::vector<std::string> Formations;
     std::map<std::string, std::pair<std::string, int32_t>> Races;
     std::map<std::string, int32_t> Points;
     std::map<std::string, int32_t> CurrentExperience;
@@ -109,6 +118,7 @@ protected:
         handlers_->SubscribeQuests();
         handlers_->SubscribeRace();
         handlers_->SubscribeRewardLine();
+        handlers_->SubscribeFormations();
         return *handlers_;
     }
     template <class T>
@@ -235,6 +245,25 @@ TEST_F(ProgressionAnalyticsTest, RewardLineProgressBarsByKind) {
                              R"(progress_bar {"balance":8,"type":"roulette","value":1,"item_id":"shop","screen":"Main","season_id":"roulette_spring"})",
                              R"(progress_bar {"balance":10,"type":"head_hunt","value":3,"item_id":"Normal","screen":"Main"})",
                              R"(progress_bar {"balance":12,"type":"bramble_siege","value":4,"item_id":null,"screen":"Main","season_id":"chapter_2"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, NewFormationsReportTheirReasonAndOrder) {
+    Handlers();
+    const auto* slot = config_->PlayerFormationTable()->Item("formation_2");
+    using Meta::Army::FormationAnalyticsData;
+    using Meta::Army::FormationUnlockReason;
+    Publish(EventFormationUnlocked(slot, FormationAnalyticsData(FormationUnlockReason::Initial, -1, -1)));
+    Publish(EventFormationUnlocked(slot, FormationAnalyticsData(FormationUnlockReason::Bought, -1, 300)));
+    Publish(EventFormationUnlocked(config_->PlayerFormationTable()->Item("formation_1"),
+                                   FormationAnalyticsData(FormationUnlockReason::LevelReached, 5, -1)));
+    progression_->CampaignLevel = 7;
+    progression_->Formations = {"formation_0", "no_such_slot", "formation_2"};
+    Publish(EventContentUnlocked(config_->ContentTable()->Item("player_formation")));
+    Publish(EventContentUnlocked(config_->ContentTable()->Item(config_->Alias()->ContentDailyQuestId().value_or(""))));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(new_formation {"reason":"hard_currency_300","formation_number":2})",
+                             R"(new_formation {"reason":"level_reached_5","formation_number":1})",
+                             R"(new_formation {"reason":"level_reached_7","formation_number":"0,2"})"}));
 }
 
 }  // namespace
