@@ -26,6 +26,7 @@
 #include "client/net/AuthInfoManager.h"
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
+#include "config/economy/ExpeditionGlobalLevelConfig.h"
 #include "config/economy/IRewardRoulette.h"
 #include "config/economy/RaceConfig.h"
 #include "config/economy/RouletteConfig.h"
@@ -35,6 +36,7 @@
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/modes/ExpeditionService.h"
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/GloryRoadService.h"
 #include "meta/progression/LevelService.h"
@@ -171,6 +173,12 @@ public:
         return Need<Races::RaceServiceClient>(locator_)->GetExperienceLineProvider(raceId).GetExperience();
     }
     int32_t CurrentCampaignLevel() const override { return Need<Meta::Managers::LevelService>(locator_)->CurrentLevel(); }
+    int32_t ExpeditionGlobalLevel() const override {
+        return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentGlobalLevel().Level();
+    }
+    int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
+        return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentFactionProgress(faction);
+    }
     std::vector<std::string> SavedFormationKeys() const override {
         std::vector<std::string> keys;
         for (const auto& formation : Need<Meta::Managers::FormationService>(locator_)->EnumerateFormations()) {

@@ -143,7 +143,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
         Row("SubscribeClans"),
         Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
-        Row("SubscribeExpeditions"),
+        Row("SubscribeExpeditions", progression, &ProgressionAnalytics::SubscribeExpeditions),
         Row("SubscribeFormations", progression, &ProgressionAnalytics::SubscribeFormations),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
         // Before the overlays: the glory road's "open" comes before its window's "window_open".

@@ -16,7 +16,11 @@
 #include "config/IConfigManager.h"
 #include "config/battle/PlayerFormationConfig.h"
 #include "config/economy/AliasConfig.h"
+#include "config/battle/HeroConfig.h"
 #include "config/economy/ContentConfig.h"
+#include "config/economy/ExpeditionConfig.h"
+#include "config/economy/ExpeditionFactionConfig.h"
+#include "config/economy/ExpeditionTaskConfig.h"
 #include "config/economy/BattlepassLevelsConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/CurrencyConfig.h"
@@ -24,6 +28,8 @@
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/army/FormationEvents.h"
+#include "meta/economy/IChestService.h"
+#include "meta/modes/ExpeditionEvents.h"
 #include "meta/modes/MissionsEvents.h"
 #include "meta/progression/ContentEvents.h"
 #include "meta/progression/BattlePassEvents.h"
@@ -34,6 +40,7 @@
 #include "meta/progression/TroopsAcquireSourceNames.h"
 #include "platform/resources/ResourceTypes.h"
 #include "records/army/FormationAnalyticsData.h"
+#include "records/economy/ChestEvents.h"
 
 namespace Client::Analytics {
 
@@ -46,6 +53,10 @@ using Meta::BusEvents::EventGloryRoadRewardGathered;
 using Meta::BusEvents::BattlePass::EventBattlePassExperienceChanged;
 using Meta::BusEvents::BattlePass::EventBattlePassRewardGathered;
 using Meta::Managers::EventDailyQuestRegenerated;
+using Meta::Managers::EventExpeditionCompleted;
+using Meta::Managers::EventExpeditionRewardFactionClaimCall;
+using Meta::Managers::EventExpeditionRewardFactionSelected;
+using Meta::Managers::EventExpeditionStarted;
 using Meta::Managers::EventFormationUnlocked;
 using Meta::Managers::EventQuestCriteriaMet;
 using Meta::Managers::EventQuestGoClicked;
@@ -54,7 +65,7 @@ using Meta::Managers::EventRouletteSpinsCountChanged;
 using Meta::Managers::Missions2::EventMissionsManagerProgressChanged;
 
 enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2, Race = 1U << 3, RewardLine = 1U << 4,
-                     Formations = 1U << 5 };
+                     Formations = 1U << 5, Expeditions = 1U << 6 };
 
 // A service the report cannot do without: a failure the bus logs, never a null.
 template <class T>
@@ -143,6 +154,14 @@ ProgressionAnalytics::~ProgressionAnalytics() {
         bus.Unsubscribe<EventFormationUnlocked>(this, &ProgressionAnalytics::OnEventFormationUnlocked);
         bus.Unsubscribe<EventContentUnlocked>(this, &ProgressionAnalytics::OnEventContentFormationUnlocked);
     }
+    if (subscribed_ & Expeditions) {
+        bus.Unsubscribe<EventExpeditionStarted>(this, &ProgressionAnalytics::OnEventExpeditionStarted);
+        bus.Unsubscribe<EventExpeditionCompleted>(this, &ProgressionAnalytics::OnEventExpeditionCompleted);
+        bus.Unsubscribe<EventExpeditionRewardFactionClaimCall>(
+            this, &ProgressionAnalytics::OnEventExpeditionRewardFactionClaimCall);
+        bus.Unsubscribe<EventExpeditionRewardFactionSelected>(
+            this, &ProgressionAnalytics::OnEventExpeditionRewardFactionSelected);
+    }
 }
 
 void ProgressionAnalytics::SubscribeBattlePass() {
@@ -199,6 +218,15 @@ void ProgressionAnalytics::SubscribeFormations() {
     bus.Subscribe<EventFormationUnlocked>(this, &ProgressionAnalytics::OnEventFormationUnlocked);
     bus.Subscribe<EventContentUnlocked>(this, &ProgressionAnalytics::OnEventContentFormationUnlocked);
     subscribed_ |= Formations;
+}
+
+void ProgressionAnalytics::SubscribeExpeditions() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventExpeditionStarted>(this, &ProgressionAnalytics::OnEventExpeditionStarted);
+    bus.Subscribe<EventExpeditionCompleted>(this, &ProgressionAnalytics::OnEventExpeditionCompleted);
+    bus.Subscribe<EventExpeditionRewardFactionClaimCall>(this, &ProgressionAnalytics::OnEventExpeditionRewardFactionClaimCall);
+    bus.Subscribe<EventExpeditionRewardFactionSelected>(this, &ProgressionAnalytics::OnEventExpeditionRewardFactionSelected);
+    subscribed_ |= Expeditions;
 }
 
 void ProgressionAnalytics::ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -369,6 +397,63 @@ void ProgressionAnalytics::OnEventContentFormationUnlocked(const EventContentUnl
         "new_formation",
         AnalyticsPayload{{"reason", "level_reached_" + std::to_string(progression->CurrentCampaignLevel())},
                          {"formation_number", orders}});
+}
+
+AnalyticsPayload ProgressionAnalytics::ExpeditionRun(const Model::Configs::ExpeditionConfig* expedition,
+                                                     const Model::Configs::HeroConfig* hero,
+                                                     const Model::Configs::ExpeditionTaskConfig* task) {
+    if (expedition == nullptr || hero == nullptr || task == nullptr) {
+        throw Ember::NullReferenceException("The expedition event lacks its expedition, hero or task row");
+    }
+    return {{"expedition_level", Need<IAnalyticsProgression>(locator_)->ExpeditionGlobalLevel()},
+            {"race", expedition->FactionId()},
+            {"duration", task->DurationSec()},
+            {"hero_name", hero->Key()},
+            {"expedition_id", expedition->Key()}};
+}
+
+void ProgressionAnalytics::OnEventExpeditionStarted(const EventExpeditionStarted& event) {
+    MetricsWrapper::Instance().ReportEvent("expedition_start", ExpeditionRun(event.Expedition, event.Hero, event.Task));
+}
+
+void ProgressionAnalytics::OnEventExpeditionCompleted(const EventExpeditionCompleted& event) {
+    auto finish = ExpeditionRun(event.Expedition, event.Hero, event.Task);
+    finish.Set("reward_value", event.Task->RewardGold());
+    MetricsWrapper::Instance().ReportEvent("expedition_finish", std::move(finish));
+    const auto* faction = event.Expedition->FactionIdRef();
+    if (faction == nullptr) throw Ember::NullReferenceException("Expedition " + event.Expedition->Key() + " has no faction");
+    MetricsWrapper::Instance().ReportEvent(
+        "expedition_progress_bar",
+        AnalyticsPayload{{"race", event.Expedition->FactionId()},
+                         {"balance", Need<IAnalyticsProgression>(locator_)->ExpeditionFactionProgress(*faction)},
+                         {"duration", event.Task->DurationSec()},
+                         {"expedition_id", event.Expedition->Key()}});
+}
+
+void ProgressionAnalytics::OnEventExpeditionRewardFactionClaimCall(const EventExpeditionRewardFactionClaimCall& event) {
+    if (event.ExpeditionChestService == nullptr) throw Ember::NullReferenceException("The claim names no chest service");
+    std::string rewards;
+    for (const auto& drop : event.ExpeditionChestService->GetDropSet(event.LuckyCardMeta)) {
+        if (!rewards.empty()) rewards += ",";
+        rewards += drop.TroopsConfigKey;
+    }
+    MetricsWrapper::Instance().ReportEvent(
+        "expedition_choose_reward",
+        AnalyticsPayload{{"expedition_level", Need<IAnalyticsProgression>(locator_)->ExpeditionGlobalLevel()},
+                         {"race", event.LuckyCardMeta.FactionKey},
+                         {"rewards", rewards}});
+}
+
+void ProgressionAnalytics::OnEventExpeditionRewardFactionSelected(const EventExpeditionRewardFactionSelected& event) {
+    // An unknown faction reaches the event as null: its race is reported as null.
+    std::optional<std::string> race;
+    if (event.Faction != nullptr) race = event.Faction->Key();
+    MetricsWrapper::Instance().ReportEvent(
+        "expedition_get_reward",
+        AnalyticsPayload{{"expedition_level", Need<IAnalyticsProgression>(locator_)->ExpeditionGlobalLevel()},
+                         {"race", race},
+                         {"unit_id", event.RewardId},
+                         {"value", event.RewardValue}});
 }
 
 }  // namespace Client::Analytics

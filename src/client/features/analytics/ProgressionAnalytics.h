@@ -12,6 +12,10 @@
 
 namespace Model::Configs {
 class BattlepassTypeConfig;
+class ExpeditionConfig;
+class ExpeditionFactionConfig;
+class ExpeditionTaskConfig;
+class HeroConfig;
 class QuestConfig;
 }  // namespace Model::Configs
 
@@ -32,6 +36,10 @@ class EventBattlePassRewardGathered;
 
 namespace Meta::Managers {
 class EventDailyQuestRegenerated;
+class EventExpeditionCompleted;
+class EventExpeditionRewardFactionClaimCall;
+class EventExpeditionRewardFactionSelected;
+class EventExpeditionStarted;
 class EventFormationUnlocked;
 class EventQuestCriteriaMet;
 class EventQuestGoClicked;
@@ -74,6 +82,9 @@ public:
     virtual int32_t CurrentCampaignLevel() const = 0;
     // The keys of the saved formations, in the formation service's order.
     virtual std::vector<std::string> SavedFormationKeys() const = 0;
+    // The level of the saved current global expedition level, and a faction's saved progress.
+    virtual int32_t ExpeditionGlobalLevel() const = 0;
+    virtual int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const = 0;
 };
 
 // "{soft}_{n}/{hard}_{n}/battlePass_{n}" with the currency keys, all lower case.
@@ -105,6 +116,7 @@ public:
     void SubscribeRace();
     void SubscribeRewardLine();
     void SubscribeFormations();
+    void SubscribeExpeditions();
 
     void OnBattlePassRewardGathered(const Meta::BusEvents::BattlePass::EventBattlePassRewardGathered& event);
     void OnBattlePassPageOpened(const EventBattlePassPageOpened& event);
@@ -125,6 +137,10 @@ public:
     void OnEventRaceAddPointsRewardLine(const Meta::BusEvents::EventRaceAddPoints& event);
     void OnEventFormationUnlocked(const Meta::Managers::EventFormationUnlocked& event);
     void OnEventContentFormationUnlocked(const Meta::BusEvents::EventContentUnlocked& event);
+    void OnEventExpeditionStarted(const Meta::Managers::EventExpeditionStarted& event);
+    void OnEventExpeditionCompleted(const Meta::Managers::EventExpeditionCompleted& event);
+    void OnEventExpeditionRewardFactionClaimCall(const Meta::Managers::EventExpeditionRewardFactionClaimCall& event);
+    void OnEventExpeditionRewardFactionSelected(const Meta::Managers::EventExpeditionRewardFactionSelected& event);
 
 private:
     void ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -134,6 +150,9 @@ private:
     void AddQuestFields(AnalyticsPayload& payload, const Model::Configs::QuestConfig& quest);
     void ReportProgressBar(const std::string& kind, int32_t amount, int32_t total, const std::string& itemId);
     void EnrichSpecificFields(const std::string& kind, AnalyticsPayload& payload);
+    // "expedition_level", "race", "duration", "hero_name" and "expedition_id" of a run.
+    AnalyticsPayload ExpeditionRun(const Model::Configs::ExpeditionConfig* expedition,
+                                   const Model::Configs::HeroConfig* hero, const Model::Configs::ExpeditionTaskConfig* task);
 
     AnalyticsManager& manager_;
     Meta::Core::ServiceLocation::IServiceLocator& locator_;

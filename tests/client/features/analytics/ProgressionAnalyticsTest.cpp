@@ -21,13 +21,19 @@
 #include "config/battle/FixtureConfigManager.h"
 #include "config/battle/PlayerFormationConfig.h"
 #include "config/economy/AliasConfig.h"
+#include "config/battle/HeroConfig.h"
 #include "config/economy/ContentConfig.h"
+#include "config/economy/ExpeditionConfig.h"
+#include "config/economy/ExpeditionFactionConfig.h"
+#include "config/economy/ExpeditionTaskConfig.h"
 #include "config/economy/BattlepassLevelsConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/army/FormationEvents.h"
+#include "meta/economy/IChestService.h"
+#include "meta/modes/ExpeditionEvents.h"
 #include "meta/modes/MissionsEvents.h"
 #include "meta/progression/ContentEvents.h"
 #include "meta/progression/BattlePassEvents.h"
@@ -36,6 +42,7 @@
 #include "meta/progression/RaceEvents.h"
 #include "meta/progression/RouletteEvents.h"
 #include "platform/resources/ResourceTypes.h"
+#include "records/economy/ChestEvents.h"
 #include "services/ServiceLocatorCore.h"
 
 namespace Client::Testing {
@@ -76,7 +83,12 @@ struct FixedProgression final : Analytics::IAnalyticsProgression {
     int32_t RacePoints(const std::string& raceId) const override { return Points.at(raceId); }
     int32_t CurrentCampaignLevel() const override { return CampaignLevel; }
     std::vector<std::string> SavedFormationKeys() const override { return Formations; }
+    int32_t ExpeditionGlobalLevel() const override { return GlobalLevel; }
+    int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
+        return faction.Key() == "ember" ? 6 : 0;
+    }
 
+    int32_t GlobalLevel = 0;
     int32_t CampaignLevel = 0;
     std::vector<std::string> Formations;
     std::map<std::string, std::pair<std::string, int32_t>> Races;
@@ -90,6 +102,15 @@ struct FixedRoulette final : Analytics::IAnalyticsRoulette {
     std::optional<std::string> CurrentRouletteKey() const override { return Key; }
     std::string RewardCaptionAt(int32_t) const override { return {}; }
     std::optional<std::string> Key;
+};
+
+// Offers the same two cards to every faction.
+struct TwoCardChest final : Meta::Economy::IChestService {
+    Model::Configs::CurrencyPrice GetPickPrice(int32_t, const Meta::Economy::LuckyCardMeta&) override { return {}; }
+    std::vector<Meta::Economy::ChestDropSet> GetDropSet(const Meta::Economy::LuckyCardMeta&) override {
+        return {Meta::Economy::ChestDropSet("archer_3", std::nullopt, 0),
+                Meta::Economy::ChestDropSet("footman_2", std::string("gems"), 20)};
+    }
 };
 
 class ProgressionAnalyticsTest : public Testing::AnalyticsFixture {
@@ -119,6 +140,7 @@ protected:
         handlers_->SubscribeRace();
         handlers_->SubscribeRewardLine();
         handlers_->SubscribeFormations();
+        handlers_->SubscribeExpeditions();
         return *handlers_;
     }
     template <class T>
@@ -264,6 +286,27 @@ TEST_F(ProgressionAnalyticsTest, NewFormationsReportTheirReasonAndOrder) {
                              R"(new_formation {"reason":"hard_currency_300","formation_number":2})",
                              R"(new_formation {"reason":"level_reached_5","formation_number":1})",
                              R"(new_formation {"reason":"level_reached_7","formation_number":"0,2"})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, ExpeditionsReportTheRunTheCardsAndThePick) {
+    Handlers();
+    progression_->GlobalLevel = 3;
+    const auto* expedition = config_->ExpeditionTable()->Item("expedition_ember_first");
+    const auto* hero = config_->HeroTable()->Item("ember_knight");
+    const auto* task = config_->ExpeditionTaskTable()->Item("task_scout_short");
+    Publish(EventExpeditionStarted(expedition, hero, task));
+    Publish(EventExpeditionCompleted(expedition, hero, task));
+    TwoCardChest chest;
+    Publish(EventExpeditionRewardFactionClaimCall(&chest, Meta::Economy::LuckyCardMeta(std::string("ember"))));
+    Publish(EventExpeditionRewardFactionSelected(config_->ExpeditionFactionTable()->Item("ember"), "archer_3", 0));
+    const std::string run =
+        R"("expedition_level":3,"race":"ember","duration":1800,"hero_name":"ember_knight","expedition_id":"expedition_ember_first")";
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             "expedition_start {" + run + "}",
+                             "expedition_finish {" + run + R"(,"reward_value":100})",
+                             R"(expedition_progress_bar {"race":"ember","balance":6,"duration":1800,"expedition_id":"expedition_ember_first"})",
+                             R"(expedition_choose_reward {"expedition_level":3,"race":"ember","rewards":"archer_3,footman_2"})",
+                             R"(expedition_get_reward {"expedition_level":3,"race":"ember","unit_id":"archer_3","value":0})"}));
 }
 
 }  // namespace
