@@ -34,6 +34,7 @@
 #include "meta/army/ArmyPowerCalculator.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/HeroCollectionService.h"
+#include "meta/army/HeroesManager.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/ExpeditionService.h"
@@ -178,6 +179,22 @@ public:
     }
     int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
         return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentFactionProgress(faction);
+    }
+    int32_t HeroLevel(const Model::Configs::HeroConfig& hero) const override {
+        return Need<Meta::Managers::HeroesManager>(locator_)->GetLevel(hero);
+    }
+    std::vector<Model::Configs::HeroCollectionTaskConfig*> CollectionTasks(const std::string& collection) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetCollectionTasks(collection);
+    }
+    int32_t CollectionTasksCompleted(const std::string& collection) const override {
+        return static_cast<int32_t>(
+            Need<Meta::Managers::HeroCollectionService>(locator_)->GetCollectionTasksCompleted(collection).size());
+    }
+    int32_t TaskProgress(const std::string& task) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetTaskProgress(task);
+    }
+    int32_t TaskProgressTarget(const std::string& task) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetTaskProgressTarget(task);
     }
     std::vector<std::string> SavedFormationKeys() const override {
         std::vector<std::string> keys;

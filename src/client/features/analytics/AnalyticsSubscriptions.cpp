@@ -148,7 +148,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
         // Before the overlays: the glory road's "open" comes before its window's "window_open".
         Row("SubscribeGloryRoad", progression, &ProgressionAnalytics::SubscribeGloryRoad),
-        Row("SubscribeHeroCollection"),
+        Row("SubscribeHeroCollection", progression, &ProgressionAnalytics::SubscribeHeroCollection),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
         Row("SubscribeLocalNotifications", navigation, &NavigationAnalytics::SubscribeLocalNotifications),

@@ -17,6 +17,7 @@
 #include "config/battle/PlayerFormationConfig.h"
 #include "config/economy/AliasConfig.h"
 #include "config/battle/HeroConfig.h"
+#include "config/battle/HeroSetConfig.h"
 #include "config/economy/ContentConfig.h"
 #include "config/economy/ExpeditionConfig.h"
 #include "config/economy/ExpeditionFactionConfig.h"
@@ -25,9 +26,13 @@
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/CurrencyConfig.h"
 #include "config/economy/GloryRoadConfig.h"
+#include "config/economy/HeroCollectionConfig.h"
+#include "config/economy/HeroCollectionTaskConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/army/FormationEvents.h"
+#include "meta/army/HeroCollectionEvents.h"
+#include "meta/army/HeroEvents.h"
 #include "meta/economy/IChestService.h"
 #include "meta/modes/ExpeditionEvents.h"
 #include "meta/modes/MissionsEvents.h"
@@ -40,6 +45,7 @@
 #include "meta/progression/TroopsAcquireSourceNames.h"
 #include "platform/resources/ResourceTypes.h"
 #include "records/army/FormationAnalyticsData.h"
+#include "records/army/HeroCollectionBonusStruct.h"
 #include "records/economy/ChestEvents.h"
 
 namespace Client::Analytics {
@@ -58,6 +64,8 @@ using Meta::Managers::EventExpeditionRewardFactionClaimCall;
 using Meta::Managers::EventExpeditionRewardFactionSelected;
 using Meta::Managers::EventExpeditionStarted;
 using Meta::Managers::EventFormationUnlocked;
+using Meta::Managers::EventHeroCollectionRewardClaimed;
+using Meta::Managers::EventHeroProgressChanged;
 using Meta::Managers::EventQuestCriteriaMet;
 using Meta::Managers::EventQuestGoClicked;
 using Meta::Managers::EventQuestRewardClaimed;
@@ -65,7 +73,8 @@ using Meta::Managers::EventRouletteSpinsCountChanged;
 using Meta::Managers::Missions2::EventMissionsManagerProgressChanged;
 
 enum Group : unsigned { BattlePass = 1U << 0, GloryRoad = 1U << 1, Quests = 1U << 2, Race = 1U << 3, RewardLine = 1U << 4,
-                     Formations = 1U << 5, Expeditions = 1U << 6 };
+                     Formations = 1U << 5, Expeditions = 1U << 6,
+                     HeroCollection = 1U << 7 };
 
 // A service the report cannot do without: a failure the bus logs, never a null.
 template <class T>
@@ -154,6 +163,10 @@ ProgressionAnalytics::~ProgressionAnalytics() {
         bus.Unsubscribe<EventFormationUnlocked>(this, &ProgressionAnalytics::OnEventFormationUnlocked);
         bus.Unsubscribe<EventContentUnlocked>(this, &ProgressionAnalytics::OnEventContentFormationUnlocked);
     }
+    if (subscribed_ & HeroCollection) {
+        bus.Unsubscribe<EventHeroProgressChanged>(this, &ProgressionAnalytics::OnEventHeroCollectionTaskProgress);
+        bus.Unsubscribe<EventHeroCollectionRewardClaimed>(this, &ProgressionAnalytics::OnEventHeroCollectionRewardClaimed);
+    }
     if (subscribed_ & Expeditions) {
         bus.Unsubscribe<EventExpeditionStarted>(this, &ProgressionAnalytics::OnEventExpeditionStarted);
         bus.Unsubscribe<EventExpeditionCompleted>(this, &ProgressionAnalytics::OnEventExpeditionCompleted);
@@ -227,6 +240,13 @@ void ProgressionAnalytics::SubscribeExpeditions() {
     bus.Subscribe<EventExpeditionRewardFactionClaimCall>(this, &ProgressionAnalytics::OnEventExpeditionRewardFactionClaimCall);
     bus.Subscribe<EventExpeditionRewardFactionSelected>(this, &ProgressionAnalytics::OnEventExpeditionRewardFactionSelected);
     subscribed_ |= Expeditions;
+}
+
+void ProgressionAnalytics::SubscribeHeroCollection() {
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<EventHeroProgressChanged>(this, &ProgressionAnalytics::OnEventHeroCollectionTaskProgress);
+    bus.Subscribe<EventHeroCollectionRewardClaimed>(this, &ProgressionAnalytics::OnEventHeroCollectionRewardClaimed);
+    subscribed_ |= HeroCollection;
 }
 
 void ProgressionAnalytics::ReportBattlePass(const std::string& action, const Model::Configs::BattlepassTypeConfig* type,
@@ -397,6 +417,66 @@ void ProgressionAnalytics::OnEventContentFormationUnlocked(const EventContentUnl
         "new_formation",
         AnalyticsPayload{{"reason", "level_reached_" + std::to_string(progression->CurrentCampaignLevel())},
                          {"formation_number", orders}});
+}
+
+void ProgressionAnalytics::OnEventHeroCollectionTaskProgress(const EventHeroProgressChanged& event) {
+    if (event.HeroConfig == nullptr) return;
+    const auto config = Need<Model::Configs::IConfigManager>(locator_);
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    const auto* collections = config->HeroCollectionTable();
+    if (collections == nullptr) return;
+    const std::string& heroKey = event.HeroConfig->Key();
+    const Model::Configs::HeroCollectionConfig* collection = nullptr;
+    for (const auto& [key, row] : *collections) {
+        const auto* set = row != nullptr ? row->HeroSetIdRef() : nullptr;
+        if (set == nullptr) continue;
+        const auto& heroes = set->Heroes();
+        if (std::any_of(heroes.begin(), heroes.end(),
+                        [&heroKey](const auto* hero) { return hero != nullptr && hero->Key() == heroKey; })) {
+            collection = row;
+            break;
+        }
+    }
+    if (collection == nullptr) return;
+    const int32_t level = progression->HeroLevel(*event.HeroConfig);
+    for (const auto* task : progression->CollectionTasks(collection->Key())) {
+        if (task == nullptr || task->TargetLevel() != level) continue;
+        MetricsWrapper::Instance().ReportEvent(
+            "collection_quest_progress",
+            AnalyticsPayload{{"collection_id", collection->Key()},
+                             {"quest_id", task->Key()},
+                             {"progress", progression->TaskProgress(task->Key())},
+                             {"max_progress", progression->TaskProgressTarget(task->Key())}});
+        return;
+    }
+}
+
+void ProgressionAnalytics::OnEventHeroCollectionRewardClaimed(const EventHeroCollectionRewardClaimed& event) {
+    const auto config = Need<Model::Configs::IConfigManager>(locator_);
+    const auto progression = Need<IAnalyticsProgression>(locator_);
+    const auto* tasks = config->HeroCollectionTaskTable();
+    std::string questIds;
+    std::string rewards;
+    std::string bonuses;
+    for (const auto& id : event.Tasks) {
+        if (!questIds.empty()) questIds += ",";
+        questIds += id;
+        Model::Configs::HeroCollectionTaskConfig* task = nullptr;
+        if (tasks == nullptr || !tasks->TryGetValue(id, task) || task == nullptr) continue;
+        if (!rewards.empty()) rewards += "/";
+        rewards += task->RewardCurrencyId().value_or(std::string()) + "_" + std::to_string(task->RewardAmount());
+        if (!bonuses.empty()) bonuses += "/";
+        bonuses += Meta::Army::HeroCollectionBonusStruct{task->HealthBonus(), task->DamageBonus()}.ToAnalyticsString();
+    }
+    MetricsWrapper::Instance().ReportEvent(
+        "collection_progress",
+        AnalyticsPayload{{"collection_id", event.HeroCollectionId},
+                         {"quest_id", questIds},
+                         {"reward_id", rewards},
+                         {"bonus", bonuses},
+                         {"progress", progression->CollectionTasksCompleted(event.HeroCollectionId)},
+                         {"max_progress",
+                          static_cast<int32_t>(progression->CollectionTasks(event.HeroCollectionId).size())}});
 }
 
 AnalyticsPayload ProgressionAnalytics::ExpeditionRun(const Model::Configs::ExpeditionConfig* expedition,

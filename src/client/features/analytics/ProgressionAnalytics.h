@@ -15,6 +15,7 @@ class BattlepassTypeConfig;
 class ExpeditionConfig;
 class ExpeditionFactionConfig;
 class ExpeditionTaskConfig;
+class HeroCollectionTaskConfig;
 class HeroConfig;
 class QuestConfig;
 }  // namespace Model::Configs
@@ -36,6 +37,8 @@ class EventBattlePassRewardGathered;
 
 namespace Meta::Managers {
 class EventDailyQuestRegenerated;
+class EventHeroCollectionRewardClaimed;
+class EventHeroProgressChanged;
 class EventExpeditionCompleted;
 class EventExpeditionRewardFactionClaimCall;
 class EventExpeditionRewardFactionSelected;
@@ -85,6 +88,13 @@ public:
     // The level of the saved current global expedition level, and a faction's saved progress.
     virtual int32_t ExpeditionGlobalLevel() const = 0;
     virtual int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const = 0;
+    // The hero collections: a hero's level, a collection's tasks by target level, how many of
+    // them are completed, and a task's progress and target.
+    virtual int32_t HeroLevel(const Model::Configs::HeroConfig& hero) const = 0;
+    virtual std::vector<Model::Configs::HeroCollectionTaskConfig*> CollectionTasks(const std::string& collection) const = 0;
+    virtual int32_t CollectionTasksCompleted(const std::string& collection) const = 0;
+    virtual int32_t TaskProgress(const std::string& task) const = 0;
+    virtual int32_t TaskProgressTarget(const std::string& task) const = 0;
 };
 
 // "{soft}_{n}/{hard}_{n}/battlePass_{n}" with the currency keys, all lower case.
@@ -117,6 +127,7 @@ public:
     void SubscribeRewardLine();
     void SubscribeFormations();
     void SubscribeExpeditions();
+    void SubscribeHeroCollection();
 
     void OnBattlePassRewardGathered(const Meta::BusEvents::BattlePass::EventBattlePassRewardGathered& event);
     void OnBattlePassPageOpened(const EventBattlePassPageOpened& event);
@@ -137,6 +148,8 @@ public:
     void OnEventRaceAddPointsRewardLine(const Meta::BusEvents::EventRaceAddPoints& event);
     void OnEventFormationUnlocked(const Meta::Managers::EventFormationUnlocked& event);
     void OnEventContentFormationUnlocked(const Meta::BusEvents::EventContentUnlocked& event);
+    void OnEventHeroCollectionTaskProgress(const Meta::Managers::EventHeroProgressChanged& event);
+    void OnEventHeroCollectionRewardClaimed(const Meta::Managers::EventHeroCollectionRewardClaimed& event);
     void OnEventExpeditionStarted(const Meta::Managers::EventExpeditionStarted& event);
     void OnEventExpeditionCompleted(const Meta::Managers::EventExpeditionCompleted& event);
     void OnEventExpeditionRewardFactionClaimCall(const Meta::Managers::EventExpeditionRewardFactionClaimCall& event);

@@ -26,12 +26,15 @@
 #include "config/economy/ExpeditionConfig.h"
 #include "config/economy/ExpeditionFactionConfig.h"
 #include "config/economy/ExpeditionTaskConfig.h"
+#include "config/economy/HeroCollectionTaskConfig.h"
 #include "config/economy/BattlepassLevelsConfig.h"
 #include "config/economy/BattlepassTypeConfig.h"
 #include "config/economy/GloryRoadConfig.h"
 #include "config/economy/QuestConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/army/FormationEvents.h"
+#include "meta/army/HeroCollectionEvents.h"
+#include "meta/army/HeroEvents.h"
 #include "meta/economy/IChestService.h"
 #include "meta/modes/ExpeditionEvents.h"
 #include "meta/modes/MissionsEvents.h"
@@ -88,6 +91,16 @@ struct FixedProgression final : Analytics::IAnalyticsProgression {
         return faction.Key() == "ember" ? 6 : 0;
     }
 
+    int32_t HeroLevel(const Model::Configs::HeroConfig&) const override { return HeroLevelValue; }
+    std::vector<Model::Configs::HeroCollectionTaskConfig*> CollectionTasks(const std::string& collection) const override {
+        return Tasks.count(collection) ? Tasks.at(collection) : std::vector<Model::Configs::HeroCollectionTaskConfig*>{};
+    }
+    int32_t CollectionTasksCompleted(const std::string&) const override { return 1; }
+    int32_t TaskProgress(const std::string&) const override { return 2; }
+    int32_t TaskProgressTarget(const std::string&) const override { return 3; }
+
+    int32_t HeroLevelValue = 0;
+    std::map<std::string, std::vector<Model::Configs::HeroCollectionTaskConfig*>> Tasks;
     int32_t GlobalLevel = 0;
     int32_t CampaignLevel = 0;
     std::vector<std::string> Formations;
@@ -141,6 +154,7 @@ protected:
         handlers_->SubscribeRewardLine();
         handlers_->SubscribeFormations();
         handlers_->SubscribeExpeditions();
+        handlers_->SubscribeHeroCollection();
         return *handlers_;
     }
     template <class T>
@@ -307,6 +321,22 @@ TEST_F(ProgressionAnalyticsTest, ExpeditionsReportTheRunTheCardsAndThePick) {
                              R"(expedition_progress_bar {"race":"ember","balance":6,"duration":1800,"expedition_id":"expedition_ember_first"})",
                              R"(expedition_choose_reward {"expedition_level":3,"race":"ember","rewards":"archer_3,footman_2"})",
                              R"(expedition_get_reward {"expedition_level":3,"race":"ember","unit_id":"archer_3","value":0})"}));
+}
+
+TEST_F(ProgressionAnalyticsTest, HeroCollectionsReportTheTaskOfTheHerosLevelAndTheClaimedTasks) {
+    Handlers();
+    auto* task5 = config_->HeroCollectionTaskTable()->Item("collection_starters_level_5");
+    auto* task10 = config_->HeroCollectionTaskTable()->Item("collection_starters_level_10");
+    progression_->Tasks = {{"collection_starters", {task5, task10}}};
+    const auto* knight = config_->HeroTable()->Item("ember_knight");
+    progression_->HeroLevelValue = 7;  // no task of that level: nothing
+    Publish(EventHeroProgressChanged(0, 1, knight));
+    progression_->HeroLevelValue = 10;
+    Publish(EventHeroProgressChanged(1, 2, knight));
+    Publish(EventHeroCollectionRewardClaimed("collection_starters", {"collection_starters_level_5", "t2"}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{
+                             R"(collection_quest_progress {"collection_id":"collection_starters","quest_id":"collection_starters_level_10","progress":2,"max_progress":3})",
+                             R"(collection_progress {"collection_id":"collection_starters","quest_id":"collection_starters_level_5,t2","reward_id":"gold_500","bonus":"hp_+0.2/damage_+0.5","progress":1,"max_progress":2})"}));
 }
 
 }  // namespace
