@@ -21,6 +21,7 @@
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/mail/MailAnalyticsSource.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/net/AuthInfoManager.h"
@@ -280,6 +281,9 @@ void WireAnalytics(IServiceLocator& locator) {
     if (!FindService<Analytics::IAnalyticsProgression>(locator)) {
         locator.Register<Analytics::IAnalyticsProgression>(
             std::static_pointer_cast<Analytics::IAnalyticsProgression>(std::make_shared<LocatorProgression>(locator)));
+    }
+    if (!FindService<IAnalyticsMail>(locator)) {
+        locator.Register<IAnalyticsMail>(std::static_pointer_cast<IAnalyticsMail>(std::make_shared<MailAnalyticsSource>(locator)));
     }
     if (!FindService<IBattleAnalyticsSource>(locator)) {
         locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));

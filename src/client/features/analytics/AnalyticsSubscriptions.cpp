@@ -123,7 +123,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
         handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
-        handlers.Social = std::make_unique<SocialAnalytics>();
+        handlers.Social = std::make_unique<SocialAnalytics>(locator);
         handlers.Progression = std::make_unique<ProgressionAnalytics>(manager, *locator);
     }
     const auto& army = handlers.Army;
@@ -152,7 +152,7 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
         Row("SubscribeLocalNotifications", navigation, &NavigationAnalytics::SubscribeLocalNotifications),
-        Row("SubscribeMails"),
+        Row("SubscribeMails", social, &SocialAnalytics::SubscribeMails),
         Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
