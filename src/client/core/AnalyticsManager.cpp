@@ -1,5 +1,6 @@
 #include "client/core/AnalyticsManager.h"
 #include "client/core/IBattleAnalyticsSource.h"
+#include "client/core/IAnalyticsMail.h"
 
 #include <exception>
 
@@ -15,6 +16,7 @@ namespace Client {
 
 IAnalyticsSeasons::~IAnalyticsSeasons() = default;
 IBattleAnalyticsSource::~IBattleAnalyticsSource() = default;
+IAnalyticsMail::~IAnalyticsMail() = default;
 IAnalyticsClans::~IAnalyticsClans() = default;
 
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
@@ -14,23 +15,36 @@
 #include "client/features/analytics/AnalyticsSubscriptions.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/FullPayloadEnhancer.h"
+#include "client/features/analytics/ProgressionAnalytics.h"
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/mail/MailAnalyticsSource.h"
+#include "client/features/races/RaceServiceClient.h"
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
+#include "config/economy/ExpeditionGlobalLevelConfig.h"
 #include "config/economy/IRewardRoulette.h"
+#include "config/economy/RaceConfig.h"
 #include "config/economy/RouletteConfig.h"
 #include "config/economy/RouletteRollConfig.h"
 #include "meta/army/ArmyPowerCalculator.h"
+#include "meta/army/FormationService.h"
 #include "meta/army/HeroCollectionService.h"
+#include "meta/army/HeroesManager.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/modes/ExpeditionService.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/GloryRoadService.h"
 #include "meta/progression/LevelService.h"
+#include "meta/progression/QuestManager.h"
+#include "meta/progression/RaceService.h"
+#include "meta/progression/ServiceLocatorExtensions.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace Client::Startup {
@@ -132,6 +146,75 @@ private:
 
 LocatorRoulette::~LocatorRoulette() = default;
 
+class LocatorProgression final : public Analytics::IAnalyticsProgression {
+public:
+    explicit LocatorProgression(IServiceLocator& locator) : locator_(locator) {}
+    ~LocatorProgression() override;
+
+    int32_t BattlePassLevelByExperience(const Model::Configs::BattlepassTypeConfig& type,
+                                        int32_t experience) const override {
+        return Pass(type)->GetLevelByExperience(experience);
+    }
+    int32_t BattlePassCurrentLevel(const Model::Configs::BattlepassTypeConfig& type) const override {
+        return Pass(type)->GetCurrentLevel();
+    }
+    int32_t GloryRoadMaxReachedExperience() const override {
+        return Need<Meta::Managers::GloryRoadService>(locator_)->GetMaxReachedExperience();
+    }
+    std::vector<std::string> ActiveQuestIds() const override {
+        std::vector<std::string> ids;
+        for (auto&& entry : Need<Meta::Managers::QuestManager>(locator_)->ActiveQuests()) ids.push_back(entry.first);
+        return ids;
+    }
+    RaceReading Race(const std::string& raceId) const override {
+        const auto races = Need<Meta::Managers::RaceService>(locator_);
+        const auto& row = races->GetRaceConfig(raceId);
+        return {row.Name(), races->GetRaceEntry(raceId).Group};
+    }
+    int32_t RacePoints(const std::string& raceId) const override {
+        return Need<Races::RaceServiceClient>(locator_)->GetExperienceLineProvider(raceId).GetExperience();
+    }
+    int32_t CurrentCampaignLevel() const override { return Need<Meta::Managers::LevelService>(locator_)->CurrentLevel(); }
+    int32_t ExpeditionGlobalLevel() const override {
+        return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentGlobalLevel().Level();
+    }
+    int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
+        return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentFactionProgress(faction);
+    }
+    int32_t HeroLevel(const Model::Configs::HeroConfig& hero) const override {
+        return Need<Meta::Managers::HeroesManager>(locator_)->GetLevel(hero);
+    }
+    std::vector<Model::Configs::HeroCollectionTaskConfig*> CollectionTasks(const std::string& collection) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetCollectionTasks(collection);
+    }
+    int32_t CollectionTasksCompleted(const std::string& collection) const override {
+        return static_cast<int32_t>(
+            Need<Meta::Managers::HeroCollectionService>(locator_)->GetCollectionTasksCompleted(collection).size());
+    }
+    int32_t TaskProgress(const std::string& task) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetTaskProgress(task);
+    }
+    int32_t TaskProgressTarget(const std::string& task) const override {
+        return Need<Meta::Managers::HeroCollectionService>(locator_)->GetTaskProgressTarget(task);
+    }
+    std::vector<std::string> SavedFormationKeys() const override {
+        std::vector<std::string> keys;
+        for (const auto& formation : Need<Meta::Managers::FormationService>(locator_)->EnumerateFormations()) {
+            if (formation) keys.push_back(formation->Key());
+        }
+        return keys;
+    }
+
+private:
+    std::shared_ptr<Meta::Managers::AbstractBattlePassManager> Pass(
+        const Model::Configs::BattlepassTypeConfig& type) const {
+        return Meta::Core::ServiceLocation::ServiceLocatorExtensions::GetBattlePass(locator_, type);
+    }
+    IServiceLocator& locator_;
+};
+
+LocatorProgression::~LocatorProgression() = default;
+
 struct ProfileWiring {
     UserProfileAttributes Attributes;
     bool StateRegistered = false;
@@ -194,6 +277,13 @@ void WireAnalytics(IServiceLocator& locator) {
     if (!FindService<Analytics::IAnalyticsRoulette>(locator)) {
         locator.Register<Analytics::IAnalyticsRoulette>(
             std::static_pointer_cast<Analytics::IAnalyticsRoulette>(std::make_shared<LocatorRoulette>(locator)));
+    }
+    if (!FindService<Analytics::IAnalyticsProgression>(locator)) {
+        locator.Register<Analytics::IAnalyticsProgression>(
+            std::static_pointer_cast<Analytics::IAnalyticsProgression>(std::make_shared<LocatorProgression>(locator)));
+    }
+    if (!FindService<IAnalyticsMail>(locator)) {
+        locator.Register<IAnalyticsMail>(std::static_pointer_cast<IAnalyticsMail>(std::make_shared<MailAnalyticsSource>(locator)));
     }
     if (!FindService<IBattleAnalyticsSource>(locator)) {
         locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));

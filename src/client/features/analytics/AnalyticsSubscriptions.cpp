@@ -12,6 +12,7 @@
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/features/analytics/EconomyAnalytics.h"
 #include "client/features/analytics/NavigationAnalytics.h"
+#include "client/features/analytics/ProgressionAnalytics.h"
 #include "client/features/analytics/SocialAnalytics.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIOverlayBase.h"
@@ -95,6 +96,7 @@ struct DomainHandlers {
     std::unique_ptr<BattleAnalytics> Battle;
     std::unique_ptr<NavigationAnalytics> Navigation;
     std::unique_ptr<SocialAnalytics> Social;
+    std::unique_ptr<ProgressionAnalytics> Progression;
 };
 
 DomainHandlers& Handlers() {
@@ -121,38 +123,50 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
         handlers.Economy = std::make_unique<EconomyAnalytics>(manager, *locator);
         handlers.Battle = std::make_unique<BattleAnalytics>(manager, *locator);
         handlers.Navigation = std::make_unique<NavigationAnalytics>(manager);
-        handlers.Social = std::make_unique<SocialAnalytics>();
+        handlers.Social = std::make_unique<SocialAnalytics>(locator);
+        handlers.Progression = std::make_unique<ProgressionAnalytics>(manager, *locator);
     }
     const auto& army = handlers.Army;
     const auto& economy = handlers.Economy;
     const auto& battle = handlers.Battle;
     const auto& navigation = handlers.Navigation;
     const auto& social = handlers.Social;
+    const auto& progression = handlers.Progression;
     return {
         Row("SubscribeAds", battle, &BattleAnalytics::SubscribeAds),
-        // The level-change chests here; the pass reports of the progression events join this row.
-        Row("SubscribeBattlePass", economy, &EconomyAnalytics::SubscribeBattlePassChests),
+        // The level-change chests, then the pass's own reports.
+        {"SubscribeBattlePass",
+         [economy = economy.get(), progression = progression.get()] {
+             if (economy) economy->SubscribeBattlePassChests();
+             if (progression) progression->SubscribeBattlePass();
+         }},
         Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
         Row("SubscribeClans"),
         Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
-        Row("SubscribeExpeditions"),
-        Row("SubscribeFormations"),
+        Row("SubscribeExpeditions", progression, &ProgressionAnalytics::SubscribeExpeditions),
+        Row("SubscribeFormations", progression, &ProgressionAnalytics::SubscribeFormations),
         {"SubscribeGameLoaded", [&manager] { SubscribeGameLoaded(manager); }},
-        Row("SubscribeGloryRoad"),
-        Row("SubscribeHeroCollection"),
+        // Before the overlays: the glory road's "open" comes before its window's "window_open".
+        Row("SubscribeGloryRoad", progression, &ProgressionAnalytics::SubscribeGloryRoad),
+        Row("SubscribeHeroCollection", progression, &ProgressionAnalytics::SubscribeHeroCollection),
         Row("SubscribeHeroTalents", army, &ArmyAnalytics::SubscribeHeroTalents),
         Row("SubscribeLevelFinish", battle, &BattleAnalytics::SubscribeLevelFinish),
         Row("SubscribeLocalNotifications", navigation, &NavigationAnalytics::SubscribeLocalNotifications),
-        Row("SubscribeMails"),
+        Row("SubscribeMails", social, &SocialAnalytics::SubscribeMails),
         Row("SubscribeBrambleSiege", battle, &BattleAnalytics::SubscribeBrambleSiege),
         Row("SubscribeNewUnit", army, &ArmyAnalytics::SubscribeNewUnit),
         {"SubscribeOverlays", [&manager] { SubscribeOverlays(manager); }},
         Row("SubscribePages", navigation, &NavigationAnalytics::SubscribePages),
         {"SubscribePromoCodes", [&manager] { SubscribePromoCodes(manager); }},
-        Row("SubscribeQuests"),
-        // The race window's leaderboard tabs here; the race progress reports join this row.
-        Row("SubscribeRace", navigation, &NavigationAnalytics::SubscribeRacePages),
-        Row("SubscribeRewardLine"),
+        Row("SubscribeQuests", progression, &ProgressionAnalytics::SubscribeQuests),
+        // The race window's leaderboard tabs, then the race actions: before the reward line's
+        // race progress bars.
+        {"SubscribeRace",
+         [navigation = navigation.get(), progression = progression.get()] {
+             if (navigation) navigation->SubscribeRacePages();
+             if (progression) progression->SubscribeRace();
+         }},
+        Row("SubscribeRewardLine", progression, &ProgressionAnalytics::SubscribeRewardLine),
         Row("SubscribeRoulette", economy, &EconomyAnalytics::SubscribeRoulette),
         Row("SubscribeSquads", army, &ArmyAnalytics::SubscribeSquads),
         Row("EventUnitKilled", battle, &BattleAnalytics::SubscribeUnitKilled),
