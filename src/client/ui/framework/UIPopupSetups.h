@@ -109,11 +109,6 @@ struct UISetupPopupBuyCards {
 
 class UIPopupBuyCards {};
 
-// The campaign chest list; a marker until its view lands.
-struct UISetupPopupBoxList {};
-
-class UIPopupBoxList {};
-
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::UISetupPopupException, "Client.UISetupPopupException")
@@ -122,4 +117,3 @@ EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalS
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UIPopupLuckyCard, "Client.UIPopupLuckyCard")
 EMBER_TYPE_NAME(Client::UIPopupBuyCards, "Client.UIPopupBuyCards")
-EMBER_TYPE_NAME(Client::UIPopupBoxList, "Client.UIPopupBoxList")

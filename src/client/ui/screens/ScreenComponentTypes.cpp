@@ -27,6 +27,7 @@
 #include "client/ui/screens/HomePageControllers.h"
 #include "client/ui/screens/PageHome.h"
 #include "client/ui/screens/UIPopupLocationSelect.h"
+#include "client/ui/screens/UIPopupBoxList.h"
 #include "client/ui/screens/UIStagesLine.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -79,6 +80,7 @@ void RegisterScreenComponentTypes() {
     ResourceTypes::Register<UIStageInfo>();
     ResourceTypes::Register<UIStageInfoPopup>();
     RegisterLocationPopupTypes();
+    RegisterBoxListPopupTypes();
     ResourceTypes::Register<PageHome>();
     RegisterLobbySkinTypes();
     RegisterLobbyActorTypes();

@@ -6,6 +6,7 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/screens/UIPopupBoxList.h"
 #include "client/util/format/TimeUtils.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/EventCurrencyChanged.h"
@@ -50,7 +51,9 @@ void UIWidgetChests::Activate() {
     if (auto* node = buttonGo_.Get()) Platform::Engine::Current()->SetActive(*node, IsAvailable());
 }
 
-void UIWidgetChests::Open() { UIManager::Instance()->ActivatePopup<UIPopupBoxList>(UISetupPopupBoxList{}); }
+void UIWidgetChests::Open() {
+    UIManager::Instance()->ActivatePopup<UIPopupBoxList>(std::make_shared<UISetupPopupBoxList>());
+}
 
 void UIWidgetChests::Subscribe() {
     ServiceBus::Instance().Subscribe<Meta::BusEvents::EventCurrencyChanged>(this, &UIWidgetChests::OnCurrencyChanged);

@@ -7,17 +7,28 @@
 #include <memory>
 
 #include "ScreensFixture.h"
+#include "UiTestViews.h"
 #include "client/core/ServiceBus.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/screens/UIPopupBoxList.h"
 #include "client/ui/screens/UIWidgetChests.h"
+#include "platform/ui/Label.h"
+#include "records/army/PlayerData.h"
+#include "records/economy/CampaignChestsSaveData.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/EventCurrencyChanged.h"
 #include "platform/ui/Graphic.h"
 
 namespace ScreenTests {
 namespace {
+
+Platform::SceneNode& Under(Client::UIPopupBoxList& popup, const std::string& path) {
+    return UiTests::NodeAt(*popup.Node(), path);
+}
 
 class WidgetChestsTest : public ScreensFixture {
 protected:
@@ -51,7 +62,7 @@ protected:
 
 TEST_F(WidgetChestsTest, UnavailableChestsKeepTheButtonOffAndGreyWithoutChests) {
     EXPECT_EQ(widget_->GetWidget(), widgets_->Widgets().front().get());
-    // The bundled alias names no lobby chest content: never available.
+    // The lobby chests are locked for a new player.
     EXPECT_FALSE(widgets_->Widgets().front()->IsAvailable());
     RunFrames(31);
     EXPECT_FALSE(Go().ActiveSelf());
@@ -82,6 +93,42 @@ TEST_F(WidgetChestsTest, AChestChangeDuringAShakeRestartsFromTheResetScale) {
     EXPECT_FLOAT_EQ(scale.x, 1.0f);
     EXPECT_FLOAT_EQ(scale.y, 1.0f);
     EXPECT_FLOAT_EQ(scale.z, 1.0f);
+}
+
+TEST_F(WidgetChestsTest, TheChestListShowsEachChestsWaitAndOpensAReadyOneClosingThePopups) {
+    using Mode = Client::UIPopupBoxListElement::Mode;
+    auto clock = Client::ServiceLocator::Instance().GetInstance<Client::CloudTimeManager>();
+    const int64_t now = clock ? clock->Timestamp() : 0;
+    Section<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary.SetItem("campaign_chest_troops", 2);
+    auto& chests = Section<Meta::Managers::SaveData::Boxes::CampaignChestsSaveData>();
+    chests.OpenedBoxes.SetItem("campaign_chest_troops", 3);
+    chests.BoxesOpenTimes.SetItem("campaign_chest_troops", now);
+    chests.BoxesOpenTimes.SetItem("campaign_chest_heroes", now + 3725);
+    widget_->Open();
+    RunFrames(3);
+    auto popup = Client::UIManager::Instance()->FindPopup<Client::UIPopupBoxList>();
+    ASSERT_NE(popup, nullptr);
+    auto common = popup->BoxCommon();
+    auto rare = popup->BoxRare();
+    ASSERT_TRUE(common && rare);
+    EXPECT_EQ(common->CurrentMode(), Mode::ToOpen);
+    EXPECT_EQ(Under(*popup, "BoxCommon/BoxToOpen/Counter").GetComponent<Platform::Label>()->Text(), "2");
+    EXPECT_EQ(rare->CurrentMode(), Mode::Closed);
+    EXPECT_EQ(Under(*popup, "BoxRare/ButtonsClosed/Time").GetComponent<Platform::Label>()->Text(), "01:02:05");
+    EXPECT_FALSE(Under(*popup, "BoxRare/ButtonsToOpen").ActiveSelf());
+    chests.BoxesOpenTimes.Remove("campaign_chest_heroes");
+    rare->RefreshView();
+    EXPECT_EQ(rare->CurrentMode(), Mode::NoBox);
+    EXPECT_FALSE(Under(*popup, "BoxRare/Info").ActiveSelf());
+
+    // An open button that is not shown does nothing.
+    const size_t journalled = JournalSize();
+    rare->ButtonOpen()->PerformNormalClick();
+    EXPECT_TRUE(JournalNames(journalled).empty());
+    common->ButtonOpen()->PerformNormalClick();
+    RunFrames(2);
+    EXPECT_EQ(JournalNames(journalled), std::vector<std::string>{"CampaignChestOpenCommand"});
+    EXPECT_TRUE(Client::UIManager::Instance()->OpenedPopups().empty());
 }
 
 }  // namespace
