@@ -7,6 +7,7 @@
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/startup/managers/GachaManager.h"
 
 #include <memory>
 #include <utility>
@@ -281,6 +282,13 @@ void EntryPoint2::OnCreate() {
     Platform::Engine::Current()->DontDestroyOnLoad(*Node());
     InitializeManagers();
     SetUpdates();
+    // The card-draw scene listens from the lobby on and is kept across scene loads, so the first
+    // granted drop already finds it.
+    try {
+        GachaManager::Instance();
+    } catch (...) {
+        Platform::Engine::Current()->LogError(Ember::ExceptionText(std::current_exception()));
+    }
 }
 
 void EntryPoint2::InitializeManagers() {

@@ -30,6 +30,9 @@ public:
     using Troop = GachaDropBuilder::Troop;
     using Hero = GachaDropBuilder::Hero;
 
+    // Made from the card-draw scene template on first use.
+    static constexpr SceneSingletonResourcePath ResourcePathMarker{"Gacha/GachaCutscenes"};
+
     GachaManager();
     ~GachaManager() override;
 

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(WidgetChestsTest, UnavailableChestsKeepTheButtonOffAndGreyWithoutChests) {
     EXPECT_EQ(widget_->GetWidget(), widgets_->Widgets().front().get());
-    // The bundled alias names no lobby chest content: never available.
+    // The lobby chests are locked for a new player.
     EXPECT_FALSE(widgets_->Widgets().front()->IsAvailable());
     RunFrames(31);
     EXPECT_FALSE(Go().ActiveSelf());
