@@ -453,8 +453,9 @@ const SourceRule Rules[] = {
      GloryRoadSource, ReminderData::EmptyInstance},
     {"GloryRoadUnlockedNotVisited", [](auto& t) { GloryRoad(t, false, {}); }, GloryRoadSource,
      ReminderData::NewInstance},
+    // Every one of the fifteen bundled levels reached, one of them claimed.
     {"GloryRoadVisitedWithRewards", [](auto& t) { GloryRoad(t, true, {1}); }, GloryRoadSource,
-     ReminderData::CreateCounter(3)},
+     ReminderData::CreateCounter(14)},
     {"IdleChestFullAfterTenDays",
      [](auto& t) {
          t.template Save<M::SaveData::PassiveRewardManagerSaveData>().LastClaimedTime =
