@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/util/Localization.h"
 #include "client/util/format/NumFormatExtensions.h"
@@ -150,8 +151,10 @@ void UIRewardLineElement::Unsubscribe() {
 }
 
 void UIRewardLineElement::OnRewardLineDelayed(const Meta::BusEvents::EventRewardLineDelayed& event) {
-    // The fly-to-HUD of the delayed reward belongs to the currency view, which is not here yet.
-    static_cast<void>(event);
+    if (event.Level != contentLevel_) return;
+    const auto source = emitSource_.lock();
+    auto flyIn = ICurrencyFlyIn::Current();
+    if (source && flyIn) flyIn->TryPlayAnimationEvent(event.Token, *source);
 }
 
 // ---- the line

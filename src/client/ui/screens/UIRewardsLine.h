@@ -46,6 +46,7 @@ class Slider;
 namespace Client {
 
 class UIButton;
+class UIDelayedRewardEmitSource;
 class UISimplePopup;
 
 // One level of the line.
@@ -90,7 +91,7 @@ private:
     std::weak_ptr<Platform::Component> reward_;
     std::weak_ptr<Platform::Slider> sliderProgress_;
     std::weak_ptr<UIButton> button_;
-    std::weak_ptr<Platform::Component> emitSource_;
+    std::weak_ptr<UIDelayedRewardEmitSource> emitSource_;
     std::vector<std::weak_ptr<Platform::RectTransform>> scaleTargets_;
     Platform::NodeHandle stateRewardAvailable_;
     Platform::NodeHandle stateRewardIsGathered_;

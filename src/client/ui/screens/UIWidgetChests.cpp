@@ -2,10 +2,12 @@
 
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/reminders/LobbyReminderSources.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupSetups.h"
+#include "client/ui/framework/UIReminder.h"
 #include "client/util/format/TimeUtils.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/EventCurrencyChanged.h"
@@ -30,7 +32,8 @@ const Platform::SerializedMembers<UIWidgetChests>& UIWidgetChests::Serialized() 
                            M::Member<&T::grayscaleMaterial_>("_grayscaleMaterial"),
                            M::Member<&T::currencyChangeAnimationTarget_>("_currencyChangeAnimationTarget"),
                            M::Member<&T::shakeAnimationDuration_>("_shakeAnimationDuration"),
-                           M::Member<&T::shakeAnimationVector3_>("_shakeAnimationVector3")};
+                           M::Member<&T::shakeAnimationVector3_>("_shakeAnimationVector3"),
+                           M::Member<&T::reminder_>("_reminder")};
     return members;
 }
 
@@ -39,6 +42,8 @@ void UIWidgetChests::Initialize() {
         SetWidget(widgets->GetWidget<WidgetChests>());
     }
     if (auto button = button_.lock()) button->OnClick.Subscribe([this] { Open(); });
+    reminderSource_ = std::make_shared<CampaignChestReminderSource>();
+    if (auto reminder = reminder_.lock()) reminder->SetContent(reminderSource_);
 }
 
 bool UIWidgetChests::IsAvailable() const {

@@ -23,7 +23,9 @@ class RectTransform;
 
 namespace Client {
 
+class CampaignChestReminderSource;
 class UIButton;
+class UIReminder;
 
 class UIWidgetChests final : public UIWidget {
 public:
@@ -33,6 +35,7 @@ public:
     void Open() override;
     std::string WidgetTypeName() const override;
     bool IsShaking() const;
+    const std::shared_ptr<CampaignChestReminderSource>& ReminderSource() const { return reminderSource_; }
 
     static const Platform::SerializedMembers<UIWidgetChests>& Serialized();
 
@@ -57,6 +60,9 @@ private:
     float shakeAnimationDuration_ = 0.3f;
     Platform::Vector3 shakeAnimationVector3_{1.0f, 1.0f, 1.0f};
     std::optional<Platform::TweenHandle> shake_;
+    std::weak_ptr<UIReminder> reminder_;
+    // The badge holds its source weakly: the view keeps it for its whole life.
+    std::shared_ptr<CampaignChestReminderSource> reminderSource_;
 };
 
 }  // namespace Client

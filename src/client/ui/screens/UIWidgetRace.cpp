@@ -32,10 +32,10 @@ const Platform::SerializedMembers<UIWidgetRace>& UIWidgetRace::Serialized() {
 
 void UIWidgetRace::Initialize() {
     SetupWidget();
-    if (auto button = button_.lock()) button->OnClick.Subscribe([this] { Open(); });
+    if (auto button = button_.lock()) button->OnClick.Subscribe([this] { OpenRaceWindow(); });
 }
 
-void UIWidgetRace::Open() {
+void UIWidgetRace::OpenRaceWindow() {
     if (raceServerId_.empty()) return;
     OpenRegisteredWindow("Client.Race.UIWindowRace", std::make_shared<Races::UISetupWindowRace>(raceServerId_, groupIndex_),
                          false);

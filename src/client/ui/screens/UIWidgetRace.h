@@ -35,8 +35,6 @@ public:
 
     void SetContent(const std::string& raceId, int32_t groupIndex);
     std::string WidgetTypeName() const override;
-    // Opens the race window of the race shown.
-    void Open() override;
     // The name of the repeating timer while shown.
     std::string TimerName() const { return "UIWidgetRace_" + raceServerId_; }
     const std::shared_ptr<Races::RaceReminderSource>& ReminderSource() const { return raceReminderSource_; }
@@ -51,6 +49,8 @@ protected:
 private:
     void SetupWidget();
     void UpdateTimer();
+    // The tap opens the race window itself: the model's Open is left to the base and does nothing.
+    void OpenRaceWindow();
 
     std::vector<std::weak_ptr<Platform::Image>> targetImages_;
     std::string grayscaleMaterial_;

@@ -128,6 +128,8 @@ TEST(RewardsLinePopupTest, PopupAnchorsAtBothEnds) {
 
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
+#include "client/core/ServiceBus.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/util/Localization.h"
@@ -137,6 +139,7 @@ TEST(RewardsLinePopupTest, PopupAnchorsAtBothEnds) {
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "records/progression/DelayedRewardEvents.h"
 
 namespace ScreenTests {
 namespace {
@@ -213,6 +216,29 @@ TEST_F(RewardsLineViewTest, AnElementCountOtherThanTheLevelsFails) {
     track.thresholds = {0, 100, 300, 600};
     const Line::ExperienceLineHelper<RaceCommand> helper(track, track, track, "race_points_needed");
     EXPECT_THROW(line_->SetContent(helper), Ember::ArgumentException);
+}
+
+TEST_F(RewardsLineViewTest, ADelayedRewardFliesFromTheElementOfItsLevelOnly) {
+    RewardTrack rewards;
+    const Line::ExperienceLineHelper<RaceCommand> helper(rewards.track, rewards.track, rewards.track,
+                                                          "race_points_needed");
+    line_->SetContent(helper);
+    auto recorder = std::make_shared<Client::RecordingCurrencyFlyIn>();
+    const auto previous = Client::ICurrencyFlyIn::Install(recorder);
+    const auto token = std::make_shared<Meta::Core::PlacementToken>();
+    auto publish = [&](int32_t level) {
+        Client::ServiceBus::Instance().Publish(Meta::BusEvents::EventRewardLineDelayed(
+            Meta::Progression::RewardLineSource::Race, level, token, "race_reward"));
+    };
+    ASSERT_NE(Node("L3").GetComponent<Client::UIDelayedRewardEmitSource>(), nullptr);
+    ASSERT_EQ(Node("L3").GetComponent<Client::UIRewardLineElement>()->ContentLevel(), 3);
+    publish(3);
+    publish(7);  // no element of that level
+    Client::ICurrencyFlyIn::Install(previous);
+
+    ASSERT_EQ(recorder->Calls.size(), 1u);
+    EXPECT_EQ(recorder->Calls[0].Placement, token);
+    EXPECT_EQ(recorder->Calls[0].EmitSource, Node("L3").GetComponent<Client::UIDelayedRewardEmitSource>().get());
 }
 
 }  // namespace

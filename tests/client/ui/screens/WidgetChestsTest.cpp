@@ -10,7 +10,9 @@
 #include "client/core/ServiceBus.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/features/reminders/LobbyReminderSources.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIReminder.h"
 #include "client/ui/screens/UIWidgetChests.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/economy/EventCurrencyChanged.h"
@@ -82,6 +84,16 @@ TEST_F(WidgetChestsTest, AChestChangeDuringAShakeRestartsFromTheResetScale) {
     EXPECT_FLOAT_EQ(scale.x, 1.0f);
     EXPECT_FLOAT_EQ(scale.y, 1.0f);
     EXPECT_FLOAT_EQ(scale.z, 1.0f);
+}
+
+TEST_F(WidgetChestsTest, TheBadgeCountsTheCampaignChestsFromTheViewsCreation) {
+    ASSERT_NE(widget_->ReminderSource(), nullptr);
+    auto* badge = view_->Children().back().get();
+    ASSERT_EQ(badge->Name(), "Badge");
+    EXPECT_TRUE(badge->GetComponent<Client::UIReminder>()->HasSource());
+    // No chest can be opened in the bundled save: no counter.
+    EXPECT_EQ(widget_->ReminderSource()->Get().FreeCounter, 0);
+    for (const auto& entry : badge->Children()) EXPECT_FALSE(entry->ActiveSelf()) << entry->Name();
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "client/util/Localization.h"
+#include "platform/Engine.h"
 
 namespace Client::Boss {
 
@@ -72,6 +75,44 @@ const Platform::SerializedMembers<UIBossSpellDescriptionInfo>& UIBossSpellDescri
                            M::Member<&T::characteristicTemplate_>("_characteristicTemplate"),
                            M::Member<&T::constantCharacteristic_>("_constantCharacteristic"),
                            M::Member<&T::icon_>("_icon")};
+    return members;
+}
+
+UIBossSpellDescriptionList::UIBossSpellDescriptionList() = default;
+UIBossSpellDescriptionList::~UIBossSpellDescriptionList() = default;
+
+void UIBossSpellDescriptionList::SetContent(const std::vector<BossSpellDescriptionContent>& list) {
+    list_ = list;
+    const auto scroll = scrollView_.lock();
+    if (scroll != nullptr && scroll->Node() != nullptr) {
+        Platform::Engine::Current()->SetActive(*scroll->Node(), !list_.empty());
+    }
+    if (pool_ == nullptr) {
+        if (elementViewTemplate_ == nullptr) return;
+        const auto content = scroll != nullptr ? scroll->Content() : nullptr;
+        Platform::SceneNode* root = content != nullptr ? content->Node() : nullptr;
+        pool_ = std::make_unique<ComponentObjectPoolSceneNodeUI<UIBossSpellDescriptionInfo>>(elementViewTemplate_, root);
+    }
+    pool_->ReleaseAll();
+    for (const auto& entry : list_) {
+        if (auto element = pool_->Get()) element->SetContent(entry);
+    }
+}
+
+void UIBossSpellDescriptionList::SetBossName(const std::string& key) {
+    if (auto caption = bossCaption_.lock()) caption->SetText(Localization::Get(key));
+}
+
+const Platform::SerializedMembers<UIBossSpellDescriptionList>& UIBossSpellDescriptionList::Serialized() {
+    using T = UIBossSpellDescriptionList;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::target_>("_target"),
+                           M::Member<&T::isHideOnMissClick_>("_isHideOnMissClick"),
+                           M::Member<&T::openButton_>("_openButton"),
+                           M::Member<&T::layoutRectTriangle_>("_layoutRectTriangle"),
+                           M::Member<&T::bossCaption_>("_bossCaption"),
+                           M::Member<&T::scrollView_>("_scrollView"),
+                           M::Member<&T::elementViewTemplate_>("_elementViewTemplate")};
     return members;
 }
 

@@ -4,11 +4,13 @@
 // shows: the boss's level-1 abilities in table order whose boss ability info asks for it.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/TypeName.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/UISpellDescriptionInfo.h"
+#include "client/util/ScenePools.h"
 #include "config/battle/SpellDescriptionContent.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -21,7 +23,10 @@ class ResourceConfig;
 }  // namespace Model::Configs
 namespace Platform {
 class Image;
-}
+class Label;
+class NodeTemplate;
+class ScrollRect;
+}  // namespace Platform
 
 namespace Client::Boss {
 
@@ -62,7 +67,26 @@ private:
     std::weak_ptr<Platform::Image> icon_;
 };
 
+// The boss's abilities as a list of spell tooltips under a scroll view, hidden while empty.
+class UIBossSpellDescriptionList final : public UIDescriptionInfo {
+public:
+    UIBossSpellDescriptionList();
+    ~UIBossSpellDescriptionList() override;
+    void SetContent(const std::vector<BossSpellDescriptionContent>& list);
+    void SetBossName(const std::string& key);
+    const std::vector<BossSpellDescriptionContent>& Content() const { return list_; }
+    static const Platform::SerializedMembers<UIBossSpellDescriptionList>& Serialized();
+
+private:
+    std::weak_ptr<Platform::Label> bossCaption_;
+    std::weak_ptr<Platform::ScrollRect> scrollView_;
+    std::shared_ptr<const Platform::NodeTemplate> elementViewTemplate_;
+    std::unique_ptr<ComponentObjectPoolSceneNodeUI<UIBossSpellDescriptionInfo>> pool_;
+    std::vector<BossSpellDescriptionContent> list_;
+};
+
 }  // namespace Client::Boss
 
 EMBER_TYPE_NAME(Client::Boss::UIScreenHonorHuntAbility, "Client.Boss.UIScreenHonorHuntAbility")
 EMBER_TYPE_NAME(Client::Boss::UIBossSpellDescriptionInfo, "Client.Boss.UIBossSpellDescriptionInfo")
+EMBER_TYPE_NAME(Client::Boss::UIBossSpellDescriptionList, "Client.Boss.UIBossSpellDescriptionList")

@@ -21,6 +21,7 @@ void RegisterBossScreenTypes() {
         ResourceTypes::Register<UIScreenHonorHunt>();
         ResourceTypes::Register<UIScreenHonorHuntAbility>();
         ResourceTypes::Register<UIBossSpellDescriptionInfo>();
+        ResourceTypes::Register<UIBossSpellDescriptionList>();
         ResourceTypes::Register<UIBossLeaderBoard>();
         ResourceTypes::Register<UIPopupHonorHuntDamageRankElement>();
         ResourceTypes::Register<UIPopupHonorHuntDamageRank>();

@@ -16,6 +16,8 @@
 #include "config/battle/BossAbilityConfig.h"
 #include "config/battle/BossAbilityInfoConfig.h"
 #include "config/battle/BossConfig.h"
+#include "client/util/Localization.h"
+#include "platform/Engine.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -162,6 +164,41 @@ TEST_F(PopupsTest, TheLobbyAbilitiesAreTheLevelOneAbilitiesWhoseInfoAsksForTheLo
     EXPECT_EQ(shown[1].Ability->Key(), "ash_golem_1_ironWarden_ironSkin");
     EXPECT_TRUE(shown[0].Info->IsActive());
     EXPECT_FALSE(shown[1].Info->IsActive());
+}
+
+TEST_F(PopupsTest, TheBossAbilityListShowsOneTooltipPerContentAndHidesItsScrollWhenEmpty) {
+    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+        Platform::Engine::Current()->LoadResource("UI/Tests/BossSpellList"));
+    ASSERT_NE(tmpl, nullptr);
+    auto& view = Platform::Engine::Current()->Instantiate(*tmpl, canvas_.Get());
+    RunFrames(1);
+    auto list = view.GetComponent<Client::Boss::UIBossSpellDescriptionList>();
+    ASSERT_NE(list, nullptr);
+    auto& scroll = UiTests::NodeAt(view, "Scroll");
+    auto& content = UiTests::NodeAt(view, "Scroll/Content");
+    auto shown = [&] {
+        std::vector<std::string> active;
+        for (const auto& child : content.Children()) {
+            if (child->ActiveSelf()) active.push_back(TextAt(*child, "Active"));
+        }
+        return active;
+    };
+
+    list->SetContent({});
+    EXPECT_FALSE(scroll.ActiveSelf());
+
+    const Model::Configs::SpellDescriptionContent spell(std::string("Tentacle"), std::nullopt, 1, false, {}, {});
+    const Client::Boss::BossSpellDescriptionContent active{spell, true, nullptr};
+    const Client::Boss::BossSpellDescriptionContent passive{spell, false, nullptr};
+    list->SetContent({active, passive});
+    EXPECT_TRUE(scroll.ActiveSelf());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[active_ability]", "[passive_ability]"}));
+    // A shorter list releases the rest of the pool.
+    list->SetContent({passive});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"[passive_ability]"}));
+
+    list->SetBossName("caption_internal_error");
+    EXPECT_EQ(TextAt(view, "Caption"), Client::Localization::Get("caption_internal_error"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "client/net/RequestManagers.h"
 #include "client/net/requests/GameRequests.h"
 #include "records/progression/ProgressionCommands.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
 #include "client/ui/modes/race/UIRaceLeaderboard.h"
@@ -210,16 +211,23 @@ TEST_F(UIWindowRaceTest, ARaceNeitherActiveNorAnnouncedFailsTheOpening) {
 
 namespace {
 
-TEST_F(UIWindowRaceTest, TheLobbyWidgetOpensTheWindowOfItsRace) {
+TEST_F(UIWindowRaceTest, TheLobbyWidgetsTapOpensTheWindowOfItsRaceWhileItsModelOpensNothing) {
     ActiveRace(Entry("a", 30));
-    meta_->Register<WidgetsService>(std::make_shared<WidgetsService>());
+    auto widgets = std::make_shared<WidgetsService>();
+    meta_->Register<WidgetsService>(widgets);
     const auto tmpl =
         std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/WidgetRace"));
     ASSERT_NE(tmpl, nullptr);
     auto& view = Engine().Instantiate(*tmpl, canvas_.Get());
     Pump(1);
     view.GetComponent<UIWidgetRace>()->SetContent("R1", 2);
-    view.GetComponent<UIWidgetRace>()->Open();
+    // The auto-open service goes through the model: the race view leaves that to the base.
+    ASSERT_NE(widgets->GetWidget<WidgetRace>(), nullptr);
+    widgets->GetWidget<WidgetRace>()->Open();
+    Pump(8);
+    EXPECT_EQ(Window(), nullptr);
+
+    view.Children().front()->GetComponent<UIButton>()->PerformNormalClick();
     Pump(8);
     ASSERT_NE(Window(), nullptr);
     EXPECT_EQ(Window()->CurrentContentMode(), UIWindowRace::ModeContent::Content);
