@@ -63,6 +63,7 @@
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/features/tutorial/TutorialServiceClient.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -283,7 +284,9 @@ void EntryPoint2::OnCreate() {
     InitializeManagers();
     SetUpdates();
     // The card-draw scene listens from the lobby on and is kept across scene loads, so the first
-    // granted drop already finds it.
+    // granted drop already finds it. Programs that register no card-draw types (the battle
+    // harnesses) start without it.
+    if (Platform::ResourceTypes::Find(Ember::TypeName<GachaManager>()) == nullptr) return;
     try {
         GachaManager::Instance();
     } catch (...) {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../views/ViewsFixture.h"
+#include "battle/combat/AttackMachineStateFactory.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AttackMachineState.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
@@ -103,13 +105,16 @@ protected:
         return std::dynamic_pointer_cast<const Platform::Sprite>(Engine().LoadResource("Art/UI/TestBattle/" + name));
     }
     // A unit with its view and 100 of 100 health.
-    Battle::Unit& Fighter(const std::string& key, CharacterGroup group = CharacterGroup::Player) {
+    // beforeView runs on the unit before its view binds (states the view's elements follow).
+    Battle::Unit& Fighter(const std::string& key, CharacterGroup group = CharacterGroup::Player,
+                          const std::function<void(Battle::Unit&)>& beforeView = {}) {
         auto& unit = AddUnit(key, group);
+        if (!unit.Stats) unit.Stats = Battle::UnownedStats(unit.Config->LevelStats().Item(1));
+        if (beforeView) beforeView(unit);
         ViewOf(unit);
         unit.MaxHealth = F64(100);
         unit.Health = F64(100);
         unit.SetIsActive(true);
-        if (!unit.Stats) unit.Stats = Battle::UnownedStats(unit.Config->LevelStats().Item(1));
         return unit;
     }
     // The first hero whose first level has an active ability.
@@ -239,20 +244,19 @@ TEST_F(UIUnitHpBarTest, ABarFollowsOnlyTheUnitBoundLastAndLetsGoWhenDestroyed) {
 }
 
 TEST_F(UIUnitHpBarTest, TheCooldownBarShowsWhatIsLeftOfTheHerosActiveAbility) {
-    auto& hero = Fighter(ActiveHeroKey(), CharacterGroup::Enemy);
     auto abilities = ServiceLocator::Instance().GetInstance<Battle::AbilityManager>();
     auto timers = ServiceLocator::Instance().GetInstance<Battle::BattleTimerService>();
+    // A hand-made unit has no states: its active ability's own, made before the view binds, since
+    // the hero's special-attack views follow it.
+    const auto giveState = [](Battle::Unit& unit) {
+        if (const auto* active = unit.Stats->ActiveAbility()) {
+            ServiceLocator::Instance().GetInstance<Battle::AttackMachineStateFactory>()->AddSpecialAttackState(unit,
+                                                                                                            *active);
+        }
+    };
+    auto& hero = Fighter(ActiveHeroKey(), CharacterGroup::Enemy, giveState);
     const auto* ability = hero.Stats->ActiveAbility();
     ASSERT_NE(ability, nullptr);
-    // A hand-made unit has no states: a stand-in under the ability's key.
-    auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
-    const auto giveState = [&configs, ability](Battle::Unit& unit) {
-        unit.SpecialAttackStateMachines.Add(ability->AbilityInfoIdRef()->Key(),
-                                            std::make_shared<Battle::MeleeMachineState>(
-                                                unit, *configs->AbilityMeleeTable()->Item("spearmen_melee_1"),
-                                                ServiceLocator::Instance()));
-    };
-    giveState(hero);
     Battle::AttackMachineState& state = abilities->GetAbilityState(hero, ability);
 
     auto& node = Make("dev/TestBattleCooldownBar");
@@ -285,8 +289,7 @@ TEST_F(UIUnitHpBarTest, TheCooldownBarShowsWhatIsLeftOfTheHerosActiveAbility) {
     EXPECT_EQ(Below<Platform::Label>(plainBar, "Caption")->Text(), "!!!");
     EXPECT_FLOAT_EQ(Below<Platform::Image>(plainBar, "Fill")->FillAmount(), 0.0f);
 
-    auto& player = Fighter(ActiveHeroKey());
-    giveState(player);
+    auto& player = Fighter(ActiveHeroKey(), CharacterGroup::Player, giveState);
     auto& other = Make("dev/TestBattleCooldownBar");
     other.GetComponent<UIHeroCooldownBar>()->SetModel(&player);
     EXPECT_EQ(Below<Platform::Image>(other, "Fill")->GetColor(), (Platform::Color{0.3f, 0.6f, 1.0f, 1.0f}));
