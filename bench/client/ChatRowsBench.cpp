@@ -114,6 +114,9 @@ struct Setup {
         sizes->SetRequester(requester.get());
     }
     ~Setup() {
+        // The services go before the process's own singletons do, while what they let go of lives.
+        requester.reset();
+        Client::ServiceLocator::Instance().Wipe();
         Client::Localization::SetProcessSource(nullptr);
         Platform::Engine::Install(previous);
     }
