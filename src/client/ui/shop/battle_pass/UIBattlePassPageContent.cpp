@@ -17,6 +17,7 @@
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRewardCells.h"
+#include "client/ui/shop/battle_pass/TrackElements.h"
 #include "client/ui/shop/services/OfferPlacementService.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
@@ -360,23 +361,11 @@ void UIBattlePassPageContent::MoveToCurrentLevel(float reachTime) {
 }
 
 void UIBattlePassPageContent::OnElementEnabled(int32_t index, int32_t dataIndex) {
-    if (index < 0 || static_cast<size_t>(index) >= elements_.size()) return;
-    auto element = elements_[static_cast<size_t>(index)].lock();
-    if (!element) return;
-    element->SetContent(manager_, levelsCount_ - dataIndex);
-    element->SetVisibility(true);
-    if (std::find(playedEffects_.begin(), playedEffects_.end(), dataIndex) != playedEffects_.end()) {
-        element->SetEffect(false);
-    } else {
-        playedEffects_.push_back(dataIndex);
-        element->SetEffect(true);
-    }
+    ShowTrackElement(elements_, playedEffects_, index, dataIndex,
+                     [&](auto& element) { element.SetContent(manager_, levelsCount_ - dataIndex); });
 }
 
-void UIBattlePassPageContent::OnElementDisabled(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= elements_.size()) return;
-    if (auto element = elements_[static_cast<size_t>(index)].lock()) element->SetVisibility(false);
-}
+void UIBattlePassPageContent::OnElementDisabled(int32_t index) { HideTrackElement(elements_, index); }
 
 void UIBattlePassPageContent::ClearEffects() { playedEffects_.clear(); }
 

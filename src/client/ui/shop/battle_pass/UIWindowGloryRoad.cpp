@@ -19,6 +19,7 @@
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRewardCells.h"
+#include "client/ui/shop/battle_pass/TrackElements.h"
 #include "client/util/format/NumFormatExtensions.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
@@ -367,23 +368,11 @@ void UIWindowGloryRoad::ButtonShowPopupClicked() {
 }
 
 void UIWindowGloryRoad::OnElementEnabled(int32_t index, int32_t dataIndex) {
-    if (index < 0 || static_cast<size_t>(index) >= elements_.size()) return;
-    auto element = elements_[static_cast<size_t>(index)].lock();
-    if (!element) return;
-    element->SetContent(levelsCount_ - dataIndex);
-    element->SetVisibility(true);
-    if (std::find(playedEffects_.begin(), playedEffects_.end(), dataIndex) != playedEffects_.end()) {
-        element->SetEffect(false);
-    } else {
-        playedEffects_.push_back(dataIndex);
-        element->SetEffect(true);
-    }
+    ShowTrackElement(elements_, playedEffects_, index, dataIndex,
+                     [&](auto& element) { element.SetContent(levelsCount_ - dataIndex); });
 }
 
-void UIWindowGloryRoad::OnElementDisabled(int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= elements_.size()) return;
-    if (auto element = elements_[static_cast<size_t>(index)].lock()) element->SetVisibility(false);
-}
+void UIWindowGloryRoad::OnElementDisabled(int32_t index) { HideTrackElement(elements_, index); }
 
 void UIWindowGloryRoad::OnRewardGathered(Meta::BusEvents::EventGloryRoadRewardGathered& event) {
     UpdateContentForWidget();
