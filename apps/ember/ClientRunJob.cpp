@@ -610,6 +610,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     auto applicationEvents = std::make_shared<Platform::ApplicationEvents>(*engine);
     restore.applicationEvents = Platform::ApplicationEvents::Install(applicationEvents);
     Client::Tasks::EngineTaskPump taskPump(engine);
+    // Pool work (save reads and writes) ends within the frame that waits for it, as web requests
+    // do in lock-step, so a scripted run's taps meet the same screens on a busy machine.
+    struct PoolLockStep {
+        bool previous;
+        ~PoolLockStep() { Client::Tasks::TaskScheduler::Main().SetPoolLockStep(previous); }
+    } poolLockStep{Client::Tasks::TaskScheduler::Main().SetPoolLockStep(settings->WebMode ==
+                                                                         Platform::WebRequestMode::LockStep)};
 
     // Console lines may come from any thread; one lock keeps them and the trace in order.
     auto printLock = std::make_shared<std::mutex>();

@@ -1,5 +1,6 @@
 #include "client/core/Task.h"
 
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -218,8 +219,30 @@ void TaskScheduler::Post(std::shared_ptr<Detail::TaskStateBase> state, std::coro
 }
 
 void TaskScheduler::PostFromPool(std::shared_ptr<Detail::IPoolCompletion> completion) {
+    {
+        std::lock_guard lock(poolLock_);
+        poolDone_.push_back(std::move(completion));
+        if (poolRunning_ > 0) --poolRunning_;
+    }
+    poolIdle_.notify_all();
+}
+
+void TaskScheduler::PoolWorkStarted() {
     std::lock_guard lock(poolLock_);
-    poolDone_.push_back(std::move(completion));
+    ++poolRunning_;
+}
+
+void TaskScheduler::PoolWorkNotStarted() {
+    {
+        std::lock_guard lock(poolLock_);
+        if (poolRunning_ > 0) --poolRunning_;
+    }
+    poolIdle_.notify_all();
+}
+
+bool TaskScheduler::SetPoolLockStep(bool on) {
+    std::lock_guard lock(poolLock_);
+    return std::exchange(poolLockStep_, on);
 }
 
 void TaskScheduler::DestroyFrames(std::coroutine_handle<> first, std::vector<std::coroutine_handle<>>&& more) {
@@ -273,7 +296,11 @@ void TaskScheduler::CompleteDueDelays() {
 
 void TaskScheduler::DeliverPoolWork() {
     {
-        std::lock_guard lock(poolLock_);
+        std::unique_lock lock(poolLock_);
+        if (poolLockStep_) {
+            // Bounded, so work that never ends cannot hang the run; the pump then goes on freely.
+            poolIdle_.wait_for(lock, std::chrono::seconds(60), [this] { return poolRunning_ == 0; });
+        }
         std::swap(poolDone_, poolDelivering_);
     }
     for (auto& completion : poolDelivering_) {

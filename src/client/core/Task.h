@@ -12,6 +12,7 @@
 // Main thread only; pool work (RunOnPool) hands its outcome back through the pump.
 
 #include <cassert>
+#include <condition_variable>
 #include <coroutine>
 #include <cstddef>
 #include <exception>
@@ -150,6 +151,9 @@ public:
     size_t PendingCount() const { return ready_.size() - readyHead_; }
     // Pool work that has ended and waits for the pump to hand its outcome over; any thread.
     size_t PoolCompletionsQueued() const;
+    // In lock-step each pump first waits for the pool work started before it, so a headless run
+    // repeats frame for frame however busy the machine is. Returns the previous setting.
+    bool SetPoolLockStep(bool on);
 
     // The clock delays read; returns the previous one. None is installed at first.
     std::shared_ptr<const IFrameClock> InstallClock(std::shared_ptr<const IFrameClock> clock);
@@ -165,6 +169,8 @@ public:
     // The runtime's own doors.
     void Post(std::shared_ptr<Detail::TaskStateBase> state, std::coroutine_handle<> frame);
     void PostFromPool(std::shared_ptr<Detail::IPoolCompletion> completion);
+    void PoolWorkStarted();
+    void PoolWorkNotStarted();
 
     // Destroys frames whose task can no longer end; a frame destroyed meanwhile may hand over
     // more, which are destroyed in the same loop, so a long chain does not grow the stack.
@@ -200,6 +206,9 @@ private:
     mutable std::mutex poolLock_;  // the one thing other threads touch
     std::vector<std::shared_ptr<Detail::IPoolCompletion>> poolDone_;
     std::vector<std::shared_ptr<Detail::IPoolCompletion>> poolDelivering_;
+    size_t poolRunning_ = 0;
+    bool poolLockStep_ = false;
+    std::condition_variable poolIdle_;
 };
 
 template <typename T = void>
@@ -495,7 +504,13 @@ auto RunOnPool(F&& work) -> Task<std::invoke_result_t<std::decay_t<F>&>> {
     using R = std::invoke_result_t<std::decay_t<F>&>;
     auto job = std::make_shared<Detail::PoolWork<R>>(std::forward<F>(work));
     Task<R> task = job->GetTask();
-    Battle::JobPool::Shared().Enqueue(std::move(job), 0);
+    TaskScheduler::Main().PoolWorkStarted();
+    try {
+        Battle::JobPool::Shared().Enqueue(std::move(job), 0);
+    } catch (...) {
+        TaskScheduler::Main().PoolWorkNotStarted();
+        throw;
+    }
     return task;
 }
 

@@ -300,6 +300,21 @@ TEST_F(TaskTest, PoolWorkRunsOnAWorkerAndItsAwaiterResumesInTheFirstPumpAfterIt)
     EXPECT_EQ(log, (Log{"failing:FormatException:on a worker"}));
 }
 
+TEST_F(TaskTest, InLockStepThePumpWaitsForThePoolWorkStartedBeforeIt) {
+    const bool previous = TaskScheduler::Main().SetPoolLockStep(true);
+    // However long a worker takes, the first pump after the start hands the outcome over.
+    Task<int> slow = RunOnPool([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        return 7;
+    });
+    Task<int> failing = RunOnPool([]() -> int { throw Ember::FormatException("on a worker"); });
+    Pump();
+    TaskScheduler::Main().SetPoolLockStep(previous);
+    ASSERT_TRUE(slow.IsCompleted());
+    EXPECT_EQ(slow.Result(), 7);
+    EXPECT_TRUE(failing.IsFaulted());
+}
+
 // Counts its destruction: a frame holding one that is destroyed counts once.
 struct FrameProbe {
     int* destroyed;
