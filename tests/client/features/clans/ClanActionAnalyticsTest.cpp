@@ -21,6 +21,8 @@
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanEvents.h"
 #include "client/features/clans/ClanInfoService.h"
+#include "client/features/clans/ClanLeaveService.h"
+#include "client/features/clans/ClanManageService.h"
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "platform/Analytics.h"
@@ -195,6 +197,17 @@ TEST_F(ClanActionAnalyticsTest, InfoChangesJoinTheirWordsInOrderWithTheEditCost)
         }
         EXPECT_EQ(Until(expected.size()), expected) << (c.action ? c.action : "unchanged");
     }
+}
+
+TEST_F(ClanActionAnalyticsTest, AnInfoChangeThroughTheManageServiceIsReportedOnce) {
+    meta_->Register<ClanLeaveService>();
+    meta_->Register<ClanManageService>();
+    server_.RouteWhenBodyHas("POST", "/clan", R"("ClanChangeInfo")", {.Body = Reply(R"({"ClanChangeInfoResponse":{}})")});
+    // The server's info is "Alpha" without a description, avatar and colour 0.
+    const auto change = Get<ClanManageService>().ChangeInfo("A", "Bravo", "hello", 0, 0, "country_de");
+    RunUntilDone(change);
+    ASSERT_EQ(Failure(change), nullptr) << Seen(Failure(change));
+    EXPECT_EQ(Until(1), (std::vector<Fields>{With(ClanA("renaming/descr_changing"), "cost", "100")}));
 }
 
 TEST_F(ClanActionAnalyticsTest, LeavingReportsTheEventsClanAndFetchesNothing) {
