@@ -19,6 +19,7 @@
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
+#include "client/features/clans/ClanActionAnalytics.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
 #include "client/features/clans/ClanMyClanService.h"
 #include "client/features/mail/MailAnalyticsSource.h"
@@ -226,6 +227,12 @@ ProfileWiring& Profile() {
     return *wiring;
 }
 
+// Never destroyed, for the same reason.
+std::unique_ptr<ClanActionAnalytics>& ClanReports() {
+    static auto* reports = new std::unique_ptr<ClanActionAnalytics>();
+    return *reports;
+}
+
 int32_t CachedPower(IServiceLocator& locator, bool total) {
     const auto calculator = Need<ArmyPowerCalculatorClient>(locator);
     return total ? calculator->GetCachedTotalPower() : calculator->GetCachedPower();
@@ -288,6 +295,12 @@ void WireAnalytics(IServiceLocator& locator) {
     if (!FindService<IBattleAnalyticsSource>(locator)) {
         locator.Register<IBattleAnalyticsSource>(MakeLocatorBattleAnalyticsSource(locator));
     }
+    auto& clanReports = ClanReports();
+    clanReports = std::make_unique<ClanActionAnalytics>(manager, locator, [&locator] {
+        const auto battle = FindService<IBattleAnalyticsSource>(locator);
+        return battle ? battle->CurrentArenaBattleType() : Meta::Modes::ArenaBattleType::NotApplicable;
+    });
+    Analytics::SetClanReportsSubscriber([reports = clanReports.get()] { reports->Subscribe(); });
     Analytics::RegisterAnalyticsFeature(manager, &locator);
     manager.SetSeasons(std::make_shared<LocatorSeasons>(locator));
     manager.SetClans(std::make_shared<ClanAnalyticsSource>(locator));

@@ -14,8 +14,9 @@ namespace Client::Startup {
 // the season numbers. The boss season number answers -1 until the boss season manager exists.
 void WireAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
 
-// The full payload and the profile attributes over the locator's services. Not yet part of the
-// start: both ask the arena player ("/mm") during it, which the start-up stand-ins do not serve.
+// The full payload and the profile attributes over the locator's services, switched on by their
+// start-up steps; both ask the arena player ("/mm") and read the player's services, and without
+// those they stay off with a warning.
 void WirePlayerAnalytics(Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 // The analytics name of what is shown without an overlay: the sub-screen on the battle

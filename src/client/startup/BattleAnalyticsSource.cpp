@@ -7,21 +7,30 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "client/battle/effects/BattleReportService.h"
+#include "client/battle/effects/BattleReportSession.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/FindService.h"
+#include "client/core/IMissionsManager2Client.h"
 #include "client/net/AuthInfoManager.h"
+#include "client/startup/modes/ArenaManager.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BsChapterConfig.h"
 #include "config/battle/BsLocationConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/PlayerFormationConfig.h"
+#include "config/economy/LibrarySchedulerConfig.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/HeroTalentService.h"
 #include "meta/army/HeroesManager.h"
 #include "meta/army/SquadsManager.h"
 #include "meta/economy/VipService.h"
+#include "meta/modes/BossRewardsManager.h"
 #include "meta/modes/BrambleSiegeService.h"
+#include "meta/modes/LibraryService.h"
+#include "meta/modes/MissionsManager2.h"
+#include "meta/modes/PvpRewardManager.h"
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LevelService.h"
 
@@ -70,23 +79,54 @@ public:
     std::chrono::duration<double> SetupDuration() override { return Battle()->SetupDuration(); }
     std::chrono::duration<double> BattleDuration() override { return Battle()->BattleDuration(); }
     int32_t EnemyUnitsOnBattlefield() override { return Battle()->EnemyUnitsCount(); }
-    // The arena manager's opponent is not reachable here yet.
-    std::pair<int32_t, int32_t> CurrentOpponent() override { return {0, 0}; }
+    std::pair<int32_t, int32_t> CurrentOpponent() override {
+        const auto& opponent = Managers::ArenaManager::Instance()->CurrentOpponent();
+        return {opponent.Power, opponent.Points};
+    }
 
     int32_t CampaignLevel() override { return Need<Meta::Managers::LevelService>(locator_)->CurrentLevel(); }
+    // The difficulty the player picked; without the missions client, the one the battle mode names.
     Meta::Modes::MissionsDifficultyMode MissionsDifficulty() override {
+        if (const auto missions = FindService<IMissionsManager2Client>(locator_)) return missions->CurrentDifficultyMode();
         return Battle()->CurrentBattleMode() == BattleMode::MissionsHard ? Meta::Modes::MissionsDifficultyMode::Hard
                                                                           : Meta::Modes::MissionsDifficultyMode::Normal;
     }
-    int32_t MissionsLevel() override { return 1; }
+    int32_t MissionsLevel() override {
+        return Need<Meta::Managers::Missions2::MissionsManager2>(locator_)->GetDifficultyLevel(MissionsDifficulty());
+    }
     std::string BossId() override { return Battle()->BossId().value_or(std::string()); }
-    int32_t LibraryFloor() override { return 1; }
-    int32_t LibrarySeasonNumber() override { return -1; }
+    int32_t LibraryFloor() override { return Need<Meta::Managers::LibraryService>(locator_)->CurrentFloor(); }
+    int32_t LibrarySeasonNumber() override {
+        const auto* scheduler = Need<Meta::Managers::LibraryService>(locator_)->CurrentSeasonScheduler();
+        if (scheduler == nullptr) throw Ember::InvalidOperationException("The library has no current season");
+        return scheduler->Number();
+    }
     int32_t TotalGamesForMode(BattleMode mode) override {
         const auto games = FindService<Meta::Managers::LevelAnalyticsManager>(locator_);
         return games ? games->GetTotalGamesForMode(mode) : 0;
     }
-    Meta::Modes::ApplyRewardsForBattleAnalyticsMetadata RewardMetadata(BattleMode) override { return {0, "", "", 0}; }
+    Meta::Modes::ApplyRewardsForBattleAnalyticsMetadata RewardMetadata(BattleMode mode) override {
+        switch (mode) {
+            case BattleMode::Campaign:
+                return Need<Meta::Managers::LevelService>(locator_)->CreateApplyRewardsForBattleAnalyticsMetadata();
+            case BattleMode::Missions:
+            case BattleMode::MissionsHard:
+                return Need<Meta::Managers::Missions2::MissionsManager2>(locator_)
+                    ->CreateApplyRewardsForBattleAnalyticsMetadata(MissionsDifficulty());
+            case BattleMode::Arena: {
+                const auto context = Battle()->ArenaContext();
+                return Need<Meta::Managers::PvpRewardManager>(locator_)->CreateApplyRewardsForBattleAnalyticsMetadata(
+                    Battle()->CurrentArenaBattleType(), context ? context->BattleNumber : 0);
+            }
+            case BattleMode::HonorHunt:
+                return Need<Meta::Managers::BossRewardsManager>(locator_)->CreateApplyRewardsForBattleAnalyticsMetadata(
+                    Battle()->BossId());
+            case BattleMode::Library:
+                return Need<Meta::Managers::LibraryService>(locator_)->CreateApplyRewardsForBattleAnalyticsMetadata();
+            default:
+                return {0, "", "", 0};
+        }
+    }
     bool IsDaruvSubscription() override {
         const auto vip = FindService<Meta::Managers::VipService>(locator_);
         const auto time = FindService<CloudTimeManager>(locator_);
@@ -127,8 +167,30 @@ public:
         if (all.empty()) return std::nullopt;
         return std::make_pair(all.front().Key, all.front().Level);
     }
-    // The battle report's sessions are not reachable here yet.
-    std::optional<BattleAnalyticsReport> BattleReport() override { return std::nullopt; }
+    std::optional<BattleAnalyticsReport> BattleReport() override {
+        const auto reports = FindService<BattleReportService>(locator_);
+        if (!reports || !reports->IsSessionActive()) return std::nullopt;
+        const auto* session = reports->GetSession(::Battle::CharacterGroup::Player);
+        if (session == nullptr) return std::nullopt;
+        BattleAnalyticsReport report;
+        report.TotalDamage = session->GetTotal(BattleReportRecordType::DamageDealt);
+        report.TotalDamageIncome = session->GetTotal(BattleReportRecordType::DamageReceived);
+        const auto& squads = Need<Meta::Managers::SquadsManager>(locator_)->BattlefieldSquads();
+        auto records = session->EnumerateRawData();
+        while (records.MoveNext()) {
+            const auto* record = records.Current();
+            if (record == nullptr) continue;
+            // A record without a squad on the grid (the hero's, a summon's) has no slot.
+            const auto squad = std::find_if(squads.begin(), squads.end(),
+                                            [&](const auto& s) { return s && s->Id == record->SquadId; });
+            if (squad == squads.end()) continue;
+            report.Squads.push_back({(*squad)->FieldPosition, record->DamageDealt, record->DamageReceived});
+        }
+        if (const auto* hero = session->GetSpecialReport(::Battle::BattleReportUnitType::Hero)) {
+            report.HeroDamage = std::make_pair(hero->DamageDealt, hero->DamageReceived);
+        }
+        return report;
+    }
 
     int32_t BrambleSiegeGamesPlayed() override {
         const auto service = FindService<Meta::Managers::BrambleSiegeService>(locator_);

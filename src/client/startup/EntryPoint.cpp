@@ -254,6 +254,7 @@ bool EntryPoint::StartRoutineStep() {
     RegisterServerServices();
     RegisterServices();
     WireAnalytics(Locator());
+    WirePlayerAnalytics(Locator());
     AnalyticsManager::Instance()->Initialize();
     Locator().GetInstance<ConfigPathStorage>();
     currentLoaderNumber_ = 0;

@@ -439,7 +439,8 @@ TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
     std::string printed;
     std::string errors;
     ASSERT_EQ(Run(printed, errors), 0) << errors;
-    EXPECT_NE(printed.find("Total loading time: 820\n"), std::string::npos) << printed;
+    // The analytics enhancer's step waits one arena player answer for the full payload.
+    EXPECT_NE(printed.find("Total loading time: 860\n"), std::string::npos) << printed;
     // Before the game counts as loaded, a pause saves nothing. The lobby's first requests may
     // print between these lines.
     const auto paused = printed.find("[EntryPoint] NotifyApplicationPauseChanged(): isPaused = True\n");

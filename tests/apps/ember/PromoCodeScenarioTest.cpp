@@ -24,7 +24,8 @@ TEST(PromoCodeScenarioTest, AnAcceptedCodeIsGrantedAndItsRewardsPopupReplacesThe
     const auto settings = at("ui: open UIPopupSettings\n");
     const auto entry = at("ui: open UIPopupPromoCode\n");
     const auto request = at(R"({"PromoCodeActivate":{"PromoCode":"SPRING24"}})");
-    const auto granted = at(R"(journal: 8 ProcessPromoCodeCommand {"PromoCode":"SPRING24")");
+    // Its place in the journal depends on how often the arena pass was reset before.
+    const auto granted = at(R"( ProcessPromoCodeCommand {"PromoCode":"SPRING24")");
     const auto closed = at("ui: close UIPopupPromoCode\n");
     const auto rewards = at("ui: open UIPopupPromoCodeRewards\n");
     ASSERT_NE(settings, std::string::npos) << printed;

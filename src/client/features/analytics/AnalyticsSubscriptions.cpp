@@ -1,5 +1,6 @@
 #include "client/features/analytics/AnalyticsSubscriptions.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,7 +113,15 @@ AnalyticsManager::Subscription Row(const char* name, const std::unique_ptr<H>& h
     return {name, [target, subscribe] { (target->*subscribe)(); }};
 }
 
+std::function<void()>& ClanReportsSubscriber() {
+    // Never destroyed, like the handlers: it may hold the composition root's handlers.
+    static auto* subscriber = new std::function<void()>();
+    return *subscriber;
+}
+
 }  // namespace
+
+void SetClanReportsSubscriber(std::function<void()> subscribe) { ClanReportsSubscriber() = std::move(subscribe); }
 
 std::vector<AnalyticsManager::Subscription> SubscriptionTable(
     AnalyticsManager& manager, Meta::Core::ServiceLocation::IServiceLocator* locator) {
@@ -141,7 +150,10 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
              if (progression) progression->SubscribeBattlePass();
          }},
         Row("SubscribeChestAction", economy, &EconomyAnalytics::SubscribeChestAction),
-        Row("SubscribeClans"),
+        {"SubscribeClans",
+         [] {
+             if (const auto& subscribe = ClanReportsSubscriber()) subscribe();
+         }},
         Row("SubscribeCurrency", economy, &EconomyAnalytics::SubscribeCurrency),
         Row("SubscribeExpeditions", progression, &ProgressionAnalytics::SubscribeExpeditions),
         Row("SubscribeFormations", progression, &ProgressionAnalytics::SubscribeFormations),

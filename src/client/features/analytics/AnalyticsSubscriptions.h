@@ -2,6 +2,7 @@
 // The analytics manager's handler table and what it reads of the UI: registered into the
 // manager by the composition root, so core knows nothing of the feature.
 
+#include <functional>
 #include <vector>
 
 #include "client/core/AnalyticsManager.h"
@@ -20,5 +21,9 @@ std::vector<AnalyticsManager::Subscription> SubscriptionTable(
 // registration drops the handlers of the previous one.
 void RegisterAnalyticsFeature(AnalyticsManager& manager,
                               Meta::Core::ServiceLocation::IServiceLocator* locator = nullptr);
+
+// What the "SubscribeClans" row runs: the clan reports live with the clan feature, which this
+// one cannot reach, so the composition root sets it. Empty (the default) subscribes nothing.
+void SetClanReportsSubscriber(std::function<void()> subscribe);
 
 }  // namespace Client::Analytics

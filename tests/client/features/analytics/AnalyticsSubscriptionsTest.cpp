@@ -92,5 +92,21 @@ TEST_F(AnalyticsSubscriptionsTest, WithALocatorTheDomainRowsSubscribeTheirHandle
     manager.SetSubscriptions({});
 }
 
+TEST_F(AnalyticsSubscriptionsTest, TheClanRowRunsTheSubscriberTheCompositionRootSet) {
+    auto& manager = *AnalyticsManager::Instance();
+    int subscribed = 0;
+    Analytics::SetClanReportsSubscriber([&subscribed] { ++subscribed; });
+    Analytics::RegisterAnalyticsFeature(manager);
+    EXPECT_EQ(subscribed, 0);
+    manager.Initialize();
+    EXPECT_EQ(subscribed, 1);
+    // Without a subscriber the row does nothing.
+    Analytics::SetClanReportsSubscriber(nullptr);
+    Analytics::RegisterAnalyticsFeature(manager);
+    EXPECT_EQ(subscribed, 1);
+    manager.SetTopOverlaySource(nullptr);
+    manager.SetSubscriptions({});
+}
+
 }  // namespace
 }  // namespace Client
