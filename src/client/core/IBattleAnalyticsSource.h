@@ -91,8 +91,6 @@ public:
 
     // The tower-capture mode.
     virtual int32_t BrambleSiegeGamesPlayed() = 0;
-    // Seconds played on the current battlefield.
-    virtual double BrambleSiegeTotalTime() = 0;
     // The highest level among the locations of the chapter.
     virtual int32_t BrambleSiegeChapterMaxLevel(const std::string& chapterId) = 0;
 };

@@ -196,8 +196,6 @@ public:
         const auto service = FindService<Meta::Managers::BrambleSiegeService>(locator_);
         return service ? service->TotalGamesPlayed() : 0;
     }
-    // The mode's battle manager stands above the client and is not reachable here yet.
-    double BrambleSiegeTotalTime() override { return 0; }
     int32_t BrambleSiegeChapterMaxLevel(const std::string& chapterId) override {
         const auto service = FindService<Meta::Managers::BrambleSiegeService>(locator_);
         Model::Configs::BsChapterConfig* chapter = nullptr;

@@ -1,6 +1,7 @@
 // A client start into the lobby against the stand-ins switches the player's analytics on:
 // events after the enhancer step carry the player's state, and the profile attributes reach
 // the SDK under the player's id.
+// A bot-played siege level leaves its start and finish with the battle manager's time.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,33 @@ TEST(AnalyticsStartRunTest, TheStartEnablesTheFullPayloadAndTheProfileAttributes
     EXPECT_NE(analytics.find(R"("profileId":"u-100")"), std::string::npos) << analytics;
     EXPECT_NE(analytics.find(R"({"profile":"u-100","attributes":)"), std::string::npos) << analytics;
     EXPECT_EQ(err.str().find("not available"), std::string::npos) << err.str();
+    fs::remove_all(persistent);
+}
+
+TEST(AnalyticsStartRunTest, ABotPlayedSiegeLevelLeavesItsStartAndFinishWithTheBattleTime) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-analytics-siege-" + std::to_string(::getpid()));
+    fs::remove_all(persistent);
+    ClientRunOptions options;
+    options.Frames = 4000;
+    options.StandInServers = true;
+    options.StartBrambleSiege = "bs_chapter_1_level_1";
+    options.SelfBot = "player";
+    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    options.PersistentDir = persistent;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
+
+    const auto analytics = TestSupport::ReadTextFile(persistent / "sdk" / "analytics.jsonl");
+    const auto start = analytics.find(R"("level_start")");
+    ASSERT_NE(start, std::string::npos) << analytics;
+    const auto finish = analytics.find(R"("level_finish")", start);
+    ASSERT_NE(finish, std::string::npos) << analytics;
+    const auto line = analytics.substr(finish, analytics.find('\n', finish) - finish);
+    EXPECT_NE(line.find(R"("game_mode":"bramble_siege")"), std::string::npos) << line;
+    // The battle manager's time: a bot's whole level takes seconds, never nothing.
+    EXPECT_EQ(line.find(R"("time":0,)"), std::string::npos) << line;
+    EXPECT_NE(line.find(R"("time":)"), std::string::npos) << line;
     fs::remove_all(persistent);
 }
 

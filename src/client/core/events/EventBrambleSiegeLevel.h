@@ -29,14 +29,16 @@ class EventBrambleSiegeLevelFinished : public Ember::ClassEvent {
 public:
     EventBrambleSiegeLevelFinished(const Model::Configs::BsLocationConfig* location, bool isWin,
                                    std::vector<int32_t> newStars, int32_t towersPlayerInitial,
-                                   int32_t towersNeutralInitial, int32_t towersEnemyInitial, int32_t towersCaptured)
+                                   int32_t towersNeutralInitial, int32_t towersEnemyInitial, int32_t towersCaptured,
+                                   double totalTime = 0.0)
         : location_(location),
           isWin_(isWin),
           newStars_(std::move(newStars)),
           towersPlayerInitial_(towersPlayerInitial),
           towersNeutralInitial_(towersNeutralInitial),
           towersEnemyInitial_(towersEnemyInitial),
-          towersCaptured_(towersCaptured) {}
+          towersCaptured_(towersCaptured),
+          totalTime_(totalTime) {}
     const Model::Configs::BsLocationConfig* Location() const { return location_; }
     bool IsWin() const { return isWin_; }
     const std::vector<int32_t>& NewStars() const { return newStars_; }
@@ -44,6 +46,8 @@ public:
     int32_t TowersNeutralInitial() const { return towersNeutralInitial_; }
     int32_t TowersEnemyInitial() const { return towersEnemyInitial_; }
     int32_t TowersCaptured() const { return towersCaptured_; }
+    // The battle's time so far, in seconds.
+    double TotalTime() const { return totalTime_; }
 
 private:
     const Model::Configs::BsLocationConfig* location_;
@@ -53,22 +57,27 @@ private:
     int32_t towersNeutralInitial_;
     int32_t towersEnemyInitial_;
     int32_t towersCaptured_;
+    double totalTime_;
 };
 
 class EventBrambleSiegeLevelLeaved : public Ember::ClassEvent {
 public:
     EventBrambleSiegeLevelLeaved(const Model::Configs::BsLocationConfig* location, int32_t towersPlayerInitial,
-                                 int32_t towersNeutralInitial, int32_t towersEnemyInitial, int32_t towersCaptured)
+                                 int32_t towersNeutralInitial, int32_t towersEnemyInitial, int32_t towersCaptured,
+                                 double totalTime = 0.0)
         : location_(location),
           towersPlayerInitial_(towersPlayerInitial),
           towersNeutralInitial_(towersNeutralInitial),
           towersEnemyInitial_(towersEnemyInitial),
-          towersCaptured_(towersCaptured) {}
+          towersCaptured_(towersCaptured),
+          totalTime_(totalTime) {}
     const Model::Configs::BsLocationConfig* Location() const { return location_; }
     int32_t TowersPlayerInitial() const { return towersPlayerInitial_; }
     int32_t TowersNeutralInitial() const { return towersNeutralInitial_; }
     int32_t TowersEnemyInitial() const { return towersEnemyInitial_; }
     int32_t TowersCaptured() const { return towersCaptured_; }
+    // The battle's time so far, in seconds.
+    double TotalTime() const { return totalTime_; }
 
 private:
     const Model::Configs::BsLocationConfig* location_;
@@ -76,6 +85,7 @@ private:
     int32_t towersNeutralInitial_;
     int32_t towersEnemyInitial_;
     int32_t towersCaptured_;
+    double totalTime_;
 };
 
 class EventBrambleSiegeChapterStarsProgressChanged : public Ember::ClassEvent {

@@ -373,13 +373,14 @@ void BattleAnalytics::OnEventBrambleSiegeLevelStarted(const EventBrambleSiegeLev
     manager_.ReportAndFlush("level_start", std::move(payload));
 }
 
-AnalyticsPayload BattleAnalytics::CreateBrambleSiegeLevelFinished(const Model::Configs::BsLocationConfig& location) {
+AnalyticsPayload BattleAnalytics::CreateBrambleSiegeLevelFinished(const Model::Configs::BsLocationConfig& location,
+                                                                  double totalTime) {
     auto& source = Source();
     AnalyticsPayload payload{{"level_number", location.Level()},
                              {"level_count", source.BrambleSiegeGamesPlayed()},
                              {"level_type", location.ChapterId()},
                              {"game_mode", TypeBrambleSiege},
-                             {"time", source.BrambleSiegeTotalTime()}};
+                             {"time", totalTime}};
     for (const char* key : {"enemy_power", "users_units", "barrack_units", "formation_number", "level_name", "progress",
                             "continue", "total_user_power", "damage", "damage_income", "units_damage",
                             "units_damage_income"}) {
@@ -401,7 +402,7 @@ std::string Towers(const Event& event) {
 void BattleAnalytics::OnEventBrambleSiegeLevelFinished(const EventBrambleSiegeLevelFinished& event) {
     if (event.Location() == nullptr) return;
     const auto& location = *event.Location();
-    auto payload = CreateBrambleSiegeLevelFinished(location);
+    auto payload = CreateBrambleSiegeLevelFinished(location, event.TotalTime());
     payload.Set("result", event.IsWin() ? "win" : "lose");
     std::string stars;
     for (const int32_t star : event.NewStars()) {
@@ -417,7 +418,7 @@ void BattleAnalytics::OnEventBrambleSiegeLevelFinished(const EventBrambleSiegeLe
 void BattleAnalytics::OnEventBrambleSiegeLevelLeaved(const EventBrambleSiegeLevelLeaved& event) {
     if (event.Location() == nullptr) return;
     const auto& location = *event.Location();
-    auto payload = CreateBrambleSiegeLevelFinished(location);
+    auto payload = CreateBrambleSiegeLevelFinished(location, event.TotalTime());
     payload.Set("result", "leave");
     payload.Set("stars", nullptr);
     payload.Set("towers", Towers(event));

@@ -81,7 +81,7 @@ private:
     void EnrichWithBattleReport(AnalyticsPayload& payload);
     void EnrichWithUsersInventorySquads(AnalyticsPayload& payload);
     void EnrichWithBattleGUID(AnalyticsPayload& payload);
-    AnalyticsPayload CreateBrambleSiegeLevelFinished(const Model::Configs::BsLocationConfig& location);
+    AnalyticsPayload CreateBrambleSiegeLevelFinished(const Model::Configs::BsLocationConfig& location, double totalTime);
 
     AnalyticsManager& manager_;
     Meta::Core::ServiceLocation::IServiceLocator& locator_;

@@ -192,7 +192,7 @@ void BrambleSiegeBattleManager::Leave() {
     }
     Client::EventBrambleSiegeLevelLeaved leaved(location_, battlefield_->TowersPlayerInitial(),
                                                 battlefield_->TowersNeutralInitial(), battlefield_->TowersEnemyInitial(),
-                                                battlefield_->TowersCaptured());
+                                                battlefield_->TowersCaptured(), TotalTime());
     Publish(leaved);
 }
 
@@ -214,7 +214,8 @@ void BrambleSiegeBattleManager::StateBattleWin() {
     OpenBattleEnd(UISetupPopupBrambleSiegeBattleEnd(location_, true, firstCompletion));
     Client::EventBrambleSiegeLevelFinished finished(location_, true, newStars, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
-                                                    battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
+                                                    battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured(),
+                                                    TotalTime());
     Publish(finished);
     const auto* chapter = location_->ChapterIdRef();
     Client::EventBrambleSiegeChapterStarsProgressChanged progress(
@@ -227,7 +228,8 @@ void BrambleSiegeBattleManager::StateBattleLoose() {
     OpenBattleEnd(UISetupPopupBrambleSiegeBattleEnd(location_, false, false));
     Client::EventBrambleSiegeLevelFinished finished(location_, false, {}, battlefield_->TowersPlayerInitial(),
                                                     battlefield_->TowersNeutralInitial(),
-                                                    battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured());
+                                                    battlefield_->TowersEnemyInitial(), battlefield_->TowersCaptured(),
+                                                    TotalTime());
     Publish(finished);
 }
 

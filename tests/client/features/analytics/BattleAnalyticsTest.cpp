@@ -64,7 +64,6 @@ struct StandInBattle final : IBattleAnalyticsSource {
     std::optional<std::pair<std::string, int32_t>> FirstTalent() override { return Talent; }
     std::optional<BattleAnalyticsReport> BattleReport() override { return Report; }
     int32_t BrambleSiegeGamesPlayed() override { return 9; }
-    double BrambleSiegeTotalTime() override { return 81.25; }
     int32_t BrambleSiegeChapterMaxLevel(const std::string&) override { return 2; }
 
     BattleMode Mode = BattleMode::Campaign;
@@ -275,11 +274,11 @@ TEST_F(BattleAnalyticsTest, TowerCaptureLevelsHaveTheirOwnPayload) {
     const std::string nulls =
         R"("enemy_power":null,"users_units":null,"barrack_units":null,"formation_number":null,"level_name":null,"progress":null,)"
         R"("continue":null,"total_user_power":null,"damage":null,"damage_income":null,"units_damage":null,"units_damage_income":null,)";
-    Publish(EventBrambleSiegeLevelFinished(last, true, {0, 2}, 2, 3, 4, 5));
+    Publish(EventBrambleSiegeLevelFinished(last, true, {0, 2}, 2, 3, 4, 5, 81.25));
     EXPECT_EQ(Last(), R"(level_finish {"level_number":2,"level_count":9,"level_type":"bs_chapter_1","game_mode":"bramble_siege","time":81.25,)" +
                           nulls + R"("result":"win","stars":"0/2","towers":"2/3/4/5","is_max":true})");
-    Publish(EventBrambleSiegeLevelLeaved(first, 1, 0, 2, 0));
-    EXPECT_EQ(Last(), R"(level_finish {"level_number":1,"level_count":9,"level_type":"bs_chapter_1","game_mode":"bramble_siege","time":81.25,)" +
+    Publish(EventBrambleSiegeLevelLeaved(first, 1, 0, 2, 0, 12.5));
+    EXPECT_EQ(Last(), R"(level_finish {"level_number":1,"level_count":9,"level_type":"bs_chapter_1","game_mode":"bramble_siege","time":12.5,)" +
                           nulls + R"("result":"leave","stars":null,"towers":"1/0/2/0","is_max":false})");
     EXPECT_EQ(recorder_->SendEventsBufferCount(), 3);
 }

@@ -123,6 +123,7 @@ protected:
 
     void OnStarted(const Client::EventBrambleSiegeLevelStarted& e) { log_.lines.push_back("started " + e.Location()->Key()); }
     void OnFinished(const Client::EventBrambleSiegeLevelFinished& e) {
+        finishedTime_ = e.TotalTime();
         std::string stars;
         for (int32_t s : e.NewStars()) stars += std::to_string(s) + " ";
         log_.lines.push_back("finished " + e.Location()->Key() + (e.IsWin() ? " win" : " lose") + " [" + stars + "] " +
@@ -130,6 +131,7 @@ protected:
                              " " + std::to_string(e.TowersEnemyInitial()) + " " + std::to_string(e.TowersCaptured()));
     }
     void OnLeaved(const Client::EventBrambleSiegeLevelLeaved& e) {
+        finishedTime_ = e.TotalTime();
         log_.lines.push_back("leaved " + e.Location()->Key() + " " + std::to_string(e.TowersPlayerInitial()) + " " +
                              std::to_string(e.TowersNeutralInitial()) + " " + std::to_string(e.TowersEnemyInitial()) +
                              " " + std::to_string(e.TowersCaptured()));
@@ -178,6 +180,7 @@ protected:
     std::shared_ptr<RecordingProcessor> processor_;
     BrambleSiegeBattleManager* manager_ = nullptr;
     Log log_;
+    double finishedTime_ = -1.0;
 };
 
 TEST_F(BattleManagerTest, TheStartCallRunsTheBattle) {
@@ -265,8 +268,12 @@ TEST_F(BattleManagerTest, AWinSavesTheNewStarsAndReportsThem) {
     log_.lines.clear();
     Start("bs_chapter_1_level_1");
     log_.lines.clear();
+    RunFrames(5, 0.1);
     TakeAll(Faction::Self);  // captures all at once: every condition holds
     ASSERT_EQ(manager_->Battlefield()->BattleState(), BattlefieldState::Win);
+    // The report carries the time the battle took.
+    EXPECT_GT(finishedTime_, 0.0);
+    EXPECT_DOUBLE_EQ(finishedTime_, manager_->Battlefield()->TotalTime());
     EXPECT_FALSE(manager_->IsBattle());
     const auto* popup = LastPopup();
     ASSERT_NE(popup, nullptr);
@@ -338,8 +345,11 @@ TEST_F(BattleManagerTest, LeavingReportsTheCapturesSoFar) {
     neutral->AddUnits(unit, 1);
     log_.lines.clear();
     const auto battlefield = manager_->Battlefield();
+    RunFrames(3, 0.1);
     manager_->Leave();
     EXPECT_EQ(log_.lines, (std::vector<std::string>{"leaved bs_chapter_1_level_1 1 3 2 1"}));
+    EXPECT_GT(finishedTime_, 0.0);
+    EXPECT_DOUBLE_EQ(finishedTime_, battlefield->TotalTime());
     EXPECT_FALSE(manager_->BattleInstance());
     EXPECT_FALSE(manager_->IsBattle());
     EXPECT_EQ(manager_->Battlefield(), battlefield);  // remembered for the report
