@@ -460,6 +460,12 @@ TEST_F(ArenaPassWindowTest, TheArenaWindowShowsItsPassAndFeaturedUnitAndClosesOn
     EXPECT_NE(first, nullptr);
     window->RefreshContent(1);
     EXPECT_NE(header->OwnedTexture(), first);
+    // Through the popups' seam, no unit empties the header and lets its texture go.
+    static_cast<IBattlePassArenaHeader&>(*header).SetContent(nullptr);
+    EXPECT_EQ(header->OwnedTexture(), nullptr);
+    EXPECT_EQ(UiTests::NodeAt(*header->Node(), "Background").GetComponent<Platform::Image>()->GetSprite(), nullptr);
+    window->RefreshContent(1);
+    EXPECT_NE(header->OwnedTexture(), nullptr);
 
     window->ShowInfoPopup();
     ASSERT_NE(window->InfoPopup(), nullptr);
