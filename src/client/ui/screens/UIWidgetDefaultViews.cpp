@@ -10,9 +10,12 @@
 #include "client/features/roulette/RouletteServiceClient.h"
 #include "client/features/roulette/RouletteReminderSource.h"
 #include "client/features/boss/BossSeasonManager.h"
+#include "client/features/boss/IBossModeManager.h"
 #include "client/features/widgets/Widget.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/net/responses/BossResponses.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIReminder.h"
@@ -26,6 +29,7 @@
 #include "meta/progression/ContentEvents.h"
 #include "meta/progression/RouletteEvents.h"
 #include "platform/Engine.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Layout.h"
 
 namespace Client {
@@ -209,11 +213,54 @@ const Platform::SerializedMembers<UIWidgetRoulette>& UIWidgetRoulette::Serialize
 UIWidgetBoss::UIWidgetBoss() = default;
 UIWidgetBoss::~UIWidgetBoss() = default;
 Widget* UIWidgetBoss::FindModel() const { return Find<WidgetBoss>(); }
-void UIWidgetBoss::Update() { Refresh(); }
+
+void UIWidgetBoss::Initialize() {
+    UIWidgetFeatureView::Initialize();
+    if (auto loading = loadingAnimation_.lock()) loading->SetVisibility(false);
+    const auto boss = FindService<Boss::IBossModeManager>(ServiceLocator::Instance());
+    if (auto reminder = uiReminder_.lock(); reminder != nullptr && boss != nullptr) {
+        reminder->SetContent(boss->GetReminderSource());
+    }
+    // For the view's whole life, shown or not.
+    ServiceBus::Instance().Subscribe<Net::NetGetBossSeasonInfoResult>(this, &UIWidgetBoss::OnSeasonInfo);
+    listening_ = true;
+}
+
+void UIWidgetBoss::OnDestroy() {
+    if (listening_) ServiceBus::Instance().Unsubscribe<Net::NetGetBossSeasonInfoResult>(this, &UIWidgetBoss::OnSeasonInfo);
+    listening_ = false;
+    UIWidgetFeatureView::OnDestroy();
+}
+
+void UIWidgetBoss::Update() {
+    Refresh();
+    const bool available = IsAvailable();
+    if (available == changed_) return;
+    const auto seasons = FindService<Boss::BossSeasonManager>(ServiceLocator::Instance());
+    if (seasons != nullptr && seasons->SeasonAvailability() == Boss::BossSeasonAvailable::Available) ReloadIcon();
+    changed_ = available;
+}
+
+void UIWidgetBoss::OnSeasonInfo(const Net::NetGetBossSeasonInfoResult& result) {
+    if (result.Status == Net::NetGetBossSeasonInfoResult::BossSeasonStatus::Running) ReloadIcon();
+}
+
+void UIWidgetBoss::ReloadIcon() {
+    auto icon = bossIcon_.lock();
+    const auto boss = FindService<Boss::IBossModeManager>(ServiceLocator::Instance());
+    if (icon == nullptr || boss == nullptr) return;
+    try {
+        icon->SetSprite(boss->GetLobbyIcon());
+    } catch (const std::exception& e) {
+        // The season is not read yet: the next change or season answer loads it.
+        LogManager::GetLogger<UIWidgetBoss>()->Warning(e.what());
+    }
+}
 std::string UIWidgetBoss::WidgetTypeName() const { return DeclaredName<UIWidgetBoss>(); }
 namespace {
 
-Tasks::Task<void> OpenBossScreen() {
+Tasks::Task<void> OpenBossScreen(std::weak_ptr<UIEffectLoadingAnimation> loading) {
+    if (auto spinner = loading.lock()) spinner->SetVisibility(true);
     try {
         if (const auto& open = UIWidgetBoss::OpenScreen()) co_await open();
     } catch (const Ember::OperationCanceledException&) {
@@ -222,6 +269,8 @@ Tasks::Task<void> OpenBossScreen() {
         UIManager::Instance()->ShowHint(Localization::Get("caption_internal_error"));
         LogManager::GetLogger<UIWidgetBoss>()->Error(std::current_exception(), "Cannot open the boss season");
     }
+    // The view may be gone by now.
+    if (auto spinner = loading.lock()) spinner->SetVisibility(false);
 }
 
 }  // namespace
@@ -237,13 +286,15 @@ void UIWidgetBoss::Open() {
         UIManager::Instance()->ShowHint(Localization::Get(BossSeasonCalculatingKey));
         return;
     }
-    Tasks::Forget(OpenBossScreen(), LogManager::GetLogger<UIWidgetBoss>(), "Opening the boss season");
+    Tasks::Forget(OpenBossScreen(loadingAnimation_), LogManager::GetLogger<UIWidgetBoss>(), "Opening the boss season");
 }
 
 const Platform::SerializedMembers<UIWidgetBoss>& UIWidgetBoss::Serialized() {
     using T = UIWidgetBoss;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::content_>("_content"), M::Member<&T::button_>("_button")};
+    static const M members{M::Member<&T::content_>("_content"), M::Member<&T::button_>("_button"),
+                           M::Member<&T::uiReminder_>("_uiReminder"), M::Member<&T::bossIcon_>("_bossIcon"),
+                           M::Member<&T::loadingAnimation_>("_loadingAnimation")};
     return members;
 }
 

@@ -20,7 +20,11 @@ namespace Meta::Managers {
 class EventRouletteActivated;
 }
 namespace Platform {
+class Image;
 class LayoutElement;
+}  // namespace Platform
+namespace Client::Net {
+struct NetGetBossSeasonInfoResult;
 }
 
 namespace Client {
@@ -30,6 +34,7 @@ class IReminderSource;
 class UIButton;
 class UICloudTimer;
 class UIDelayedRewardEmitSource;
+class UIEffectLoadingAnimation;
 class UIReminder;
 
 // What the four views share: the content node shown while available, and the button. The
@@ -140,7 +145,20 @@ public:
 
 protected:
     Widget* FindModel() const override;
+    void Initialize() override;
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnSeasonInfo(const Net::NetGetBossSeasonInfoResult& result);
+    void ReloadIcon();
+
+    std::weak_ptr<UIReminder> uiReminder_;
+    std::weak_ptr<Platform::Image> bossIcon_;
+    std::weak_ptr<UIEffectLoadingAnimation> loadingAnimation_;
+    // The availability last seen by the frame check.
+    bool changed_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace Client
