@@ -817,3 +817,24 @@ TEST_F(QuestsPageTest, ThePageScrollsToTheTopmostClaimAFrameAfterShowingAndAgain
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LongPassWindowTest, ATargetLevelStartsTheListAtItsDataIndex) {
+    Activate(0);
+    Pass().SaveData()->Experience = Pass().GetExperienceForLevel(2);
+    auto* window = Open(PassPage::Rewards, 12, 3);
+    ASSERT_NE(window, nullptr);
+    auto list = window->RewardsPage()->List();
+    const float y = list->Content()->AnchoredPosition().y;
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(list->Content()->AnchoredPosition().y, y) << "a first opening jumps";
+    // Level 12 is data index 8 of 20, in view; neither the top nor the current level 2 is.
+    EXPECT_LE(list->StartIndex(), 20 - 12);
+    EXPECT_GE(list->EndIndex(), 20 - 12);
+    EXPECT_NE(ElementOf(12), nullptr);
+    EXPECT_EQ(ElementOf(20), nullptr);
+    EXPECT_EQ(ElementOf(2), nullptr);
+}
+
+}  // namespace

@@ -546,7 +546,9 @@ TEST_F(PassOffersTest, RewardsPopupFillsRowsOfThreeWithExtraBadges) {
             const size_t index = static_cast<size_t>(row * 3 + slot);
             const std::string path = content + "Row" + std::to_string(row) + "/Slot" + std::to_string(slot);
             ASSERT_EQ(Shown(popup, path), index < records.size()) << path;
-            if (index < records.size()) EXPECT_EQ(Shown(popup, path + "/Extra"), records[index].IsExtra) << path;
+            if (index < records.size()) {
+                EXPECT_EQ(Shown(popup, path + "/Extra"), records[index].IsExtra) << path;
+            }
         }
     }
     // The buy buttons take the plain and the extra-level offer.
