@@ -1,6 +1,7 @@
 // The battle pass from the lobby in a whole client run: a save at pass level 2, a tap on the
 // currency bar's pass bar opens the pass window on its reward track, a tap claims the first
-// free reward, and a tap on the Quests tab shows the quests page with its two groups.
+// free reward, and a tap on the Quests tab shows the quests page with its two groups and the
+// day's quests.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,14 @@ TEST(PassClaimQuestsScenarioTest, ThePassBarOpensTheWindowWhichClaimsAndShowsThe
     EXPECT_NE(ui.find("UIQuestGroup(Clone)/Header/Title [Label] rect=40,1430,500,80 text=\"Daily quests\""), std::string::npos)
         << ui;
     EXPECT_NE(ui.find("text=\"Special quests\""), std::string::npos) << ui;
+    // The day's quests, each with its progress, translated description and go button.
+    const std::string entry = "UIQuestGroup(Clone)/UIQuestEntryView(Clone)/";
+    EXPECT_NE(ui.find(entry + "Description [Label] rect=90,1315,600,80 text=\"(0/3) Win 3 campaign battles\""),
+              std::string::npos)
+        << ui;
+    const auto caption = ui.find(entry + "Button/Caption [Label] ");
+    ASSERT_NE(caption, std::string::npos) << ui;
+    EXPECT_NE(ui.substr(caption, ui.find('\n', caption) - caption).find(" text=Go "), std::string::npos);
     // The reward track is hidden behind the quests, its first level claimed.
     EXPECT_EQ(ui.find(page + "UIBattlePassPageContent(Clone) "), std::string::npos);
     EXPECT_NE(ui.find("Header/Season [Label] rect=40,1830,300,60 text=\"Season 1\""), std::string::npos) << ui;

@@ -1,6 +1,7 @@
 #pragma once
 // What the boss hunt's screens ask of the boss mode controller, which lives above them: the
-// current boss, its scene and battle set-up, the test fight's finish and the mode's error popup.
+// current boss, its scene and battle set-up, the test fight's finish, the mode's error popup, and
+// the lobby widget's icon and badge.
 
 #include <cstdint>
 #include <exception>
@@ -19,6 +20,9 @@ class BossConfig;
 namespace Platform {
 class Sprite;
 }
+namespace Client {
+class IReminderSource;
+}
 
 namespace Client::Boss {
 
@@ -28,6 +32,10 @@ public:
 
     virtual const Model::Configs::BossConfig* GetCurrentBossConfig() = 0;
     virtual std::shared_ptr<const Platform::Sprite> GetIcon() = 0;
+    // The lobby widget's picture of the current boss.
+    virtual std::shared_ptr<const Platform::Sprite> GetLobbyIcon() = 0;
+    // The mode's badge source, made once and shared by whoever shows it.
+    virtual std::shared_ptr<IReminderSource> GetReminderSource() = 0;
     virtual void SetupScene() = 0;
     virtual void SetupForBattle(bool fromAdReplay, bool skipExpireBehaviour) = 0;
     virtual Tasks::Task<void> FakeFinishEvent(int32_t damage) = 0;

@@ -106,7 +106,7 @@ public:
     std::string BossId() override;
     const Model::Configs::BossConfig* GetCurrentBossConfig() override;
     std::shared_ptr<const Platform::Sprite> GetIcon() override;
-    std::shared_ptr<const Platform::Sprite> GetLobbyIcon();
+    std::shared_ptr<const Platform::Sprite> GetLobbyIcon() override;
     const Model::Configs::IAbility* PlayerAbility();
 
     // The boss screen's scene: the HonorHunt location, its camera, BattleTypeMenu, the lobby look.
@@ -123,7 +123,7 @@ public:
     const Model::Configs::BossBattleRewardConfig* GetCurrentDamageReward() const;
     double GetSoftRewardMultiplier() const { return 1.0; }
 
-    std::shared_ptr<IReminderSource> GetReminderSource();
+    std::shared_ptr<IReminderSource> GetReminderSource() override;
     std::shared_ptr<Boss::HonorHuntRewardsReminderSource> GetReminderSourceRewards();
 
     void SwitchLocationType(bool isBattle);

@@ -12,12 +12,33 @@
 #include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
 
+namespace Meta::BusEvents {
+class EventContentUnlocked;
+class EventContentUnlockRevoked;
+}  // namespace Meta::BusEvents
+namespace Meta::Managers {
+class EventRouletteActivated;
+}
+namespace Platform {
+class Image;
+class LayoutElement;
+}  // namespace Platform
+namespace Client::Net {
+struct NetGetBossSeasonInfoResult;
+}
+
 namespace Client {
 
+class DailyQuestReminderSource;
+class IReminderSource;
 class UIButton;
+class UICloudTimer;
 class UIDelayedRewardEmitSource;
+class UIEffectLoadingAnimation;
+class UIReminder;
 
-// What the four views share: the content node shown while available, and the button.
+// What the four views share: the content node shown while available, and the button. The
+// content is refreshed when shown; each view adds its own refreshes.
 class UIWidgetFeatureView : public UIWidget {
 public:
     ~UIWidgetFeatureView() override;
@@ -26,15 +47,13 @@ protected:
     UIWidgetFeatureView();
     void Initialize() override;
     void Activate() override;
-    void Update() override;
     // Finds the view's own widget in the widget list.
     virtual Widget* FindModel() const = 0;
+    virtual void Refresh();
+    bool IsAvailable() const;
 
     std::weak_ptr<UIButton> button_;
     Platform::NodeHandle content_;
-
-private:
-    void Refresh();
 };
 
 class UIWidgetCommunity final : public UIWidgetFeatureView {
@@ -47,8 +66,17 @@ public:
 
 protected:
     Widget* FindModel() const override;
+    void Activate() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void Refresh() override;
 
 private:
+    void OnUnlocked(const Meta::BusEvents::EventContentUnlocked& event);
+    void OnRevoked(const Meta::BusEvents::EventContentUnlockRevoked& event);
+    void OnContentChanged(const void* content);
+
+    std::weak_ptr<Platform::LayoutElement> layoutElement_;
     std::weak_ptr<UIDelayedRewardEmitSource> emitSource_;
 };
 
@@ -59,9 +87,19 @@ public:
     void Open() override;
     std::string WidgetTypeName() const override;
     static const Platform::SerializedMembers<UIWidgetDailyQuests>& Serialized();
+    const std::shared_ptr<DailyQuestReminderSource>& ReminderSource() const { return reminderSource_; }
 
 protected:
     Widget* FindModel() const override;
+    void Activate() override;
+    void Update() override;
+    // The button itself comes and goes with the feature.
+    void Refresh() override;
+
+private:
+    std::weak_ptr<UIReminder> reminder_;
+    // Made anew on every showing; the badge holds it weakly.
+    std::shared_ptr<DailyQuestReminderSource> reminderSource_;
 };
 
 class UIWidgetRoulette final : public UIWidgetFeatureView {
@@ -71,9 +109,24 @@ public:
     void Open() override;
     std::string WidgetTypeName() const override;
     static const Platform::SerializedMembers<UIWidgetRoulette>& Serialized();
+    const std::shared_ptr<IReminderSource>& ReminderSource() const { return reminderSource_; }
 
 protected:
     Widget* FindModel() const override;
+    void Initialize() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    // The content, then the timer to the running roulette's end.
+    void Refresh() override;
+
+private:
+    void OnUnlocked(const Meta::BusEvents::EventContentUnlocked& event);
+    void OnActivated(const Meta::Managers::EventRouletteActivated& event);
+
+    std::weak_ptr<UICloudTimer> timer_;
+    std::weak_ptr<UIReminder> uiReminder_;
+    // Made with the view and kept for its life; the badge holds it weakly.
+    std::shared_ptr<IReminderSource> reminderSource_;
 };
 
 class UIWidgetBoss final : public UIWidgetFeatureView {
@@ -92,6 +145,20 @@ public:
 
 protected:
     Widget* FindModel() const override;
+    void Initialize() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnSeasonInfo(const Net::NetGetBossSeasonInfoResult& result);
+    void ReloadIcon();
+
+    std::weak_ptr<UIReminder> uiReminder_;
+    std::weak_ptr<Platform::Image> bossIcon_;
+    std::weak_ptr<UIEffectLoadingAnimation> loadingAnimation_;
+    // The availability last seen by the frame check.
+    bool changed_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace Client

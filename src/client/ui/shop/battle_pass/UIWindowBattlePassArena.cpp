@@ -75,6 +75,18 @@ void UIWindowBattlePassArenaHeader::SetContent(const Model::Configs::IUnit& unit
     }
 }
 
+void UIWindowBattlePassArenaHeader::SetContent(const Model::Configs::IUnit* unit) {
+    if (unit != nullptr) {
+        SetContent(*unit);
+        return;
+    }
+    // The picture goes with the texture it was made from.
+    ClearTexture();
+    for (const auto* part : {&background_, &troop1_, &troop2_}) {
+        if (auto image = part->lock()) image->SetSprite(nullptr);
+    }
+}
+
 const Platform::SerializedMembers<UIWindowBattlePassArenaHeader>& UIWindowBattlePassArenaHeader::Serialized() {
     using T = UIWindowBattlePassArenaHeader;
     using M = Platform::SerializedMembers<T>;

@@ -12,6 +12,7 @@
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
+#include "client/ui/shop/pass_offers/IBattlePassArenaHeader.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -38,13 +39,15 @@ class UISimplePopup;
 
 // The header of the arena pass window: the blurred faction picture it owns, the unit's
 // troops and the rarity's gradients.
-class UIWindowBattlePassArenaHeader : public Platform::Component {
+class UIWindowBattlePassArenaHeader : public Platform::Component, public IBattlePassArenaHeader {
 public:
     UIWindowBattlePassArenaHeader();
     ~UIWindowBattlePassArenaHeader() override;
 
     // A unit of a faction without a header picture fails with the header's argument error.
     void SetContent(const Model::Configs::IUnit& unit);
+    // As the offer popups fill it: no unit leaves the header empty.
+    void SetContent(const Model::Configs::IUnit* unit) override;
     void ClearTexture();
     const std::shared_ptr<const Platform::Texture2D>& OwnedTexture() const { return texture_; }
 

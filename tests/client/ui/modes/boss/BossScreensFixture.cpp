@@ -33,6 +33,13 @@ const Model::Configs::BossConfig* RecordingBossMode::GetCurrentBossConfig() {
     return boss;
 }
 
+std::shared_ptr<const Platform::Sprite> RecordingBossMode::GetLobbyIcon() {
+    ++LobbyIconLoads;
+    auto sprite = std::make_shared<Platform::Sprite>();
+    sprite->Name = "boss_lobby_icon";
+    return sprite;
+}
+
 std::shared_ptr<const Platform::Sprite> RecordingBossMode::GetIcon() {
     auto sprite = std::make_shared<Platform::Sprite>();
     sprite->Name = "boss_icon";

@@ -27,6 +27,8 @@ public:
     ~RecordingBossMode() override;
     const Model::Configs::BossConfig* GetCurrentBossConfig() override;
     std::shared_ptr<const Platform::Sprite> GetIcon() override;
+    std::shared_ptr<const Platform::Sprite> GetLobbyIcon() override;
+    std::shared_ptr<Client::IReminderSource> GetReminderSource() override { return Reminder; }
     void SetupScene() override;
     void SetupForBattle(bool fromAdReplay, bool skipExpireBehaviour) override;
     Client::Tasks::Task<void> FakeFinishEvent(int32_t damage) override;
@@ -34,6 +36,8 @@ public:
                         const std::vector<std::string>& codes, std::function<void()> okAction) override;
 
     std::vector<std::string> Calls;
+    std::shared_ptr<Client::IReminderSource> Reminder;
+    int32_t LobbyIconLoads = 0;
     // The descriptions of the error popups, in order; the last OK action.
     std::vector<std::string> Errors;
     std::function<void()> LastOk;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -460,6 +463,12 @@ TEST_F(ArenaPassWindowTest, TheArenaWindowShowsItsPassAndFeaturedUnitAndClosesOn
     EXPECT_NE(first, nullptr);
     window->RefreshContent(1);
     EXPECT_NE(header->OwnedTexture(), first);
+    // Through the popups' seam, no unit empties the header and lets its texture go.
+    static_cast<IBattlePassArenaHeader&>(*header).SetContent(nullptr);
+    EXPECT_EQ(header->OwnedTexture(), nullptr);
+    EXPECT_EQ(UiTests::NodeAt(*header->Node(), "Background").GetComponent<Platform::Image>()->GetSprite(), nullptr);
+    window->RefreshContent(1);
+    EXPECT_NE(header->OwnedTexture(), nullptr);
 
     window->ShowInfoPopup();
     ASSERT_NE(window->InfoPopup(), nullptr);
@@ -696,6 +705,136 @@ TEST_F(GloryRoadWindowTest, TheEdgeWidgetsPointAtWhatIsScrolledOutOfView) {
     EXPECT_EQ(Text(root, "WidgetLvl/NextLevel/Caption"), "7");
     EXPECT_EQ(UiTests::NodeAt(root, "WidgetLvl").GetComponent<UIWidgetBattlePass>()->CurrentMode(),
               UIWidgetBattlePass::Mode::NextLevel);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bundled rows of the other links, and 20 plain levels of the season's link.
+std::string LongSeasonLevels() {
+    constexpr const char* link = "battlepass_link_season_1";
+    auto table = boost::json::parse(ReadText(EMBER_SOURCE_DIR "/data/configs/common/battlepassLevels.json")).as_object();
+    boost::json::object kept;
+    for (const auto& [key, row] : table) {
+        if (row.as_object().at("BattlepassLinkId").as_string() != link) kept[key] = row;
+    }
+    const auto add = [&kept, link](int level, const std::string& type, const std::string& reward) {
+        const std::string key = "season_" + type + "_" + std::to_string(level);
+        kept[key] = boost::json::object{{"Key", key},           {"BattlepassLinkId", link},
+                                        {"Level", level},       {"Type", type},
+                                        {"RewardId", reward},   {"IsShortcut", false},
+                                        {"PlacementStyle", "normal"}, {"EffectStyle", "none"}};
+    };
+    for (int level = 1; level <= 20; ++level) {
+        add(level, "free", "reward_gold_small");
+        add(level, "premium", "reward_gems_small");
+    }
+    add(20, "loop", "reward_gold_small");
+    return boost::json::serialize(kept);
+}
+
+class LongPassWindowTest : public BattlePassWindowTest {
+protected:
+    void SetUp() override {
+        config_.SetTable("battlepassLevels", LongSeasonLevels());
+        BattlePassWindowTest::SetUp();
+    }
+};
+
+TEST_F(LongPassWindowTest, TheEdgeWidgetsPointAtTheClaimAndTheLevelScrolledOutOfView) {
+    // Level 15, every free reward below it taken but level 14's.
+    Activate(0);
+    Pass().SaveData()->Experience = Pass().GetExperienceForLevel(15) + 10;
+    ASSERT_EQ(Pass().GetCurrentLevel(), 15);
+    for (int32_t level = 1; level <= 15; ++level) {
+        if (level != 14) Pass().SaveData()->GatheredRewardsFree.push_back(level);
+    }
+    auto* window = Open(PassPage::Rewards, 1, 3);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->RewardsPage();
+    ASSERT_EQ(page->LevelsCount(), 20);
+    auto& root = *page->Node();
+    // At the bottom, level 14's claim lies before the view; the current level too.
+    RunFrames(60);
+    ASSERT_GT(page->List()->StartIndex(), 20 - 14);
+    EXPECT_TRUE(UiTests::NodeAt(root, "WidgetReward").ActiveSelf());
+    EXPECT_EQ(page->WidgetRewardTarget(), 20 - 14);
+    EXPECT_FALSE(UiTests::NodeAt(root, "WidgetLvl").ActiveSelf());
+
+    // At the top the claim is in view and the current level lies after it.
+    page->ReachTarget(20, 0.0f);
+    RunFrames(60);
+    EXPECT_FALSE(UiTests::NodeAt(root, "WidgetReward").ActiveSelf());
+    EXPECT_EQ(page->WidgetRewardTarget(), -1);
+    ASSERT_LT(page->List()->EndIndex(), 20 - 15);
+    EXPECT_TRUE(UiTests::NodeAt(root, "WidgetLvl").ActiveSelf());
+    EXPECT_EQ(Text(root, "WidgetLvl/NextLevel/Caption"), "15");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestsPageTest, ThePageScrollsToTheTopmostClaimAFrameAfterShowingAndAgainAfterAClaim) {
+    Pass().SetIsUpgraded(true);
+    std::vector<std::string> special;
+    for (auto&& [key, entry] : Get<Meta::Managers::QuestManager>().ActiveQuests()) {
+        if (entry->QuestGroup == Meta::Progression::QuestGroupType::Special) special.push_back(key);
+    }
+    ASSERT_GE(special.size(), 2u);
+    Complete(special[0]);
+    Complete(special[1]);
+    auto* window = Open(PassPage::Quests, -1, 1);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->QuestsPage();
+    ASSERT_NE(page, nullptr);
+    auto& content = UiTests::NodeAt(*page->Node(), "Scroll/Viewport/Content");
+    const auto y = [&content] { return content.GetComponent<Platform::RectTransform>()->AnchoredPosition().y; };
+    // Nothing moves on the frame the entries are laid out.
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+    RunFrames(60);
+    const float first = y();
+    EXPECT_GT(first, 0.0f) << "the claims lie in the special group, below the daily one";
+
+    // Back at the top, a claim scrolls to the claim left.
+    content.GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0.0f, 0.0f});
+    auto& group = *page->Groups().at(1);
+    auto* claimed = group.GetFirstClaimQuest();
+    ASSERT_NE(claimed, nullptr);
+    claimed->OnButtonClick();
+    ASSERT_EQ(Count("DailyQuestClaimRewardCommand"), 1u) << ConsoleText();
+    RunFrames(60);
+    EXPECT_GT(y(), 0.0f);
+    const auto* next = group.GetFirstClaimQuest();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, claimed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LongPassWindowTest, ATargetLevelStartsTheListAtItsDataIndex) {
+    Activate(0);
+    Pass().SaveData()->Experience = Pass().GetExperienceForLevel(2);
+    auto* window = Open(PassPage::Rewards, 12, 3);
+    ASSERT_NE(window, nullptr);
+    auto list = window->RewardsPage()->List();
+    const float y = list->Content()->AnchoredPosition().y;
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(list->Content()->AnchoredPosition().y, y) << "a first opening jumps";
+    // Level 12 is data index 8 of 20, in view; neither the top nor the current level 2 is.
+    EXPECT_LE(list->StartIndex(), 20 - 12);
+    EXPECT_GE(list->EndIndex(), 20 - 12);
+    EXPECT_NE(ElementOf(12), nullptr);
+    EXPECT_EQ(ElementOf(20), nullptr);
+    EXPECT_EQ(ElementOf(2), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "client/ui/shop/PurchaseButtons.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
 #include "client/ui/shop/pass_offers/IBattlePassArenaHeader.h"
 #include "client/ui/shop/pass_offers/PassOfferPopups.h"
 #include "client/ui/shop/pass_offers/PassRewardsGrid.h"
@@ -166,6 +167,10 @@ protected:
         meta_->Register<Arena::BattlePassServiceClient>();
         RegisterShopAssetTypes();
         RegisterPassOfferTypes();
+        // The popups' header is the pass windows' own.
+        if (Platform::ResourceTypes::Find(Ember::TypeName<UIWindowBattlePassArenaHeader>()) == nullptr) {
+            Platform::ResourceTypes::Register<UIWindowBattlePassArenaHeader>();
+        }
         Platform::ResourceTypes::Register<UIWindowPassStandIn>();
         UIManager::RegisterOverlayClass<UIWindowPassStandIn>();
         Engine().AddResource("UI/UIWindowBattlePassAndQuests", [] {
@@ -339,6 +344,8 @@ TEST_F(PassOffersTest, ArenaPopupShowsTheFeaturedUnitAndTheSeasonCountdown) {
     ASSERT_EQ(header->Units.size(), 1u);
     EXPECT_EQ(header->Units[0], arena->CurrentSettings()->FeaturedUnitIdRef());
     EXPECT_NE(header->Units[0], nullptr);
+    // The node carries the pass windows' own header beside the stand-in.
+    EXPECT_NE(At(popup, "ArenaHeader").GetComponent<UIWindowBattlePassArenaHeader>(), nullptr);
 }
 
 // ---- the level packs
@@ -539,7 +546,9 @@ TEST_F(PassOffersTest, RewardsPopupFillsRowsOfThreeWithExtraBadges) {
             const size_t index = static_cast<size_t>(row * 3 + slot);
             const std::string path = content + "Row" + std::to_string(row) + "/Slot" + std::to_string(slot);
             ASSERT_EQ(Shown(popup, path), index < records.size()) << path;
-            if (index < records.size()) EXPECT_EQ(Shown(popup, path + "/Extra"), records[index].IsExtra) << path;
+            if (index < records.size()) {
+                EXPECT_EQ(Shown(popup, path + "/Extra"), records[index].IsExtra) << path;
+            }
         }
     }
     // The buy buttons take the plain and the extra-level offer.
