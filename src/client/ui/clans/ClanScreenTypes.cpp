@@ -2,6 +2,7 @@
 
 #include "client/ui/clans/ClanModePages.h"
 #include "client/ui/clans/PageClans.h"
+#include "client/ui/clans/UIClanChest.h"
 #include "client/ui/clans/UIClanFlag.h"
 #include "client/ui/clans/UIClanSettings.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
@@ -55,6 +56,9 @@ void RegisterClanScreenTypes() {
     UIManager::RegisterOverlayClass<UIPopupClanInfo>();
     // The lobby menu opens the profile by name.
     UIManager::RegisterSetupClass<UISetupPopupProfile>();
+    ResourceTypes::Register<UIClanChest>();
+    ResourceTypes::Register<UIPopupClanChest>();
+    UIManager::RegisterOverlayClass<UIPopupClanChest>();
 }
 
 }  // namespace Client
