@@ -87,9 +87,11 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     ASSERT_NE(run.Printed.find("] ui: page Clans"), std::string::npos) << run.Printed;
     FindInOrder(run.Printed, {"SetModeLoading isVisible=True", "SetupClanContentAsync isInClan=False",
                               R"({"ClanMatching":{"RegionId":"region_europe"}})", "SetModeLoading isVisible=False"});
-    EXPECT_EQ(run.Printed.find("Command: </color>ClanInfo\n"), std::string::npos);
+    // The only clan infos asked for are those of the suggested clans, after the matching.
+    FindInOrder(run.Printed, {R"({"ClanMatching":{"RegionId":"region_europe"}})",
+                              R"({"ClanInfo":{"ClanIds":["clan-open-1","clan-open-2"]}})"});
     EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find("calls=SetContent clans=clan-open-1,clan-open-2 playerClanId=\"\""), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("tab=BestForYou clans=clan-open-1,clan-open-2 shown=0,1 playerClanId=\"\""), std::string::npos) << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
 }
 
