@@ -24,6 +24,7 @@
 #include "client/features/clans/ClanSearchService.h"
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/ClanSearchList.h"
+#include "client/ui/clans/TestControlPageClanSearchRequester.h"
 #include "client/ui/clans/UIClanSettings.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
@@ -258,6 +259,51 @@ TEST_F(ClanSearchListTest, ARowShowsItsClanOrThePlaceholderAndATapReportsOnlyThe
     EXPECT_EQ(Text(*row->Node(), "Content/Members"), "0/0");
     EXPECT_EQ(Text(*row->Node(), "Content/Points"), "0");
     EXPECT_TRUE(row->IsRequireRequest());
+}
+
+TEST_F(ClanSearchListTest, TheDeveloperRequesterMakesOneHundredClansEveryFlagCanDraw) {
+    using Fake = DevTest::TestControlPageClanSearchRequester;
+    Fake::Entries().clear();
+    Fake requester;
+    EXPECT_EQ(requester.TotalCount(), 100);
+    EXPECT_THROW(static_cast<void>(requester.GetItem(5)), Ember::KeyNotFoundException);
+    requester.Load(0, 10);
+    EXPECT_TRUE(Fake::Entries().empty());
+
+    Fake::Generate();
+    ASSERT_EQ(Fake::Entries().size(), 100u);
+    const auto first = requester.GetItem(0);
+    const std::string firstId = *first->ListEntry.ClanId;
+    Fake::Generate();
+    EXPECT_EQ(requester.GetItem(0), first);
+    for (const auto& [key, entry] : Fake::Entries()) {
+        EXPECT_EQ(entry->ListEntry.ClanId->rfind("clan_", 0), 0u);
+        EXPECT_GE(entry->ListEntry.MembersCount, 1);
+        EXPECT_LT(entry->ListEntry.MembersCount, 50);
+        EXPECT_GE(entry->ListEntry.Rating, 100);
+        EXPECT_LT(entry->ListEntry.Rating, 9999);
+        EXPECT_TRUE(entry->IsEmpty());
+    }
+
+    requester.Load(95, 10);
+    requester.Load(0, 95);
+    auto row = Make<UIPageClansElement>("UI/Clans/UIPageClansElement");
+    for (const auto& [key, entry] : Fake::Entries()) {
+        SCOPED_TRACE(key);
+        ASSERT_FALSE(entry->IsEmpty());
+        EXPECT_EQ(entry->ClanInfoResponse.ClanId, entry->ListEntry.ClanId);
+        EXPECT_EQ(entry->ClanInfoResponse.Name, "Clan_" + std::to_string(key));
+        EXPECT_EQ(entry->ClanInfoResponse.Description, "Clan_Desc_" + std::to_string(key));
+        EXPECT_EQ(entry->ClanInfoResponse.HashCode->size(), 36u);
+        EXPECT_EQ(entry->ClanInfoResponse.RegionId, "it");
+        EXPECT_NO_THROW(row->SetContent(entry, key));
+    }
+    // Rows that have their info keep it.
+    const auto info = first->ClanInfoResponse.HashCode;
+    requester.Load(0, 1);
+    EXPECT_EQ(first->ClanInfoResponse.HashCode, info);
+    EXPECT_EQ(*first->ListEntry.ClanId, firstId);
+    Fake::Entries().clear();
 }
 
 // ---- the page
