@@ -194,7 +194,21 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
     };
     auto& server = servers_->StandIns.Server;
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMatching\"", {.Body = one("ClanMatchingResponse", part("Matching"))});
-    if (!clan.contains("ClanId")) return;
+    if (clan.contains("Search")) {
+        server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanSearch\"", {.Body = one("ClanSearchResponse", part("Search"))});
+    }
+    if (!clan.contains("ClanId")) {
+        // Without a clan of its own the player sees other clans: every info request gets them all.
+        const auto infos = MemberOr(clan, "Infos", boost::json::array());
+        if (!infos.is_array()) throw std::invalid_argument("Stand-in clan setting \"Infos\" must be a JSON array");
+        boost::json::array replies;
+        for (const auto& info : infos.as_array()) {
+            if (!info.is_object()) throw std::invalid_argument("A stand-in clan info must be a JSON object");
+            replies.push_back(boost::json::object{{"ClanInfoResponse", info}});
+        }
+        if (!replies.empty()) server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = Reply(std::move(replies))});
+        return;
+    }
     const auto& clanId = clan.at("ClanId");
     if (!clanId.is_string() || clanId.as_string().empty()) {
         throw std::invalid_argument("Stand-in clan setting \"ClanId\" must be a text that is not empty");
