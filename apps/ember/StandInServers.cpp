@@ -1,11 +1,13 @@
 #include "StandInServers.h"
 
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <boost/json/array.hpp>
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "support/StartupStandIns.h"
@@ -14,6 +16,10 @@ namespace Ember {
 
 struct StandInServers::Servers {
     TestSupport::StartupStandIns StandIns;
+    // The clan chat texts posted so far, and how many of them the chat reads have relayed.
+    std::mutex ChatLock;
+    std::vector<std::string> ChatPosted;
+    size_t ChatRelayed = 0;
 };
 
 StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture, int32_t handshakeFlags,
@@ -225,6 +231,51 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
                                  {.Body = one("ClanChatHistoryResponse", part("History"))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"", {.Body = one("ClanMembersResponse", std::move(members))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
+    ServeClanChat(std::string(clanId.as_string()));
+}
+
+void StandInServers::ServeClanChat(const std::string& clanId) {
+    using Loopback = TestSupport::LoopbackServer;
+    auto* servers = servers_.get();
+    auto& server = servers->StandIns.Server;
+    // A posted text is accepted, and the next chat read relays it as the chat server does to
+    // every member (the stand-in player is "u-100"); the run's requests run in lock step, so a
+    // read cannot wait for a post as a real long poll does.
+    server.RespondWhenBodyHas("POST", "/game", "\"ClanChatMessage\"", [servers](const Loopback::Request& request) {
+        std::string text;
+        const auto body = boost::json::parse(request.Body);
+        if (const auto* requests = body.is_object() ? body.as_object().if_contains("Requests") : nullptr;
+            requests != nullptr && requests->is_array()) {
+            for (const auto& item : requests->as_array()) {
+                const auto* post = item.is_object() ? item.as_object().if_contains("ClanChatMessage") : nullptr;
+                const auto* message = post != nullptr && post->is_object() ? post->as_object().if_contains("Message") : nullptr;
+                if (message != nullptr && message->is_string()) text = std::string(message->as_string());
+            }
+        }
+        {
+            std::lock_guard lock(servers->ChatLock);
+            servers->ChatPosted.push_back(std::move(text));
+        }
+        return Loopback::Reply{.Body = Reply({boost::json::object{{"ClanChatMessageResponse", boost::json::object()}}})};
+    });
+    server.RespondWhenBodyHas("GET", "/chat/read", "", [servers, clanId](const Loopback::Request&) {
+        std::lock_guard lock(servers->ChatLock);
+        // Nothing new: the client reads again at once, so a later post comes back promptly.
+        if (servers->ChatRelayed == servers->ChatPosted.size()) return Loopback::Reply{.Body = R"({"Result":"Nothing"})"};
+        boost::json::array list;
+        for (; servers->ChatRelayed < servers->ChatPosted.size(); ++servers->ChatRelayed) {
+            const auto seq = static_cast<int64_t>(servers->ChatRelayed + 1);
+            const boost::json::object message{{"Type", "Text"},
+                                              {"ClanId", clanId},
+                                              {"MessageId", "posted-" + std::to_string(seq)},
+                                              {"SenderId", "u-100"},
+                                              {"CreatedAt", TestSupport::StartupStandIns::ServerNow},
+                                              {"Message", servers->ChatPosted[servers->ChatRelayed]}};
+            list.push_back(boost::json::object{
+                {"Seq", seq}, {"Text", boost::json::serialize(boost::json::object{{"ClanMessage", message}})}});
+        }
+        return Loopback::Reply{.Body = boost::json::serialize(boost::json::object{{"Result", "Messages"}, {"List", list}})};
+    });
 }
 
 void StandInServers::RefuseJournalsWith(const std::string& text) {

@@ -1,7 +1,8 @@
 // The program's lobby with the clans page: the clans tab over a save with clans unlocked, once
 // with the stand-in player in a clan (the page loads the clan's info, chat, members and chest in
 // turn and shows the chat mode) and once without one (the search mode gets the recommended list);
-// then a player without a clan searches clans by name and opens one.
+// then a member sends a chat text, and a player without a clan searches clans by name and opens
+// one.
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,25 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
     EXPECT_NE(run.Ui.find("tab=BestForYou clans=clan-open-1,clan-open-2 shown=0,1 playerClanId=\"\""), std::string::npos) << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
+}
+
+// The member opens the Clans tab, taps the message button, types "hello" on the keyboard and
+// submits: the post goes out, the chat's next read relays it, and the list shows it as a row.
+TEST(ClansTabRunTest, AMemberSendsAChatTextAndSeesItInTheList) {
+    const ClansTabRun run = RunClansTab("clans_tab", "clan_chat_send", 600);
+    FindInOrder(run.Printed, {"/chat/start", "/chat/read?seq=0", R"({"ClanChatHistory":{"ClanId":"clan-ember-7"}})",
+                              R"({"ClanMembers":{"ClanId":"clan-ember-7"}})", "SetModeLoading isVisible=False",
+                              R"({"ClanChatMessage":{"ClanId":"clan-ember-7","Message":"hello"}})",
+                              "Message sent! Message: hello", R"({"Result":"Messages","List":[{"Seq":1,)",
+                              "/chat/read?seq=1"});
+    EXPECT_NE(run.Ui.find(kModes + "PageClanChat(Clone) [PageClanChat] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(clan=clan-ember-7 name="Ashen Watch" members=2 chest=4 points=0 rows=1)"), std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(kModes + "PageClanChat(Clone)/Header/Chest [UIClanChest] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(state=InProgress fill=0.0000 caption="0.00 %" chest=4)"), std::string::npos) << run.Ui;
+    const size_t row = run.Ui.find(kModes + "PageClanChat(Clone)/Chat/View/Content/Row");
+    ASSERT_NE(row, std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("text=hello ", row), std::string::npos) << run.Ui;
 }
 
 // The player without a clan opens the search tab, types "ra", searches and taps the first row:
