@@ -285,10 +285,8 @@ Tasks::Task<void> PageClansSearch::RunSearch(std::shared_ptr<bool> alive, std::s
         }
         co_await requester->SetFilterString(query);
         if (!*alive) co_return;
-        // Only the requester still bound is shown again; a later search replaced an earlier one.
-        if (requester_ == requester) {
-            if (auto shownList = uiClanSearch_.lock()) shownList->RefreshContent(0);
-        }
+        // The list shows whichever requester the last completed search bound.
+        if (auto shownList = uiClanSearch_.lock()) shownList->RefreshContent(0);
     } catch (...) {
         failure = std::current_exception();
     }
