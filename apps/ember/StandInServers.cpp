@@ -1,11 +1,13 @@
 #include "StandInServers.h"
 
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <boost/json/array.hpp>
+#include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
 #include "support/StartupStandIns.h"
@@ -14,6 +16,10 @@ namespace Ember {
 
 struct StandInServers::Servers {
     TestSupport::StartupStandIns StandIns;
+    // The clan chat texts posted so far, and how many of them the chat reads have relayed.
+    std::mutex ChatLock;
+    std::vector<std::string> ChatPosted;
+    size_t ChatRelayed = 0;
 };
 
 StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture, int32_t handshakeFlags,
@@ -194,7 +200,21 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
     };
     auto& server = servers_->StandIns.Server;
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMatching\"", {.Body = one("ClanMatchingResponse", part("Matching"))});
-    if (!clan.contains("ClanId")) return;
+    if (clan.contains("Search")) {
+        server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanSearch\"", {.Body = one("ClanSearchResponse", part("Search"))});
+    }
+    if (!clan.contains("ClanId")) {
+        // Without a clan of its own the player sees other clans: every info request gets them all.
+        const auto infos = MemberOr(clan, "Infos", boost::json::array());
+        if (!infos.is_array()) throw std::invalid_argument("Stand-in clan setting \"Infos\" must be a JSON array");
+        boost::json::array replies;
+        for (const auto& info : infos.as_array()) {
+            if (!info.is_object()) throw std::invalid_argument("A stand-in clan info must be a JSON object");
+            replies.push_back(boost::json::object{{"ClanInfoResponse", info}});
+        }
+        if (!replies.empty()) server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = Reply(std::move(replies))});
+        return;
+    }
     const auto& clanId = clan.at("ClanId");
     if (!clanId.is_string() || clanId.as_string().empty()) {
         throw std::invalid_argument("Stand-in clan setting \"ClanId\" must be a text that is not empty");
@@ -211,6 +231,51 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
                                  {.Body = one("ClanChatHistoryResponse", part("History"))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"", {.Body = one("ClanMembersResponse", std::move(members))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
+    ServeClanChat(std::string(clanId.as_string()));
+}
+
+void StandInServers::ServeClanChat(const std::string& clanId) {
+    using Loopback = TestSupport::LoopbackServer;
+    auto* servers = servers_.get();
+    auto& server = servers->StandIns.Server;
+    // A posted text is accepted, and the next chat read relays it as the chat server does to
+    // every member (the stand-in player is "u-100"); the run's requests run in lock step, so a
+    // read cannot wait for a post as a real long poll does.
+    server.RespondWhenBodyHas("POST", "/game", "\"ClanChatMessage\"", [servers](const Loopback::Request& request) {
+        std::string text;
+        const auto body = boost::json::parse(request.Body);
+        if (const auto* requests = body.is_object() ? body.as_object().if_contains("Requests") : nullptr;
+            requests != nullptr && requests->is_array()) {
+            for (const auto& item : requests->as_array()) {
+                const auto* post = item.is_object() ? item.as_object().if_contains("ClanChatMessage") : nullptr;
+                const auto* message = post != nullptr && post->is_object() ? post->as_object().if_contains("Message") : nullptr;
+                if (message != nullptr && message->is_string()) text = std::string(message->as_string());
+            }
+        }
+        {
+            std::lock_guard lock(servers->ChatLock);
+            servers->ChatPosted.push_back(std::move(text));
+        }
+        return Loopback::Reply{.Body = Reply({boost::json::object{{"ClanChatMessageResponse", boost::json::object()}}})};
+    });
+    server.RespondWhenBodyHas("GET", "/chat/read", "", [servers, clanId](const Loopback::Request&) {
+        std::lock_guard lock(servers->ChatLock);
+        // Nothing new: the client reads again at once, so a later post comes back promptly.
+        if (servers->ChatRelayed == servers->ChatPosted.size()) return Loopback::Reply{.Body = R"({"Result":"Nothing"})"};
+        boost::json::array list;
+        for (; servers->ChatRelayed < servers->ChatPosted.size(); ++servers->ChatRelayed) {
+            const auto seq = static_cast<int64_t>(servers->ChatRelayed + 1);
+            const boost::json::object message{{"Type", "Text"},
+                                              {"ClanId", clanId},
+                                              {"MessageId", "posted-" + std::to_string(seq)},
+                                              {"SenderId", "u-100"},
+                                              {"CreatedAt", TestSupport::StartupStandIns::ServerNow},
+                                              {"Message", servers->ChatPosted[servers->ChatRelayed]}};
+            list.push_back(boost::json::object{
+                {"Seq", seq}, {"Text", boost::json::serialize(boost::json::object{{"ClanMessage", message}})}});
+        }
+        return Loopback::Reply{.Body = boost::json::serialize(boost::json::object{{"Result", "Messages"}, {"List", list}})};
+    });
 }
 
 void StandInServers::RefuseJournalsWith(const std::string& text) {

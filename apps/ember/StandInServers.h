@@ -70,6 +70,8 @@ public:
     std::vector<std::pair<std::string, std::string>> Settings() const;
 
 private:
+    // The clan chat of the player's clan: posts are accepted and relayed on the next chat read.
+    void ServeClanChat(const std::string& clanId);
     struct Servers;
     std::unique_ptr<Servers> servers_;
 };

@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "platform/PlatformSettings.h"
 #include "platform/anim/AnimationRunner.h"
+#include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/net/WebNetwork.h"
 #include "platform/resources/TemplateReader.h"
@@ -16,6 +17,22 @@
 #include "platform/ui/Layout.h"
 
 namespace Platform {
+namespace {
+
+// While the recorded touch-screen keyboard is open, a run's typed text and submit go to it, as
+// a device's keyboard takes them.
+void FeedOpenKeyboard(const Input& input) {
+    auto services = DeviceServices::Current();
+    auto* keyboard = dynamic_cast<RecordingDeviceServices*>(services.get());
+    if (keyboard == nullptr || !keyboard->KeyboardActive() || !keyboard->KeyboardVisible() ||
+        keyboard->KeyboardState() != KeyboardStatus::Visible) {
+        return;
+    }
+    if (!input.TypedText().empty()) keyboard->SetKeyboardText(keyboard->KeyboardText() + input.TypedText());
+    if (input.SubmitDown()) keyboard->SetKeyboardState(KeyboardStatus::Done);
+}
+
+}  // namespace
 
 HeadlessEngine::HeadlessEngine() : store_(PlatformSettings::Current()->ResourcesFolder) {
     const auto settings = PlatformSettings::Current();
@@ -688,6 +705,7 @@ void HeadlessEngine::RunFrame(double dt) {
         // The UI sees this frame's input before any hook or Update does.
         const auto input = Input::Current();
         input->Sample(clock_.FrameCount());
+        FeedOpenKeyboard(*input);
         EventSystem::Current()->Process(*input);
     }
     RunHooks(FrameStep::Input);

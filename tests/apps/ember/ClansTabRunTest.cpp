@@ -1,6 +1,8 @@
 // The program's lobby with the clans page: the clans tab over a save with clans unlocked, once
 // with the stand-in player in a clan (the page loads the clan's info, chat, members and chest in
-// turn and shows the chat mode) and once without one (the search mode gets the recommended list).
+// turn and shows the chat mode) and once without one (the search mode gets the recommended list);
+// then a member sends a chat text, and a player without a clan searches clans by name and opens
+// one.
 
 #include <gtest/gtest.h>
 
@@ -25,16 +27,16 @@ struct ClansTabRun {
     std::string Ui;
 };
 
-ClansTabRun RunClansTab(const std::string& settings) {
+ClansTabRun RunClansTab(const std::string& settings, const std::string& input = "clans_tab", int frames = 500) {
     const fs::path dump = fs::temp_directory_path() / ("ember-" + settings + "-" + std::to_string(::getpid()) + ".txt");
     ClientRunOptions options;
-    options.Frames = 500;
+    options.Frames = frames;
     options.Dt = 0.02;
     options.Trace = true;
     options.StandInServers = true;
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
     options.Settings = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + settings + ".settings.json";
-    options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/clans_tab.jsonl";
+    options.Input = fs::path(EMBER_SOURCE_DIR) / ("data/scenarios/" + input + ".jsonl");
     options.DumpUi = dump;
     std::ostringstream out;
     std::ostringstream err;
@@ -87,10 +89,55 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     ASSERT_NE(run.Printed.find("] ui: page Clans"), std::string::npos) << run.Printed;
     FindInOrder(run.Printed, {"SetModeLoading isVisible=True", "SetupClanContentAsync isInClan=False",
                               R"({"ClanMatching":{"RegionId":"region_europe"}})", "SetModeLoading isVisible=False"});
-    EXPECT_EQ(run.Printed.find("Command: </color>ClanInfo\n"), std::string::npos);
+    // The only clan infos asked for are those of the suggested clans, after the matching.
+    FindInOrder(run.Printed, {R"({"ClanMatching":{"RegionId":"region_europe"}})",
+                              R"({"ClanInfo":{"ClanIds":["clan-open-1","clan-open-2"]}})"});
     EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find("calls=SetContent clans=clan-open-1,clan-open-2 playerClanId=\"\""), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("tab=BestForYou clans=clan-open-1,clan-open-2 shown=0,1 playerClanId=\"\""), std::string::npos) << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
+}
+
+// The member opens the Clans tab, taps the message button, types "hello" on the keyboard and
+// submits: the post goes out, the chat's next read relays it, and the list shows it as a row.
+TEST(ClansTabRunTest, AMemberSendsAChatTextAndSeesItInTheList) {
+    const ClansTabRun run = RunClansTab("clans_tab", "clan_chat_send", 600);
+    FindInOrder(run.Printed, {"/chat/start", "/chat/read?seq=0", R"({"ClanChatHistory":{"ClanId":"clan-ember-7"}})",
+                              R"({"ClanMembers":{"ClanId":"clan-ember-7"}})", "SetModeLoading isVisible=False",
+                              R"({"ClanChatMessage":{"ClanId":"clan-ember-7","Message":"hello"}})",
+                              "Message sent! Message: hello", R"({"Result":"Messages","List":[{"Seq":1,)",
+                              "/chat/read?seq=1"});
+    EXPECT_NE(run.Ui.find(kModes + "PageClanChat(Clone) [PageClanChat] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(clan=clan-ember-7 name="Ashen Watch" members=2 chest=4 points=0 rows=1)"), std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(kModes + "PageClanChat(Clone)/Header/Chest [UIClanChest] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(state=InProgress fill=0.0000 caption="0.00 %" chest=4)"), std::string::npos) << run.Ui;
+    const size_t row = run.Ui.find(kModes + "PageClanChat(Clone)/Chat/View/Content/Row");
+    ASSERT_NE(row, std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("text=hello ", row), std::string::npos) << run.Ui;
+}
+
+// The player without a clan opens the search tab, types "ra", searches and taps the first row:
+// the suggested clans' infos came with the page, the search keeps Raven Guard and AURORA, and
+// the tap opens Raven Guard's info popup.
+TEST(ClansTabRunTest, APlayerWithoutAClanSearchesByNameAndOpensTheFirstClan) {
+    const ClansTabRun run = RunClansTab("clans_search", "clans_search", 420);
+    FindInOrder(run.Printed, {R"({"ClanMatching":{"RegionId":"region_europe"}})",
+                              R"({"ClanInfo":{"ClanIds":["clan-open-1","clan-open-2"]}})",
+                              R"({"ClanSearch":{"Query":"ra"}})", R"({"ClanMembers":{"ClanId":"clan-raven"}})"});
+    EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("tab=Search clans=clan-open-1,clan-open-2"), std::string::npos) << run.Ui;
+    const std::string results = kModes + "PageClansSearch(Clone)/Tabs2/Search/Result/View/Content/";
+    size_t rows = 0;
+    for (size_t at = run.Ui.find(results); at != std::string::npos; at = run.Ui.find(results, at + 1)) {
+        const std::string line = run.Ui.substr(at, run.Ui.find('\n', at) - at);
+        if (line.find("[Image UIPageClansElement]") != std::string::npos) ++rows;
+    }
+    EXPECT_EQ(rows, 2u) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(clan=clan-raven name="Raven Guard" members=18/)"), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(clan=clan-aurora name=AURORA members=4/)"), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find("clan=clan-oak"), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find("LobbyCanvas/Popups/UIPopupClanInfo(Clone)/Header/Name [Label] "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(R"(text="Raven Guard")"), std::string::npos) << run.Ui;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "client/ui/clans/ClanScreenTypes.h"
 
 #include "client/ui/clans/ClanModePages.h"
+#include "client/ui/clans/ClanSearchList.h"
 #include "client/ui/clans/PageClans.h"
+#include "client/ui/clans/UIClanChest.h"
 #include "client/ui/clans/UIClanFlag.h"
 #include "client/ui/clans/UIClanSettings.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
@@ -13,6 +15,8 @@
 #include "client/ui/clans/profile/UIPopupProfile.h"
 #include "client/ui/clans/profile/UIProfilePlayer.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
+#include "client/ui/framework/InfinityScroll2Providers.h"
+#include "client/ui/framework/InfinityScrollRect2.h"
 #include "client/ui/framework/UILeaguePlacement.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/resources/ResourceTypes.h"
@@ -55,6 +59,14 @@ void RegisterClanScreenTypes() {
     UIManager::RegisterOverlayClass<UIPopupClanInfo>();
     // The lobby menu opens the profile by name.
     UIManager::RegisterSetupClass<UISetupPopupProfile>();
+    ResourceTypes::Register<UIClanChest>();
+    ResourceTypes::Register<UIPopupClanChest>();
+    UIManager::RegisterOverlayClass<UIPopupClanChest>();
+    // The search page's rows and its result list.
+    ResourceTypes::Register<UIPageClansElement>();
+    ResourceTypes::Register<UIClanSearch>();
+    ResourceTypes::Register<InfinityScrollRect2>();
+    ResourceTypes::Register<InfinityScroll2GridSizeProviderScene>();
 }
 
 }  // namespace Client

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "client/ui/framework/ChestTooltipViewer.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UICardPurchaseViews.h"
 #include "client/ui/shop/UICardViews.h"
@@ -33,6 +34,10 @@ void RegisterOfferCardTypes() {
         Platform::ResourceTypes::Register<UICardClosed>();
         Platform::ResourceTypes::Register<UICardShop>();
         UIManager::RegisterOverlayClass<UIPopupChestDrop>();
+        // The clan chest popup shows its reward chest's contents.
+        ChestTooltipViewer::SetFiller([](Platform::SceneNode& tooltip, const Model::Configs::RewardChestConfig& chest) {
+            if (auto view = tooltip.GetComponent<UIChestTooltip>()) view->SetContent(chest);
+        });
     });
 }
 

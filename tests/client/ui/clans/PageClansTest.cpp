@@ -28,6 +28,7 @@
 #include "client/features/clans/ClanMatchingService.h"
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/ClanMyClanService.h"
+#include "client/features/clans/ClanSearchService.h"
 #include "client/features/clans/chat/ClanChatHistoryService.h"
 #include "client/ui/clans/ClanModePages.h"
 #include "client/ui/clans/ClanScreenTypes.h"
@@ -67,6 +68,7 @@ protected:
         ServiceLocator::Instance().SetParent(meta_.get());
         RegisterPlayerClanServices(*meta_);
         meta_->Register<ClanMatchingService>();
+        meta_->Register<ClanSearchService>();
         meta_->Register<ClanChestPointsService>();
         meta_->Register<ClanChestService>();
         meta_->Register<ClanChatHistoryService>();
@@ -253,8 +255,11 @@ TEST_F(PageClansTest, WithoutAClanTheSearchGetsTheListOfTheArenaRegionOrTheFirst
         Mark();
         Step(ClanMatchingService::ReserveCooldown + 1);
         Load();
-        ASSERT_FALSE(Kinds().empty());
-        EXPECT_EQ(ClanRequests().back(), c.Request);
+        // The matching, then the search page's ask for the infos of the clans it suggests.
+        const auto requests = ClanRequests();
+        ASSERT_GE(requests.size(), 2u);
+        EXPECT_EQ(requests[requests.size() - 2], c.Request);
+        EXPECT_EQ(requests.back(), R"({"ClanInfo":{"ClanIds":["B"]}})");
         auto search = Page().InstanceSearch();
         ASSERT_NE(search, nullptr);
         EXPECT_TRUE(search->IsVisible());

@@ -21,6 +21,7 @@
 #include "client/net/ClanExceptions.h"
 #include "client/persistence/handlers/ClanExceptionHandler.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/ui/clans/UIClanChest.h"
 #include "client/ui/clans/UIClanFlag.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
 #include "client/ui/clans/chat/ClanChatSizeProviderScene.h"
@@ -284,8 +285,8 @@ void PageClanChat::UpdateChatMessages(Messages clanChatMessages, std::shared_ptr
 }
 
 void PageClanChat::UpdateChestInformation(std::shared_ptr<const ClanChestDto> clanChest) {
-    // The chest widget draws it; the page keeps the last state for the dump.
     clanChest_ = std::move(clanChest);
+    if (auto chest = uiClanChest_.lock(); chest != nullptr && clanChest_ != nullptr) chest->SetChest(clanChest_);
 }
 
 int32_t PageClanChat::LastContentIndex() const { return requester_ != nullptr ? requester_->TotalCount() - 1 : -1; }

@@ -37,6 +37,7 @@ class EventVirtualKeyboardHeightChanged;
 class PageClanChatRequester;
 class UIButton;
 class UIClanChat;
+class UIClanChest;
 class UIClanFlag;
 class UIDelayedRewardEmitSource;
 class VirtualKeyboardService;
@@ -150,7 +151,7 @@ private:
     std::weak_ptr<Platform::Label> captionClanName_;
     std::weak_ptr<Platform::Label> captionClanRatingPoints_;
     std::weak_ptr<Platform::Label> captionClanOnlineValue_;
-    Platform::NodeHandle uiClanChest_;
+    std::weak_ptr<UIClanChest> uiClanChest_;
     std::shared_ptr<const Platform::FontAsset> referenceFontAsset_;
     std::weak_ptr<UIClanChat> uiClanChat_;
     Platform::NodeHandle objectClanChatEmpty_;

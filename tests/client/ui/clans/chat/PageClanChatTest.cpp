@@ -18,6 +18,8 @@
 #include "client/core/events/VirtualKeyboardEvents.h"
 #include "client/features/clans/ClanMembersService.h"
 #include "client/features/clans/chat/ChatHistoryUtilityServices.h"
+#include "client/features/clans/ClanChestService.h"
+#include "client/ui/clans/UIClanChest.h"
 #include "client/ui/clans/UIPopupClanInfo.h"
 #include "client/ui/clans/chat/PageClanChatRequester.h"
 #include "client/ui/clans/chat/UIPageClanChatElement.h"
@@ -164,6 +166,22 @@ TEST_F(PageClanChatTest, TheHeaderShowsTheClanAndTheListBindsAtTheNewestMessage)
     page_->UpdateChatMessages({}, members_);
     EXPECT_TRUE(Part("Chat/Empty").ActiveSelf());
     EXPECT_FALSE(Part("Chat/List").ActiveSelf());
+}
+
+TEST_F(PageClanChatTest, EveryChestStateTheClansPageHandsInRedrawsTheChestWidget) {
+    Show(1);
+    auto chest = Part("Header/Chest").GetComponent<UIClanChest>();
+    ASSERT_NE(chest, nullptr);
+    Net::NetGetClanChestResponse response;
+    response.ChestId = 4;
+    response.StartPoints = 300;
+    response.EndPoints = 700;
+    response.ConfigChestKey = "chest_troops_small";
+    page_->UpdateChestInformation(std::make_shared<const ClanChestDto>(350, response, 0, false));
+    EXPECT_EQ(chest->CurrentState(), UIClanChest::ChestButtonState::InProgress);
+    EXPECT_EQ(PageText("Header/Chest/Slider/Caption"), "12.50 %");
+    page_->UpdateChestInformation(std::make_shared<const ClanChestDto>(700, response, 0, false));
+    EXPECT_EQ(chest->CurrentState(), UIClanChest::ChestButtonState::Ready);
 }
 
 TEST_F(PageClanChatTest, KeyboardDoneSendsTheCleanedTextAndCancelKeepsTheTextForNextTime) {
