@@ -432,6 +432,8 @@ void RegisterSummonAndShotViewTypes() {
         ResourceTypes::Register<UndeadAoeAfterDeathEffectView>();
         ResourceTypes::Register<UndeadShamanEffectView>();
         ResourceTypes::Register<SpiderBlastUltaEffectView>();
+        // The necromancer's flash comes from this settings asset, also in runs without the game's start-up.
+        ResourceTypes::Register<SummonSettings>();
     });
 }
 

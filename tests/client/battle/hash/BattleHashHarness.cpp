@@ -58,7 +58,7 @@ std::string BattleHashHarness::CommandsText(const std::string& name) {
 
 HashRun BattleHashHarness::Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
                                int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame,
-                               Ember::ClientBattleRun::Wiring wiring) {
+                               Ember::ClientBattleRun::Wiring wiring, const StepObserver& afterHeadlessStep) {
     HashRun run;
     auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
     Ember::ClientBattleRun client(Data().Configs, *Data().Container, RecordText(name), CommandsText(name), workers);
@@ -72,7 +72,7 @@ HashRun BattleHashHarness::Play(const std::string& name, const std::vector<doubl
     run.Client = client.Record();
     client.Stop();
     run.Headless = PlayHeadless(run.Client.LoggedBattleInfo, run.Client.Commands, workers,
-                                static_cast<int32_t>(run.Client.StepHashes.size()));
+                                static_cast<int32_t>(run.Client.StepHashes.size()), afterHeadlessStep);
     return run;
 }
 
@@ -92,7 +92,7 @@ HashRun BattleHashHarness::PlayWithElements(const std::string& name, const std::
 
 std::vector<int32_t> BattleHashHarness::PlayHeadless(const std::string& battleInfo,
                                                      const Battle::CommandsSystem::Queue& commands, int32_t workers,
-                                                     int32_t maxSteps) {
+                                                     int32_t maxSteps, const StepObserver& afterStep) {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     Meta::Core::ServiceLocation::ServiceLocatorCore locator;
     Battle::ServerDependencies::CreateBattle(locator, std::make_shared<Battle::TestKit::RecordingLogger>(),
@@ -107,6 +107,7 @@ std::vector<int32_t> BattleHashHarness::PlayHeadless(const std::string& battleIn
     while (static_cast<int32_t>(hashes.size()) < maxSteps) {
         const bool running = runner.Step();
         hashes.push_back(runner.BattlefieldHash());
+        if (afterStep) afterStep(locator);
         if (!running) break;
     }
     runner.Finish();

@@ -55,6 +55,8 @@ struct ElementTally {
 
 class BattleHashHarness {
 public:
+    using StepObserver = std::function<void(Meta::Core::ServiceLocation::IServiceLocator&)>;
+
     // The unit templates' bundles copied into the installed engine's package folder, and a
     // fresh bundle back end over them; returns the one it replaced.
     static std::shared_ptr<Platform::AssetBundles> InstallUnitBundles();
@@ -73,7 +75,7 @@ public:
     // client side are registered by the wiring before the war starts.
     static HashRun Play(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
                         int32_t maxFrames, const std::function<void(int32_t)>& beforeFrame = nullptr,
-                        Ember::ClientBattleRun::Wiring wiring = nullptr);
+                        Ember::ClientBattleRun::Wiring wiring = nullptr, const StepObserver& afterHeadlessStep = nullptr);
 
     // Play with the view elements tallied: the switch that checks the templates' elements ran.
     static HashRun PlayWithElements(const std::string& name, const std::vector<double>& frameTimes, int32_t workers,
@@ -81,8 +83,9 @@ public:
                                     const std::function<void(int32_t)>& beforeFrame = nullptr);
 
     // The headless hash after each step of a battle input and command queue.
+    // afterStep, when given, sees the headless battle's services after each step.
     static std::vector<int32_t> PlayHeadless(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands,
-                                             int32_t workers, int32_t maxSteps);
+                                             int32_t workers, int32_t maxSteps, const StepObserver& afterStep = nullptr);
 };
 
 }  // namespace Client::Tests

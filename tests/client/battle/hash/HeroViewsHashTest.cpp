@@ -5,12 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
+#include "battle/combat/DefaultAttackMachineStates.h"
+#include "battle/kernel/SystemsManager.h"
+#include "battle/setup/BattlefieldService.h"
+#include "battle/world/Battlefield.h"
+#include "battle/world/Unit.h"
+#include "client/core/FindService.h"
+#include "client/core/ServiceLocator.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
@@ -87,6 +96,64 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                          [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) {
                              return info.param.first;
                          });
+
+// The lengths of every unit's lightning rays and bleed hits, in battlefield order: lists the
+// model keeps and the shaman's and druid's views only read.
+std::vector<size_t> ListLengths(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    std::vector<size_t> lengths;
+    auto owner = FindService<Battle::BattlefieldService>(locator);
+    const Battle::Battlefield* battlefield = owner ? owner->CurrentBattlefield() : nullptr;
+    if (battlefield == nullptr) return lengths;
+    const auto add = [&lengths](const Battle::AttackMachineState* state) {
+        if (const auto* lightning = dynamic_cast<const Battle::LightningMachineState*>(state)) lengths.push_back(lightning->Rays.size());
+        if (const auto* bleed = dynamic_cast<const Battle::BleedMachineState*>(state)) lengths.push_back(bleed->HitUnits.size());
+    };
+    for (const Battle::Unit* unit : battlefield->Units) {
+        add(unit->DefaultAttackState.get());
+        for (const auto& entry : unit->SpecialAttackStateMachines) add(entry.second.get());
+    }
+    return lengths;
+}
+
+// With the views at work, the model's ray and hit lists grow on the client exactly as headless,
+// step by step, at an irregular frame pattern: the ash mage's lightning under the shaman's view,
+// and the blood reavers' bleed (a stretch of the auto-test record).
+class ViewListsHashTest : public HashTestFixture {};
+
+TEST_F(ViewListsHashTest, TheRayAndHitListsGrowOnTheClientAsHeadlessAfterEveryStep) {
+    struct Case {
+        std::string record;
+        int32_t frames;
+    };
+    for (const Case& c : {Case{"campaign_ash_mage", 40000}, Case{"autotest_lasting", 1500}}) {
+        SCOPED_TRACE(c.record);
+        std::map<int32_t, std::vector<size_t>> client;
+        std::map<int32_t, std::vector<size_t>> headless;
+        const auto sampleClient = [&client](int32_t) {
+            auto& locator = ServiceLocator::Instance();
+            if (auto systems = FindService<Battle::SystemsManager>(locator); systems && systems->CurrentStep() > 0) {
+                client[systems->CurrentStep()] = ListLengths(locator);
+            }
+        };
+        const auto sampleHeadless = [&headless](Meta::Core::ServiceLocation::IServiceLocator& locator) {
+            headless[locator.GetInstance<Battle::SystemsManager>()->CurrentStep()] = ListLengths(locator);
+        };
+        const HashRun run = BattleHashHarness::Play(c.record, {0.016, 0.034, 0.021, 0.05, 0.011, 0.0, 0.043}, 4, c.frames,
+                                                    sampleClient, nullptr, sampleHeadless);
+        ASSERT_GT(run.Headless.size(), 100u);
+        EXPECT_EQ(run.Client.StepHashes, run.Headless);
+        size_t grown = 0;
+        for (const auto& [step, lengths] : client) {
+            if (step >= static_cast<int32_t>(run.Headless.size())) continue;  // the client's last, after the war
+            ASSERT_TRUE(headless.contains(step)) << step;
+            EXPECT_EQ(lengths, headless.at(step)) << "step " << step;
+            for (const size_t n : lengths) grown = std::max(grown, n);
+        }
+        EXPECT_GT(grown, 0u) << "the lists grew";
+        ServiceLocator::Instance().Wipe();
+        ServiceBus::Instance().Wipe();
+    }
+}
 
 }  // namespace
 }  // namespace Client::Tests

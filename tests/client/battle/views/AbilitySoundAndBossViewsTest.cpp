@@ -373,5 +373,115 @@ TEST_F(BossViewsTest, SpiderlingsSummonedAfterTheWarShowNothingAndTheScreamViewW
     EXPECT_EQ(EffectPositions("VfxHitSpark"), (std::vector<Vector3>{{2, 0, 1}}));
 }
 
+TEST_F(BossViewsTest, TheDropTentacleViewTellsTheKrakenSceneOnEveryPreAttackOnly) {
+    auto& kraken = Fighter();
+    auto view = Element<KrakenDropTentacleUltaEffectView>([](KrakenDropTentacleUltaEffectView& v) { v.trackDefaultAttack_ = true; });
+    view->SetModel(kraken);
+    int32_t published = 0;
+    struct Listener {
+        int32_t* count;
+        void On(BusEvents::Abilities::Kraken::EventKrakenDropTentacle&) { ++*count; }
+    } listener{&published};
+    auto& bus = ServiceBus::Instance();
+    bus.Subscribe<BusEvents::Abilities::Kraken::EventKrakenDropTentacle>(&listener, &Listener::On);
+    struct Step {
+        AttackState to;
+        int32_t published;
+    };
+    for (const Step step : {Step{AttackState::HasTarget, 0}, Step{AttackState::PreAttack, 1}, Step{AttackState::PostAttack, 1},
+                            Step{AttackState::CoolDown, 1}, Step{AttackState::PreAttack, 2}, Step{AttackState::None, 2}}) {
+        Move(kraken, step.to);
+        EXPECT_EQ(published, step.published) << static_cast<int32_t>(step.to);
+    }
+    bus.Unsubscribe<BusEvents::Abilities::Kraken::EventKrakenDropTentacle>(&listener, &Listener::On);
+}
+
+class SpiderQueenViewsTest : public BossViewsTest {
+protected:
+    // A shown-once effect on a node of its own, hidden until played.
+    std::shared_ptr<LifetimeVFX> OwnEffect(const std::string& name) {
+        auto& node = Engine().CreateNode(name);
+        auto vfx = std::make_shared<LifetimeVFX>();
+        Engine().AddComponent(node, vfx);
+        Engine().SetActive(node, false);
+        effects_.push_back(vfx);
+        return vfx;
+    }
+    static bool Shown(const std::shared_ptr<LifetimeVFX>& vfx) { return vfx->Node()->ActiveSelf(); }
+    std::vector<std::shared_ptr<LifetimeVFX>> effects_;
+};
+
+TEST_F(SpiderQueenViewsTest, SlashesShowTheirDelayAfterLeavingTheTargetAndAResetHidesThem) {
+    auto& queen = Fighter();
+    auto slashes = OwnEffect("Slashes");
+    auto view = Element<SpiderQueenAoeAttackEffectView>([&](SpiderQueenAoeAttackEffectView& v) {
+        v.trackDefaultAttack_ = true;
+        v.slashesVfx_ = slashes;
+        v.slashesDelay_ = 0.4f;
+        v.audioClip_ = Group("Slash");
+    });
+    view->SetModel(queen);
+    Move(queen, AttackState::HasTarget);
+    const float t = Platform::Time::GameTime();
+    Move(queen, AttackState::PreAttack);
+    RunFrames(3);
+    EXPECT_EQ(Plays("Slash"), 1u);
+    RunUntil(t + 0.37f);
+    EXPECT_FALSE(Shown(slashes));
+    RunUntil(t + 0.42f);
+    EXPECT_TRUE(Shown(slashes));
+
+    // A reset before the delay: hidden, and the pending call is gone.
+    Move(queen, AttackState::CoolDown);
+    Move(queen, AttackState::HasTarget);
+    const float second = Platform::Time::GameTime();
+    Move(queen, AttackState::PreAttack);
+    view->ResetView();
+    EXPECT_FALSE(Shown(slashes));
+    RunUntil(second + 0.6f);
+    EXPECT_FALSE(Shown(slashes));
+}
+
+TEST_F(SpiderQueenViewsTest, TheFirstSummonShowsItsHandsAfterTheSwingAndItsSpiderlingsAfterTheDelay) {
+    auto& queen = Fighter();
+    auto& spiderling = Fighter();
+    spiderling.Position = F64Vec3(F64(1), F64::Zero, F64(2));
+    auto& state = Special<Battle::SummonMultipleMachineState>(
+        queen, "summon", *Configs()->AbilitySummonMultipleTable()->Item("cryptLord_summonMultiple_1"));
+    auto left = OwnEffect("Left"), right = OwnEffect("Right"), sucking = OwnEffect("Sucking");
+    auto view = Element<SpiderQueenSummonMultiple1UltaEffectView>([&](SpiderQueenSummonMultiple1UltaEffectView& v) {
+        v.trackedAbilityKey_ = "summon";
+        v.leftHandVfx_ = left;
+        v.rightHandVfx_ = right;
+        v.suckingVfx_ = sucking;
+        v.spawnVfxTemplate_ = Template("Battle/Effects/VfxHitSpark");
+        v.delaySpawnVfx_ = 0.3f;
+        v.audioClip_ = Group("Summon");
+    });
+    view->SetModel(queen);
+    state.SetState(AttackState::PreAttack);
+    RunFrames(3);
+    EXPECT_EQ(Plays("Summon"), 1u);
+    EXPECT_FALSE(Shown(left));
+    state.SetState(AttackState::PostAttack);
+    for (const auto& hand : {left, right, sucking}) EXPECT_TRUE(Shown(hand)) << hand->Node()->Name();
+
+    state.SummonedUnits = {&spiderling};
+    const float t = Platform::Time::GameTime();
+    state.SummonStarted();
+    RunUntil(t + 0.25f);
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 0);
+    RunUntil(t + 0.35f);
+    EXPECT_EQ(EffectPositions("VfxHitSpark"), (std::vector<Vector3>{{1, 0, 2}}));
+
+    // Disabled while a spawn waits: the hands hide and the spawn never comes.
+    state.SummonStarted();
+    view->SetEnabled(false);
+    for (const auto& hand : {left, right, sucking}) EXPECT_FALSE(Shown(hand)) << hand->Node()->Name();
+    const int32_t before = ActiveEffects("VfxHitSpark");
+    RunFrames(30);
+    EXPECT_LE(ActiveEffects("VfxHitSpark"), before);
+}
+
 }  // namespace
 }  // namespace Client::Tests

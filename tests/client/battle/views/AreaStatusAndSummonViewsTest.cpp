@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "ElementsFixture.h"
+#include "base/Exceptions.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AoeAttackReductionMachineState.h"
 #include "battle/combat/AoeDamageSuicideMachineState.h"
 #include "battle/combat/AuraBlessingMachineState.h"
+#include "battle/combat/FearMachineState.h"
+#include "battle/combat/SleepMachineState.h"
 #include "battle/combat/ExtraGoldMachineState.h"
 #include "battle/combat/MindControlMachineState.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
@@ -21,8 +24,12 @@
 #include "battle/combat/SunriseMachineState.h"
 #include "battle/combat/VortexMachineState.h"
 #include "battle/combat/WaterPuddlesMachineState.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/setup/Formation.h"
+#include "battle/world/Modifiers.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/UnitAnimator.h"
+#include "client/battle/views/UnitEffectComponents.h"
 #include "client/battle/views/UnitView.h"
 #include "config/battle/AbilityVortexConfig.h"
 #include "battle/world/BusEvents.h"
@@ -44,6 +51,8 @@
 #include "config/IConfigManager.h"
 #include "config/battle/AbilityAuraBlessingConfig.h"
 #include "config/battle/AbilityAoeDamageSuicideConfig.h"
+#include "config/battle/AbilityFearConfig.h"
+#include "config/battle/AbilitySleepConfig.h"
 #include "config/battle/AbilitySummonConfig.h"
 #include "config/battle/AbilityUndeadAoeAfterDeathConfig.h"
 #include "platform/Engine.h"
@@ -351,6 +360,101 @@ TEST_F(AreaStatusAndSummonViewsTest, MindControlRayGoesFromStartToIdleAndAnEarly
     EXPECT_FALSE(view->ActiveTarget());
 }
 
+TEST_F(AreaStatusAndSummonViewsTest, SandMageAreasStayListedUntilTheWarEndsAndGoBackOnce) {
+    auto& mage = Fighter();
+    auto row = std::make_shared<Model::Configs::AbilitySleepConfig>(*Configs()->AbilitySleepTable()->Item("dreamWeaver_sleep"));
+    row->SetAoeRadius(4.0f);
+    rows_.push_back(row);
+    auto& state = Special<Battle::SleepMachineState>(mage, "sleep", *row);
+    auto area = std::make_shared<Platform::NodeTemplate>();
+    area->Name = "SleepArea";
+    area->Components.push_back([] { return std::make_shared<SleepAttackVFX>(); });
+    auto view = Element<SandMageUltaEffectView>([&](SandMageUltaEffectView& v) {
+        v.trackedAbilityKey_ = "sleep";
+        v.sleepAreaVfx_ = area;
+        v.sleepAreaUniformScale_ = 0.5f;
+    });
+    view->SetModel(mage);
+    const auto shown = [&] {
+        int32_t count = 0;
+        for (const auto& a : view->Areas()) count += a->Node()->ActiveSelf() ? 1 : 0;
+        return count;
+    };
+    state.SleepAreaCenters = {F64Vec3(F64(1), F64::Zero, F64(1)), F64Vec3(F64(2), F64::Zero, F64(0)),
+                              F64Vec3(F64(0), F64::Zero, F64(3))};
+    state.SetState(AttackState::PostAttack);
+    ASSERT_EQ(view->Areas().size(), 3u);
+    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(view->Areas()[1]->Node()->GetTransform().Position(), Vector3(2, 0, 0));
+    EXPECT_EQ(view->Areas()[1]->Node()->GetTransform().LocalScale(), Vector3(2, 2, 2));
+
+    // The sleep over: the areas go back by themselves but stay listed until the war ends.
+    state.SleepAreaCenters.clear();
+    RunFrames(2);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(view->Areas().size(), 3u);
+    ServiceBus::Instance().Publish(Battle::EventWarManagerWarEnded());
+    EXPECT_TRUE(view->Areas().empty());
+    // None was returned twice: a new cast takes three distinct instances of the pool of 3.
+    state.SleepAreaCenters = {F64Vec3::Zero(), F64Vec3::Zero(), F64Vec3::Zero()};
+    state.SetState(AttackState::CoolDown);
+    state.SetState(AttackState::PostAttack);
+    ASSERT_EQ(view->Areas().size(), 3u);
+    EXPECT_NE(view->Areas()[0], view->Areas()[1]);
+    EXPECT_NE(view->Areas()[1], view->Areas()[2]);
+    EXPECT_NE(view->Areas()[0], view->Areas()[2]);
+
+}
+
+TEST_F(AreaStatusAndSummonViewsTest, FlyingMonsterSizesItsFearByTheRadiusAtEveryChangeAndMovesItsPivotForFlights) {
+    auto& monster = Fighter();
+    monster.Stats = Battle::UnownedStats(monster.Config->LevelStats().Item(1));
+    auto row = std::make_shared<Model::Configs::AbilityFearConfig>(*Configs()->AbilityFearTable()->Item("dreadWing_fear"));
+    row->SetFearRadius(3.0f);
+    rows_.push_back(row);
+    auto& state = Special<Battle::FearMachineState>(monster, "fear", *row);
+    auto view = Element<FlyingMonsterUltaVfxView>([&](FlyingMonsterUltaVfxView& v) {
+        v.trackedAbilityKey_ = "fear";
+        v.vfxTemplate_ = Template("Battle/Effects/VfxAttackSwing");
+        v.vfxUniformScaleValue_ = 0.5f;
+    });
+    view->SetModel(monster);
+    state.SetState(AttackState::PostAttack);
+    EXPECT_EQ(view->Vfx()->Node()->GetTransform().LocalScale(), Vector3(1.5f, 1.5f, 1.5f));
+    row->SetFearRadius(4.0f);
+    state.SetState(AttackState::CoolDown);
+    EXPECT_EQ(view->Vfx()->Node()->GetTransform().LocalScale(), Vector3(2, 2, 2));
+
+    // A fear view on a state of another kind fails its binding.
+    auto wrong = Element<FlyingMonsterUltaVfxView>([](FlyingMonsterUltaVfxView& v) { v.trackDefaultAttack_ = true; });
+    EXPECT_THROW(wrong->SetModel(monster), Ember::InvalidCastException);
+
+    auto& unitView = ViewOf(monster);
+    auto target = NewNode("Applied");
+    auto pivot = Element<FlyingMonsterAppliedEffectsPivotView>([&](FlyingMonsterAppliedEffectsPivotView& v) {
+        v.targetTransform_ = target;
+        v.unitAnimator_ = unitView.Animator();
+        // The footman's clips stand in for a monster's flight animations.
+        v.flyingAnimations_ = {"Run", "Victory"};
+        v.positionDefault_ = Vector3(0, 1, 0);
+        v.positionFlying_ = Vector3(0, 4, 1);
+    });
+    using T = Battle::CharacterAnimationType;
+    struct Case {
+        T animation;
+        Vector3 place;
+    };
+    for (const Case c : {Case{T::Run, {0, 4, 1}}, Case{T::Attack, {0, 1, 0}}, Case{T::Victory, {0, 4, 1}}, Case{T::Idle, {0, 1, 0}}}) {
+        SCOPED_TRACE(static_cast<int32_t>(c.animation));
+        unitView.Animator()->SetAnimation(monster, c.animation, 1.0f, 0.0f);
+        EXPECT_EQ(target.Get()->GetTransform().LocalPosition(), c.place);
+    }
+    // Disabled, it no longer follows the animator.
+    pivot->SetEnabled(false);
+    unitView.Animator()->SetAnimation(monster, T::Run, 2.0f, 0.0f);
+    EXPECT_EQ(target.Get()->GetTransform().LocalPosition(), Vector3(0, 1, 0));
+}
+
 // Summons
 
 class SummonViewsTest : public AreaStatusAndSummonViewsTest {
@@ -403,6 +507,65 @@ TEST_F(SummonViewsTest, UndeadWarriorShowsNothingWhenItsRealTimeDelayOutlastsThe
         state_->SetState(AttackState::CoolDown);
         view->SetEnabled(false);
     }
+}
+
+TEST_F(SummonViewsTest, ThePestilenceProjectileLandsWhenTheModelBringsTheSquadIn) {
+    auto view = Element<UndeadPestilenceUltaEffectView>([this](UndeadPestilenceUltaEffectView& v) {
+        v.trackedAbilityKey_ = "summon";
+        v.projectileVfxTemplate_ = Template("Battle/Effects/VfxArrowTrail");
+        v.summonVfxTemplate_ = Template("Battle/Effects/VfxDeathPuff");
+        v.percentsProjectileMode_ = 1.0f;
+    });
+    view->SetModel(*summoner_);
+    const float d = state_->Config().SummonDelay();
+    ASSERT_GT(d, 0.1f);
+    state_->SummonedUnits = std::vector<Battle::Unit*>{a_, b_};
+    const float t = Platform::Time::GameTime();
+    state_->SetState(AttackState::PostAttack);
+    RunUntil(t + d / 2);
+    const std::vector<Vector3> flying = EffectPositions("VfxArrowTrail");
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_NEAR(flying[0].x, 1.0f, 0.05f);  // half-way to the first summoned unit
+    RunUntil(t + d - 0.03f);
+    EXPECT_EQ(ActiveEffects("VfxDeathPuff"), 0);
+    RunUntil(t + d + 0.01f);
+    EXPECT_EQ(EffectPositions("VfxDeathPuff"), (std::vector<Vector3>{{2, 0, 0}}));
+}
+
+TEST_F(AreaStatusAndSummonViewsTest, UndeadShamanTimesItsEffectByTheStatesOwnDurationAndLetsAPendingOnePlay) {
+    auto& shaman = Fighter();
+    shaman.AspdModifiers.Add("slow", std::make_shared<Battle::MultiplyAspdModifier>(false, F64(3)));
+    auto pivot = NewNode("Staff");
+    pivot.Get()->GetTransform().SetPosition(Vector3(1, 2, 0));
+    auto view = Element<UndeadShamanEffectView>([&](UndeadShamanEffectView& v) {
+        v.trackDefaultAttack_ = true;
+        v.vfxTemplate_ = Template("Battle/Effects/VfxHitSpark");
+        v.pivot_ = pivot;
+        v.delayPercent_ = 0.5f;
+    });
+    view->SetModel(shaman);
+    const float delay = 0.5f * F64Convert::ToEngine(shaman.DefaultAttackState->AttackDuration());
+    const float t = Platform::Time::GameTime();
+    Move(shaman, AttackState::PreAttack);
+    RunUntil(t + delay / 2);
+    Move(shaman, AttackState::CoolDown);
+    Move(shaman, AttackState::PreAttack);
+    const float second = Platform::Time::GameTime();
+    RunUntil(t + delay - 0.03f);
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 0);
+    RunUntil(t + delay + 0.01f);
+    EXPECT_EQ(EffectPositions("VfxHitSpark"), (std::vector<Vector3>{{1, 2, 0}}));  // the first still plays
+    RunUntil(second + delay + 0.01f);
+    EXPECT_EQ(ActiveEffects("VfxHitSpark"), 2);
+
+    // Disabled, the pending call goes.
+    Move(shaman, AttackState::CoolDown);
+    Move(shaman, AttackState::PreAttack);
+    const float third = Platform::Time::GameTime();
+    view->SetEnabled(false);
+    const int32_t before = ActiveEffects("VfxHitSpark");
+    RunUntil(third + delay + 0.05f);
+    EXPECT_LE(ActiveEffects("VfxHitSpark"), before);
 }
 
 // Small views
