@@ -61,7 +61,7 @@ const Model::Configs::OfferSelectableHeroConfig* SelectableRow(const Meta::Manag
 }
 
 std::shared_ptr<const Platform::Sprite> LoadSprite(const Model::Configs::ResourceBundleSpriteConfig* row) {
-    auto sprites = ServiceLocator::Instance().GetInstance<BundlesSpriteService>();
+    auto sprites = FindService<BundlesSpriteService>(ServiceLocator::Instance());
     return sprites != nullptr ? sprites->LoadSprite(row) : nullptr;
 }
 
@@ -136,7 +136,7 @@ void UIPopupOfferLobbyHeroSelectionElement::SetMode(Mode mode) {
 
 void UIPopupOfferLobbyHeroSelectionElement::ShowHero(const std::string& heroKey) {
     shownHero_ = heroKey;
-    auto cards = ServiceLocator::Instance().GetInstance<Meta::Managers::CardsHelper>();
+    auto cards = FindService<Meta::Managers::CardsHelper>(ServiceLocator::Instance());
     const auto* hero = cards != nullptr ? cards->GetHeroConfig(heroKey) : nullptr;
     if (auto card = squadCard_.lock(); card != nullptr && hero != nullptr) card->SetContentSquad(hero, 0, 0);
 }
@@ -418,9 +418,13 @@ bool UIPopupAvailableHeroesForOfferSelect::SetContent(UISetupPopupAvailableHeroe
                            candidates.begin() + static_cast<std::ptrdiff_t>(end));
     }
     if (auto scroll = scroll_.lock()) {
+        // Only the lines the list hands a row show.
         std::vector<std::shared_ptr<Platform::Component>> views;
         for (const auto& line : lines_) {
-            if (auto shown = line.lock()) views.push_back(shown);
+            if (auto shown = line.lock()) {
+                shown->SetVisibility(false);
+                views.push_back(shown);
+            }
         }
         scroll->SetContent(
             views, static_cast<int32_t>(rows_.size()), 0,
@@ -585,7 +589,7 @@ void UIPopupOfferLobbyCurrencyContent::SetContent(const Model::Configs::Placemen
     const auto* caption = placement.WindowCaptionRef();
     SetText(headerCaption_, caption != nullptr ? caption->Value() : std::string());
     if (auto timer = timer_.lock()) {
-        auto clock = ServiceLocator::Instance().GetInstance<CloudTimeManager>();
+        auto clock = FindService<CloudTimeManager>(ServiceLocator::Instance());
         timer->SetContent(Localization::Get("caption_end_in"), clock != nullptr ? clock->DayStartAt(1) : 0);
     }
     if (auto element = left_.lock()) element->SetContent(placement.Offer1Ref());

@@ -79,7 +79,7 @@ std::vector<const Model::Configs::IConfig*> ActivePlacements() {
 }
 
 int64_t Now() {
-    auto clock = ServiceLocator::Instance().GetInstance<CloudTimeManager>();
+    auto clock = FindService<CloudTimeManager>(ServiceLocator::Instance());
     return clock != nullptr ? clock->Timestamp() : 0;
 }
 
