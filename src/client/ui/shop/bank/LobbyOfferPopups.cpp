@@ -497,6 +497,8 @@ void UIPopupOfferLobbyCurrencyElement::SetContent(const Model::Configs::OfferLob
     config_ = offerConfig;
     offer_ = nullptr;
     source_ = nullptr;
+    // A placement with a single pack leaves the other place empty.
+    SetVisibility(config_ != nullptr);
     if (config_ == nullptr) return;
     if (auto offers = FindService<Meta::Managers::IOfferService>(ServiceLocator::Instance())) {
         auto offer = offers->GetOffer(config_->Key());
