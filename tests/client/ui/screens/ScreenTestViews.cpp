@@ -5,8 +5,8 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
-#include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
-#include "client/ui/shop/subscription/SubscriptionWindows.h"
+#include "client/ui/shop/premium/BankPremiumCampaignPanels.h"
+#include "client/ui/shop/subscription/BankSubscriptionPanels.h"
 #include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -67,8 +67,9 @@ void RegisterScreenTestViews() {
     Client::RegisterGloryRoadWindowTypes();
     Client::RegisterReminderTypes();
     Client::RegisterShopAssetTypes();
-    Client::RegisterSubscriptionTypes();
-    Client::RegisterPremiumCampaignTypes();
+    // The shop's own panels only: the windows they open stay unregistered here.
+    Client::RegisterBankSubscriptionPanelTypes();
+    Client::RegisterBankPremiumCampaignPanelTypes();
     Client::RegisterBankTypes();
     Client::RegisterPassiveRewardTypes();
     // The lobby menu's mail button opens the real inbox, its profile the clan screens' own popup.
