@@ -221,6 +221,27 @@ TEST_F(BankWindowTest, AnOfferWithoutACardKindEndsTheRefresh) {
     }
 }
 
+TEST_F(BankWindowTest, ACampaignTaskSetWithoutTasksIsADataErrorInBothWindows) {
+    meta_->Fixture().SetTable("premiumCampaignTask", "{}");
+    meta_->AddOffer("premium_campaign_first_set");
+    Activate({"gems_1"});
+    auto window = Open();
+    Activate({"premium_campaign_widget", "gems_1"});
+    try {
+        window->RefreshContent(true);
+        FAIL() << "no error";
+    } catch (const Ember::GameDesignException& e) {
+        EXPECT_NE(std::string(e.what()).find("task set premium_campaign_1"), std::string::npos) << e.what();
+    }
+    // The mini shop's opening fails the same way, and the failure is logged.
+    const size_t before = Console().size();
+    OpenMini(Alias().Hard());
+    const auto lines = Console();
+    bool logged = false;
+    for (size_t i = before; i < lines.size(); ++i) logged |= lines[i].find("task set premium_campaign_1") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(BankWindowTest, TheDailyOfferShowsTheSpecialBlock) {
     meta_->AddOffer("bank_daily_bundle");
     auto window = Open();
