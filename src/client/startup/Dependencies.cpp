@@ -180,7 +180,11 @@
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
+#include "client/ui/shop/bank/LobbyOfferPopups.h"
+#include "config/economy/PlacementOfferLobbyCurrencyConfig.h"
+#include "config/economy/PlacementOfferLobbySelectableHeroConfig.h"
 #include "meta/composition/Dependencies.h"
+#include "services/MetaUIClickAction.h"
 #include "meta/core/ISettingsLookup.h"
 
 namespace Client::Entry {
@@ -937,12 +941,25 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
     return rows;
 }
 
+// A lobby widget of the placement opens its popup with the placement.
+template <class TRow, class TPopup, class TSetup>
+void LobbyOfferClick(IServiceLocator& locator) {
+    locator.Register<Meta::Utils::MetaUIClickAction<TRow>>(
+        std::make_shared<Meta::Utils::MetaUIClickAction<TRow>>([](const TRow& placement) {
+            UIManager::Instance()->ActivatePopup<TPopup>(std::make_shared<TSetup>(&placement));
+        }));
+}
+
 const RegistrationTable& MetaOfferUIClickDependencies::Rows() {
     static const RegistrationTable rows{
         {"PlacementLobbyOfferHeroGiftConfig", Pending},
-        {"PlacementOfferLobbyCurrencyConfig", Pending},
+        {"PlacementOfferLobbyCurrencyConfig",
+         &LobbyOfferClick<Model::Configs::PlacementOfferLobbyCurrencyConfig, UIPopupOfferLobbyCurrency,
+                          UISetupPopupOfferLobbyCurrency>},
         {"PlacementOfferLobbyHeroConfig", Pending},
-        {"PlacementOfferLobbySelectableHeroConfig", Pending},
+        {"PlacementOfferLobbySelectableHeroConfig",
+         &LobbyOfferClick<Model::Configs::PlacementOfferLobbySelectableHeroConfig, UIPopupOfferLobbyHeroSelection,
+                          UISetupPopupOfferLobbyHeroSelection>},
         {"PlacementOfferLobbyTroopsConfig", Pending},
         {"PlacementOfferPremiumCampaignConfig", Pending},
     };

@@ -13,7 +13,6 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
-#include "support/StandInShopWindow.h"
 #include "support/TextFile.h"
 
 namespace Ember {
@@ -64,7 +63,6 @@ TEST(HomePageRunTest, TheLobbyEndsOnTheHomePageWithItsButtonsStagesWidgetsAndBad
 }
 
 TEST(HomePageRunTest, ThreeTapsOnTheHomeTabOpenTheShopOnce) {
-    TestSupport::RegisterStandInShopWindow();
     const LobbyRunResult run = RunLobby(fs::path(EMBER_SOURCE_DIR) / "data/scenarios/home_shop_shortcut.jsonl");
     EXPECT_EQ(Count(run.Printed, std::regex(R"(\[\d+\] ui: open UIWindowBank)")), 1u) << run.Printed;
 }

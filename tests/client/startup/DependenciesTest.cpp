@@ -135,7 +135,10 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
                                                "Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
     calls.clear();
     Entry::MetaOfferUIClickDependencies::Register(locator);
-    EXPECT_TRUE(calls.empty());
+    // Only the built click actions register.
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyCurrencyConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbySelectableHeroConfig>"}));
     int debugLines = 0;
     for (const auto& line : engine->ConsoleLines()) {
         if (line.Text.find("PlacementOfferPremiumCampaignConfig is not built yet") != std::string::npos) ++debugLines;

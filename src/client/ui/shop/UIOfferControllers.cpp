@@ -100,6 +100,12 @@ OfferTransactionSourceButton::OfferTransactionSourceButton(
       settings_(std::move(settings)),
       analyticsContent_(std::move(analyticsContent)) {}
 
+OfferTransactionSourceButton::OfferTransactionSourceButton(
+    OfferPtr offer, Shop::TransactionSettings settings, std::shared_ptr<const OfferAnalyticsContent> sharedAnalyticsContent)
+    : offer_(std::move(offer)),
+      settings_(std::move(settings)),
+      sharedAnalyticsContent_(std::move(sharedAnalyticsContent)) {}
+
 OfferTransactionSourceButton::~OfferTransactionSourceButton() = default;
 
 bool OfferTransactionSourceButton::IsMyTransaction(const Shop::ITransaction& transaction) const {
@@ -116,6 +122,10 @@ void OfferTransactionSourceButton::RunTransaction() {
                              {"screen", analytics->GetCurrentScreenForAnalytics()}};
     if (analyticsContent_) {
         for (const auto& [name, value] : *analyticsContent_)
+            payload.TryAdd(name, value);
+    }
+    if (sharedAnalyticsContent_) {
+        for (const auto& [name, value] : *sharedAnalyticsContent_)
             payload.TryAdd(name, value);
     }
     analytics->TrackEvent("offer_button_purchase", std::move(payload));

@@ -63,6 +63,9 @@ class OfferTransactionSourceButton final : public Shop::ITransactionSource {
 public:
     OfferTransactionSourceButton(OfferPtr offer, Shop::TransactionSettings settings,
                                  std::optional<OfferAnalyticsContent> analyticsContent = std::nullopt);
+    // Reads the parameters when the purchase starts, so a popup can fill them in after.
+    OfferTransactionSourceButton(OfferPtr offer, Shop::TransactionSettings settings,
+                                 std::shared_ptr<const OfferAnalyticsContent> sharedAnalyticsContent);
     ~OfferTransactionSourceButton() override;
 
     bool IsMyTransaction(const Shop::ITransaction& transaction) const override;
@@ -77,6 +80,7 @@ private:
     OfferPtr offer_;
     Shop::TransactionSettings settings_;
     std::optional<OfferAnalyticsContent> analyticsContent_;
+    std::shared_ptr<const OfferAnalyticsContent> sharedAnalyticsContent_;
     Shop::TransactionPtr pending_;
 };
 

@@ -42,6 +42,8 @@ public:
     UISetupWindowBankMini(const Model::Configs::CurrencyConfig* currency,
                           std::optional<AnalyticsOverlayMetadata> analyticsMetadata)
         : AbstractUISetup(std::move(analyticsMetadata)), Currency(currency) {}
+    // What an opening by name gets; the window refuses it without a currency.
+    UISetupWindowBankMini() : UISetupWindowBankMini(nullptr, std::nullopt) {}
     ~UISetupWindowBankMini() override;
     std::string_view TypeName() const override { return "UISetupWindowBankMini"; }
 
@@ -53,6 +55,8 @@ public:
     UISetupWindowBank(const Model::Configs::CurrencyConfig* scrollToCurrency,
                       std::optional<AnalyticsOverlayMetadata> analyticsMetadata)
         : AbstractUISetup(std::move(analyticsMetadata)), ScrollToCurrency(scrollToCurrency) {}
+    // What an opening by name gets: no section to scroll to.
+    UISetupWindowBank() : UISetupWindowBank(nullptr, std::nullopt) {}
     ~UISetupWindowBank() override;
     std::string_view TypeName() const override { return "UISetupWindowBank"; }
 

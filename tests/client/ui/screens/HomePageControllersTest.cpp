@@ -216,7 +216,8 @@ TEST_F(HomePageControllersTest, RepeatedHomeTapsOpenTheShopOnTheThirdTapAfterASw
         Open();
         opened.push_back(BankWindows());
     }
-    EXPECT_EQ(opened, (std::vector<size_t>{0, 0, 1, 1, 2}));
+    // The shop is persistent: the fifth tap opens the same window again.
+    EXPECT_EQ(opened, (std::vector<size_t>{0, 0, 1, 1, 1}));
     auto bank = Client::UIManager::Instance()->FindWindow<UIWindowBank>();
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->Setup()->AnalyticsMetadata->Source, "button_home");

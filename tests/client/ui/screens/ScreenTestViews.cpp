@@ -3,6 +3,10 @@
 #include "client/ui/clans/ClanScreenTypes.h"
 #include "client/ui/clans/mail/MailScreenTypes.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIReminder.h"
+#include "client/ui/shop/UniversalPurchaseButtonCreator.h"
+#include "client/ui/shop/premium/BankPremiumCampaignPanels.h"
+#include "client/ui/shop/subscription/BankSubscriptionPanels.h"
 #include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -61,7 +65,12 @@ void RegisterScreenTestViews() {
     Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     // The real glory road window.
     Client::RegisterGloryRoadWindowTypes();
-    TestSupport::RegisterStandInShopWindow();
+    Client::RegisterReminderTypes();
+    Client::RegisterShopAssetTypes();
+    // The shop's own panels only: the windows they open stay unregistered here.
+    Client::RegisterBankSubscriptionPanelTypes();
+    Client::RegisterBankPremiumCampaignPanelTypes();
+    Client::RegisterBankTypes();
     Client::RegisterPassiveRewardTypes();
     // The lobby menu's mail button opens the real inbox, its profile the clan screens' own popup.
     Client::RegisterMailScreenTypes();

@@ -13,7 +13,7 @@
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/framework/AbstractPage.h"
 #include "platform/resources/SerializedMembers.h"
-#include "support/StandInShopWindow.h"
+#include "client/ui/shop/bank/UIWindowBank.h"
 
 namespace ScreenTests {
 
@@ -89,8 +89,8 @@ public:
     static const Platform::SerializedMembers<UIPopupTestOther>& Serialized();
 };
 
-// The shop window the home page opens; its passive-reward popup is the real one.
-using TestSupport::UIWindowBank;
+// The shop window the home page opens and its passive-reward popup are the real ones.
+using Client::UIWindowBank;
 
 void RegisterScreenTestViews();
 

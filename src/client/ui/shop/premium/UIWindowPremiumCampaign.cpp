@@ -69,7 +69,8 @@ int32_t MaxLevelOf(const Model::Configs::OfferPremiumCampaignConfig& offer) {
         }
     }
     if (!highest) {
-        throw Ember::GameDesignException(Ember::Format("Premium campaign offer {0} has a task set without tasks", offer.Key()));
+        throw Ember::GameDesignException(Ember::Format("Premium campaign task set {0} of offer {1} has no tasks",
+                                                       offer.PremiumCampaignTaskSetId().value_or(std::string()), offer.Key()));
     }
     return *highest;
 }
