@@ -114,6 +114,11 @@ struct UISetupPopupBuyCards : AbstractUISetup {
 
 inline constexpr std::string_view UIPopupBuyCardsTypeName = "Client.UIPopupBuyCards";
 
+// The card window's setup, which no window takes.
+struct UISetupWindowCards : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupWindowCards"; }
+};
+
 // The campaign chest list, in the shop's folder and opened by its registered name.
 struct UISetupPopupBoxList : AbstractUISetup {
     std::string_view TypeName() const override { return "UISetupPopupBoxList"; }
@@ -129,4 +134,5 @@ EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalS
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UISetupPopupLuckyCard, "Client.UISetupPopupLuckyCard")
 EMBER_TYPE_NAME(Client::UISetupPopupBuyCards, "Client.UISetupPopupBuyCards")
+EMBER_TYPE_NAME(Client::UISetupWindowCards, "Client.UISetupWindowCards")
 EMBER_TYPE_NAME(Client::UISetupPopupBoxList, "Client.UISetupPopupBoxList")

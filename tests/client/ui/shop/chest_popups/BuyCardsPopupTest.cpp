@@ -28,6 +28,8 @@
 #include "config/economy/CardChestSequenceConfig.h"
 #include "config/economy/CurrencyConfig.h"
 #include "config/economy/LuckyChestSequenceConfig.h"
+#include "config/economy/TroopChestConfig.h"
+#include "meta/economy/BoxesRewardController.h"
 #include "meta/economy/LuckyChestService.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/ResourceTypes.h"
@@ -112,8 +114,12 @@ TEST_F(BuyCardsPopupTest, TheSavedCardIsCurrentWithItsPriceAndChancesAndIsSavedA
     EXPECT_FALSE(Shown(*popup->Cards()[0]->Node(), "Stars/Star1"));
     EXPECT_EQ(Count("CardChestServiceSetCurrentCardCommand"), 1u);
     EXPECT_EQ(Section<Meta::Managers::SaveData::Boxes::CardChestManagerSaveData>().UICardIndex, 1);
-    // The first rarity of the grand chest shows with its chance; unused views are hidden.
-    EXPECT_TRUE(Shown(*popup->Node(), "Rarities/Rarity0"));
+    // The grand chest's rarities fill the first views; the views left over are hidden.
+    const auto analysis = Get<Meta::Managers::BoxesRewardController>().Analyze(
+        *config_->TroopChestTable()->Item("troop_chest_grand"));
+    for (size_t j = 0; j < 4; ++j) {
+        EXPECT_EQ(Shown(*popup->Node(), "Rarities/Rarity" + std::to_string(j)), j < analysis.Probabilities.size()) << j;
+    }
     EXPECT_NE(Text(*popup->Node(), "Rarities/Rarity0/Chance").find('%'), std::string::npos);
     EXPECT_EQ(Text(*popup->Node(), "Rarities/Rarity0/Rarity").back(), ':');
     EXPECT_EQ(Text(*popup->Node(), "LuckyPoints/Text"), "0/" + std::to_string(LuckyPrice()));
