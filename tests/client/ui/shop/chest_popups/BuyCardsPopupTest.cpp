@@ -140,7 +140,8 @@ TEST_F(BuyCardsPopupTest, ASavedIndexOutsideTheOfferLeavesNoCardUntilASwipe) {
     EXPECT_EQ(Count("CardChestOpenCommand"), 0u);
     EXPECT_EQ(Count("CardChestServiceSetCurrentCardCommand"), 0u);
     ASSERT_NE(UIManager::Instance()->FindPopup<UIPopupBuyCards>(), nullptr);
-    popup->SwipesController()->SetCurrentElement(0, true);
+    // A swipe to the next card from nowhere makes the first card current.
+    popup->SwipesController()->MoveRight();
     ASSERT_NE(popup->CurrentStep(), nullptr);
     EXPECT_EQ(popup->CurrentStep()->Key(), "card_chest_bronze_0");
 }
