@@ -44,6 +44,7 @@
 #include "client/ui/shop/pass_offers/PassOfferPopups.h"
 #include "client/ui/shop/UIPopupLuckyCard.h"
 #include "client/ui/shop/UIPopupBoxList.h"
+#include "client/ui/shop/UIPopupBuyCards.h"
 #include "client/ui/shop/promo/UIPopupPromoCode.h"
 #include "client/ui/shop/subscription/SubscriptionWindows.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
@@ -90,6 +91,7 @@ void RegisterAssetTypes() {
     RegisterPassOfferTypes();
     RegisterLuckyCardTypes();
     RegisterBoxListTypes();
+    RegisterBuyCardsTypes();
     RegisterPromoCodeTypes();
     RegisterSubscriptionTypes();
     RegisterPassiveRewardTypes();

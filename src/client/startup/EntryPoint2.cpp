@@ -8,6 +8,7 @@
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/startup/managers/GachaManager.h"
+#include "client/startup/managers/GachaManagerBuyCard.h"
 
 #include <memory>
 #include <utility>
@@ -283,12 +284,15 @@ void EntryPoint2::OnCreate() {
     Platform::Engine::Current()->DontDestroyOnLoad(*Node());
     InitializeManagers();
     SetUpdates();
-    // The card-draw scene listens from the lobby on and is kept across scene loads, so the first
-    // granted drop already finds it. Programs that register no card-draw types (the battle
-    // harnesses) start without it.
+    // The card-draw scenes listen from the lobby on and are kept across scene loads, so the first
+    // granted drop or bought card already finds them. Programs that register no card-draw types
+    // (the battle harnesses) start without them.
     if (Platform::ResourceTypes::Find(Ember::TypeName<GachaManager>()) == nullptr) return;
     try {
         GachaManager::Instance();
+        if (Platform::ResourceTypes::Find(Ember::TypeName<GachaManagerBuyCard>()) != nullptr) {
+            GachaManagerBuyCard::Instance();
+        }
     } catch (...) {
         Platform::Engine::Current()->LogError(Ember::ExceptionText(std::current_exception()));
     }

@@ -216,17 +216,22 @@ std::shared_ptr<const AudioClipSettings> AudioManager::MusicSettings(AudioID id)
 void AudioManager::PlaySFX(const std::shared_ptr<const Platform::Clip>& clip, float delay) {
     if (!clip) return;
     if (IsZero(delay)) {
-        if (sfxSource_) sfxSource_->PlayOneShot(clip);
+        PlayOneShotSFX(clip);
         return;
     }
     std::weak_ptr<AudioManager> self = weak_from_this();
     CentralizedTimerService::Instance()->RegisterDelayed(
         delay,
         [self, clip] {
-            auto manager = self.lock();
-            if (manager && manager->sfxSource_) manager->sfxSource_->PlayOneShot(clip);
+            if (auto manager = self.lock()) manager->PlayOneShotSFX(clip);
         },
         std::string(), true);
+}
+
+void AudioManager::PlayOneShotSFX(const std::shared_ptr<const Platform::Clip>& clip) {
+    if (!sfxSource_) return;
+    Platform::Trace::Write("audio", "sfx " + clip->Name);
+    sfxSource_->PlayOneShot(clip);
 }
 
 void AudioManager::PlaySFX(const std::shared_ptr<const AudioClipsGroup>& group, float delay) {

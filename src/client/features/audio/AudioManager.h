@@ -106,6 +106,7 @@ public:
     int32_t SfxSourcesFree() const;
 
 private:
+    void PlayOneShotSFX(const std::shared_ptr<const Platform::Clip>& clip);
     using SourcePool = ComponentObjectPool<Platform::AudioSource>;
 
     void StartGroup(const std::shared_ptr<const AudioClipsGroup>& group, float delay, const std::string& loopId,

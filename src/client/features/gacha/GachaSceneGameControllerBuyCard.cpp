@@ -1,6 +1,7 @@
 #include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/ExceptionText.h"
 #include "client/config/settings/GachaInfo.h"
@@ -14,6 +15,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 
@@ -81,9 +83,11 @@ void GachaSceneDefinitionBuyCard::Clear() {
 
 void GachaSceneDefinitionBuyCard::PlayCardTimeline(int32_t stars) {
     std::weak_ptr<Platform::PlayableDirector> star;
+    int32_t starIndex = -1;
     if (!StarsTimelines.empty()) {
         const auto count = static_cast<int32_t>(StarsTimelines.size());
-        star = StarsTimelines[static_cast<size_t>(std::clamp(std::min(stars, count), 1, count) - 1)];
+        starIndex = std::clamp(std::min(stars, count), 1, count) - 1;
+        star = StarsTimelines[static_cast<size_t>(starIndex)];
     }
     const auto director = star.lock();
     const float starLength = director ? static_cast<float>(director->Duration()) : 0.0f;
@@ -91,7 +95,10 @@ void GachaSceneDefinitionBuyCard::PlayCardTimeline(int32_t stars) {
     sequence_ = Platform::Tween::Sequence();
     sequence_.AppendCallback([this] { Replay(OpenCardTimeline); });
     sequence_.AppendInterval(StarsDelay);
-    sequence_.AppendCallback([star] { Replay(star); });
+    sequence_.AppendCallback([star, starIndex] {
+        if (starIndex >= 0) Platform::Trace::Write("gacha", "star timeline " + std::to_string(starIndex + 1) + " plays");
+        Replay(star);
+    });
     sequence_.AppendInterval(starLength);
     sequence_.AppendCallback([this] { OnTimelineCompleted.Raise(); });
     if (rarity_ != nullptr && rarity_->CardSound) ISfxClipPlayer::Current()->PlaySFX(rarity_->CardSound, 0.0f);

@@ -30,6 +30,7 @@ class UICardBought;
 
 class GachaManagerBuyCard final : public SceneSingleton<GachaManagerBuyCard> {
 public:
+    static constexpr SceneSingletonResourcePath ResourcePathMarker{"Gacha/GachaManagerBuyCard"};
     // The canvas comes back under this timer id.
     static constexpr const char* CanvasTimerId = "GachaManagerBuyCard.CanvasActivation";
 

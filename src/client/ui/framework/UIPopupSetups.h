@@ -104,12 +104,20 @@ struct UISetupPopupLuckyCard : AbstractUISetup {
 
 inline constexpr std::string_view UIPopupLuckyCardTypeName = "Client.UIPopupLuckyCard";
 
-// The choice among the card chests the player may buy; a marker until its view lands.
-struct UISetupPopupBuyCards {
-    std::vector<Model::Configs::CardChestConfig*> Chests;
+// The choice among the card chests the player may buy, in the shop's folder and opened by its
+// registered name.
+struct UISetupPopupBuyCards : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupPopupBuyCards"; }
+
+    std::vector<Model::Configs::CardChestConfig*> CardChestConfigs;
 };
 
-class UIPopupBuyCards {};
+inline constexpr std::string_view UIPopupBuyCardsTypeName = "Client.UIPopupBuyCards";
+
+// The card window's setup, which no window takes.
+struct UISetupWindowCards : AbstractUISetup {
+    std::string_view TypeName() const override { return "UISetupWindowCards"; }
+};
 
 // The campaign chest list, in the shop's folder and opened by its registered name.
 struct UISetupPopupBoxList : AbstractUISetup {
@@ -125,5 +133,6 @@ EMBER_TYPE_NAME(Client::UISetupPopupDesync, "Client.UISetupPopupDesync")
 EMBER_TYPE_NAME(Client::UISetupWaitJournalSyncPopup, "Client.UISetupWaitJournalSyncPopup")
 EMBER_TYPE_NAME(Client::UISetupPopupMessage, "Client.UISetupPopupMessage")
 EMBER_TYPE_NAME(Client::UISetupPopupLuckyCard, "Client.UISetupPopupLuckyCard")
-EMBER_TYPE_NAME(Client::UIPopupBuyCards, "Client.UIPopupBuyCards")
+EMBER_TYPE_NAME(Client::UISetupPopupBuyCards, "Client.UISetupPopupBuyCards")
+EMBER_TYPE_NAME(Client::UISetupWindowCards, "Client.UISetupWindowCards")
 EMBER_TYPE_NAME(Client::UISetupPopupBoxList, "Client.UISetupPopupBoxList")

@@ -226,9 +226,9 @@ void UIWidgetBattleBuyCards::OnBuyClicked() {
                                                      Meta::CommandProcessor::Commands::LuckyChest::LuckyChestOpenCommand());
             return;
         case TapAction::ChooseChest: {
-            UISetupPopupBuyCards setup;
-            for (const auto& offer : state.Chests) setup.Chests.push_back(offer.Chest);
-            UIManager::Instance()->ActivatePopup<UIPopupBuyCards>(std::move(setup));
+            auto setup = std::make_shared<UISetupPopupBuyCards>();
+            for (const auto& offer : state.Chests) setup->CardChestConfigs.push_back(offer.Chest);
+            UIManager::Instance()->ActivatePopupByName(UIPopupBuyCardsTypeName, std::move(setup));
             return;
         }
         case TapAction::NothingToBuy:

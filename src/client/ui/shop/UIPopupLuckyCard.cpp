@@ -9,13 +9,18 @@
 #include "client/config/settings/SettingsEnums.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/LogManager.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/UnitPresentationSettings.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
+#include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/battle/TroopsConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "config/economy/AliasConfig.h"
 #include "config/economy/CurrencyConfig.h"
@@ -26,6 +31,7 @@
 #include "platform/resources/ResourceTypes.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "records/economy/EconomyCommands.h"
 #include "services/economy/IPlayerWalletManager.h"
@@ -50,7 +56,8 @@ void KillTimer(const std::string& key) { Platform::Tween::Kill(Platform::TweenId
 
 // ---- one card
 
-UICardShopSelectable::UICardShopSelectable() = default;
+// Its frame update puts the troop's face on the 3D card once the icon has loaded.
+UICardShopSelectable::UICardShopSelectable() : UIBase(Platform::ComponentUpdates::Update) {}
 UICardShopSelectable::~UICardShopSelectable() = default;
 
 void UICardShopSelectable::Initialize() {
@@ -83,13 +90,67 @@ void UICardShopSelectable::SetContent(int32_t index, int32_t option,
     option_ = option;
     troopsLevelConfig_ = troopsLevelConfig;
     clickCallback_ = std::move(clickCallback);
+    SetUpCard3D();
     SetPrice(price);
+    if (auto gacha = gacha_.lock()) {
+        gacha->Clear();
+        gacha->SetCardVisible();
+    }
     if (Platform::SceneNode* card = card_.Get()) {
         card->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         NodeActivation::SetActive(card, true);
     }
     NodeActivation::SetActive(buttons_, false);
     StartReveal();
+}
+
+void UICardShopSelectable::SetUpCard3D() {
+    auto gacha = gacha_.lock();
+    const auto* troop = troopsLevelConfig_ != nullptr ? troopsLevelConfig_->TroopIdRef() : nullptr;
+    if (gacha == nullptr || troop == nullptr) return;
+    auto& resolver = TroopsInfoResolver::Instance();
+    const Rarity* rarity = resolver.GetRarity(*troop);
+    static const GradientSettings noGradient{};
+    gacha->SetCardContent(nullptr, resolver.GetLocalizedName(*troop), rarity != nullptr ? rarity->GachaCardBackMaterial : nullptr,
+                          rarity != nullptr ? rarity->GradientBackgroundColor : noGradient, rarity,
+                          troopsLevelConfig_->Level());
+    // The face follows once its icon has loaded (see Update).
+    iconTask_ = resolver.GetIconAsync(troop);
+    const auto engine = Platform::Engine::Current();
+    const std::pair<std::weak_ptr<ResourceObjectCameraFollower>, std::weak_ptr<Platform::RawImage>> views[] = {
+        {followerCard_, rawImageCard_}, {followerStars_, rawImageStars_}};
+    for (const auto& [weakFollower, weakImage] : views) {
+        auto follower = weakFollower.lock();
+        if (follower == nullptr || gacha->Node() == nullptr) continue;
+        follower->SetContent(*gacha->Node());
+        if (auto image = weakImage.lock()) image->SetRenderTexture(follower->GetRenderTexture());
+    }
+    // Each card's stage stands apart in world space, so the cameras see one card each.
+    if (Platform::SceneNode* stage = target_.Get()) {
+        engine->SetParent(*stage, nullptr, true);
+        const float at = Distance * static_cast<float>(index_);
+        stage->GetTransform().SetPosition({at, at, at});
+    }
+    Update();
+}
+
+void UICardShopSelectable::Update() {
+    if (!iconTask_ || !iconTask_->IsCompleted()) return;
+    auto gacha = gacha_.lock();
+    if (gacha != nullptr && iconTask_->IsCompletedSuccessfully() && gacha->CardFaceImage.lock() != nullptr) {
+        gacha->CardFaceImage.lock()->SetSprite(iconTask_->Result());
+    }
+    iconTask_.reset();
+}
+
+void UICardShopSelectable::OnDestroy() {
+    KillReveal();
+    // The stage left the view's tree, so it goes with the view by hand.
+    for (const auto& weakFollower : {followerCard_, followerStars_}) {
+        if (auto follower = weakFollower.lock()) follower->Release(false);
+    }
+    if (Platform::SceneNode* stage = target_.Get()) Platform::Engine::Current()->Destroy(*stage);
+    UIBase::OnDestroy();
 }
 
 void UICardShopSelectable::StartReveal() {
@@ -102,6 +163,9 @@ void UICardShopSelectable::StartReveal() {
         first,
         [this, second, buttonsKey] {
             revealStarted_ = true;
+            if (auto gacha = gacha_.lock(); gacha && troopsLevelConfig_ != nullptr) {
+                gacha->PlayCardTimeline(troopsLevelConfig_->Level());
+            }
             const auto show = [this] { NodeActivation::SetActive(buttons_, true); };
             if (second <= 0.0f) {
                 show();
@@ -330,7 +394,14 @@ void UIPopupLuckyCard::OnCardClick(UICardShopSelectable& card) {
 const Platform::SerializedMembers<UICardShopSelectable>& UICardShopSelectable::Serialized() {
     using T = UICardShopSelectable;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::card_>("_card"), M::Member<&T::timeForButtons_>("_timeForButtons"),
+    static const M members{M::Member<&T::card_>("_card"),
+                           M::Member<&T::rawImageCard_>("_rawImageCard"),
+                           M::Member<&T::rawImageStars_>("_rawImageStars"),
+                           M::Member<&T::followerCard_>("_followerCard"),
+                           M::Member<&T::followerStars_>("_followerStars"),
+                           M::Member<&T::target_>("_target"),
+                           M::Member<&T::gacha_>("_gacha"),
+                           M::Member<&T::timeForButtons_>("_timeForButtons"),
                            M::Member<&T::timeInterval_>("_timeInterval"), M::Member<&T::buttons_>("_buttons"),
                            M::Member<&T::claimButton_>("_claimButton"), M::Member<&T::buyButton_>("_buyButton")};
     return members;
@@ -353,6 +424,8 @@ const Platform::SerializedMembers<UIPopupLuckyCard>& UIPopupLuckyCard::Serialize
 void RegisterLuckyCardTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The card's 3D presentation is part of its template.
+        RegisterGachaTypes();
         Platform::ResourceTypes::Register<UICardShopSelectable>();
         Platform::ResourceTypes::Register<UIPopupLuckyCard>();
         UIManager::RegisterOverlayClass<UIPopupLuckyCard>();

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/TypeName.h"
+#include "client/core/Task.h"
 #include "client/ui/framework/UIBase.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "client/ui/framework/UIWindowBase.h"
@@ -21,11 +23,15 @@ class TroopsLevelConfig;
 }
 namespace Platform {
 class NodeTemplate;
+class RawImage;
 class RectTransform;
+class Sprite;
 }  // namespace Platform
 
 namespace Client {
 
+class GachaSceneDefinitionBuyCard;
+class ResourceObjectCameraFollower;
 class UIButton;
 class UIButtonCurrencyPrice;
 
@@ -53,19 +59,31 @@ public:
     const Model::Configs::CurrencyPrice& Price() const { return price_; }
     // The reveal's two steps, for the timing they follow.
     bool IsRevealStarted() const { return revealStarted_; }
+    // The card's 3D stage, placed apart from the others in world space.
+    Platform::SceneNode* Stage() const { return target_.Get(); }
     bool AreButtonsShown() const;
     static const Platform::SerializedMembers<UICardShopSelectable>& Serialized();
 
 protected:
     void Initialize() override;
     void TearDown() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    void SetUpCard3D();
     void StartReveal();
     void KillReveal();
     std::string TimerKey(const char* step) const;
 
     Platform::NodeHandle card_;
+    std::weak_ptr<Platform::RawImage> rawImageCard_;
+    std::weak_ptr<Platform::RawImage> rawImageStars_;
+    std::weak_ptr<ResourceObjectCameraFollower> followerCard_;
+    std::weak_ptr<ResourceObjectCameraFollower> followerStars_;
+    Platform::NodeHandle target_;
+    std::weak_ptr<GachaSceneDefinitionBuyCard> gacha_;
+    std::optional<Tasks::Task<std::shared_ptr<const Platform::Sprite>>> iconTask_;
     float timeForButtons_ = 1.0f;
     float timeInterval_ = 0.5f;
     Platform::NodeHandle buttons_;

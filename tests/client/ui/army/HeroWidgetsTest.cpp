@@ -1,10 +1,15 @@
 // The hero widgets over the device's meta: the level bar's default source over the saved hero,
-// the header's rarity look, and the light switch of the model's stage.
+// the header's rarity look, the light switch of the model's stage, and the bundled showcase
+// models' sound sets.
 
 #include <gtest/gtest.h>
 
 #include "HeroScreensFixture.h"
+#include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/UnitPresentationSettings.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/ui/army/HeroWidgets.h"
+#include "config/IConfigManager.h"
 #include "config/battle/HeroConfig.h"
 #include "meta/army/HeroesManager.h"
 #include "platform/Engine.h"
@@ -62,6 +67,26 @@ TEST_F(HeroWidgetsTest, TheLightSwitchTurnsOffOnlyOtherActiveLightsAndRestoresEx
     EXPECT_FALSE(off.ActiveSelf()) << "a light that was off stays off";
     EXPECT_TRUE(switcher->SwitchedOff().empty());
     for (auto* node : {&own, &other, &off, &stage}) engine.Destroy(*node);
+}
+
+TEST_F(HeroWidgetsTest, TheBundledShowcaseModelsPlayTheirHerosSoundSet) {
+    auto& engine = Engine();
+    for (const char* hero : {"ember_knight", "ash_mage", "tide_caller"}) {
+        const auto original = Get<Client::BundlesTemplateService>().LoadSceneNode(
+            config_->ResourceBundleTemplateTable()->Item(std::string("showcase_") + hero));
+        ASSERT_NE(original, nullptr) << hero;
+        auto& model = engine.Instantiate(*original);
+        auto player = model.GetComponent<Client::HeroShowcaseAudioPlayer>();
+        ASSERT_NE(player, nullptr) << hero;
+        ASSERT_NE(player->showcase_, nullptr) << hero;
+        EXPECT_FALSE(player->showcase_->StartSounds.empty()) << hero;
+        EXPECT_FALSE(player->showcase_->LoopSounds.empty()) << hero;
+        EXPECT_TRUE(player->duckMusic_) << hero;
+        // The model's showcase object reaches its player.
+        model.GetComponent<Client::ShowcaseObject>()->DisableAudioPlayer();
+        EXPECT_FALSE(player->AudioEnabled()) << hero;
+        engine.Destroy(model);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,13 @@
 #include "platform/trace/Trace.h"
 
 namespace UiTests {
+// A blocking popup with no view: its activations are only recorded.
+struct MarkerPopup {};
+}  // namespace UiTests
+
+EMBER_TYPE_NAME(UiTests::MarkerPopup, "UiTests.MarkerPopup")
+
+namespace UiTests {
 namespace {
 
 using Client::ActivationSettings;
@@ -398,10 +405,10 @@ TEST_F(UIManagerTest, MarkerPopupsAreRecordedInOrder) {
     struct MarkerSetup {
         int Value;
     };
-    Manager().ActivatePopup<Client::UIPopupBuyCards>(MarkerSetup{1});
-    Manager().ActivatePopup<Client::UIPopupBuyCards>(MarkerSetup{2});
+    Manager().ActivatePopup<MarkerPopup>(MarkerSetup{1});
+    Manager().ActivatePopup<MarkerPopup>(MarkerSetup{2});
     ASSERT_EQ(Manager().Activations().size(), 2U);
-    EXPECT_EQ(Manager().Activations()[1].PopupName, "Client.UIPopupBuyCards");
+    EXPECT_EQ(Manager().Activations()[1].PopupName, "UiTests.MarkerPopup");
     EXPECT_EQ(Manager().Activations()[1].SetupAs<MarkerSetup>()->Value, 2);
     EXPECT_TRUE(Manager().OpenedPopups().empty());
 }

@@ -35,6 +35,8 @@
 #include "platform/SceneNode.h"
 #include "platform/ui/Label.h"
 #include "records/economy/CampaignChestEvents.h"
+#include "records/economy/CampaignChestsSaveData.h"
+#include "records/lifecycle/LifecycleCommands.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace BoxListTests {
@@ -96,6 +98,16 @@ protected:
     static std::string Text(const std::shared_ptr<UIPopupBoxList>& popup, const std::string& path) {
         return UiTests::NodeAt(*popup->Node(), path).GetComponent<Platform::Label>()->Text();
     }
+    size_t Count(const std::string& command) const {
+        const auto names = JournalNames();
+        return static_cast<size_t>(std::count(names.begin(), names.end(), command));
+    }
+    // The starting troops and three chests opened before, so that the next troop chest's reward
+    // has something to grant.
+    void FindStarterTroops() {
+        Section<Meta::Managers::SaveData::Boxes::CampaignChestsSaveData>().OpenedBoxes.SetItem("campaign_chest_troops", 3);
+        Send(Meta::CommandProcessor::Commands::Managers::InitializePlayerStateCommand());
+    }
     int adsEvents_ = 0;
 };
 
@@ -147,6 +159,40 @@ TEST_F(BoxListPopupTest, AWaitingChestIsClosedWithItsCountdownThenToOpenAndOpens
     const auto names = JournalNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "CampaignChestOpenCommand"), 0);
     EXPECT_NE(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr);
+}
+
+TEST_F(BoxListPopupTest, OpeningForCurrencyStaysOpenAndAReadyChestOpensAndClosesEveryPopup) {
+    FindStarterTroops();
+    GiveTroopChest();
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto box = popup->BoxCommon();
+    ASSERT_EQ(box->CurrentMode(), Mode::Closed);
+    const auto price = box->OpenPrice();
+    ASSERT_NE(price.Currency, nullptr);
+    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+    clock_->SetExecuting(true);
+    Get<Meta::Managers::IPlayerWalletManager>().Add(*price.Currency, price.Amount, nullptr);
+    clock_->SetExecuting(false);
+    box->OnOpenForCurrencyClicked();
+    RunFrames(1);
+    EXPECT_EQ(Count("CampaignChestOpenCommand"), 1u);
+    ASSERT_NE(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr) << "the list stays for the other chest";
+    EXPECT_EQ(box->CurrentMode(), Mode::NoBox) << "the open chest left the list";
+
+    // A second chest whose wait is over opens with the open button, which closes every popup.
+    GiveTroopChest();
+    const auto* chest = config_->CampaignChestTable()->Item("campaign_chest_troops");
+    const auto end = Get<Meta::Managers::CampaignChestManager>().GetOpenBoxTime(*chest);
+    ASSERT_TRUE(end.has_value());
+    cloud_->Initialize(*end + 10);
+    clock_->SetCurrentTimestamp(*end + 10);
+    box->RefreshView();
+    ASSERT_EQ(box->CurrentMode(), Mode::ToOpen);
+    box->OnOpenClicked();
+    RunFrames(2);
+    EXPECT_EQ(Count("CampaignChestOpenCommand"), 2u);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr);
 }
 
 // An ad back end whose readiness the test sets.
@@ -221,6 +267,23 @@ TEST_F(BoxListAdsTest, TheAdButtonWaitsForAReadyAdAndWithNoneLeftTheTapOnlyRepor
     const auto reported = Reported();
     EXPECT_NE(std::find(reported.begin(), reported.end(),
                         "click_watch_adv_chest_open chest_id=campaign_chest_troops time_to_end=0"),
+              reported.end())
+        << ::testing::PrintToString(reported);
+}
+
+TEST_F(BoxListAdsTest, WithAdsLeftTheSkipAsksForARewardedAdAndReportsTheAdsLeft) {
+    SetAdsLeft(2);
+    GiveTroopChest();
+    ads_->Ready = true;
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto box = popup->BoxCommon();
+    ASSERT_EQ(box->CurrentMode(), Mode::Closed);
+    box->OnSkipByAdClicked();
+    EXPECT_EQ(ads_->Shown.size(), 1u);
+    const auto reported = Reported();
+    EXPECT_NE(std::find(reported.begin(), reported.end(),
+                        "click_watch_adv_chest_open chest_id=campaign_chest_troops time_to_end=2"),
               reported.end())
         << ::testing::PrintToString(reported);
 }

@@ -24,6 +24,9 @@
 #include "meta/economy/IChestService.h"
 #include "meta/economy/LuckyChestService.h"
 #include "platform/SceneNode.h"
+#include "platform/anim/PlayableDirector.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "records/economy/LuckyChestManagerSaveData.h"
 #include "services/economy/IPlayerWalletManager.h"
@@ -211,6 +214,42 @@ TEST_F(LuckyCardPopupTest, CardsRevealOneAfterAnotherAndTheirButtonsFollow) {
     // The free card (footman_2, option 0) shows its claim button, the others their price.
     EXPECT_TRUE(Shown(popup, "Cards/UICardShopSelectable(Clone)/Buttons/Claim") ||
                 cards[2]->Price().Amount < 1);
+}
+
+TEST_F(LuckyCardPopupTest, EachCardIsA3DCardOnItsOwnStageThatGoesWithTheView) {
+    auto popup = Open(&Get<Meta::Managers::LuckyChestService>());
+    ASSERT_NE(popup, nullptr);
+    std::vector<Platform::NodeHandle> stages;
+    for (const auto& card : popup->CardViews()) {
+        Platform::SceneNode* stage = card->Stage();
+        ASSERT_NE(stage, nullptr);
+        stages.push_back(stage->Handle());
+        // Out of the popup, ten units apart on every axis.
+        EXPECT_EQ(stage->Parent(), nullptr);
+        const float at = 10.0f * static_cast<float>(card->Index());
+        const auto position = stage->GetTransform().Position();
+        EXPECT_FLOAT_EQ(position.x, at);
+        EXPECT_FLOAT_EQ(position.y, at);
+        EXPECT_FLOAT_EQ(position.z, at);
+        for (const char* picture : {"Card/CardPicture", "Card/StarsPicture"}) {
+            EXPECT_TRUE(UiTests::NodeAt(*card->Node(), picture).GetComponent<Platform::RawImage>()->GetRenderTexture().IsAlive())
+                << picture;
+        }
+        EXPECT_TRUE(UiTests::NodeAt(*stage, "Card3D/Card").ActiveSelf());
+        EXPECT_EQ(UiTests::NodeAt(*stage, "Card3D/Card/Level").GetComponent<Platform::Label>()->Text(),
+                  std::to_string(card->TroopsLevel()->Level()));
+    }
+    // The first card's opening timeline plays with its reveal, the second's not yet.
+    auto opening = [&](size_t i) {
+        return UiTests::NodeAt(*stages[i].Get(), "Card3D/OpenCard").GetComponent<Platform::PlayableDirector>()->State();
+    };
+    RunFrames(26);
+    EXPECT_EQ(opening(0), Platform::PlayState::Playing);
+    EXPECT_EQ(opening(1), Platform::PlayState::Paused);
+
+    UIManager::Instance()->CloseAllPopups();
+    RunFrames(2);
+    for (const auto& stage : stages) EXPECT_EQ(stage.Get(), nullptr);
 }
 
 TEST_F(LuckyCardPopupTest, TheLastCardClosesThePopupAfterTheMove) {
