@@ -49,6 +49,7 @@
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
+#include "client/ui/shop/one_time_offer/UIWindowOneTimeOffer.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -94,6 +95,7 @@ void RegisterAssetTypes() {
     RegisterPassiveRewardTypes();
     RegisterCurrencyConversionTypes();
     RegisterPremiumCampaignTypes();
+    RegisterOneTimeOfferTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
