@@ -11,12 +11,12 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/TransactionEvents.h"
-#include "client/features/notifications/Notificators.h"
 #include "client/ui/framework/NodeActivation.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIMeshEffects.h"
 #include "client/ui/framework/UIServiceSlots.h"
+#include "client/ui/shop/CardDrawVisibility.h"
 #include "client/ui/shop/PriceCaptionResolvers.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/services/TransactionService.h"
@@ -261,7 +261,7 @@ void UIWindowOneTimeOffer::OnTransactionEnded(const EventTransactionEnded& event
 }
 
 void UIWindowOneTimeOffer::CheckCardDrawClosed() {
-    if (NotificationConditions::IsGachaVisible()) return;
+    if (IsCardDrawSceneVisible()) return;
     CentralizedTimerService::Instance()->Kill(TimerKey, false);
     SetButtonCloseVisibility(true);
     if (!isEnding_ && !isClosed_) PlayEnd();

@@ -16,7 +16,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/TransactionEvents.h"
-#include "client/features/notifications/Notificators.h"
+#include "client/ui/framework/BackKeyTargets.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
@@ -50,6 +50,16 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
+// The card-draw scene shows while the flag is set.
+class CardDraw final : public Client::IGachaSceneVisibility {
+public:
+    explicit CardDraw(const bool& visible) : visible_(visible) {}
+    bool IsVisible() const override { return visible_; }
+
+private:
+    const bool& visible_;
+};
+
 class OneTimeOfferWindowTest : public SubscriptionFixture {
 protected:
     void SetUp() override {
@@ -58,10 +68,12 @@ protected:
         Client::ServiceLocator::Instance().Register<Meta::Managers::IPlayerWalletManager>(wallet_);
         store_ = std::make_shared<Platform::RecordingStoreService>(engine_, Platform::PlatformSettings{});
         previousStore_ = Platform::StoreService::Install(store_);
-        Client::NotificationConditions::SetChecks(nullptr, [this] { return cardDraw_; });
+        Client::BackKeyTargets targets = Client::BackKeyTargets::Current();
+        targets.Gacha = std::make_shared<CardDraw>(cardDraw_);
+        previousTargets_ = Client::BackKeyTargets::Install(std::move(targets));
     }
     void TearDown() override {
-        Client::NotificationConditions::SetChecks(nullptr, nullptr);
+        Client::BackKeyTargets::Install(std::move(previousTargets_));
         Platform::StoreService::Install(previousStore_);
         SubscriptionFixture::TearDown();
     }
@@ -120,6 +132,7 @@ protected:
     std::shared_ptr<Platform::IStoreService> previousStore_;
     bool cardDraw_ = false;
     int closeActions_ = 0;
+    Client::BackKeyTargets previousTargets_;
 };
 
 TEST_F(OneTimeOfferWindowTest, TheSquadShowsItsAmountSummaryLevelAndAStarPerTroopsLevel) {
