@@ -50,6 +50,7 @@
 #include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/ui/shop/one_time_offer/UIWindowOneTimeOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -96,6 +97,7 @@ void RegisterAssetTypes() {
     RegisterCurrencyConversionTypes();
     RegisterPremiumCampaignTypes();
     RegisterOneTimeOfferTypes();
+    RegisterHeroOfferTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
