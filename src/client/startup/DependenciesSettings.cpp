@@ -51,6 +51,7 @@
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/ui/shop/one_time_offer/UIWindowOneTimeOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -98,6 +99,7 @@ void RegisterAssetTypes() {
     RegisterPremiumCampaignTypes();
     RegisterOneTimeOfferTypes();
     RegisterHeroOfferTypes();
+    RegisterHeroOfferGiftTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +24,11 @@
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIOfferControllers.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
+#include "client/ui/framework/UILobbyElements.h"
+#include "config/economy/PlacementLobbyOfferHeroGiftConfig.h"
 #include "config/IConfigManager.h"
 #include "config/economy/PlacementOfferLobbyHeroConfig.h"
 #include "meta/economy/EconomyServices.h"
@@ -67,6 +73,7 @@ protected:
     void SetUp() override {
         SubscriptionFixture::SetUp();
         Client::RegisterHeroOfferTypes();
+        Client::RegisterHeroOfferGiftTypes();
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::IPlayerWalletManager>(std::make_shared<FixedWallet>());
         locator.Register<Meta::Managers::IRewardManager>(rewards_);
@@ -78,12 +85,7 @@ protected:
                                   Platform::AssetBundles::Folder() / bundle, std::filesystem::copy_options::recursive);
         }
         Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
-        Model::Configs::IConfigManager* manager = &meta_->Configs();
-        const std::shared_ptr<Model::Configs::IConfigManager> configs(std::shared_ptr<void>{}, manager);
-        locator.Register<Client::AssetDeliveryService>(
-            std::make_shared<Client::AssetDeliveryService>(Client::GameDataSource([configs] { return configs; })));
-        locator.Register<Client::BundlesTemplateService>(std::make_shared<Client::BundlesTemplateService>());
-        locator.Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
+        RegisterAssets();
         Client::BackKeyTargets targets = Client::BackKeyTargets::Current();
         targets.Gacha = std::make_shared<CardDraw>(cardDraw_);
         previousTargets_ = Client::BackKeyTargets::Install(std::move(targets));
@@ -92,6 +94,35 @@ protected:
         Client::BackKeyTargets::Install(std::move(previousTargets_));
         SubscriptionFixture::TearDown();
         Platform::AssetBundles::Install(previousBundles_);
+    }
+    void RegisterAssets() {
+        auto& locator = Client::ServiceLocator::Instance();
+        // The game data of whichever meta the test has made last.
+        locator.Register<Client::AssetDeliveryService>(std::make_shared<Client::AssetDeliveryService>(
+            Client::GameDataSource([this] {
+                return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>{}, &meta_->Configs());
+            })));
+        locator.Register<Client::BundlesTemplateService>(std::make_shared<Client::BundlesTemplateService>());
+        locator.Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
+    }
+    // The gift's offer asks for a first in-app purchase, which the player has not made.
+    void GiftNeedsAPurchase() {
+        std::ifstream read(EMBER_SOURCE_DIR "/data/configs/common/offerLobbyHero.json", std::ios::binary);
+        std::stringstream text;
+        text << read.rdbuf();
+        std::string table = text.str();
+        const std::string plain = R"("CriteriaId": "", "SkuId": "sku_starter_pack")";
+        table.replace(table.find(plain), plain.size(), R"("CriteriaId": "offer_condition_purchase", "SkuId": "sku_starter_pack")");
+        meta_.reset();
+        meta_ = std::make_unique<ShopMeta>(std::vector<std::pair<std::string, std::string>>{{"/common/offerLobbyHero.json", table}});
+        meta_->SetNow(ShopMeta::Start);
+    }
+    std::shared_ptr<Client::UIWindowHeroOfferGift> OpenGift() {
+        const auto* placement = meta_->Configs().PlacementLobbyOfferHeroGiftTable()->Item("hero_gift_ash_mage");
+        UIManager::Instance()->ActivateWindow<Client::UIWindowHeroOfferGift>(
+            std::make_shared<Client::UISetupWindowHeroOfferGift>(placement));
+        RunFrames(1);
+        return UIManager::Instance()->FindWindow<Client::UIWindowHeroOfferGift>();
     }
     const Model::Configs::PlacementOfferLobbyHeroConfig* Placement() {
         return meta_->Configs().PlacementOfferLobbyHeroTable()->Item("lobby_hero_ash_mage_pair");
@@ -257,6 +288,78 @@ TEST_F(HeroOfferWindowTest, TheDetailsPopupShowsTheChosenOfferAndClosesOnAnyEnde
         Client::ServiceBus::Instance().Publish(Client::EventTransactionEnded(nullptr));
         RunFrames(1);
         EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupHeroOfferDetails>(), nullptr);
+    }
+}
+
+// ---- the gift window
+
+TEST_F(HeroOfferWindowTest, TheGiftShowsItsModeByPurchaseAndCriteria) {
+    using Mode = Client::UIWindowHeroOfferGift::Mode;
+    struct Case {
+        bool bought;
+        bool criteriaMet;
+        Mode mode;
+    };
+    for (const auto& c : {Case{false, true, Mode::CriteriaMet}, Case{true, true, Mode::Bought},
+                          Case{false, false, Mode::CriteriaIsNotMet}, Case{true, false, Mode::Bought}}) {
+        SCOPED_TRACE(std::to_string(c.bought) + "/" + std::to_string(c.criteriaMet));
+        if (!c.criteriaMet) GiftNeedsAPurchase();
+        meta_->AddOffer(One);
+        Offer(One)->SetIsBought(c.bought);
+        auto window = OpenGift();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->CurrentMode(), c.mode);
+        auto& root = *window->Node();
+        EXPECT_EQ(Shown(root, "Modes/CriteriaIsNotMet"), c.mode == Mode::CriteriaIsNotMet);
+        EXPECT_EQ(Shown(root, "Modes/CriteriaMet"), c.mode == Mode::CriteriaMet);
+        EXPECT_EQ(Shown(root, "Modes/Bought"), c.mode == Mode::Bought);
+        EXPECT_EQ(window->PriceButton() != nullptr, c.mode == Mode::CriteriaMet);
+        EXPECT_EQ(Text(root, "Rewards/Coins"), "5 000");
+        UIManager::Instance()->CloseAllActiveWindows();
+        RunFrames(1);
+        meta_->RemoveOffer(One);
+    }
+}
+
+TEST_F(HeroOfferWindowTest, TheGiftBuysAsItsOwnSourceAndKeepsItsHeroModel) {
+    meta_->AddOffer(One);
+    auto window = OpenGift();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->HeroModelsMade(), 1);
+    auto setup = window->Setup();
+    window->InitializeWith(setup);
+    EXPECT_EQ(window->HeroModelsMade(), 1);
+
+    window->RunTransaction();
+    const auto& pending = Client::ServiceLocator::Instance().GetInstance<Client::Shop::TransactionService>()->PendingTransactions();
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(window->IsMyTransaction(*pending.front()));
+    // Its own ended purchase rebuilds the controls; another's does not.
+    auto* button = window->PriceButton();
+    Client::ServiceBus::Instance().Publish(Client::EventTransactionEnded(nullptr));
+    EXPECT_EQ(window->PriceButton(), button);
+    Offer(One)->SetIsBought(true);
+    Client::ServiceBus::Instance().Publish(Client::EventTransactionEnded(pending.front()));
+    EXPECT_EQ(window->CurrentMode(), Client::UIWindowHeroOfferGift::Mode::Bought);
+
+    window->Close();
+    RunFrames(2);
+    EXPECT_EQ(window->HeroModel(), nullptr);
+}
+
+TEST_F(HeroOfferWindowTest, TheGiftsCountdownClosesItOnlyWhileItIsLocked) {
+    for (const bool criteriaMet : {true, false}) {
+        SCOPED_TRACE(criteriaMet);
+        if (!criteriaMet) GiftNeedsAPurchase();
+        meta_->AddOffer(One);
+        auto window = OpenGift();
+        ASSERT_NE(window, nullptr);
+        At(*window->Node(), "Header/Timer").GetComponent<Client::UICloudTimer>()->OnTimerExpired.Raise();
+        RunFrames(1);
+        EXPECT_EQ(UIManager::Instance()->FindWindow<Client::UIWindowHeroOfferGift>() != nullptr, criteriaMet);
+        UIManager::Instance()->CloseAllActiveWindows();
+        RunFrames(1);
+        meta_->RemoveOffer(One);
     }
 }
 
