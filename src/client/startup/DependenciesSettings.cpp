@@ -52,6 +52,7 @@
 #include "client/ui/shop/one_time_offer/UIWindowOneTimeOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
+#include "client/ui/shop/troops_offer/UIOfferTroops.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -100,6 +101,7 @@ void RegisterAssetTypes() {
     RegisterOneTimeOfferTypes();
     RegisterHeroOfferTypes();
     RegisterHeroOfferGiftTypes();
+    RegisterTroopsOfferTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

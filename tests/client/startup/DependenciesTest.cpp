@@ -134,8 +134,12 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.RouletteServiceScheduleClient",
                                                "Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
     calls.clear();
+    // The built click actions register; the pending rows among them register nothing.
     Entry::MetaOfferUIClickDependencies::Register(locator);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementLobbyOfferHeroGiftConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyHeroConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyTroopsConfig>"}));
     int debugLines = 0;
     for (const auto& line : engine->ConsoleLines()) {
         if (line.Text.find("PlacementOfferPremiumCampaignConfig is not built yet") != std::string::npos) ++debugLines;
