@@ -24,6 +24,8 @@
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIOfferControllers.h"
+#include "client/ui/shop/UIShopWindowSetups.h"
+#include "platform/Resource.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
@@ -38,6 +40,33 @@
 #include "records/economy/EventTransactionCurrencyDelayed.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "services/economy/IRewardManager.h"
+
+namespace ShopTests {
+namespace {
+
+// Stands in for the bank window of another folder: it keeps its setup.
+class BankStandIn final : public Client::UIWindowBase<Client::UISetupWindowBank> {
+public:
+    ~BankStandIn() override;
+    Client::UISetupWindowBank* Setup = nullptr;
+    static const Platform::SerializedMembers<BankStandIn>& Serialized() {
+        static const Platform::SerializedMembers<BankStandIn> members{};
+        return members;
+    }
+
+protected:
+    bool SetContent(Client::UISetupWindowBank& setup) override {
+        Setup = &setup;
+        return true;
+    }
+};
+
+BankStandIn::~BankStandIn() = default;
+
+}  // namespace
+}  // namespace ShopTests
+
+EMBER_TYPE_NAME(ShopTests::BankStandIn, "Client.UIWindowBank")
 
 namespace ShopTests {
 namespace {
@@ -361,6 +390,28 @@ TEST_F(HeroOfferWindowTest, TheGiftsCountdownClosesItOnlyWhileItIsLocked) {
         RunFrames(1);
         meta_->RemoveOffer(One);
     }
+}
+
+TEST_F(HeroOfferWindowTest, GoingToTheStoreOpensTheBankAndClosesTheGiftOnceTheBankIsUp) {
+    UIManager::RegisterOverlayClass<BankStandIn>();
+    auto original = std::make_shared<Platform::NodeTemplate>();
+    original->Name = "UIWindowBank";
+    original->Components.emplace_back(
+        [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<BankStandIn>()); });
+    Engine().AddResource("UI/UIWindowBank", original);
+    GiftNeedsAPurchase();
+    meta_->AddOffer(One);
+    auto window = OpenGift();
+    ASSERT_NE(window, nullptr);
+    window->ButtonGoToStoreClicked();
+    RunFrames(2);
+    auto bank = UIManager::Instance()->FindWindow<BankStandIn>();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(bank->Setup, nullptr);
+    EXPECT_EQ(bank->Setup->ScrollToCurrency, nullptr);
+    ASSERT_TRUE(bank->Setup->AnalyticsMetadata.has_value());
+    EXPECT_EQ(bank->Setup->AnalyticsMetadata->Source, "hero_offer_gift");
+    EXPECT_EQ(UIManager::Instance()->FindWindow<Client::UIWindowHeroOfferGift>(), nullptr);
 }
 
 }  // namespace
