@@ -25,7 +25,10 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIOfferControllers.h"
 #include "client/ui/shop/UIShopWindowSetups.h"
+#include "client/ui/framework/IHeroInfoSetup.h"
+#include "config/battle/HeroConfig.h"
 #include "platform/Resource.h"
+#include "platform/ui/Label.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
@@ -63,10 +66,45 @@ protected:
 
 BankStandIn::~BankStandIn() = default;
 
+// Stands in for the hero info window of another folder, opened by its registered names.
+class HeroInfoSetupStandIn final : public Client::AbstractUISetup, public Client::IHeroInfoSetup {
+public:
+    ~HeroInfoSetupStandIn() override;
+    std::string_view TypeName() const override { return "UISetupWindowHeroInfo"; }
+    void SetHeroInfo(const Model::Configs::HeroConfig* hero, const Model::Configs::HeroSkinConfig*, int32_t mode) override {
+        Hero = hero;
+        Mode = mode;
+    }
+    const Model::Configs::HeroConfig* Hero = nullptr;
+    int32_t Mode = -1;
+};
+
+HeroInfoSetupStandIn::~HeroInfoSetupStandIn() = default;
+
+class HeroInfoStandIn final : public Client::UIWindowBase<HeroInfoSetupStandIn> {
+public:
+    ~HeroInfoStandIn() override;
+    HeroInfoSetupStandIn* Setup = nullptr;
+    static const Platform::SerializedMembers<HeroInfoStandIn>& Serialized() {
+        static const Platform::SerializedMembers<HeroInfoStandIn> members{};
+        return members;
+    }
+
+protected:
+    bool SetContent(HeroInfoSetupStandIn& setup) override {
+        Setup = &setup;
+        return true;
+    }
+};
+
+HeroInfoStandIn::~HeroInfoStandIn() = default;
+
 }  // namespace
 }  // namespace ShopTests
 
 EMBER_TYPE_NAME(ShopTests::BankStandIn, "Client.UIWindowBank")
+EMBER_TYPE_NAME(ShopTests::HeroInfoSetupStandIn, "Client.UISetupWindowHeroInfo")
+EMBER_TYPE_NAME(ShopTests::HeroInfoStandIn, "Client.UIWindowHeroInfo")
 
 namespace ShopTests {
 namespace {
@@ -287,6 +325,13 @@ TEST_F(HeroOfferWindowTest, AnOfferWithoutExpiryHidesTheCountdownAndClosingDrops
     auto window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(Shown(*window->Node(), "Header/Timer"));
+    // A language change writes the hero's texts again.
+    const std::string name = Text(*window->Node(), "Header/Name");
+    EXPECT_FALSE(name.empty());
+    At(*window->Node(), "Header/Name").GetComponent<Platform::Label>()->SetText("stale");
+    window->LocalizationChanged("de");
+    EXPECT_EQ(Text(*window->Node(), "Header/Name"), name);
+    EXPECT_FALSE(Shown(*window->Node(), "Header/Timer"));
     auto follower = At(*window->Node(), "Follower").GetComponent<Client::ResourceObjectCameraFollower>();
     ASSERT_NE(window->HeroModel(), nullptr);
     const auto model = window->HeroModel()->Handle();
@@ -412,6 +457,33 @@ TEST_F(HeroOfferWindowTest, GoingToTheStoreOpensTheBankAndClosesTheGiftOnceTheBa
     ASSERT_TRUE(bank->Setup->AnalyticsMetadata.has_value());
     EXPECT_EQ(bank->Setup->AnalyticsMetadata->Source, "hero_offer_gift");
     EXPECT_EQ(UIManager::Instance()->FindWindow<Client::UIWindowHeroOfferGift>(), nullptr);
+}
+
+TEST_F(HeroOfferWindowTest, TheDetailsInfoButtonOpensTheHeroInfoAsAPopupForTheHeroOnly) {
+    UIManager::RegisterOverlayClass<HeroInfoStandIn>();
+    UIManager::RegisterSetupClass<HeroInfoSetupStandIn>();
+    auto original = std::make_shared<Platform::NodeTemplate>();
+    original->Name = "UIWindowHeroInfo";
+    original->Components.emplace_back(
+        [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<HeroInfoStandIn>()); });
+    Engine().AddResource("UI/UIWindowHeroInfo", original);
+    meta_->AddOffer(One);
+    meta_->AddOffer(Many);
+    auto window = Open();
+    ASSERT_NE(window, nullptr);
+    window->OpenDetails(false);
+    RunFrames(1);
+    auto popup = UIManager::Instance()->FindPopup<UIPopupHeroOfferDetails>();
+    ASSERT_NE(popup, nullptr);
+    popup->ButtonInfoClicked();
+    RunFrames(2);
+    auto info = UIManager::Instance()->FindPopup<HeroInfoStandIn>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->Setup, nullptr);
+    ASSERT_NE(info->Setup->Hero, nullptr);
+    EXPECT_EQ(info->Setup->Hero->Key(), "ash_mage");
+    EXPECT_EQ(info->Setup->Mode, 2);  // just the hero's info
+    EXPECT_EQ(UIManager::Instance()->FindWindow<HeroInfoStandIn>(), nullptr);
 }
 
 }  // namespace
