@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,7 +17,10 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/ui/framework/BackKeyTargets.h"
+#include "client/ui/framework/ResourceObjectCameraFollower.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/UIOfferControllers.h"
@@ -27,6 +31,7 @@
 #include "config/economy/PlacementOfferLobbyTroopsConfig.h"
 #include "meta/economy/EconomyServices.h"
 #include "meta/economy/ShopOffers.h"
+#include "platform/resources/AssetBundles.h"
 #include "platform/ui/Canvas.h"
 #include "services/economy/IPlayerWalletManager.h"
 
@@ -58,11 +63,25 @@ protected:
         auto& locator = Client::ServiceLocator::Instance();
         locator.Register<Meta::Managers::IPlayerWalletManager>(std::make_shared<FixedWallet>());
         locator.Register<Client::UIOfferTroops2WrapperService>(wrapper_);
+        // The chest previews come from the offers bundle.
+        previousBundles_ = Platform::AssetBundles::Install(nullptr);
+        std::filesystem::create_directories(Platform::AssetBundles::Folder());
+        for (const char* bundle : {"offers", "icons"}) {
+            std::filesystem::copy(std::filesystem::path(EMBER_SOURCE_DIR "/data/bundles") / bundle,
+                                  Platform::AssetBundles::Folder() / bundle, std::filesystem::copy_options::recursive);
+        }
+        Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
+        locator.Register<Client::AssetDeliveryService>(std::make_shared<Client::AssetDeliveryService>(
+            Client::GameDataSource([this] {
+                return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>{}, &meta_->Configs());
+            })));
+        locator.Register<Client::BundlesTemplateService>(std::make_shared<Client::BundlesTemplateService>());
     }
     void TearDown() override {
         if (auto scene = wrapper_->Scene(); scene && scene->Node() != nullptr) Engine().Destroy(*scene->Node());
         wrapper_.reset();
         SubscriptionFixture::TearDown();
+        Platform::AssetBundles::Install(previousBundles_);
     }
     // The game data with these tables in place of the bundled ones.
     void UseTables(const std::vector<std::pair<std::string, std::string>>& tables) {
@@ -98,6 +117,7 @@ protected:
         return found;
     }
 
+    std::shared_ptr<Platform::AssetBundles> previousBundles_;
     std::shared_ptr<Client::UIOfferTroops2WrapperService> wrapper_ = std::make_shared<Client::UIOfferTroops2WrapperService>();
 };
 
@@ -231,6 +251,8 @@ TEST_F(TroopsOfferTest, ASceneCardPurchaseClosesTheSceneBeforeTheRewardAndABough
 }
 
 TEST_F(TroopsOfferTest, ThePopupFormBuysWithTheDefaultSettingsAfterClosingThePopups) {
+    UseTables({{"offerLobbyTroops", Replaced(Bundled("offerLobbyTroops"), R"("SelectionTemplate": "")",
+                                             R"("SelectionTemplate": "offer_chest_selection")")}});
     Offer();
     UIManager::Instance()->ActivatePopup<Client::UIPopupOfferTroops>(std::make_shared<Client::UISetupPopupTroopsOffer>(Placement()));
     RunFrames(1);
@@ -240,9 +262,14 @@ TEST_F(TroopsOfferTest, ThePopupFormBuysWithTheDefaultSettingsAfterClosingThePop
     auto card = popup->Cards()[0].lock();
     ASSERT_NE(card->PriceButton(), nullptr);
     EXPECT_EQ(popup->Cards()[1].lock()->PriceButton(), nullptr);
+    // The chest shows through the card's follower until the card hides.
+    auto follower = At(*card->Node(), "Follower").GetComponent<Client::ResourceObjectCameraFollower>();
+    ASSERT_NE(card->Preview(), nullptr);
+    const auto preview = card->Preview()->Handle();
+    EXPECT_EQ(follower->GetSceneNode(), card->Preview());
     UIManager::Instance()->CloseAllPopups();
     RunFrames(1);
-    EXPECT_EQ(card->Preview(), nullptr);
+    EXPECT_EQ(preview.Get(), nullptr);
 }
 
 }  // namespace
