@@ -178,6 +178,13 @@
 #include "client/ui/shop/services/OfferPlacementService.h"
 #include "client/ui/shop/services/OfferServiceClient.h"
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
+#include "client/ui/shop/troops_offer/UIOfferTroops.h"
+#include "config/economy/PlacementLobbyOfferHeroGiftConfig.h"
+#include "config/economy/PlacementOfferLobbyHeroConfig.h"
+#include "config/economy/PlacementOfferLobbyTroopsConfig.h"
+#include "services/MetaUIClickAction.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/ui/shop/bank/LobbyOfferPopups.h"
@@ -373,6 +380,31 @@ void RegisterOneTimeOfferServiceClient(IServiceLocator& locator) {
     lobby.IsCardDrawSceneVisible = [] { return GachaManager::HasInstance() && GachaManager::Instance()->IsVisible(); };
     locator.Register<Shop::OneTimeOfferServiceClient>(std::function<std::shared_ptr<Shop::OneTimeOfferServiceClient>()>(
         [lobby] { return std::make_shared<Shop::OneTimeOfferServiceClient>(lobby); }));
+}
+
+// The lobby offer placements that open the hero offer windows and the troops offer scene.
+void RegisterLobbyHeroClick(IServiceLocator& locator) {
+    using Row = Model::Configs::PlacementOfferLobbyHeroConfig;
+    locator.Register<Meta::Utils::MetaUIClickAction<Row>>(std::make_shared<Meta::Utils::MetaUIClickAction<Row>>(
+        [](const Row& row) { UIManager::Instance()->ActivateWindow<UIWindowHeroOffer>(std::make_shared<UISetupWindowHeroOffer>(&row)); }));
+}
+
+void RegisterHeroGiftClick(IServiceLocator& locator) {
+    using Row = Model::Configs::PlacementLobbyOfferHeroGiftConfig;
+    locator.Register<Meta::Utils::MetaUIClickAction<Row>>(std::make_shared<Meta::Utils::MetaUIClickAction<Row>>(
+        [](const Row& row) {
+            UIManager::Instance()->ActivateWindow<UIWindowHeroOfferGift>(std::make_shared<UISetupWindowHeroOfferGift>(&row));
+        }));
+}
+
+void RegisterLobbyTroopsClick(IServiceLocator& locator) {
+    using Row = Model::Configs::PlacementOfferLobbyTroopsConfig;
+    locator.Register<Meta::Utils::MetaUIClickAction<Row>>(std::make_shared<Meta::Utils::MetaUIClickAction<Row>>(
+        [](const Row& row) {
+            if (auto scene = FindService<UIOfferTroops2WrapperService>(ServiceLocator::Instance())) {
+                scene->ShowContent(UISetupPopupTroopsOffer(&row));
+            }
+        }));
 }
 
 template <class T, class TResult = T>
@@ -787,7 +819,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"AdsForChestsManager", &ByType<AdsForChestsManager>},
         {"ArmyPowerCalculatorClient", &RegisterArmyPowerCalculatorClient},
         {"MailServiceClient", &ByType<MailServiceClient>},
-        {"UIOfferTroops2WrapperService", Pending},
+        {"UIOfferTroops2WrapperService", &ByType<UIOfferTroops2WrapperService>},
         {"Meta::Dependencies::RegisterMeta", &RegisterMeta},
         {"ISaveDataProvider", &Mapping<M::SaveData::ISaveDataProvider, SaveService>},
         {"ChampaignChestManagerClient", &ByType<ChampaignChestManagerClient>},
@@ -952,15 +984,15 @@ void LobbyOfferClick(IServiceLocator& locator) {
 
 const RegistrationTable& MetaOfferUIClickDependencies::Rows() {
     static const RegistrationTable rows{
-        {"PlacementLobbyOfferHeroGiftConfig", Pending},
+        {"PlacementLobbyOfferHeroGiftConfig", &RegisterHeroGiftClick},
         {"PlacementOfferLobbyCurrencyConfig",
          &LobbyOfferClick<Model::Configs::PlacementOfferLobbyCurrencyConfig, UIPopupOfferLobbyCurrency,
                           UISetupPopupOfferLobbyCurrency>},
-        {"PlacementOfferLobbyHeroConfig", Pending},
+        {"PlacementOfferLobbyHeroConfig", &RegisterLobbyHeroClick},
         {"PlacementOfferLobbySelectableHeroConfig",
          &LobbyOfferClick<Model::Configs::PlacementOfferLobbySelectableHeroConfig, UIPopupOfferLobbyHeroSelection,
                           UISetupPopupOfferLobbyHeroSelection>},
-        {"PlacementOfferLobbyTroopsConfig", Pending},
+        {"PlacementOfferLobbyTroopsConfig", &RegisterLobbyTroopsClick},
         {"PlacementOfferPremiumCampaignConfig", Pending},
     };
     return rows;

@@ -51,6 +51,10 @@
 #include "client/ui/shop/conversion/UIPopupCurrencyConversionConfirmation.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/ui/shop/bank/UIWindowBank.h"
+#include "client/ui/shop/one_time_offer/UIWindowOneTimeOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
+#include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
+#include "client/ui/shop/troops_offer/UIOfferTroops.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "platform/resources/ResourceTypes.h"
 
@@ -98,6 +102,10 @@ void RegisterAssetTypes() {
     RegisterCurrencyConversionTypes();
     RegisterPremiumCampaignTypes();
     RegisterBankTypes();
+    RegisterOneTimeOfferTypes();
+    RegisterHeroOfferTypes();
+    RegisterHeroOfferGiftTypes();
+    RegisterTroopsOfferTypes();
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();

@@ -189,6 +189,9 @@ void Graphic::DumpValues(DumpedValues& values) const {
     if (!raycastTarget_) {
         values.emplace_back("raycastTarget", "false");
     }
+    if (!maskable_) {
+        values.emplace_back("maskable", "false");
+    }
 }
 
 void Image::DumpValues(DumpedValues& values) const {

@@ -31,6 +31,9 @@ public:
     void SetMaterial(std::string name) { material_ = std::move(name); }
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+    // Whether masks above the graphic clip it.
+    bool Maskable() const { return maskable_; }
+    void SetMaskable(bool value) { maskable_ = value; }
 
     // The mesh is built again at the end of the frame.
     void SetVerticesDirty() { verticesDirty_ = true; }
@@ -58,6 +61,7 @@ protected:
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     std::string material_;
     bool raycastTarget_ = true;
+    bool maskable_ = true;
 
 private:
     VertexBuffer mesh_;

@@ -134,11 +134,14 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.RouletteServiceScheduleClient",
                                                "Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
     calls.clear();
+    // The built click actions register; the pending rows among them register nothing.
     Entry::MetaOfferUIClickDependencies::Register(locator);
-    // Only the built click actions register.
     EXPECT_EQ(calls, (std::vector<std::string>{
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementLobbyOfferHeroGiftConfig>",
                          "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyCurrencyConfig>",
-                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbySelectableHeroConfig>"}));
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyHeroConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbySelectableHeroConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyTroopsConfig>"}));
     int debugLines = 0;
     for (const auto& line : engine->ConsoleLines()) {
         if (line.Text.find("PlacementOfferPremiumCampaignConfig is not built yet") != std::string::npos) ++debugLines;

@@ -40,12 +40,15 @@ private:
     Model::Configs::IConfigManager* configs_;
 };
 
-ShopMeta::ShopMeta()
+ShopMeta::ShopMeta() : ShopMeta(std::vector<std::pair<std::string, std::string>>{}) {}
+
+ShopMeta::ShopMeta(const std::vector<std::pair<std::string, std::string>>& files)
     : config_(std::make_unique<Model::Configs::Testing::FixtureConfigManager>(EMBER_SOURCE_DIR "/data/configs", "en")),
       saves_(std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>()),
       journal_(std::make_shared<Client::JournalContainer>()),
       cloud_(std::make_shared<Client::CloudTimeManager>()),
       bus_(std::make_shared<Client::BufferedBusPublisher>()) {
+    for (const auto& [path, text] : files) config_->SetFile(path, text);
     Client::RegisterSettingsAssetTypes();
     saves_->Add(std::make_unique<Client::JournalContainerSaveData>());
     cloud_->Initialize(Start);

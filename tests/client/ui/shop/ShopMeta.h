@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/IServiceLocator.h"
@@ -35,6 +36,8 @@ public:
     static constexpr int64_t Start = 1'768'024'800;
 
     ShopMeta();
+    // With these data files (path, text) in place of the bundled ones from the start.
+    explicit ShopMeta(const std::vector<std::pair<std::string, std::string>>& files);
     ~ShopMeta();
     ShopMeta(const ShopMeta&) = delete;
     ShopMeta& operator=(const ShopMeta&) = delete;
