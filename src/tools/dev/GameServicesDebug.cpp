@@ -6,8 +6,11 @@
 #include "client/net/AuthRecords.h"
 #include "client/net/NetworkExceptions.h"
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
+#include "client/startup/UIPopupBanned.h"
+#include "client/startup/UIPopupMessageSeparated.h"
 #include "client/ui/framework/UIButton.h"
 #include "platform/Engine.h"
+#include "platform/SceneNode.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Label.h"
 #include "tools/dev/DevPanelKit.h"
@@ -43,6 +46,13 @@ std::exception_ptr InvalidSignature(const char* reason, Client::Net::AuthDataPtr
 // ---- FakeEntryPoint ----
 
 void FakeEntryPoint::Initialize() {
+    // The popups live under the entry's node, so they go with it; no loading screen is made, as
+    // it would cover the running game.
+    if (messagePopup_.expired() && Node() != nullptr) {
+        auto popup = Client::Startup::UIPopupMessageSeparated::Create(Node());
+        messagePopup_ = popup;
+        SetWindows(std::move(popup), Client::Startup::UIPopupBanned::Create(Node()), nullptr);
+    }
     ResetLoadingQueue();
     // The start-up marks the sign-in failed on an invalid link signature; the creation hook that
     // would set this up is skipped here.
@@ -62,6 +72,11 @@ bool FakeEntryPoint::StartRoutineStep() {
     if (waitedFrame_) return true;
     waitedFrame_ = true;
     return false;
+}
+
+const Platform::SerializedMembers<FakeEntryPoint>& FakeEntryPoint::Serialized() {
+    static const Platform::SerializedMembers<FakeEntryPoint> members{};
+    return members;
 }
 
 // ---- FakeAuthorizationLoader ----
@@ -191,10 +206,20 @@ void UICheatsGameServicesDebug::DestroyFakeEntry() {
 void UICheatsGameServicesDebug::RunFakeEntry(std::shared_ptr<FakeAuthorizationLoader> fakeLoader) {
     DestroyFakeEntry();
     auto engine = Platform::Engine::Current();
-    Platform::SceneNode& node = engine->CreateNode("FakeEntryPoint");
-    auto entry = std::make_shared<FakeEntryPoint>();
-    engine->AddComponent(node, entry);
-    engine->DontDestroyOnLoad(node);
+    std::shared_ptr<FakeEntryPoint> entry;
+    Platform::SceneNode* node = nullptr;
+    if (fakeEntryPointObject_) {
+        node = &engine->Instantiate(*fakeEntryPointObject_);
+        entry = node->GetComponent<FakeEntryPoint>();
+    }
+    if (!entry) {
+        // A template without the entry (or none at all) still gets a working fake start-up.
+        if (node == nullptr) node = &engine->CreateNode("FakeEntryPoint");
+        entry = std::make_shared<FakeEntryPoint>();
+        engine->AddComponent(*node, entry);
+    }
+    engine->SetActive(*node, true);
+    engine->DontDestroyOnLoad(*node);
     fakeEntryPoint_ = entry;
     entry->SetSteps({std::move(fakeLoader)});
     entry->Initialize();
@@ -263,6 +288,7 @@ const Platform::SerializedMembers<UICheatsGameServicesDebug>& UICheatsGameServic
     using T = UICheatsGameServicesDebug;
     static const M members{
         M::Member<&T::captionMessage_>("_captionMessage"),
+        M::Member<&T::fakeEntryPointObject_>("FakeEntryPointObject"),
         M::Member<&T::fakeEntryDropButton_>("_fakeEntryDropButton"),
         M::Member<&T::buttonManualAuth_>("_buttonManualAuth"),
         M::Member<&T::buttonRefreshToken_>("_buttonRefreshToken"),
@@ -288,7 +314,10 @@ const Platform::SerializedMembers<UICheatsGameServicesDebug>& UICheatsGameServic
 
 void RegisterGameServicesDebugTypes() {
     static std::once_flag once;
-    std::call_once(once, [] { Platform::ResourceTypes::Register<UICheatsGameServicesDebug>(); });
+    std::call_once(once, [] {
+        Platform::ResourceTypes::Register<FakeEntryPoint>();
+        Platform::ResourceTypes::Register<UICheatsGameServicesDebug>();
+    });
 }
 
 }  // namespace DevTools

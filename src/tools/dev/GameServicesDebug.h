@@ -23,8 +23,15 @@ namespace Platform {
 class Label;
 }  // namespace Platform
 
+namespace Platform {
+class NodeTemplate;
+}  // namespace Platform
+
 namespace Client {
 class UIButton;
+}
+namespace Client::Startup {
+class UIPopupMessageSeparated;
 }
 
 namespace DevTools {
@@ -34,7 +41,13 @@ namespace DevTools {
 class FakeEntryPoint final : public Client::Startup::EntryPoint {
 public:
     void SetSteps(std::vector<LoaderPtr> steps) { steps_ = std::move(steps); }
+    // Makes the start-up popups under the entry's own node when it has none yet, then starts
+    // the steps.
     void Initialize();
+    // The message popup the failures are shown in; null before Initialize.
+    std::shared_ptr<Client::Startup::UIPopupMessageSeparated> MessagePopup() const { return messagePopup_.lock(); }
+
+    static const Platform::SerializedMembers<FakeEntryPoint>& Serialized();
 
     std::vector<LoaderPtr> GetSteps(bool needServerToken,
                                     const std::optional<std::string>& downloadConfigsPath) override;
@@ -46,6 +59,7 @@ protected:
 private:
     std::vector<LoaderPtr> steps_;
     bool waitedFrame_ = false;
+    std::weak_ptr<Client::Startup::UIPopupMessageSeparated> messagePopup_;
 };
 
 // A sign-in step that raises the failure it was given.
@@ -127,6 +141,7 @@ private:
     std::shared_ptr<Client::GameServicesManager> Manager() const;
 
     std::weak_ptr<Platform::Label> captionMessage_;
+    std::shared_ptr<const Platform::NodeTemplate> fakeEntryPointObject_;
     std::weak_ptr<Client::UIButton> fakeEntryDropButton_;
     std::weak_ptr<Client::UIButton> buttonManualAuth_;
     std::weak_ptr<Client::UIButton> buttonRefreshToken_;

@@ -14,10 +14,13 @@
 #include "client/core/ServiceLocator.h"
 #include "client/net/AuthManager.h"
 #include "client/net/AuthRecords.h"
+#include "client/startup/EntryPoint.h"
+#include "client/startup/UIPopupMessageSeparated.h"
 #include "client/ui/framework/UIButton.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/IEngine.h"
+#include "platform/ui/Canvas.h"
 
 namespace DevTools::Tests {
 namespace {
@@ -163,6 +166,13 @@ TEST_F(GameServicesDebugTest, EachFailureGetsTheStartupsHandlingInsideTheFakeEnt
         const FakeEntryPoint* entry = panel_->CurrentFakeEntry();
         ASSERT_NE(entry, nullptr) << c.button;
         EXPECT_EQ(entry->ShownCaptionKey(), c.caption) << c.button;
+        // The popup is drawn from the entry's own template and goes with it.
+        const auto popup = entry->MessagePopup();
+        ASSERT_TRUE(popup) << c.button;
+        EXPECT_TRUE(popup->IsShown()) << c.button;
+        EXPECT_EQ(popup->CaptionText(), Client::Startup::EntryPoint::Translate(c.caption)) << c.button;
+        EXPECT_EQ(popup->Node()->Parent(), entry->Node()) << c.button;
+        EXPECT_NE(entry->Node()->GetComponent<Platform::Canvas>(), nullptr) << c.button;
         ASSERT_TRUE(services->SignInResult()) << c.button;
         EXPECT_EQ(services->SignInResult()->Error, c.signInError) << c.button;
     }

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DevArenaFixture.h"
@@ -23,6 +25,7 @@
 #include "meta/army/ProfileManager.h"
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
+#include "platform/PlatformSettings.h"
 #include "platform/ui/InputField.h"
 
 namespace DevTools::Tests {
@@ -135,6 +138,47 @@ TEST_F(InterestingInfoTest, AFailingGathererLeavesTheFieldAsItWas) {
     EXPECT_EQ(Field().Text(), "kept");
     EXPECT_TRUE(LogHas("The info report failed"));
     Client::ServiceLocator::Instance().SetParent(meta_.get());
+}
+
+// Transfers stay open across frames, so answers can be held.
+class InterestingInfoHeldAnswersTest : public InterestingInfoTest {
+protected:
+    Platform::PlatformSettings EngineSettings() const override {
+        Platform::PlatformSettings settings = InterestingInfoTest::EngineSettings();
+        settings.WebMode = Platform::WebRequestMode::Free;
+        return settings;
+    }
+};
+
+TEST_F(InterestingInfoHeldAnswersTest, TwoReportsAtOnceEachWriteTheirOwnWholeReportAndTheLastWriteStays) {
+    // Every arena answer waits until the test lets it go.
+    server_.Route("POST", "/mm", {.Body = R"({"ResponseCode":200,"Responses":[)" + Season() + "," + Player(1500) + "]}",
+                                  .Held = true});
+    Show();
+    std::vector<std::string> writes;
+    Field().AddOnValueChanged([&writes](const std::string& text) { writes.push_back(text); });
+    // The second report starts while the first waits, with another nickname taken before its
+    // own wait.
+    Get<Meta::Managers::ProfileManager>().SetNicknameValue("Zed");
+    Refresh();
+    EXPECT_TRUE(writes.empty());
+    for (int frame = 0; frame < 400 && writes.size() < 2; ++frame) {
+        server_.ReleaseHeld();
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(writes.size(), 2u);
+    std::vector<std::string> nicknames;
+    for (const auto& text : writes) {
+        // Whole: from the first title to the hint at the end.
+        EXPECT_EQ(text.rfind("<b><u>Client:</b></u>\n", 0), 0u) << text;
+        EXPECT_NE(text.find("\nArena Points: 1500\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n<b><u>Hint:</b></u>\n"), std::string::npos) << text;
+        nicknames.push_back(text.find("Nickname: Zed\n") != std::string::npos ? "Zed" : "Eve");
+    }
+    std::sort(nicknames.begin(), nicknames.end());
+    EXPECT_EQ(nicknames, (std::vector<std::string>{"Eve", "Zed"}));
+    EXPECT_EQ(Field().Text(), writes.back());
 }
 
 TEST_F(InterestingInfoTest, WithoutTheArenaServerTheFieldStaysEmpty) {

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SubscriptionFixture.h"
 #include "base/Exceptions.h"
+#include "client/core/IAnalyticsConsent.h"
+#include "client/core/MetricsWrapper.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/shop/passive/UIPopupPassiveReward.h"
 #include "client/util/Localization.h"
@@ -18,7 +22,10 @@
 #include "config/economy/IdleChestConfig.h"
 #include "meta/army/PlayerManager.h"
 #include "meta/economy/PassiveRewardManager.h"
+#include "platform/Analytics.h"
+#include "platform/PlatformSettings.h"
 #include "platform/SceneNode.h"
+#include "platform/camera/Camera.h"
 
 namespace ShopTests {
 namespace {
@@ -78,6 +85,35 @@ TEST(PassiveRewardCameraTest, SquarerScreensThanTheToggleTakeTheTabletView) {
     EXPECT_EQ(Client::PassiveRewardCamera::FieldOfViewFor(4.0f / 3.0f, 60.0f, 50.0f, 1.6f), 50.0f);
     EXPECT_EQ(Client::PassiveRewardCamera::FieldOfViewFor(2.0f, 60.0f, 50.0f, 1.6f), 60.0f);
     EXPECT_EQ(Client::PassiveRewardCamera::FieldOfViewFor(1.6f, 60.0f, 50.0f, 1.6f), 60.0f);
+}
+
+class PassiveRewardCameraNodeTest : public TestSupport::HeadlessEngineFixture {};
+
+TEST_F(PassiveRewardCameraNodeTest, TheCameraOnItsNodeGetsTheFieldOfViewOfTheScreenWhenEnabled) {
+    Client::RegisterPassiveRewardTypes();
+    struct Case {
+        int32_t width;
+        int32_t height;
+        float fov;
+    };
+    for (const auto& c : {Case{1080, 1920, 60.0f}, Case{1536, 2048, 50.0f}, Case{1440, 2304, 60.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Platform::PlatformSettings settings;
+        settings.ScreenWidth = c.width;
+        settings.ScreenHeight = c.height;
+        const auto previous = Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>(settings));
+        auto& node = Engine().CreateNode("PassiveCamera");
+        auto camera = std::make_shared<Platform::Camera>();
+        camera->SetFieldOfView(10.0f);
+        Engine().AddComponent(node, camera);
+        Engine().AddComponent(node, std::make_shared<Client::PassiveRewardCamera>());
+        EXPECT_EQ(camera->FieldOfView(), c.fov);
+        Engine().DestroyImmediate(node);
+        Platform::PlatformSettings::Install(previous);
+    }
+    // Without a camera on its node it does nothing.
+    auto& bare = Engine().CreateNode("NoCamera");
+    EXPECT_NO_THROW(Engine().AddComponent(bare, std::make_shared<Client::PassiveRewardCamera>()));
 }
 
 class UIPopupPassiveRewardTest : public SubscriptionFixture {
@@ -152,10 +188,20 @@ TEST_F(UIPopupPassiveRewardTest, GatheredAmountsTickEveryThirtiethFrameAndTheCla
 }
 
 TEST_F(UIPopupPassiveRewardTest, InfoShowsTheNextTiersLevelsAndIncome) {
+    auto recorder = std::make_shared<Platform::RecordingAnalytics>();
+    const auto previousAnalytics = Platform::Analytics::Install(recorder);
+    Client::MetricsWrapper::Instance().Reset();
+    Client::MetricsWrapper::Instance().SetConsent(
+        std::make_shared<Client::FixedAnalyticsConsent>(Client::IAnalyticsConsent::Answer::Given));
     AtLevel(12);
     auto popup = Open();
-    popup->ButtonInfoClicked();
+    At(*popup->Node(), "Info").GetComponent<Client::UIButton>()->PerformNormalClick();
     RunFrames(1);
+    std::vector<std::string> names;
+    for (const auto& event : recorder->JsonEvents()) names.push_back(event.Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "passive_reward_info_click"), 1);
+    Client::MetricsWrapper::Instance().Reset();
+    Platform::Analytics::Install(previousAnalytics);
     auto& root = *popup->Node();
     ASSERT_TRUE(At(root, "Tooltip").ActiveSelf());
     EXPECT_TRUE(At(root, "Tooltip/NextRange").ActiveSelf());

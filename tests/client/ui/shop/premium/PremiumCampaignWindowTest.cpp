@@ -13,12 +13,16 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/core/IActiveOfferPlacements.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/core/events/TransactionEvents.h"
 #include "client/features/reminders/OfferReminderSources.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIReminder.h"
 #include "client/ui/shop/premium/BankPremiumCampaignPanels.h"
 #include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
+#include "client/ui/shop/services/TransactionQueue.h"
+#include "client/ui/shop/services/TransactionService.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/economy/PlacementOfferPremiumCampaignConfig.h"
@@ -26,6 +30,7 @@
 #include "meta/economy/ShopOffers.h"
 #include "services/economy/IOfferService.h"
 #include "meta/progression/PremiumCampaignService.h"
+#include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/RectTransform.h"
 #include "records/progression/ProgressionCommands.h"
@@ -42,6 +47,31 @@ class TestPlacements final : public Client::IActiveOfferPlacements {
 public:
     const PlacementSet& ActivePlacements() const override { return Active; }
     PlacementSet Active;
+};
+
+// Counts the trips to the campaign; every other go is refused.
+class CampaignTripHelper final : public Meta::Managers::ICriteriaUIHelper {
+public:
+    void Go(Meta::Managers::GoCriteriaType) override { ADD_FAILURE() << "Go"; }
+    bool IsGoAvailable(Meta::Managers::GoCriteriaType) override { return true; }
+    std::string GetTranslation(const std::string& key) override { return key; }
+    void GoUseHero() override { ADD_FAILURE(); }
+    void GoAcquireHero() override { ADD_FAILURE(); }
+    void GoAcquireTroops() override { ADD_FAILURE(); }
+    void GoCollectIdleChest() override { ADD_FAILURE(); }
+    void GoInappPurchase() override { ADD_FAILURE(); }
+    void GoKillUnits() override { ++KillUnits; }
+    void GoLvlUpTroops() override { ADD_FAILURE(); }
+    void GoOpenChest() override { ADD_FAILURE(); }
+    void GoPlayArena() override { ADD_FAILURE(); }
+    void GoWatchAds() override { ADD_FAILURE(); }
+    void GoHeadhunt() override { ADD_FAILURE(); }
+    void GoPlayHonorHunt() override { ADD_FAILURE(); }
+    void GoCompleteQuests() override { ADD_FAILURE(); }
+    void GoTempleFuse() override { ADD_FAILURE(); }
+    void GoUseRoulette() override { ADD_FAILURE(); }
+    void GoExpeditions() override { ADD_FAILURE(); }
+    int KillUnits = 0;
 };
 
 class PremiumCampaignWindowTest : public SubscriptionFixture {
@@ -208,6 +238,43 @@ TEST_F(PremiumCampaignWindowTest, AnUnboughtOfferShowsItsPurchaseInPlaceOfTheLow
     size_t live = 0;
     for (const auto& child : At(root, "Purchase").Children()) live += child->IsDestroyed() ? 0 : 1;
     EXPECT_EQ(live, 1u);
+}
+
+TEST_F(PremiumCampaignWindowTest, OnlyItsOwnEndedTransactionFillsTheWindowAgain) {
+    meta_->AddOffer("premium_campaign_first_set");
+    placements_->Active.Add(Placement());
+    auto window = Open(true);
+    auto& root = *window->Node();
+    ASSERT_TRUE(At(root, "Purchase").ActiveSelf());
+    window->RunTransaction();
+    ASSERT_TRUE(service_->IsMyTransactionSource(*window));
+    // The set is bought meanwhile; the window learns it only from its own transaction's end.
+    auto offers = meta_->Locator().GetInstance<Meta::Managers::IOfferService>();
+    auto* offer = dynamic_cast<Meta::Managers::BankOfferCore*>(offers->GetOffer("premium_campaign_first_set").get());
+    ASSERT_NE(offer, nullptr);
+    offer->SetIsBought(true);
+    std::vector<std::string> log;
+    auto other = std::make_shared<Client::Shop::TransactionQueue>(
+        std::vector<Client::Shop::TransactionQueue::StepPtr>{std::make_shared<ScriptedStep>("other", StepScript{}, log)},
+        Client::Shop::TransactionSettings::Default());
+    Client::ServiceBus::Instance().Publish(Client::EventTransactionEnded(other));
+    EXPECT_TRUE(At(root, "Purchase").ActiveSelf());
+    EXPECT_FALSE(At(root, "GoToCampaign").ActiveSelf());
+
+    // Ended (here refused, as no store answers), the window's own purchase fills it again.
+    for (int i = 0; i < 50 && service_->IsMyTransactionSource(*window); ++i) service_->UpdateService();
+    ASSERT_FALSE(service_->IsMyTransactionSource(*window));
+    EXPECT_FALSE(At(root, "Purchase").ActiveSelf());
+    EXPECT_TRUE(At(root, "GoToCampaign").ActiveSelf());
+}
+
+TEST_F(PremiumCampaignWindowTest, GoToCampaignSendsThePlayerToKillUnits) {
+    auto helper = std::make_shared<CampaignTripHelper>();
+    Client::ServiceLocator::Instance().Register<Meta::Managers::ICriteriaUIHelper>(helper);
+    auto window = Open(true);
+    ASSERT_TRUE(At(*window->Node(), "GoToCampaign").ActiveSelf());
+    At(*window->Node(), "GoToCampaign").GetComponent<Client::UIButton>()->PerformNormalClick();
+    EXPECT_EQ(helper->KillUnits, 1);
 }
 
 TEST_F(PremiumCampaignWindowTest, AmongUnboughtPlacementsTheLowerHighestTargetWins) {

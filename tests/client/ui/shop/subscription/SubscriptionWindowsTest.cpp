@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SubscriptionFixture.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "battle/world/IBattleService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventGameStateChanged.h"
@@ -206,6 +207,8 @@ TEST_F(SubscriptionWindowsTest, TrialPopupsCountWholeMinutesAndTheVipTrialFliesI
     popup->Close();
     ASSERT_EQ(flyIn_->Calls.size(), 1u);
     EXPECT_EQ(flyIn_->Calls[0].Placement, Vip().DemoPlacement());
+    // The gems fly from the popup's laid-out gems cell.
+    EXPECT_EQ(flyIn_->Calls[0].EmitSource, At(*popup->Node(), "Gems").GetComponent<Client::UIDelayedRewardEmitSource>().get());
 
     auto& daruv = *meta_->Configs().OfferDaruvDemoTable()->Item("daruv_trial");
     daruv.SetDurationInSeconds(150);
