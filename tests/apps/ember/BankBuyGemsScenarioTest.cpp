@@ -25,7 +25,7 @@ TEST(BankBuyGemsScenarioTest, TheShopButtonOpensTheBankAndAGemPackIsBoughtAndSav
     const auto confirm = at("] ui: open UIPopupOfferConfirmationCurrency\n");
     const auto purchase = at(R"(analytics: offer_button_purchase {"category":"bank_currency","offer_id":"bank_gems_for_gold")");
     const auto started = at(R"(analytics: transaction_started {"offer":"bank_gems_for_gold")");
-    const auto journal = at(R"(journal: 8 OfferPayoutForCurrencyCommand {)");
+    const auto journal = Testing::FindJournalLine(printed, "OfferPayoutForCurrencyCommand {");
     const auto save = printed.find(R"({"JournalSynchronize":{"Journal":[)", journal);
     const auto ended = at(R"(analytics: transaction_ended {"offer":"bank_gems_for_gold")");
     for (const auto position : {opened, confirm, purchase, started, journal, save, ended}) {

@@ -11,6 +11,7 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "ScenarioRun.h"
 #include "support/TextFile.h"
 
 namespace Ember {
@@ -51,7 +52,7 @@ TEST(ChestListOpenScenarioTest, AReadyChestOpensFromTheLobbysChestListWhichClose
     const ChestListRun run = RunChestList("chest_list_open.settings.json", "chest_list_open.jsonl");
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     EXPECT_NE(run.Printed.find("ui: open UIPopupBoxList"), std::string::npos) << run.Printed;
-    EXPECT_NE(run.Printed.find("journal: 8 CampaignChestOpenCommand {\"CampaignChestConfigKey\":\"campaign_chest_troops\"}"),
+    EXPECT_NE(Testing::FindJournalLine(run.Printed, "CampaignChestOpenCommand {\"CampaignChestConfigKey\":\"campaign_chest_troops\"}"),
               std::string::npos)
         << run.Printed;
     EXPECT_NE(run.Printed.find("ui: close UIPopupBoxList"), std::string::npos) << run.Printed;

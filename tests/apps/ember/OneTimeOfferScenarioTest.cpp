@@ -46,7 +46,7 @@ TEST(OneTimeOfferScenarioTest, LeavingAfterTheConfirmationRemovesTheOfferOnceThe
     const auto opened = At(printed, "ui: open UIWindowOneTimeOffer\n");
     const auto asked = At(printed, "ui: open UIPopupConfirmation\n");
     const auto confirmed = At(printed, "ui: close UIPopupConfirmation\n");
-    const auto removed = At(printed, "journal: 8 OneTimeOfferRemoveCommand {}");
+    const auto removed = Testing::FindJournalLine(printed, "OneTimeOfferRemoveCommand {}");
     const auto closed = At(printed, "ui: close UIWindowOneTimeOffer\n");
     for (const auto at : {forced, opened, asked, confirmed, removed, closed}) ASSERT_NE(at, std::string::npos) << printed;
     EXPECT_LT(forced, opened);

@@ -49,4 +49,14 @@ ScenarioRun RunScenario(const std::string& name, const std::string& settingsName
     return Run(name, settingsName, frames, trace, std::move(afterFrame));
 }
 
+size_t FindJournalLine(const std::string& printed, const std::string& record, size_t from) {
+    static const std::string tag = "journal: ";
+    for (size_t at = printed.find(tag, from); at != std::string::npos; at = printed.find(tag, at + 1)) {
+        size_t digits = at + tag.size();
+        while (digits < printed.size() && printed[digits] >= '0' && printed[digits] <= '9') ++digits;
+        if (digits > at + tag.size() && printed.compare(digits, record.size() + 1, " " + record) == 0) return at;
+    }
+    return std::string::npos;
+}
+
 }  // namespace Ember::Testing

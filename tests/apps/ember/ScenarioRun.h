@@ -2,6 +2,7 @@
 // A scenario of data/scenarios played by the program's client run against the in-process
 // stand-ins: its settings and input lines by name, the printed lines and the UI dump at the end.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,5 +21,9 @@ ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace = tr
 // The input lines of one scenario with the settings file of another (scenarios sharing a save).
 ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace = true,
                         std::function<void(int32_t)> afterFrame = {});
+
+// Where the first "journal: <n> <record>" trace line starts from `from` on, whatever its number: how
+// many records the start-up writes first depends on what the stand-ins answer.
+size_t FindJournalLine(const std::string& printed, const std::string& record, size_t from = 0);
 
 }  // namespace Ember::Testing
