@@ -698,8 +698,8 @@ TEST_F(OfferRowsTest, TheBundledOffersNameRealRowsAndPassTheirChecks) {
         EXPECT_NO_THROW(Check(entry.first).CheckReward(locator));
         ++offers;
     }
-    EXPECT_EQ(offers, 34);
-    EXPECT_EQ(manager->BankOfferTable()->Count(), 19);
+    EXPECT_EQ(offers, 38);
+    EXPECT_EQ(manager->BankOfferTable()->Count(), 20);
 
     // Conditions name criteria rows, and each price currency kind is used.
     EXPECT_NE(Offer("bank_hero_tide_caller").CriteriaIdRef(), nullptr);

@@ -272,10 +272,11 @@ TEST_F(PlacementRowsTest, TheCompositeHoldsTheNineTablesInOrderAndThePlainRowsLo
         keys.push_back(entry.first);
         EXPECT_EQ(dynamic_cast<const void*>(entry.second->Config()), dynamic_cast<const void*>(entry.second));
     }
-    EXPECT_EQ(keys, (Keys{"lobby_currency_gold", "hero_gift_ash_mage", "lobby_hero_ash_mage_pair",
-                          "lobby_selectable_starter", "lobby_troops_chests", "bank_tile_chest_grand",
-                          "bank_tile_gems_small", "bank_skin_ash_mage", "battlepass_levels_packs",
-                          "premium_campaign_widget"}));
+    EXPECT_EQ(keys, (Keys{"lobby_currency_gold", "lobby_currency_gems", "hero_gift_ash_mage",
+                          "lobby_hero_ash_mage_pair", "lobby_selectable_starter", "lobby_selectable_heroes",
+                          "lobby_troops_chests", "bank_tile_chest_grand", "bank_tile_gems_small",
+                          "bank_tile_gems_large", "bank_tile_gold_pack", "bank_tile_gems_for_gold",
+                          "bank_skin_ash_mage", "battlepass_levels_packs", "premium_campaign_widget"}));
 
     const auto& bank = *manager->PlacementOfferBankTable()->Item("bank_tile_chest_grand");
     ASSERT_NE(bank.CustomStyleIdRef(), nullptr);
