@@ -68,6 +68,7 @@ public:
         }
     }
     void OnException(std::exception_ptr error) { taskCompletionSource_.TrySetException(std::move(error)); }
+    void OnAbandoned() { taskCompletionSource_.TrySetCanceled(); }
 
 private:
     TaskCompletionSource<bool> taskCompletionSource_;
@@ -147,7 +148,7 @@ Task<void> JournalSaveService::SyncJournalRoutine(std::weak_ptr<JournalSaveServi
         {
             std::lock_guard lock(self->syncContext_);
             if (self->globalException_) {
-                self->CompleteAll(self->pendingRequests_, self->globalException_, std::nullopt);
+                CompleteAll(self->pendingRequests_, self->globalException_, std::nullopt);
                 self->pendingRequests_.clear();
                 co_return;
             }
@@ -155,16 +156,26 @@ Task<void> JournalSaveService::SyncJournalRoutine(std::weak_ptr<JournalSaveServi
         }
         if (!snapshot.empty()) {
             if (!self->journalContainer_->HasRecords()) {
-                self->CompleteAll(snapshot, nullptr, std::nullopt);
+                CompleteAll(snapshot, nullptr, std::nullopt);
             } else {
                 std::exception_ptr error;
                 int64_t confirmed = -1;
+                // Not held across the exchange: a service dropped meanwhile (and the save
+                // sections its journal lives in) must not be touched by the reply.
+                self.reset();
                 try {
-                    confirmed = co_await self->SyncJournal();
+                    confirmed = co_await SyncJournal(weak);
                 } catch (...) {
                     error = std::current_exception();
                 }
-                self->CompleteAll(snapshot, error, confirmed);
+                self = weak.lock();
+                if (self == nullptr) {
+                    for (const auto& request : snapshot) {
+                        request->OnAbandoned();
+                    }
+                    co_return;
+                }
+                CompleteAll(snapshot, error, confirmed);
             }
         }
         {
@@ -200,15 +211,25 @@ std::exception_ptr JournalError(const Reply& reply, std::string logId) {
 
 }  // namespace
 
-Task<int64_t> JournalSaveService::SyncJournal() {
-    const auto copy = journalContainer_->CopyJournal();
+Task<int64_t> JournalSaveService::SyncJournal(std::weak_ptr<JournalSaveService> weak) {
+    auto self = weak.lock();
+    if (self == nullptr) {
+        co_return -1;
+    }
+    const auto copy = self->journalContainer_->CopyJournal();
     if (copy.empty()) {
         co_return -1;
     }
+    const auto requestManager = self->requestManager_;
+    self.reset();
     JournalListeners listeners;
     std::vector<Net::NetRequest> requests{Net::NetRequest(Net::NetSyncJournalRequest{copy})};
-    co_await requestManager_->RequestAsync(std::move(requests));
+    co_await requestManager->RequestAsync(std::move(requests));
     listeners.Dispose();
+    self = weak.lock();
+    if (self == nullptr) {
+        co_return -1;
+    }
 
     std::exception_ptr built;
     if (listeners.desync.IsValid()) {
@@ -222,7 +243,7 @@ Task<int64_t> JournalSaveService::SyncJournal() {
         built = JournalError(listeners.invalidRecord.Result(), "");
     }
     if (built) {
-        std::rethrow_exception(StoreGlobalException(std::move(built)));
+        std::rethrow_exception(self->StoreGlobalException(std::move(built)));
     }
     if (!listeners.result.IsValid()) {
         throw NoServerResponseException("Invalid NetJournalSynchronizeResult");
@@ -236,7 +257,7 @@ Task<int64_t> JournalSaveService::SyncJournal() {
                           processed, lastSent));
         processed = lastSent;
     }
-    journalContainer_->RemoveRecords(processed);
+    self->journalContainer_->RemoveRecords(processed);
     co_return processed;
 }
 

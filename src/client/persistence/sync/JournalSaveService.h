@@ -24,7 +24,7 @@ class GameServerRequestManager;
 }
 
 // Held through a shared pointer (as the service locator holds it): a running routine keeps
-// only a weak reference across its waits between passes.
+// only a weak reference across its waits, the exchange with the server included.
 class JournalSaveService final : public virtual Meta::Core::ServiceLocation::IServiceLocation,
                                  public std::enable_shared_from_this<JournalSaveService> {
 public:
@@ -46,9 +46,9 @@ private:
 
     Tasks::Task<bool> EnqueueRequest(int64_t targetJournalIndex, Tasks::CancellationToken cancellationToken);
     static Tasks::Task<void> SyncJournalRoutine(std::weak_ptr<JournalSaveService> weak);
-    // The confirmed index; -1 when nothing was sent.
-    Tasks::Task<int64_t> SyncJournal();
-    void CompleteAll(const std::vector<std::shared_ptr<JournalSyncRequest>>& requests,
+    // The confirmed index; -1 when nothing was sent or the service went during the exchange.
+    static Tasks::Task<int64_t> SyncJournal(std::weak_ptr<JournalSaveService> weak);
+    static void CompleteAll(const std::vector<std::shared_ptr<JournalSyncRequest>>& requests,
                      std::exception_ptr error, std::optional<int64_t> confirmed);
     std::exception_ptr StoreGlobalException(std::exception_ptr built);
 

@@ -223,6 +223,22 @@ TEST_F(JournalSaveServiceTest, AConfirmedIndexBeyondWhatWasSentKeepsTheUnsentRec
                     "JournalSynchronizeResponse ProcessedId 99 is above the last record sent 11")));
 }
 
+TEST_F(JournalSaveServiceTest, AReplyAfterTheServicesWentTouchesNothingAndTheRequestEndsCancelled) {
+    Add({10, 11});
+    server_.Route("POST", "/game", {.Body = Processed(11), .Held = true});
+    const auto sync = service_->Sync();
+    RunUntil([&] { return Sent().size() == 1U; });
+    // The save sections go with their owner; the container outlives them, as a locator's
+    // user may keep it.
+    service_.reset();
+    locator_.reset();
+    provider_.reset();
+    section_ = nullptr;
+    server_.ReleaseHeld();
+    RunUntil([&] { return sync.IsCompleted(); });
+    EXPECT_TRUE(sync.IsCanceled());
+}
+
 struct ErrorCase {
     const char* Name;
     std::string Responses;
