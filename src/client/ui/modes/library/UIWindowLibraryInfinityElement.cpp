@@ -259,7 +259,9 @@ void UIWindowLibraryInfinityElement::SetCombat() {
     NodeActivation::SetActive(unlockContainer_, look.UnlockButton);
     if (auto button = buttonUnlock_.lock()) {
         button->SetVisibility(look.UnlockButton);
-        if (look.UnlockButton) button->SetContent(floor_->UnlockCurrencyRef(), floor_->UnlockPrice(), AnalyticsSource);
+        // A free floor has no currency to price it in.
+        if (look.UnlockButton && floor_->UnlockCurrencyRef() != nullptr)
+            button->SetContent(floor_->UnlockCurrencyRef(), floor_->UnlockPrice(), AnalyticsSource);
     }
     if (auto button = buttonBattle_.lock()) button->SetVisibility(look.BattleButton);
     NodeActivation::SetActive(combatCompleted_, look.CompletedMark);
