@@ -269,6 +269,10 @@ const Platform::SerializedMembers<UIWindowLibrary>& UIWindowLibrary::Serialized(
 void RegisterLibraryWindowTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // The list's parts, which the framework leaves to the windows that use them.
+        Platform::ResourceTypes::Register<InfinityScrollRect2>();
+        Platform::ResourceTypes::Register<InfinityScroll2GridSizeProviderScene>();
+        Platform::ResourceTypes::Register<InfinityScrollRect2Scroller>();
         Platform::ResourceTypes::Register<UIWindowLibraryBackground>();
         Platform::ResourceTypes::Register<UIWindowLibraryInfinityElement>();
         Platform::ResourceTypes::Register<UIWindowLibraryScrollerButtons>();
