@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "ClientRunJob.h"
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "client/core/BufferedBusPublisher.h"
@@ -20,6 +26,7 @@
 #include "client/ui/modes/library/UIPopupsLibrary.h"
 #include "client/ui/modes/library/UIWindowLibrary.h"
 #include "client/ui/modes/library/UIWindowLibraryInfinityElement.h"
+#include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
@@ -27,6 +34,7 @@
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/progression/ContentManager.h"
+#include "platform/HeadlessEngine.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/ui/Graphic.h"
@@ -51,8 +59,8 @@ protected:
         ScreensFixture::SetUp();
         previousBundles_ = Platform::AssetBundles::Install(nullptr);
         std::filesystem::create_directories(Platform::AssetBundles::Folder());
-        // The floor backgrounds' bundle and the one it depends on.
-        for (const char* bundle : {"lobby", "locations"}) {
+        // The floor backgrounds' bundle, the one it depends on, and the shortcut icons'.
+        for (const char* bundle : {"lobby", "locations", "icons"}) {
             std::filesystem::copy(std::filesystem::path(EMBER_SOURCE_DIR "/data/bundles") / bundle,
                                   Platform::AssetBundles::Folder() / bundle, std::filesystem::copy_options::recursive);
         }
@@ -62,6 +70,10 @@ protected:
             std::make_shared<Client::AssetDeliveryService>(Client::GameDataSource([configs] { return configs; })));
         meta_->Register<Client::BundlesTemplateService>(std::make_shared<Client::BundlesTemplateService>());
         meta_->Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
+        // The client's wallet, which answers at the server clock outside commands.
+        meta_->Wrap<Meta::Managers::IPlayerWalletManager>(
+            std::function<std::shared_ptr<Meta::Managers::IPlayerWalletManager>()>(
+                [] { return std::make_shared<Client::Shop::PlayerWalletManagerClient>(); }));
         previousFlyIn_ = Client::ICurrencyFlyIn::Install(flyIn_);
         previousHooks_ = Client::LibraryWindowHooks::Current();
         auto& hooks = Client::LibraryWindowHooks::Current();
@@ -162,12 +174,8 @@ TEST_F(LibraryWindowScreenTest, UnlockingTheCurrentCombatFloorJournalsItAndStart
     clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
     clock_->SetExecuting(true);
     Get<Meta::Managers::IPlayerWalletManager>().Add(*key, 5, nullptr);
-    // The key regenerates, so the price button's wallet check reads the command clock, which
-    // a visit command on showing would close: the library is visited already.
-    const auto* alias = Get<Model::Configs::IConfigManager>().Alias();
-    Get<Meta::Managers::ContentManager>().Visit(alias->ContentLibraryIdRef()->Key());
-    auto& window = Open(3, false);
     clock_->SetExecuting(false);
+    auto& window = Open(3, false);
     auto row = Row(window, 3);
     ASSERT_NE(row, nullptr) << ::testing::PrintToString(ConsoleErrors());
     EXPECT_TRUE(Active(row, "Combat/UnlockContainer"));
@@ -175,7 +183,9 @@ TEST_F(LibraryWindowScreenTest, UnlockingTheCurrentCombatFloorJournalsItAndStart
     EXPECT_FALSE(Active(row, "Combat/Battle"));
     row->ButtonUnlockClicked();
     RunFrames(2);
-    EXPECT_EQ(JournalNames(journalBefore_), std::vector<std::string>{"LibraryUnlockCurrentFloorCommand"});
+    // The first showing marks the library visited.
+    EXPECT_EQ(JournalNames(journalBefore_),
+              (std::vector<std::string>{"ContentManagerVisitCommand", "LibraryUnlockCurrentFloorCommand"}));
     EXPECT_NE(FirstCommandData("LibraryUnlockCurrentFloorCommand").find("library_window_2"), std::string::npos);
     EXPECT_TRUE(library.IsCurrentFloorUnlocked());
     EXPECT_EQ(battlesStarted_, 1);
@@ -223,6 +233,50 @@ TEST_F(LibraryWindowScreenTest, EachRowMakesABackgroundTemplateOnceAndTheSeasonC
     Get<Client::BufferedBusPublisher>().Flush();
     RunFrames(2);
     EXPECT_EQ(Client::UIManager::Instance()->FindWindow<UIWindowLibrary>(), nullptr);
+}
+
+// The program's client run over our lobby screens with the library open to the player, who
+// stands before the locked combat floor 3: the territory tab, then the library tile.
+TEST_F(LibraryWindowScreenTest, TheTerritoryTileOpensTheTowerOnTheCurrentFloor) {
+    const auto* alias = Get<Model::Configs::IConfigManager>().Alias();
+    Get<Meta::Managers::ContentManager>().Unlock(*alias->ContentLibraryIdRef());
+    auto& save = Section<Meta::Managers::SaveData::LibrarySaveData>();
+    save.CurrentFloor = 3;
+    save.UnlockedFloor = 2;
+    DestroyLobby();
+    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
+    namespace fs = std::filesystem;
+    const fs::path dump = fs::temp_directory_path() / ("ember-library-" + std::to_string(::getpid()) + ".txt");
+    Ember::ClientRunOptions options;
+    options.Frames = 300;
+    options.Trace = true;
+    options.Input = EMBER_SOURCE_DIR "/data/scenarios/library.jsonl";
+    options.DumpUi = dump;
+    const auto setUp = [&](Platform::HeadlessEngine& engine) { ScreenTests::BuildLobbyInRun(engine); };
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Ember::RunClientJob(options, out, err, setUp);
+    Client::UIManager::Install(previous);
+    ASSERT_EQ(status, 0) << err.str();
+    std::ifstream in(dump);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::remove(dump);
+    const std::string ui = text.str();
+    const std::string printed = out.str();
+    EXPECT_EQ(printed.find("Can't initialize window UIWindowLibrary"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui: open UIPopupLibraryInfo"), std::string::npos) << printed;
+    // The row of the current floor (floor 4 as players count) offers its unlock for one key.
+    const std::regex caption(R"re(UIWindowLibrary\(Clone\)/List/Viewport/Content/(Row\d)/Caption \[Label\][^\n]*text="Floor 4")re");
+    std::smatch row;
+    ASSERT_TRUE(std::regex_search(ui, row, caption)) << ui;
+    const std::string price = "UIWindowLibrary(Clone)/List/Viewport/Content/" + row[1].str() +
+                              "/Combat/UnlockContainer/Unlock/Price/Amount [Label]";
+    const auto at = ui.find(price);
+    ASSERT_NE(at, std::string::npos) << ui;
+    EXPECT_NE(ui.substr(at, ui.find('\n', at) - at).find(" text=1 "), std::string::npos);
+    EXPECT_NE(ui.find("UIPopupLibraryInfo(Clone)"), std::string::npos) << "the info popup is over the window";
+    EXPECT_NE(printed.find("ui: open UIWindowLibrary"), std::string::npos) << printed;
 }
 
 }  // namespace
