@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClientRunJob.h"
@@ -31,6 +33,7 @@
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
 #include "config/economy/ContentConfig.h"
+#include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/progression/ContentManager.h"
@@ -190,6 +193,44 @@ TEST_F(LibraryWindowScreenTest, UnlockingTheCurrentCombatFloorJournalsItAndStart
     EXPECT_TRUE(library.IsCurrentFloorUnlocked());
     EXPECT_EQ(battlesStarted_, 1);
     EXPECT_EQ(Client::UIManager::Instance()->FindWindow<UIWindowLibrary>(), nullptr);
+}
+
+TEST_F(LibraryWindowScreenTest, GatheringOverACurrencyCapAsksFirstOtherwiseTakesTheTreasureAtOnce) {
+    // Floor 2's treasure holds 20 gems.
+    struct Case {
+        bool OverLimit;
+        std::vector<std::string> Before;
+    };
+    const Case cases[] = {{true, {}}, {false, {"LibraryGatherRewardCommand"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.OverLimit ? "over the cap" : "within the cap");
+        std::vector<std::pair<std::string, int32_t>> asked;
+        std::function<void()> confirm;
+        auto& hooks = Client::LibraryWindowHooks::Current();
+        hooks.IsOverLimit = [&c](const Model::Configs::CurrencyConfig&, int32_t) { return c.OverLimit; };
+        hooks.ConfirmConversion = [&](const Model::Configs::CurrencyConfig* currency, int32_t amount,
+                                      std::function<void()> action) {
+            asked.emplace_back(currency->Key(), amount);
+            confirm = std::move(action);
+        };
+        auto& window = Open(2, true);
+        const size_t opened = JournalSize();
+        auto row = Row(window, 2);
+        ASSERT_NE(row, nullptr);
+        row->ButtonGatherRewardsClicked();
+        EXPECT_EQ(JournalNames(opened), c.Before);
+        if (c.OverLimit) {
+            ASSERT_EQ(asked, (std::vector<std::pair<std::string, int32_t>>{{"gems", 20}}));
+            confirm();
+            EXPECT_EQ(JournalNames(opened), std::vector<std::string>{"LibraryGatherRewardCommand"});
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+        EXPECT_NE(FirstCommandData("LibraryGatherRewardCommand").find("library_window_2"), std::string::npos);
+        window.Close();
+        RunFrames(2);
+        Section<Meta::Managers::SaveData::LibrarySaveData>().CurrentFloor = 2;
+    }
 }
 
 TEST_F(LibraryWindowScreenTest, EachRowMakesABackgroundTemplateOnceAndTheSeasonChangeClosesTheWindow) {
