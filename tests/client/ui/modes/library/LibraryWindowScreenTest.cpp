@@ -35,6 +35,7 @@
 #include "config/economy/ContentConfig.h"
 #include "config/economy/CurrencyConfig.h"
 #include "meta/economy/CurrencyAlias.h"
+#include "meta/modes/LibraryEvents.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/progression/ContentManager.h"
 #include "platform/HeadlessEngine.h"
@@ -231,6 +232,36 @@ TEST_F(LibraryWindowScreenTest, GatheringOverACurrencyCapAsksFirstOtherwiseTakes
         RunFrames(2);
         Section<Meta::Managers::SaveData::LibrarySaveData>().CurrentFloor = 2;
     }
+}
+
+TEST_F(LibraryWindowScreenTest, TheShortcutLeadsToTheNextFloorWithAnIconWhileItIsAboveTheView) {
+    // Floor 12 as players count carries the season's only shortcut icon: list row 20 - 12.
+    auto& window = Open(3, false);
+    EXPECT_EQ(window.ShortcutTarget(), 8);
+    auto& shortcut = Child(*window.Node(), "Shortcut");
+    EXPECT_TRUE(shortcut.ActiveSelf());
+    EXPECT_NE(Child(shortcut, "Icon").GetComponent<Platform::Image>()->GetSprite(), nullptr);
+    // At the top nothing with an icon is above the view, and the top floor has none.
+    Child(*window.Node(), "List").GetComponent<Client::InfinityScrollRect2>()->SetIndex(0);
+    window.UpdateShortcut();
+    EXPECT_FALSE(shortcut.ActiveSelf());
+}
+
+TEST_F(LibraryWindowScreenTest, ReachingAFloorRedrawsTheRowsAndScrollsToTheNewOne) {
+    auto& window = Open(3, true);
+    auto scroll = Child(*window.Node(), "List").GetComponent<Client::InfinityScrollRect2>();
+    ASSERT_TRUE(Active(Row(window, 3), "Combat/Battle"));
+    Section<Meta::Managers::SaveData::LibrarySaveData>().CurrentFloor = 4;
+    Get<Client::BufferedBusPublisher>().Publish(Meta::BusEvents::BlackTower::EventLibraryFloorReached(4));
+    Get<Client::BufferedBusPublisher>().Flush();
+    EXPECT_TRUE(scroll->IsAnimating());
+    auto done = Row(window, 3);
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(Active(done, "Combat/Completed"));
+    EXPECT_FALSE(Active(done, "Combat/Battle"));
+    RunFrames(180);
+    EXPECT_FALSE(scroll->IsAnimating());
+    EXPECT_TRUE(Active(Row(window, 4), "Treasure/Gather"));
 }
 
 TEST_F(LibraryWindowScreenTest, EachRowMakesABackgroundTemplateOnceAndTheSeasonChangeClosesTheWindow) {
