@@ -32,6 +32,13 @@
 #include "client/ui/modes/expeditions/UIWindowExpeditions.h"
 #include "client/ui/modes/head_hunt/UIWindowHeadHunt2.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
+#include "client/ui/modes/library/UIWindowLibrary.h"
+#include "client/ui/modes/library/UIWindowLibraryInfinityElement.h"
+#include "client/ui/shop/services/CurrencyExtension.h"
+#include "client/startup/modes/LibraryBattleService.h"
+#include "client/core/ServiceLocator.h"
+#include "client/ui/framework/UIManager.h"
+#include "services/economy/IPlayerWalletManager.h"
 #include "client/ui/modes/race/UIWindowRace.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
 #include "client/ui/clans/ClanScreenTypes.h"
@@ -76,6 +83,21 @@ void RegisterAssetTypes() {
     RegisterManagerTypes();
     Expeditions::RegisterExpeditionTypes();
     RegisterLibraryTypes();
+    RegisterLibraryWindowTypes();
+    auto& libraryHooks = LibraryWindowHooks::Current();
+    libraryHooks.StartCurrentLevel = [] {
+        if (auto battles = ServiceLocator::Instance().GetInstance<Managers::LibraryBattleService>())
+            battles->StartCurrentLevel();
+    };
+    libraryHooks.IsOverLimit = [](const Model::Configs::CurrencyConfig& currency, int32_t amount) {
+        auto wallet = ServiceLocator::Instance().GetInstance<Meta::Managers::IPlayerWalletManager>();
+        return wallet != nullptr && Shop::CurrencyExtension::IsOverLimit(currency, amount, *wallet);
+    };
+    libraryHooks.ConfirmConversion = [](const Model::Configs::CurrencyConfig* currency, int32_t amount,
+                                        std::function<void()> confirm) {
+        UIManager::Instance()->ActivatePopup<UIPopupCurrencyConversionConfirmation>(
+            std::make_shared<UISetupPopupCurrencyConversionConfirmation>(currency, amount, std::move(confirm)));
+    };
     RegisterTempleFuseTypes();
     RegisterArmySetupTypes();
     Arena::RegisterArenaBattlePopupTypes();

@@ -30,6 +30,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
+#include "platform/Resource.h"
 #include "platform/resources/ResourceTypes.h"
 #include "config/IConfigManager.h"
 #include "config/battle/CampaignChestConfig.h"
@@ -267,6 +268,12 @@ TEST_F(TutorialScriptsTest, TheLibraryInfoPopupOpensOnTheFirstVisitOnly) {
     Client::RegisterLibraryTypes();
     Platform::ResourceTypes::Register<LibraryWindow>();
     Client::UIManager::RegisterOverlayClass<LibraryWindow>();
+    // The stand-in has a layout of its own: the shipped one names the real window's parts.
+    auto layout = std::make_shared<Platform::NodeTemplate>();
+    layout->Name = "UIWindowLibrary";
+    layout->Components.emplace_back(
+        [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<LibraryWindow>()); });
+    Engine().AddResource("UI/UIWindowLibrary", layout);
     LoadAtLevel(2);
     auto& windows = *Client::UIManager::Instance();
     const auto openLibrary = [&] {

@@ -15,6 +15,7 @@
 #include "client/persistence/assets/BundleLoaders.h"
 #include "client/persistence/assets/AssetsFixture.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
+#include "client/ui/modes/library/UIWindowLibrary.h"
 #include "config/IConfigManager.h"
 #include "config/economy/BundleConfig.h"
 #include "config/economy/ResourceBundleSpriteConfig.h"
@@ -195,6 +196,8 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     Client::RegisterLobbySkinTypes();
     Client::RegisterSettingsAssetTypes();
     Client::RegisterFrameworkComponentTypes();
+    // The library tower's floor backgrounds.
+    Client::RegisterLibraryWindowTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };

@@ -53,8 +53,12 @@ void RegisterScreenTestViews() {
     ResourceTypes::Register<UIInventoryPanelTest>();
     ResourceTypes::Register<UIFightPanelTest>();
     ResourceTypes::Register<UIScreenHonorHuntTest>();
-    ResourceTypes::Register<UIWindowLibrary>();
-    Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
+    // A program that has the real library window keeps it, with its setup.
+    const bool standInLibrary = ResourceTypes::Find(Ember::TypeName<UIWindowLibrary>()) == nullptr;
+    if (standInLibrary) {
+        ResourceTypes::Register<UIWindowLibrary>();
+        Client::UIManager::RegisterOverlayClass<UIWindowLibrary>();
+    }
     // A program that has the real lucky card popup keeps it.
     if (ResourceTypes::Find(Ember::TypeName<UIPopupLuckyCardTest>()) == nullptr) {
         ResourceTypes::Register<UIPopupLuckyCardTest>();
@@ -62,7 +66,7 @@ void RegisterScreenTestViews() {
     }
     ResourceTypes::Register<UIPopupTestOther>();
     Client::UIManager::RegisterOverlayClass<UIPopupTestOther>();
-    Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
+    if (standInLibrary) Client::UIManager::RegisterSetupClass<UISetupWindowLibrary>();
     // The real glory road window.
     Client::RegisterGloryRoadWindowTypes();
     Client::RegisterReminderTypes();

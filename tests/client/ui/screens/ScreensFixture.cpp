@@ -29,6 +29,7 @@
 #include "client/config/Globals.h"
 #include "platform/Analytics.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/Engine.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
@@ -119,6 +120,25 @@ void ScreensFixture::SetUp() {
     Client::ServiceLocator::Instance().SetParent(meta_.get());
     Client::GameStateController::Instance().Initialize();
     RegisterLobbyTypes();
+    // The stand-in library window has a layout of its own: the shipped one names the real
+    // window's parts.
+    if (const auto* library = Platform::ResourceTypes::Find(Ember::TypeName<UIWindowLibrary>());
+        library != nullptr && library->Type == &typeid(UIWindowLibrary)) {
+        auto layout = std::make_shared<Platform::NodeTemplate>();
+        layout->Name = "UIWindowLibrary";
+        layout->Components.emplace_back([] {
+            auto rect = std::make_shared<Platform::RectTransform>();
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
+            rect->SetSizeDelta({1000.0f, 1400.0f});
+            return std::static_pointer_cast<Platform::Component>(rect);
+        });
+        layout->Components.emplace_back(
+            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<Platform::Image>()); });
+        layout->Components.emplace_back(
+            [] { return std::static_pointer_cast<Platform::Component>(std::make_shared<UIWindowLibrary>()); });
+        Engine().AddResource("UI/UIWindowLibrary", layout);
+    }
     reportedBefore_ = Reported().size();
     lobby_ = &BuildLobby(Engine(), nullptr);
     canvas_ = lobby_->Parent()->Parent()->Handle();
