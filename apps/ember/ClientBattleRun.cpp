@@ -1,6 +1,7 @@
 #include "ClientBattleRun.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <utility>
@@ -55,7 +56,11 @@
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/screens/BattleHudButtons.h"
+#include "client/ui/screens/ScreenComponentTypes.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
@@ -68,6 +73,7 @@
 #include "platform/IEngine.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
+#include "platform/Resource.h"
 #include "services/ILogger.h"
 
 namespace Ember {
@@ -371,6 +377,7 @@ void ClientBattleRun::StartRun() {
 
     auto& locator = Client::ServiceLocator::Instance();
     locator.Wipe();
+    locator.SetParent(meta_);
     container_.Register(locator);
     Battle::Dependencies::Register(locator);
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
@@ -446,6 +453,7 @@ void ClientBattleRun::StartRun() {
     // The mode's set-up, then the Battle game state starts the war.
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
+    if (hudCanvas_ != nullptr) OpenHud();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
@@ -459,6 +467,23 @@ void ClientBattleRun::StartRun() {
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
     record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
     started_ = true;
+}
+
+void ClientBattleRun::OpenHud() {
+    Client::RegisterSharedControlTypes();
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterScreenComponentTypes();
+    Client::InstallBattleHudSeams();
+    auto& engine = *Platform::Engine::Current();
+    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(hudTemplate_));
+    if (!tmpl) throw std::runtime_error("no battle HUD template " + hudTemplate_);
+    hud_ = &engine.Instantiate(*tmpl, hudCanvas_);
+    // The battle starts on its fight: the set-up bar and the inventory stay closed.
+    for (const auto& child : hud_->Children()) {
+        const std::string& name = child->Name();
+        engine.SetActive(*child, name == "Header" || name == "Money" || name == "Fight");
+    }
+    engine.SetActive(*hud_, true);
 }
 
 void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
@@ -504,11 +529,14 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     comparer_.reset();
+    // The HUD's views hold the battle's services.
+    DestroyNow(hud_);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     // The lobby root tears the locator down while it is still wired.
     DestroyNow(root_);
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
+    Client::ServiceLocator::Instance().SetParent(nullptr);
     DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();

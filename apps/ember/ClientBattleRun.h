@@ -132,6 +132,19 @@ public:
     // Services a test attaches: registered once the battle's are, before the war starts.
     void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
 
+    // The battle screen's HUD opened under the canvas at set-up, before the war starts (before
+    // Start); it is destroyed before the battle's services go.
+    void SetHud(Platform::SceneNode& canvas, std::string templateName) {
+        hudCanvas_ = &canvas;
+        hudTemplate_ = std::move(templateName);
+    }
+    // What the HUD reads of the player's state (hero collection, campaign level, currencies)
+    // comes from this locator, searched after the battle's own (before Start; it must outlive
+    // the run).
+    void SetMeta(Meta::Core::ServiceLocation::IServiceLocator* meta) { meta_ = meta; }
+    // The opened HUD, null without one.
+    Platform::SceneNode* Hud() const { return hud_; }
+
     // Without views the headless animation and move services stand in (before Start).
     void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
@@ -175,10 +188,15 @@ private:
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
     Platform::SceneNode* poolRoot_ = nullptr;
+    Platform::SceneNode* hudCanvas_ = nullptr;
+    std::string hudTemplate_;
+    Platform::SceneNode* hud_ = nullptr;
+    Meta::Core::ServiceLocation::IServiceLocator* meta_ = nullptr;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     // Start without the clean-up of a failed start.
     void StartRun();
+    void OpenHud();
 
     bool started_ = false;
     bool viewsAttached_ = true;

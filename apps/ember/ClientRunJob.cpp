@@ -59,12 +59,14 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/ui/UiDump.h"
 #include "StandInServers.h"
 #include "client/util/PathHelper.h"
 #include "tools/dev/UIDevkeysController.h"
 #include "BattleOutcome.h"
 #include "ClientBattleRun.h"
+#include "HeadlessMetaHost.h"
 
 namespace Ember {
 namespace {
@@ -634,6 +636,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     Platform::SceneNode& rootCanvas = Platform::CreateRootCanvas("Canvas");
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
+    // The battle HUD's meta outlives the battle run, which searches it.
+    std::ostringstream metaLog;
+    std::unique_ptr<HeadlessMetaHost> hudMetaHost;
+    std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> hudMeta;
     std::unique_ptr<ClientBattleRun> battle;
     struct RestorePaths {
         std::optional<Platform::ApplicationPaths> previous;
@@ -683,6 +689,16 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 battle->SetExtraWiring([&lobbyRequested](Meta::Core::ServiceLocation::IServiceLocator& locator) {
                     locator.Register<Client::IBattleReturn>(std::make_shared<LobbyReturn>(lobbyRequested));
                 });
+                // Played from the lobby, the battle shows its screen's HUD; what the HUD reads of
+                // the player comes from a meta of its own, as the lobby's went with it.
+                if (!hudMeta) {
+                    static const auto metaConfigs = LoadMetaConfigs(options.DataDir / "configs", metaLog);
+                    hudMetaHost = std::make_unique<HeadlessMetaHost>(metaConfigs, metaLog);
+                    hudMeta = CreateHeadlessMeta(*hudMetaHost,
+                                                 std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
+                }
+                battle->SetMeta(hudMeta.get());
+                battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
