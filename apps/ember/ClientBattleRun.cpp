@@ -46,6 +46,7 @@
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -55,6 +56,8 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
+#include "client/features/analytics/BattleAnalytics.h"
+#include "client/startup/BattleAnalyticsSource.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
@@ -377,7 +380,6 @@ void ClientBattleRun::StartRun() {
 
     auto& locator = Client::ServiceLocator::Instance();
     locator.Wipe();
-    locator.SetParent(meta_);
     container_.Register(locator);
     Battle::Dependencies::Register(locator);
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
@@ -435,6 +437,14 @@ void ClientBattleRun::StartRun() {
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
+    if (analytics_) {
+        locator.Register<Client::IBattleAnalyticsSource>(Client::Startup::MakeLocatorBattleAnalyticsSource(locator));
+        battleAnalytics_ =
+            std::make_unique<Client::Analytics::BattleAnalytics>(*Client::AnalyticsManager::Instance(), locator);
+        battleAnalytics_->SubscribeLevelFinish();
+        battleAnalytics_->SubscribeUnitKilled();
+        battleAnalytics_->SubscribeAbilityRebirth();
+    }
     if (compareFolder_) {
         comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
         comparer_->SetLogger(std::make_shared<CompareLog>(record_.CompareLines));
@@ -454,6 +464,8 @@ void ClientBattleRun::StartRun() {
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
     if (hudCanvas_ != nullptr) OpenHud();
+    // From the lobby a battle passes through its set-up, where the level's reports begin.
+    if (analytics_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
@@ -529,14 +541,14 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     comparer_.reset();
-    // The HUD's views hold the battle's services.
+    // The HUD's views and the reports hold the battle's services.
     DestroyNow(hud_);
+    battleAnalytics_.reset();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     // The lobby root tears the locator down while it is still wired.
     DestroyNow(root_);
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
-    Client::ServiceLocator::Instance().SetParent(nullptr);
     DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();

@@ -35,6 +35,9 @@ namespace Platform {
 class AssetBundles;
 class SceneNode;
 }
+namespace Client::Analytics {
+class BattleAnalytics;
+}
 namespace Client {
 class BattleServiceClient;
 class ShaderGTimeUpdater;
@@ -138,10 +141,9 @@ public:
         hudCanvas_ = &canvas;
         hudTemplate_ = std::move(templateName);
     }
-    // What the HUD reads of the player's state (hero collection, campaign level, currencies)
-    // comes from this locator, searched after the battle's own (before Start; it must outlive
-    // the run).
-    void SetMeta(Meta::Core::ServiceLocation::IServiceLocator* meta) { meta_ = meta; }
+    // The battle reports its level start and finish to the process's analytics, as one started
+    // from the lobby does: the run passes through battle set-up before the fight (before Start).
+    void SetAnalytics(bool reported) { analytics_ = reported; }
     // The opened HUD, null without one.
     Platform::SceneNode* Hud() const { return hud_; }
 
@@ -191,7 +193,8 @@ private:
     Platform::SceneNode* hudCanvas_ = nullptr;
     std::string hudTemplate_;
     Platform::SceneNode* hud_ = nullptr;
-    Meta::Core::ServiceLocation::IServiceLocator* meta_ = nullptr;
+    bool analytics_ = false;
+    std::unique_ptr<Client::Analytics::BattleAnalytics> battleAnalytics_;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     // Start without the clean-up of a failed start.
