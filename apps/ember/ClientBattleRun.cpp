@@ -1,6 +1,7 @@
 #include "ClientBattleRun.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <fmt/format.h>
 #include <utility>
@@ -45,6 +46,7 @@
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -54,8 +56,14 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
+#include "client/features/analytics/BattleAnalytics.h"
+#include "client/startup/BattleAnalyticsSource.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/UIButtons.h"
+#include "client/ui/screens/BattleHudButtons.h"
+#include "client/ui/screens/ScreenComponentTypes.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
@@ -68,6 +76,7 @@
 #include "platform/IEngine.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/resources/Assets.h"
+#include "platform/Resource.h"
 #include "services/ILogger.h"
 
 namespace Ember {
@@ -428,6 +437,14 @@ void ClientBattleRun::StartRun() {
     systems_ = locator.GetInstance<Battle::SystemsManager>();
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
+    if (analytics_) {
+        locator.Register<Client::IBattleAnalyticsSource>(Client::Startup::MakeLocatorBattleAnalyticsSource(locator));
+        battleAnalytics_ =
+            std::make_unique<Client::Analytics::BattleAnalytics>(*Client::AnalyticsManager::Instance(), locator);
+        battleAnalytics_->SubscribeLevelFinish();
+        battleAnalytics_->SubscribeUnitKilled();
+        battleAnalytics_->SubscribeAbilityRebirth();
+    }
     if (compareFolder_) {
         comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
         comparer_->SetLogger(std::make_shared<CompareLog>(record_.CompareLines));
@@ -446,6 +463,9 @@ void ClientBattleRun::StartRun() {
     // The mode's set-up, then the Battle game state starts the war.
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
+    if (hudCanvas_ != nullptr) OpenHud();
+    // From the lobby a battle passes through its set-up, where the level's reports begin.
+    if (analytics_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
     Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
     auto commands = locator.GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps) {
@@ -459,6 +479,23 @@ void ClientBattleRun::StartRun() {
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
     record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
     started_ = true;
+}
+
+void ClientBattleRun::OpenHud() {
+    Client::RegisterSharedControlTypes();
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterScreenComponentTypes();
+    Client::InstallBattleHudSeams();
+    auto& engine = *Platform::Engine::Current();
+    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(hudTemplate_));
+    if (!tmpl) throw std::runtime_error("no battle HUD template " + hudTemplate_);
+    hud_ = &engine.Instantiate(*tmpl, hudCanvas_);
+    // The battle starts on its fight: the set-up bar and the inventory stay closed.
+    for (const auto& child : hud_->Children()) {
+        const std::string& name = child->Name();
+        engine.SetActive(*child, name == "Header" || name == "Money" || name == "Fight");
+    }
+    engine.SetActive(*hud_, true);
 }
 
 void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
@@ -504,6 +541,9 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     comparer_.reset();
+    // The HUD's views and the reports hold the battle's services.
+    DestroyNow(hud_);
+    battleAnalytics_.reset();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     // The lobby root tears the locator down while it is still wired.
     DestroyNow(root_);

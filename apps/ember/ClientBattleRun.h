@@ -35,6 +35,9 @@ namespace Platform {
 class AssetBundles;
 class SceneNode;
 }
+namespace Client::Analytics {
+class BattleAnalytics;
+}
 namespace Client {
 class BattleServiceClient;
 class ShaderGTimeUpdater;
@@ -132,6 +135,18 @@ public:
     // Services a test attaches: registered once the battle's are, before the war starts.
     void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
 
+    // The battle screen's HUD opened under the canvas at set-up, before the war starts (before
+    // Start); it is destroyed before the battle's services go.
+    void SetHud(Platform::SceneNode& canvas, std::string templateName) {
+        hudCanvas_ = &canvas;
+        hudTemplate_ = std::move(templateName);
+    }
+    // The battle reports its level start and finish to the process's analytics, as one started
+    // from the lobby does: the run passes through battle set-up before the fight (before Start).
+    void SetAnalytics(bool reported) { analytics_ = reported; }
+    // The opened HUD, null without one.
+    Platform::SceneNode* Hud() const { return hud_; }
+
     // Without views the headless animation and move services stand in (before Start).
     void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
@@ -175,10 +190,16 @@ private:
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
     Platform::SceneNode* poolRoot_ = nullptr;
+    Platform::SceneNode* hudCanvas_ = nullptr;
+    std::string hudTemplate_;
+    Platform::SceneNode* hud_ = nullptr;
+    bool analytics_ = false;
+    std::unique_ptr<Client::Analytics::BattleAnalytics> battleAnalytics_;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     // Start without the clean-up of a failed start.
     void StartRun();
+    void OpenHud();
 
     bool started_ = false;
     bool viewsAttached_ = true;

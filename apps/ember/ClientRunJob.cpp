@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <utility>
 
 #include <boost/json.hpp>
 
@@ -65,6 +66,8 @@
 #include "tools/dev/UIDevkeysController.h"
 #include "BattleOutcome.h"
 #include "ClientBattleRun.h"
+#include "LobbyPlayerServices.h"
+#include "services/ServiceLocatorCore.h"
 
 namespace Ember {
 namespace {
@@ -361,6 +364,14 @@ private:
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
 
+// The lobby's services kept through a battle go after the battle's.
+void EndLobbyServices(std::unique_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore>& services) {
+    if (!services) return;
+    Client::ServiceLocator::Instance().SetParent(nullptr);
+    services->TearDown();
+    services.reset();
+}
+
 // The way back from a battle played from the lobby: the run starts the lobby again.
 class LobbyReturn final : public Client::IBattleReturn {
 public:
@@ -634,6 +645,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     Platform::SceneNode& rootCanvas = Platform::CreateRootCanvas("Canvas");
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
+    // The lobby's services, idle while a battle played from it runs: the battle borrows what
+    // it reads of the player from them, so they outlive the battle run.
+    std::unique_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> lobbyServices;
     std::unique_ptr<ClientBattleRun> battle;
     struct RestorePaths {
         std::optional<Platform::ApplicationPaths> previous;
@@ -680,9 +694,15 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
             battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText, commandsText, 16);
             if (options.StandInServers) {
-                battle->SetExtraWiring([&lobbyRequested](Meta::Core::ServiceLocation::IServiceLocator& locator) {
+                // Played from the lobby, the battle shows its screen's HUD and reports its level,
+                // both reading the player through the lobby's services.
+                battle->SetExtraWiring([&lobbyRequested,
+                                        &lobbyServices](Meta::Core::ServiceLocation::IServiceLocator& locator) {
                     locator.Register<Client::IBattleReturn>(std::make_shared<LobbyReturn>(lobbyRequested));
+                    if (lobbyServices) LendPlayerServices(Client::ServiceLocator::Instance(), *lobbyServices);
                 });
+                battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
+                battle->SetAnalytics(true);
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
@@ -738,7 +758,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         }
         if (options.Battle && !battle && entry && !lobbyLeft && entry->IsGameLoaded()) {
             // In the lobby: the start-up entry and the lobby root make way for the battle, which
-            // takes the process's services.
+            // takes the process's locator. The lobby's services move aside, kept, and are still
+            // found while the lobby's views go.
+            lobbyServices = std::make_unique<Meta::Core::ServiceLocation::ServiceLocatorCore>();
+            std::swap(lobbyServices->Instances, Client::ServiceLocator::Instance().Instances);
+            Client::ServiceLocator::Instance().SetParent(lobbyServices.get());
             for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
                 if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
             }
@@ -751,8 +775,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             }
             engine->Destroy(*entry->Node());
             engine->EndFrame();
-            // The lobby's services are gone with its root; so must their subscriptions be.
+            // The lobby's services hear nothing more: their subscriptions go. The battle searches
+            // none of them: what it reads of the player is lent by name.
             Client::ServiceBus::Instance().Wipe();
+            Client::ServiceLocator::Instance().SetParent(nullptr);
             lobbyLeft = true;
             if (!startBattle()) return 1;
         }
@@ -760,6 +786,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             // Leaving the battle's result: the battle's services go, the lobby starts again.
             lobbyRequested = false;
             battle->Stop();
+            EndLobbyServices(lobbyServices);
             // The scene singletons the first lobby made would not outlive its process.
             for (const auto& timers : Platform::FindComponentsOfType<Client::CentralizedTimerService>(*engine)) {
                 if (timers->Node() != nullptr) engine->Destroy(*timers->Node());
@@ -789,6 +816,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         const std::string player = FormatReportTotals("player", battle->Record().ReportPlayer);
         const std::string enemy = FormatReportTotals("enemy", battle->Record().ReportEnemy);
         battle->Stop();
+        EndLobbyServices(lobbyServices);
         std::lock_guard lock(*printLock);
         out << line << "\n" << player << "\n" << enemy << "\n";
         if (options.Compare) {

@@ -1,0 +1,162 @@
+// A battle played from the lobby shows the battle screen's HUD: the header's unit counts and the
+// battlefield money follow the battle, and the fight panel's pause button pauses it, while the
+// battle's steps stay those of the headless job.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "client/battle/service/BattleServiceClient.h"
+#include "battle/world/BattleEvents.h"
+#include "client/core/ServiceBus.h"
+#include "client/core/ServiceLocator.h"
+#include "platform/ui/UiDump.h"
+#include "support/TextFile.h"
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Counts = "Canvas/BattleHud(Clone)/Header/Content/Default/Content/";
+constexpr std::string_view SoftCounter = "Canvas/BattleHud(Clone)/Money/Content/BattleMoneyCounter(Clone)/Text ";
+
+// The text of the dump line that starts with the path, "<none>" without one.
+std::string TextAt(const std::string& dump, std::string_view path) {
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(path, 0) != 0) continue;
+        const auto at = line.find(" text=");
+        if (at == std::string::npos) return "<no text>";
+        const auto start = at + 6;
+        return line.substr(start, line.find(' ', start) - start);
+    }
+    return "<none>";
+}
+
+struct Run {
+    int Status = 0;
+    std::string Printed;
+    std::string Errors;
+    std::string Ui;
+};
+
+Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32_t)> afterFrame) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-battle-hud-run-" + std::to_string(::getpid()));
+    const fs::path dump = persistent / "ui.txt";
+    fs::remove_all(persistent);
+    fs::create_directories(persistent);
+    ClientRunOptions options;
+    options.Frames = frames;
+    options.StandInServers = true;
+    options.Battle = "campaign_valley";
+    options.DataDir = EMBER_SOURCE_DIR "/data";
+    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    options.PersistentDir = persistent;
+    options.DumpUi = dump;
+    options.Trace = !input.empty();
+    if (!input.empty()) options.Input = fs::path(EMBER_SOURCE_DIR) / input;
+    options.AfterFrame = std::move(afterFrame);
+    std::ostringstream out;
+    std::ostringstream err;
+    Run run;
+    run.Status = RunClientJob(options, out, err);
+    run.Printed = out.str();
+    run.Errors = err.str();
+    run.Ui = TestSupport::ReadTextFile(dump);
+    fs::remove_all(persistent);
+    return run;
+}
+
+std::string BattleLine(const std::string& printed) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("campaign_valley: ", 0) == 0) return line;
+    }
+    return {};
+}
+
+// The battle's counts as the header reads them, after each unit's creation and disposal (the
+// header refreshes then, and its handlers, subscribed first, have run).
+struct UnitsProbe {
+    void OnCreated(const Battle::EventUnitCreated&) { Read(); }
+    void OnDisposed(const Battle::EventUnitDisposed&) { Read(); }
+    void Read() {
+        const auto battle = Client::ServiceLocator::Instance().GetInstance<Client::BattleServiceClient>();
+        player = battle->PlayerUnitsCount();
+        enemy = battle->EnemyUnitsCount();
+    }
+    int32_t player = -1;
+    int32_t enemy = -1;
+};
+
+TEST(BattleHudRunTest, MidBattleTheHeaderCountsBothSidesAndTheSoftCounterHoldsTheKillMoney) {
+    constexpr int32_t Frames = 550;
+    UnitsProbe probe;
+    bool joined = false;
+    int32_t money = -1;
+    const auto run = RunBattle(Frames, {}, [&](int32_t frame) {
+        // The lobby's bus goes with the lobby: the probe joins once the battle's HUD is there.
+        if (!joined && Platform::UiDump::Text().find("Canvas/BattleHud(Clone) ") != std::string::npos) {
+            joined = true;
+            auto& bus = Client::ServiceBus::Instance();
+            bus.Subscribe<Battle::EventUnitCreated>(&probe, &UnitsProbe::OnCreated);
+            bus.Subscribe<Battle::EventUnitDisposed>(&probe, &UnitsProbe::OnDisposed);
+            // The armies as the war started, which the header read as their units were created.
+            probe.Read();
+        }
+        if (frame != Frames) return;
+        const auto battle = Client::ServiceLocator::Instance().GetInstance<Client::BattleServiceClient>();
+        money = battle->MoneyRewardFromBattle();
+    });
+    const int32_t player = probe.player;
+    const int32_t enemy = probe.enemy;
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_NE(BattleLine(run.Printed).find("not finished after "), std::string::npos) << run.Printed;
+    // Some enemies have fallen, and both sides still fight.
+    ASSERT_GT(money, 0);
+    ASSERT_GT(enemy, 0);
+    EXPECT_EQ(TextAt(run.Ui, std::string(Counts) + "Player/Count "), std::to_string(player)) << run.Ui;
+    EXPECT_EQ(TextAt(run.Ui, std::string(Counts) + "Enemy/Count "), std::to_string(enemy)) << run.Ui;
+    EXPECT_EQ(TextAt(run.Ui, SoftCounter), std::to_string(money)) << run.Ui;
+}
+
+TEST(BattleHudRunTest, APauseTapOnTheFightPanelOpensThePopupAndTheBattleEndsAsTheHeadlessJob) {
+    std::string pausedDump;
+    const auto run = RunBattle(1200, "data/scenarios/battle_hud_pause.jsonl", [&](int32_t frame) {
+        if (frame == 120) pausedDump = Platform::UiDump::Text();
+    });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_NE(pausedDump.find("Canvas/BattleHud(Clone)/Fight/Pause "), std::string::npos) << pausedDump;
+    EXPECT_NE(pausedDump.find("UIPopupPause"), std::string::npos) << pausedDump;
+    std::vector<std::string> ui;
+    std::istringstream lines(run.Printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("] ui: ") != std::string::npos && line.find("UIPopupPause") != std::string::npos)
+            ui.push_back(line.substr(line.find("ui: ")));
+    }
+    EXPECT_EQ(ui, (std::vector<std::string>{"ui: open UIPopupPause", "ui: close UIPopupPause"})) << run.Printed;
+    const auto goldens =
+        boost::json::parse(TestSupport::ReadTextFile(EMBER_SOURCE_DIR "/data/battles/goldens.json")).as_object();
+    const auto& golden = goldens.at("campaign_valley").as_object();
+    EXPECT_EQ(BattleLine(run.Printed), "campaign_valley: Campaign, winner Player, " +
+                                           std::to_string(golden.at("Steps").to_number<int64_t>()) + " steps, hash " +
+                                           std::to_string(golden.at("Hash").to_number<int64_t>()))
+        << run.Printed;
+}
+
+}  // namespace
+}  // namespace Ember
