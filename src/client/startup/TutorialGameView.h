@@ -1,8 +1,11 @@
 #pragma once
 // The tutorial scripts' view of the screens, the lobby scenes and the running battle.
 
+#include <memory>
+
 #include "base/TypeName.h"
 #include "client/features/tutorial/ITutorialGameView.h"
+#include "platform/Component.h"
 
 namespace Client {
 
@@ -17,13 +20,16 @@ public:
     bool IsBoughtCardShowing() override;
     bool IsWarRunning() override;
     bool IsPausePopupVisible() override;
-    // The lobby's chests widget and chest list popup are not built yet: none, and never.
-    Platform::SceneNode* ChestsWidget() override { return nullptr; }
-    bool TryTakeChestListTarget(UIOverlayBase&, bool, ChestListTarget&) override { return false; }
-    // The battle HUD's ability buttons are not built yet: no hero button, never ready.
-    Platform::SceneNode* UseHeroButtonInner() override { return nullptr; }
-    bool IsHeroAbilityReady() override { return false; }
-    void SetOtherAbilityButtonsBlocked(bool) override {}
+    Platform::SceneNode* ChestsWidget() override;
+    bool TryTakeChestListTarget(UIOverlayBase& popup, bool rare, ChestListTarget& target) override;
+    void ReleaseChestListTarget() override;
+    Platform::SceneNode* UseHeroButtonInner() override;
+    bool IsHeroAbilityReady() override;
+    void SetOtherAbilityButtonsBlocked(bool blocked) override;
+
+private:
+    // The chest list whose outside touch was disabled, to give it back.
+    std::weak_ptr<Platform::Component> heldChestList_;
 };
 
 }  // namespace Client

@@ -37,6 +37,8 @@ public:
     // Whether the popup is the chest list; then the common or rare element, and a touch
     // outside the popup no longer closes it.
     virtual bool TryTakeChestListTarget(UIOverlayBase& popup, bool rare, ChestListTarget& target) = 0;
+    // A touch outside the chest list taken last closes it again.
+    virtual void ReleaseChestListTarget() = 0;
 
     // The use-hero ability button's inner object; null when the battle HUD has none.
     virtual Platform::SceneNode* UseHeroButtonInner() = 0;

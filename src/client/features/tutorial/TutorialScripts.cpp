@@ -316,6 +316,7 @@ void AbstractTutorialChest::OnCurrencyChanged(const Meta::BusEvents::EventCurren
 
 void AbstractTutorialChest::TearDown() {
     if (auto* overlay = OverlayIfAny()) overlay->DestroyCursor();
+    if (auto view = Locator().GetInstance<ITutorialGameView>()) view->ReleaseChestListTarget();
     if (popupOpenedToken_ != 0) {
         if (auto windows = UIManager::Instance()) windows->OnPopupActivated.Unsubscribe(popupOpenedToken_);
         popupOpenedToken_ = 0;

@@ -98,6 +98,10 @@ void UIPlayerAbility::TearDown() {
     if (ability_) Settings()->TearDown();
 }
 
+void UIPlayerAbility::SetAbilityBlocked(bool blocked) {
+    if (auto* settings = Settings()) settings->IsBlocked = blocked;
+}
+
 void UIPlayerAbility::Tap() {
     if (!IsEnabled() || !playerAbility_->IsReadyToUse()) return;
     PlaySound(buttonSound_);

@@ -48,6 +48,8 @@ public:
     float MaxDeltaFill() const { return maxDeltaFill_; }
     // Runs the tap as the button's click does.
     void Tap();
+    // A blocked ability takes no taps (the tutorial keeps one button usable this way).
+    void SetAbilityBlocked(bool blocked);
 
     static const Platform::SerializedMembers<UIPlayerAbility>& Serialized();
 

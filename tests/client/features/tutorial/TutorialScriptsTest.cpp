@@ -89,6 +89,7 @@ public:
         target = {ChestListElement, ChestListElement};
         return true;
     }
+    void ReleaseChestListTarget() override { ++Releases; }
     Platform::SceneNode* UseHeroButtonInner() override { return HeroButton; }
     bool IsHeroAbilityReady() override { return HeroReady; }
     void SetOtherAbilityButtonsBlocked(bool blocked) override { OthersBlocked = blocked; }
@@ -100,6 +101,7 @@ public:
     // Any popup stands for the chest list while this is set.
     Platform::SceneNode* ChestListElement = nullptr;
     bool TakenRare = false;
+    int Releases = 0;
     Platform::SceneNode* HeroButton = nullptr;
     bool HeroReady = false;
     bool OthersBlocked = false;
@@ -381,6 +383,7 @@ TEST_F(TutorialScriptsTest, AChestStepIsCompletedOnlyBySpendingItsOwnChestsCurre
 
     troops.TearDown();
     EXPECT_FALSE(Client::TutorialUIManager::Instance()->IsCreated());
+    EXPECT_EQ(view_->Releases, 1) << "the chest list closes on an outside touch again";
 }
 
 TEST_F(TutorialScriptsTest, TheHeroAbilityStepWaitsForTheCooldownAndFreesTheOtherButtonsASecondAfter) {

@@ -16,6 +16,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/AbilityEvents.h"
 #include "client/core/events/BusEvents.h"
+#include "client/startup/TutorialGameView.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/screens/UIPlayerAbility.h"
 #include "meta/army/PlayerManager.h"
@@ -219,6 +220,22 @@ TEST_F(PlayerAbilityButtonsTest, TheHeroButtonShowsHealthAndKeepsItsDeadLookUnti
     EXPECT_FALSE(Active("Fight/Abilities/Hero/Content/Dead"));
     EXPECT_FLOAT_EQ(health(), 1.0f);
     hero_->Hero = nullptr;
+    Hide("Fight");
+}
+
+TEST_F(PlayerAbilityButtonsTest, TheTutorialFindsTheHeroButtonsInnerPartAndBlocksOnlyTheOtherButtons) {
+    auto heroSettings = std::make_shared<TestAbilitySettings>("hero");
+    auto hero = ShowAbility<Client::UIPlayerAbilityUseHero>("Hero", heroSettings);
+    auto power = View<Client::UIPlayerAbility>("Fight/Abilities/Power");
+    power->SetAbility(powerSettings_);
+    Client::TutorialGameView view;
+    EXPECT_EQ(view.UseHeroButtonInner(), &HudAt("Fight/Abilities/Hero/Content"));
+    EXPECT_FALSE(view.IsHeroAbilityReady()) << "no battle, no ready ability";
+    view.SetOtherAbilityButtonsBlocked(true);
+    EXPECT_TRUE(powerSettings_->IsBlocked);
+    EXPECT_FALSE(heroSettings->IsBlocked);
+    view.SetOtherAbilityButtonsBlocked(false);
+    EXPECT_FALSE(powerSettings_->IsBlocked);
     Hide("Fight");
 }
 

@@ -19,6 +19,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/features/ads/AdWrapper.h"
 #include "client/features/ads/AdsForChestsManager.h"
+#include "client/startup/TutorialGameView.h"
 #include "client/util/Localization.h"
 #include "client/util/format/TimeUtils.h"
 #include "base/Format.h"
@@ -121,6 +122,28 @@ TEST_F(BoxListPopupTest, WithoutChestsBothShowNoBoxAndWithoutAdsNoAdLineShows) {
     EXPECT_FALSE(Shown(popup, "BoxCommon/Info"));
     EXPECT_FALSE(Shown(popup, "AdsLeft"));
     EXPECT_FALSE(Shown(popup, "NoAds"));
+}
+
+TEST_F(BoxListPopupTest, TheTutorialPointsAtEitherChestAndHoldsTheListOpenUntilItLetsGo) {
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    TutorialGameView view;
+    for (const bool rare : {false, true}) {
+        SCOPED_TRACE(rare ? "rare" : "common");
+        const auto element = rare ? popup->BoxRare() : popup->BoxCommon();
+        ITutorialGameView::ChestListTarget target;
+        ASSERT_TRUE(view.TryTakeChestListTarget(*popup, rare, target));
+        EXPECT_EQ(target.AnimationTarget, element->AnimationTarget());
+        ASSERT_NE(element->ButtonOpen(), nullptr);
+        EXPECT_EQ(target.OpenButton, element->ButtonOpen()->Node());
+    }
+    Tap({5, 5});
+    RunFrames(2);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBoxList>(), popup) << "held open";
+    view.ReleaseChestListTarget();
+    Tap({5, 5});
+    RunFrames(2);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr) << "closed by a touch outside";
 }
 
 TEST_F(BoxListPopupTest, AWaitingChestIsClosedWithItsCountdownThenToOpenAndOpens) {
