@@ -73,6 +73,12 @@ bool UIPopupMergeTutorial::SetContent(UISetupPopupMergeTutorial&) {
     return true;
 }
 
+void UIPopupMergeTutorial::Final() {
+    UIPopupBase<UISetupPopupMergeTutorial>::Final();
+    if (auto follower = follower_.lock())
+        follower->Release(true);
+}
+
 const Platform::SerializedMembers<UIPopupMergeTutorial>& UIPopupMergeTutorial::Serialized() {
     using T = UIPopupMergeTutorial;
     using M = Platform::SerializedMembers<T>;

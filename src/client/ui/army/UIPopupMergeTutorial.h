@@ -29,6 +29,8 @@ public:
 
     UIPopupMergeTutorial();
     ~UIPopupMergeTutorial() override;
+    // Closing frees the models and the follower's texture.
+    void Final() override;
     static const Platform::SerializedMembers<UIPopupMergeTutorial>& Serialized();
 
 protected:

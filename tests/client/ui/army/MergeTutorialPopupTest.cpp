@@ -14,6 +14,7 @@
 #include "client/ui/army/UIPopupMergeTutorial.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/ResourceObjectCameraFollower.h"
+#include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         ViewsFixture::SetUp();
         previousUi_ = UIManager::Install(std::make_shared<UIManager>());
+        RegisterSharedControlTypes();
         RegisterFrameworkComponentTypes();
         RegisterArmySetupTypes();
         const auto original =
@@ -119,6 +121,18 @@ TEST_F(MergeTutorialPopupTest, ShowingAgainReleasesTheModelsShownBefore) {
     ASSERT_NE(Follower().GetSceneNode(), nullptr);
     EXPECT_EQ(Follower().GetSceneNode()->Children().size(), 3U);
     EXPECT_EQ(Views().size(), 1U) << "the pooled view is used again";
+}
+
+TEST_F(MergeTutorialPopupTest, ClosingFreesTheModelsAndTheTexture) {
+    ASSERT_TRUE(popup_->InitializeWith(std::make_shared<UISetupPopupMergeTutorial>()));
+    const auto models = Follower().GetSceneNode()->Handle();
+    const auto texture = Follower().GetRenderTexture();
+    ASSERT_TRUE(texture);
+    popup_->Final();
+    RunFrames(1);
+    EXPECT_FALSE(models.IsAlive());
+    EXPECT_FALSE(texture.IsAlive());
+    EXPECT_FALSE(Follower().GetRenderTexture());
 }
 
 }  // namespace Client::Tests
