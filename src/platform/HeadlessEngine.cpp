@@ -290,6 +290,7 @@ SceneNode& HeadlessEngine::Copy(const NodeTemplate& original, std::string name, 
         if (entry.Stored) {
             pending.push_back({component.get(), entry.Stored.get()});
         }
+        sources_[component.get()] = {component, std::make_shared<const TemplateComponent>(entry)};
         Register(node, std::move(component));
     }
     for (const auto& child : original.Children) {
@@ -330,6 +331,53 @@ SceneNode& HeadlessEngine::Instantiate(const NodeTemplate& original, SceneNode* 
         EngineAccess::SyncTree(*copy);
     }
     return *copy;
+}
+
+namespace {
+
+// The live node as a template: its present state, and each component's own template entry.
+template <typename EntryOf>
+NodeTemplate Snapshot(const SceneNode& node, const EntryOf& entryOf) {
+    NodeTemplate copy;
+    copy.Name = node.Name();
+    copy.Active = node.ActiveSelf();
+    copy.Layer = node.Layer();
+    const auto& transform = node.GetTransform();
+    copy.LocalPosition = transform.LocalPosition();
+    copy.LocalRotation = transform.LocalRotation();
+    copy.LocalScale = transform.LocalScale();
+    for (const auto& component : node.Components()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        const auto* source = entryOf(*component);
+        if (source == nullptr) {
+            throw Ember::ArgumentException(
+                Ember::Format("A component of \"{0}\" was added in code and cannot be copied", node.Name()),
+                "original");
+        }
+        copy.Components.push_back(*source);
+    }
+    for (const auto& child : node.Children()) {
+        if (!child->IsDestroyed()) {
+            copy.Children.push_back(Snapshot(*child, entryOf));
+        }
+    }
+    return copy;
+}
+
+}  // namespace
+
+SceneNode& HeadlessEngine::Instantiate(const SceneNode& original, SceneNode* parent) {
+    if (original.IsDestroyed()) {
+        throw Ember::ArgumentException("A destroyed node cannot be copied", "original");
+    }
+    const auto entryOf = [this](const Component& component) -> const TemplateComponent* {
+        const auto it = sources_.find(&component);
+        return it != sources_.end() && it->second.component.lock().get() == &component ? it->second.entry.get()
+                                                                                        : nullptr;
+    };
+    return Instantiate(Snapshot(original, entryOf), parent);
 }
 
 SceneNode& HeadlessEngine::CreateNode(std::string name) { return NewNode(std::move(name), nullptr, true); }
@@ -548,6 +596,10 @@ void HeadlessEngine::Prune() {
     std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) { return !EngineAccess::NeedsStart(*c); });
     std::erase_if(updating_, gone);
     std::erase_if(lateUpdating_, gone);
+    std::erase_if(sources_, [](const auto& entry) {
+        const auto component = entry.second.component.lock();
+        return !component || component->IsDestroyed();
+    });
 }
 
 // ---- scenes

@@ -6,9 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/IEngine.h"
+#include "platform/NodeCopy.h"
 #include "platform/resources/ResourceStore.h"
 
 namespace Platform {
@@ -36,7 +38,7 @@ struct PendingMembers;
 // step waits for that step of the next frame; what is destroyed, disabled or deactivated
 // earlier in a step is skipped. A failing hook or component call is written to the console
 // as an error and the frame goes on.
-class HeadlessEngine : public IEngine {
+class HeadlessEngine : public IEngine, public INodeCopier {
 public:
     enum class ConsoleKind { Log, Warning, Error };
     struct ConsoleLine {
@@ -88,6 +90,8 @@ public:
     WebNetwork& Network() override { return *network_; }
     TweenRunner& Tweening() override { return *tweening_; }
     AnimationRunner& Animating() override { return *animating_; }
+    // INodeCopier
+    SceneNode& Instantiate(const SceneNode& original, SceneNode* parent) override;
 
     // Driving the engine.
     void SetPlaying(bool playing) { playing_ = playing; }
@@ -151,6 +155,12 @@ private:
     bool playing_ = true;
     bool inFrame_ = false;
     bool destroyedSincePrune_ = false;
+    // The template entry each component of a copy came from, while it lives.
+    struct ComponentSource {
+        std::weak_ptr<Component> component;
+        std::shared_ptr<const TemplateComponent> entry;
+    };
+    std::unordered_map<const Component*, ComponentSource> sources_;
     int32_t nextId_ = 1;
     int32_t nodesCreated_ = 0;
     int32_t sceneLoadFrames_ = 3;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "platform/NodeCopy.h"
 #include "platform/render/Audio.h"
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
@@ -282,6 +283,59 @@ TEST_F(ResourcesTest, ACopyKeepsActiveFlagsLayersAndPlacementAndRunsTheLifecycle
     hooks_.clear();
     RunFrames(1);
     EXPECT_EQ(hooks_, (Log{"window.Start", "icon.Start", "window.Update", "icon.Update"}));
+}
+
+TEST_F(ResourcesTest, ALiveNodeIsCopiedAsItStandsWithItsComponentsMadeAgain) {
+    const auto original = Load<Platform::NodeTemplate>("UI/Window");
+    ASSERT_TRUE(original);
+    auto& live = Engine().Instantiate(*original);
+    live.SetLayer(7);
+    auto& livePanel = *live.Children()[0];
+    livePanel.GetTransform().SetLocalPosition(Platform::Vector3{5, 0, 0});
+    livePanel.GetComponent<Panel>()->Count = 99;
+    Engine().SetActive(*live.Children()[1], true);
+    auto& parent = Engine().CreateNode("Stage");
+    hooks_.clear();
+
+    auto& copy = Engine().Instantiate(live, &parent);
+    EXPECT_EQ(copy.Name(), "Window(Clone)(Clone)");
+    EXPECT_EQ(copy.Parent(), &parent);
+    EXPECT_EQ(copy.Layer(), 7);
+    const auto& panel = Child(copy, 0);
+    EXPECT_EQ(panel.GetTransform().LocalPosition(), (Platform::Vector3{5, 0, 0}));
+    EXPECT_TRUE(Child(copy, 1).ActiveSelf());
+    // The components are fresh from the template: stored values, references into the copy.
+    const auto copied = panel.GetComponent<Panel>();
+    ASSERT_TRUE(copied);
+    EXPECT_NE(copied, livePanel.GetComponent<Panel>());
+    EXPECT_EQ(copied->Count, 7);
+    EXPECT_EQ(copied->Target.Get(), &Child(panel, 0));
+    EXPECT_EQ(hooks_, (Log{"window.OnCreate", "window.OnEnable", "icon.OnCreate", "icon.OnEnable", "footer.OnCreate",
+                           "footer.OnEnable"}));
+
+    // A part of the tree, at the root of the scene, by way of the current engine.
+    auto& icon = Platform::InstantiateCopy(Child(livePanel, 0), nullptr);
+    EXPECT_EQ(icon.Name(), "Icon(Clone)");
+    EXPECT_EQ(icon.Parent(), nullptr);
+    ASSERT_TRUE(icon.GetComponent<Marker>());
+    EXPECT_EQ(icon.GetComponent<Marker>()->Tag, "icon");
+}
+
+TEST_F(ResourcesTest, ALiveNodeWithAComponentAddedInCodeIsNotCopied) {
+    const auto original = Load<Platform::NodeTemplate>("UI/Window");
+    ASSERT_TRUE(original);
+    auto& live = Engine().Instantiate(*original);
+    Engine().AddComponent(*live.Children()[0], std::make_shared<Marker>());
+    auto& parent = Engine().CreateNode("Stage");
+    hooks_.clear();
+    try {
+        Engine().Instantiate(live, &parent);
+        ADD_FAILURE() << "copied";
+    } catch (const Ember::ArgumentException& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Panel\""), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(parent.Children().empty());
+    EXPECT_TRUE(hooks_.empty());
 }
 
 TEST_F(ResourcesTest, ASettingsAssetIsReadIntoItsTypeOnce) {

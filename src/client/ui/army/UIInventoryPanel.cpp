@@ -514,11 +514,10 @@ void UIInventoryPanel::ShowEyeHint(bool isVisible) {
 
 void UIInventoryPanel::FormationsClick() {
     // The formation slots are opened by name: they live with their own views.
-    const auto* popup = UIManager::FindOverlayClass("Client.UIPopupFormations");
     const auto setup = UIManager::FindSetupClass("Client.UISetupPopupFormations");
-    if (popup == nullptr || setup == nullptr)
+    if (setup == nullptr)
         return;
-    UIManager::Instance()->ActivatePopup(*popup, setup(), ActivationSettings::Default());
+    UIManager::Instance()->ActivatePopupByName("Client.UIPopupFormations", setup());
 }
 
 void UIInventoryPanel::Close() { GameScreenSwitch::Current()->SwitchToBattleSettings(); }

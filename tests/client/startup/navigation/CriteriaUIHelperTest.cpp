@@ -80,15 +80,37 @@ protected:
     }
 };
 
+// The fuse window's stand-in, under the names the navigation opens.
+struct UISetupWindowTempleFuse final : Client::AbstractUISetup {
+    ~UISetupWindowTempleFuse() override;
+    std::string_view TypeName() const override { return "UISetupWindowTempleFuse"; }
+};
+
+class UIWindowTempleFuse final : public Client::UIWindowBase<UISetupWindowTempleFuse> {
+public:
+    ~UIWindowTempleFuse() override;
+    static const Platform::SerializedMembers<UIWindowTempleFuse>& Serialized() {
+        static const Platform::SerializedMembers<UIWindowTempleFuse> members{};
+        return members;
+    }
+
+protected:
+    bool SetContent(UISetupWindowTempleFuse&) override { return true; }
+};
+
 UIWindowBank::~UIWindowBank() = default;
 UISetupWindowBattlePassAndQuests::~UISetupWindowBattlePassAndQuests() = default;
 UIWindowBattlePassAndQuests::~UIWindowBattlePassAndQuests() = default;
+UISetupWindowTempleFuse::~UISetupWindowTempleFuse() = default;
+UIWindowTempleFuse::~UIWindowTempleFuse() = default;
 
 }  // namespace NavigationTests
 
 EMBER_TYPE_NAME(NavigationTests::UIWindowBank, "Client.UIWindowBank")
 EMBER_TYPE_NAME(NavigationTests::UISetupWindowBattlePassAndQuests, "Client.UISetupWindowBattlePassAndQuests")
 EMBER_TYPE_NAME(NavigationTests::UIWindowBattlePassAndQuests, "Client.UIWindowBattlePassAndQuests")
+EMBER_TYPE_NAME(NavigationTests::UISetupWindowTempleFuse, "Client.UISetupWindowTempleFuse")
+EMBER_TYPE_NAME(NavigationTests::UIWindowTempleFuse, "Client.UIWindowTempleFuse")
 
 namespace NavigationTests {
 namespace {
@@ -127,7 +149,10 @@ protected:
         Client::UIManager::RegisterOverlayClass<UIWindowBank>();
         Client::UIManager::RegisterOverlayClass<UIWindowBattlePassAndQuests>();
         Client::UIManager::RegisterSetupClass<UISetupWindowBattlePassAndQuests>();
+        Client::UIManager::RegisterOverlayClass<UIWindowTempleFuse>();
+        Client::UIManager::RegisterSetupClass<UISetupWindowTempleFuse>();
         Engine().AddResource("UI/UIWindowBank", WindowTemplate<UIWindowBank>("UIWindowBank"));
+        Engine().AddResource("UI/UIWindowTempleFuse", WindowTemplate<UIWindowTempleFuse>("UIWindowTempleFuse"));
         Engine().AddResource("UI/UIWindowBattlePassAndQuests",
                              WindowTemplate<UIWindowBattlePassAndQuests>("UIWindowBattlePassAndQuests"));
         meta_->Register<Client::HeadHunt::MissionsManager2Client>(
@@ -291,6 +316,18 @@ TEST_F(CriteriaUIHelperTest, LobbyTripsCloseEverythingAndSwitchThePage) {
         EXPECT_EQ(OpenedPopups(), 0U);
         EXPECT_EQ(Controller().CurrentPage(), c.page);
     }
+}
+
+TEST_F(CriteriaUIHelperTest, TheFuseTripClosesEverythingAndOpensTheFuseWindowByItsName) {
+    Unlock(&AliasConfig::ContentFuseIdRef);
+    ASSERT_TRUE(Helper().IsGoAvailable(GoCriteriaType::GoTempleFuse));
+    OpenWindowAndPopup();
+    Helper().Go(GoCriteriaType::GoTempleFuse);
+    RunFrames(2);
+    EXPECT_EQ(steps_, (std::vector<std::string>{"close UIWindowTest", "close UIPopupTest", "open UIWindowTempleFuse"}));
+    EXPECT_NE(Client::UIManager::Instance()->FindWindow<UIWindowTempleFuse>(), nullptr);
+    EXPECT_EQ(OpenedWindows(), 1U);
+    EXPECT_EQ(OpenedPopups(), 0U);
 }
 
 TEST_F(CriteriaUIHelperTest, TheChestTripOpensTheChestList) {

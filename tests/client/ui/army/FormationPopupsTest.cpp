@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "records/army/FormationSaveData.h"
 #include "records/army/PlayerData.h"
+#include "records/progression/ContentManagerSaveData.h"
 
 namespace ArmyTests {
 namespace {
@@ -63,6 +64,23 @@ protected:
         return Ember::Format(Localization::Get("caption_formation_default_name"), number);
     }
 };
+
+TEST_F(FormationPopupsTest, TheInventoryFormationsButtonOpensTheSlotsByTheirRegisteredName) {
+    Hide();
+    Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked("player_formation");
+    Open();
+    ASSERT_TRUE(At("Inventory/Formations").ActiveInHierarchy());
+    const size_t before = PopupCount();
+    At("Inventory/Formations").GetComponent<Client::UIButton>()->PerformNormalClick();
+    RunFrames(2);
+    const auto& activations = Client::UIManager::Instance()->Activations();
+    ASSERT_EQ(activations.size(), before + 1);
+    EXPECT_EQ(activations.back().PopupName, "Client.UIPopupFormations");
+    const auto* setup = activations.back().SetupAs<Client::UISetupPopupFormations>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_FALSE(setup->InitialSelectedKey.has_value()) << "no initial key: the slot in use is chosen";
+    EXPECT_NE(FormationsPopup(), nullptr);
+}
 
 TEST_F(FormationPopupsTest, SlotRowsFollowTheTableOrderWithTheirLooksNumbersAndNames) {
     Own({"formation_0"});

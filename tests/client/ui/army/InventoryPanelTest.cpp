@@ -3,6 +3,13 @@
 #include <cmath>
 
 #include "ArmySetupFixture.h"
+#include "client/battle/camera/CameraLerp.h"
+#include "client/battle/camera/CameraRegistration.h"
+#include "client/battle/camera/MainCameraController.h"
+#include "client/battle/locations/BattleTypeLocations.h"
+#include "client/config/settings/CameraSettings.h"
+#include "client/config/settings/SettingsAssetTypes.h"
+#include "client/core/ZoomService.h"
 #include "base/Exceptions.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
@@ -333,6 +340,61 @@ TEST_F(InventoryPanelTest, ATapOnATilePlacesItsSquadAndThePanelRedrawsFromTheEve
     ASSERT_EQ(panel_->Content().size(), 1u);
     EXPECT_NE(panel_->Content()[0]->Id, first);
     EXPECT_EQ(ShownTiles(), (std::vector<std::vector<int32_t>>{{panel_->Content()[0]->Id}}));
+}
+
+}  // namespace ArmyTests
+
+namespace ArmyTests {
+
+namespace {
+
+// The camera moves the rig announces, in order.
+struct CameraMoves {
+    CameraMoves() { Client::ServiceBus::Instance().Subscribe<Client::EventCameraLerp>(this, &CameraMoves::On); }
+    ~CameraMoves() { Client::ServiceBus::Instance().Unsubscribe<Client::EventCameraLerp>(this, &CameraMoves::On); }
+    void On(Client::EventCameraLerp& e) { seen.emplace_back(e.IsInProgress(), e.Target()); }
+    std::vector<std::pair<bool, Client::CameraTarget>> seen;
+};
+
+}  // namespace
+
+TEST_F(InventoryPanelTest, TheCameraGoesToTheInventoryTargetWhileThePanelIsShownAndBackToSetUpAfter) {
+    Hide();
+    Client::RegisterSettingsAssetTypes();
+    Client::RegisterCameraTypes();
+    Client::RegisterLocationTypes();
+    meta_->Register<Client::ICameraSettings>(Client::CameraSettings::Create());
+    meta_->Register<Client::ZoomService>(std::make_shared<Client::ZoomService>());
+    const auto rig = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("Battle/CameraRig"));
+    ASSERT_NE(rig, nullptr);
+    auto& rigNode = Engine().Instantiate(*rig);
+    RunFrames(1);
+    auto camera = Client::MainCameraController::Instance();
+    camera->SetCameraTargets(std::dynamic_pointer_cast<const Client::CameraSettingsKey>(
+        Engine().LoadResource("Configuration/CameraKeys/Campaign")));
+    RunFrames(60);
+    CameraMoves moves;
+    const auto pivot = [&] { return camera->Lerp()->cameraTransform_.Get()->GetTransform().Position(); };
+
+    using Client::CameraTarget;
+    struct Step {
+        bool show;
+        CameraTarget target;
+        Platform::Vector3 at;  // the campaign settings' target of that name
+    };
+    for (const Step& step : {Step{true, CameraTarget::Inventory, {0, 24, -20}},
+                             Step{false, CameraTarget::BattleSetup, {0, 22, -25}}}) {
+        SCOPED_TRACE(step.show);
+        moves.seen.clear();
+        if (step.show) Open(); else Hide();
+        RunFrames(60);
+        EXPECT_EQ(moves.seen, (std::vector<std::pair<bool, CameraTarget>>{{true, step.target}, {false, step.target}}));
+        EXPECT_NEAR(pivot().x, step.at.x, 1e-3f);
+        EXPECT_NEAR(pivot().y, step.at.y, 1e-3f);
+        EXPECT_NEAR(pivot().z, step.at.z, 1e-3f);
+    }
+    Engine().Destroy(rigNode);
+    RunFrames(1);
 }
 
 }  // namespace ArmyTests
