@@ -27,6 +27,7 @@
 #include "config/battle/IUnitStats.h"
 #include "config/battle/StatAliasConfig.h"
 #include "platform/Engine.h"
+#include "records/RecordJson.h"
 #include "tools/dev/DevPanelKit.h"
 
 namespace DevTools {
@@ -46,6 +47,13 @@ void AddAliasStat(Battle::StatService& stats, Battle::Unit& unit,
     if (unit.StatAlias == nullptr) return;
     const std::optional<std::string>& id = (unit.StatAlias->*alias)();
     if (id) stats.AddStat(unit, &unit, *id, 1);
+}
+
+// The template's enemy list: squad records in their saved form.
+void ReadSquadRecords(std::vector<Meta::Army::SquadData>& records, const boost::json::value& json) {
+    std::vector<Meta::Army::SquadData> read;
+    ::Meta::Records::Json::FromJson(json, read, "_enemiesCreate");
+    records = std::move(read);
 }
 
 }  // namespace
@@ -232,6 +240,15 @@ void UICheatsTestAbilitiesBattle::OnEventUnitKilled(const Battle::EventUnitKille
 void UICheatsTestAbilitiesBattle::OnResetArmy(const Battle::EventWarManagerResetArmy&) {
     playerUnits_.clear();
     enemyUnits_.clear();
+}
+
+const Platform::SerializedMembers<UICheatsTestAbilitiesBattle>& UICheatsTestAbilitiesBattle::Serialized() {
+    using T = UICheatsTestAbilitiesBattle;
+    using M = Platform::SerializedMembers<T>;
+    static const auto members = MembersOf<T>(M::Custom<&T::enemiesCreate_, &ReadSquadRecords>("_enemiesCreate"),
+                                             M::Member<&T::abilityButtonTemplate_>("_abilityButtonTemplate"),
+                                             M::Member<&T::abilityButtonParent_>("_abilityButtonParent"));
+    return members;
 }
 
 }  // namespace DevTools
