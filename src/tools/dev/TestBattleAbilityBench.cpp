@@ -20,6 +20,8 @@
 #include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/F64Convert.h"
 #include "client/util/ScenePools.h"
@@ -27,6 +29,7 @@
 #include "config/battle/IUnitStats.h"
 #include "config/battle/StatAliasConfig.h"
 #include "platform/Engine.h"
+#include "platform/ui/InputField.h"
 #include "records/RecordJson.h"
 #include "tools/dev/DevPanelKit.h"
 
