@@ -20,6 +20,8 @@
 #include "client/core/FindService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/ui/framework/InfinityScrollRect.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/F64Convert.h"
 #include "client/util/ScenePools.h"
@@ -27,6 +29,8 @@
 #include "config/battle/IUnitStats.h"
 #include "config/battle/StatAliasConfig.h"
 #include "platform/Engine.h"
+#include "platform/ui/InputField.h"
+#include "records/RecordJson.h"
 #include "tools/dev/DevPanelKit.h"
 
 namespace DevTools {
@@ -46,6 +50,13 @@ void AddAliasStat(Battle::StatService& stats, Battle::Unit& unit,
     if (unit.StatAlias == nullptr) return;
     const std::optional<std::string>& id = (unit.StatAlias->*alias)();
     if (id) stats.AddStat(unit, &unit, *id, 1);
+}
+
+// The template's enemy list: squad records in their saved form.
+void ReadSquadRecords(std::vector<Meta::Army::SquadData>& records, const boost::json::value& json) {
+    std::vector<Meta::Army::SquadData> read;
+    ::Meta::Records::Json::FromJson(json, read, "_enemiesCreate");
+    records = std::move(read);
 }
 
 }  // namespace
@@ -232,6 +243,15 @@ void UICheatsTestAbilitiesBattle::OnEventUnitKilled(const Battle::EventUnitKille
 void UICheatsTestAbilitiesBattle::OnResetArmy(const Battle::EventWarManagerResetArmy&) {
     playerUnits_.clear();
     enemyUnits_.clear();
+}
+
+const Platform::SerializedMembers<UICheatsTestAbilitiesBattle>& UICheatsTestAbilitiesBattle::Serialized() {
+    using T = UICheatsTestAbilitiesBattle;
+    using M = Platform::SerializedMembers<T>;
+    static const auto members = MembersOf<T>(M::Custom<&T::enemiesCreate_, &ReadSquadRecords>("_enemiesCreate"),
+                                             M::Member<&T::abilityButtonTemplate_>("_abilityButtonTemplate"),
+                                             M::Member<&T::abilityButtonParent_>("_abilityButtonParent"));
+    return members;
 }
 
 }  // namespace DevTools

@@ -61,6 +61,8 @@ public:
     const std::vector<Battle::Unit*>& EnemyUnits() const { return enemyUnits_; }
     std::vector<std::shared_ptr<Client::UIButtonText>> AbilityButtons() const;
 
+    static const Platform::SerializedMembers<UICheatsTestAbilitiesBattle>& Serialized();
+
 protected:
     void CreationStep() override;
     void ShowStep() override;

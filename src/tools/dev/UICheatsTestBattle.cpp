@@ -43,6 +43,7 @@
 #include "tools/dev/DevPanelKit.h"
 #include "tools/dev/BattlefieldAbilitiesPanel.h"
 #include "tools/dev/TestBattleFormations.h"
+#include "tools/dev/TestBattleAbilityBench.h"
 #include "tools/dev/TestBattleParade.h"
 
 namespace DevTools {
@@ -504,6 +505,7 @@ void RegisterTestBattlePanelTypes() {
         Platform::ResourceTypes::Register<UICheatsTestBattleFormationsElement>();
         Platform::ResourceTypes::Register<UICheatsBattlefieldAbilities>();
         Platform::ResourceTypes::Register<UICheatsTestAllUnitsBattle>();
+        Platform::ResourceTypes::Register<UICheatsTestAbilitiesBattle>();
     });
 }
 

@@ -17,6 +17,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButton.h"
 #include "config/IConfigManager.h"
+#include "config/battle/IBattleFieldAbility.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "platform/resources/Assets.h"
@@ -121,6 +122,27 @@ TEST_F(BattlefieldAbilitiesPanelTest, TheSelectionKeepsTheOrderOfAddingEachKeyOn
     EXPECT_EQ(Label(), a) << "the buttons are wired once per showing";
     Click("Close");
     EXPECT_FALSE(At("").ActiveSelf());
+}
+
+// A battlefield ability row of a kind the battle has no state for.
+class UnbuiltKindRow final : public Model::Configs::IBattleFieldAbility {
+public:
+    std::vector<int32_t> GetBattlefieldAbilityValues() const override { return {}; }
+};
+
+TEST_F(BattlefieldAbilitiesPanelTest, ARowOfAKindWithoutAStateFactoryIsNotOffered) {
+    auto configs = Client::ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    auto factory = Client::ServiceLocator::Instance().GetInstance<Battle::BattlefieldAbilityStateFactory>();
+    UnbuiltKindRow row;
+    ASSERT_FALSE(factory->CanCreate(&row));
+    // Sorted first, so a list that ignored the kind would show it at the top.
+    configs->BattleFieldAbilityTable()->Add("0_unbuilt_kind", &row);
+    Hide();
+    Show();
+    const auto options = List()->Options();
+    configs->BattleFieldAbilityTable()->Remove("0_unbuilt_kind");
+    EXPECT_EQ(std::find(options.begin(), options.end(), "0_unbuilt_kind"), options.end());
+    EXPECT_FALSE(options.empty()) << "the rows of the built kinds stay";
 }
 
 }  // namespace

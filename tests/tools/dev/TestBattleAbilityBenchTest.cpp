@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,17 @@
 #include "TestBattlePanelFixture.h"
 #include "battle/combat/AttackState.h"
 #include "battle/combat/DefaultAttackMachineState.h"
+#include "battle/setup/BattleContext.h"
 #include "battle/setup/CellManager.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/Unit.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/testbattle/TestBattleService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/F64Convert.h"
 #include "config/battle/IUnit.h"
+#include "config/battle/IUnitStats.h"
 #include "platform/DevicePreferences.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
@@ -153,6 +157,91 @@ TEST_F(TestBattleAbilityBenchTest, AHeroWithoutAPartnerIsSkippedWithAWarning) {
     EXPECT_TRUE(bench.PlayerUnits().empty());
     EXPECT_TRUE(bench.EnemyUnits().empty());
     EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(TestBattleAbilityBenchTest, AHeroWithTwoSpecialAttacksGetsTheirButtonsInTheStatesOrder) {
+    auto& bench = Show({{0, "footman", 1, 3}});
+    Battle::Unit* toad = PlaceHero("marsh_toad", 0.0f);
+    ASSERT_NE(toad, nullptr);
+    ASSERT_EQ(toad->SpecialAttackStateMachines.Count(), 2) << "the toad's level-1 row holds two specials";
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{"Default Ability", "Special Ability 1", "Special Ability 2", "Death"}));
+    EXPECT_FALSE(toad->DefaultAttackState->ShouldAttack) << "its default attack no longer fires on its own";
+
+    std::vector<std::string> keys;
+    for (const auto& entry : toad->SpecialAttackStateMachines) keys.push_back(entry.first);
+    Press("Special Ability 2");
+    const auto& second = toad->SpecialAttackStateMachines.Item(keys[1]);
+    EXPECT_TRUE(second->ShouldAttack);
+    EXPECT_EQ(second->State(), Battle::AttackState::CoolDown) << "ready when the timer fires";
+    EXPECT_EQ(second->Target(), bench.EnemyUnits()[0]);
+    EXPECT_FALSE(toad->SpecialAttackStateMachines.Item(keys[0])->ShouldAttack) << "the first special is left alone";
+    ASSERT_TRUE(toad->OverriddenMoveTarget().has_value());
+    EXPECT_EQ(*toad->OverriddenMoveTarget(), bench.EnemyUnits()[0]->Position);
+}
+
+TEST_F(TestBattleAbilityBenchTest, OutsideATestBattleCreatedUnitsAreLeftAlone) {
+    auto& bench = Show({});
+    auto context = std::make_shared<Battle::BattleContext>(*battle_->Context());
+    context->Mode = Meta::Modes::BattleMode::Campaign;
+    battle_->SetupContext(context);
+    ASSERT_EQ(battle_->CurrentBattleMode(), Meta::Modes::BattleMode::Campaign);
+
+    Battle::Unit* hero = PlaceHero("ember_knight", 0.0f);
+    Select("footman");
+    Battle::Unit* enemy = service_->Spawn(WorldPoint(CharacterGroup::Enemy, 0.0f, 0.0f), CharacterGroup::Enemy);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    for (Battle::Unit* unit : {hero, enemy}) {
+        EXPECT_FALSE(GodMode(*unit)) << unit->Config->Key();
+        EXPECT_TRUE(unit->CanMove()) << unit->Config->Key();
+    }
+    EXPECT_FALSE(enemy->CanNotAttack());
+    EXPECT_TRUE(bench.PlayerUnits().empty());
+    EXPECT_TRUE(bench.EnemyUnits().empty());
+    EXPECT_TRUE(Captions().empty());
+}
+
+TEST_F(TestBattleAbilityBenchTest, TheDeveloperMenusBenchPlacesItsEnemiesAndTakesAPlacedHero) {
+    auth_->SetFlags(8);
+    auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/DevkeysMenu"));
+    node_ = &Engine().Instantiate(*layout);
+    Platform::SceneNode* panel = nullptr;
+    std::function<void(Platform::SceneNode&)> find = [&](Platform::SceneNode& node) {
+        if (node.Name() == "AbilitiesBattle") panel = &node;
+        for (const auto& child : node.Children()) find(*child);
+    };
+    find(*node_);
+    ASSERT_NE(panel, nullptr);
+    Engine().SetActive(*panel, true);
+    for (const auto& child : panel->Children()) {
+        if (child->Name() == "Buttons") buttons_ = child.get();
+    }
+    ASSERT_NE(buttons_, nullptr);
+    auto* bench = panel->GetComponent<UICheatsTestAbilitiesBattle>().get();
+    ASSERT_NE(bench, nullptr);
+    EXPECT_EQ(battle_->CurrentBattleMode(), Meta::Modes::BattleMode::TestBattle);
+
+    // The template's two records, read as squad records.
+    const auto& enemies = bench->EnemyUnits();
+    ASSERT_EQ(enemies.size(), 2u);
+    const int32_t cells[] = {2, 4};
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        EXPECT_EQ(enemies[i]->Config->Key(), "footman");
+        EXPECT_EQ(enemies[i]->Stats->Level(), 1);
+        EXPECT_LT((Client::F64Convert::ToEngine(enemies[i]->Position) - Cell(CharacterGroup::Enemy, cells[i])).SqrMagnitude(),
+                  1e-4f)
+            << i;
+        EXPECT_TRUE(GodMode(*enemies[i]));
+    }
+    Battle::Unit* hero = PlaceHero("ember_knight", 0.0f);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(bench->PlayerUnits().empty());
+    EXPECT_EQ(bench->PlayerUnits().back(), hero);
+    const auto captions = Captions();
+    ASSERT_FALSE(captions.empty());
+    EXPECT_EQ(captions.front(), "Default Ability");
+    EXPECT_EQ(captions.back(), "Death");
 }
 
 }  // namespace
