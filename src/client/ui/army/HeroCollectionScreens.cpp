@@ -695,6 +695,7 @@ std::shared_ptr<Platform::RectTransform> UIPopupHeroCollectionInfinityElement::L
 }
 
 void UIPopupHeroCollectionInfinityElement::SetContent(const HeroCollectionRow& entry, int32_t) {
+    contentEntry_ = entry;
     if (entry == nullptr) return;
     SetLabel(captionCollectionName_, NameOf(*entry));
     const bool empty = HeroCollectionRules::IsEmpty(*entry);
@@ -775,6 +776,8 @@ void RegisterHeroCollectionScreenTypes() {
         ResourceTypes::Register<InfinityScrollRect2>();
         ResourceTypes::Register<InfinityScroll2GridSizeProviderScene>();
         ResourceTypes::Register<InfinityScrollRect2Scroller>();
+        ResourceTypes::Register<RichTextSharedAutoSize>();
+        ResourceTypes::Register<UISimplePopup>();
         ResourceTypes::Register<UIHeroCollectionElement>();
         ResourceTypes::Register<HeroesPageTabHeroCollectionScrollerButtons>();
         ResourceTypes::Register<HeroesPageTabHeroCollection>();

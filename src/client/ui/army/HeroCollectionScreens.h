@@ -353,10 +353,12 @@ public:
     std::shared_ptr<Platform::RectTransform> LayoutRect() const override;
     void SetVisibility(bool isVisible) override { UIBase::SetVisibility(isVisible); }
     void SetContent(const HeroCollectionRow& entry, int32_t index) override;
+    HeroCollectionRow Content() const { return contentEntry_; }
 
     static const Platform::SerializedMembers<UIPopupHeroCollectionInfinityElement>& Serialized();
 
 private:
+    HeroCollectionRow contentEntry_ = nullptr;
     std::weak_ptr<Platform::Label> captionCollectionName_;
     std::weak_ptr<Platform::Slider> sliderProgress_;
     std::weak_ptr<Platform::Label> captionSlider_;

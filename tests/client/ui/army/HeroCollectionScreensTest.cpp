@@ -7,16 +7,20 @@
 
 #include "TroopScreensFixture.h"
 #include "UiTestViews.h"
+#include "base/Exceptions.h"
+#include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/core/ISfxClipPlayer.h"
 #include "client/ui/army/HeroCollectionScreens.h"
 #include "client/ui/army/HeroCollectionViews.h"
 #include "client/ui/army/PageHeroes.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/InfinityScrollRect2.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/LocalizationConfig.h"
 #include "config/economy/HeroCollectionConfig.h"
 #include "meta/army/HeroCollectionService.h"
 #include "platform/Engine.h"
@@ -66,13 +70,26 @@ protected:
         return *tab;
     }
     Platform::SceneNode& TabAt(const std::string& path) { return PopupAt(*page_->Node(), "TabHeroCollection/" + path); }
+    // The tile bound to the i-th listed collection: the list hands its views out from the back.
     Platform::SceneNode& Tile(int i, const std::string& path) {
-        return TabAt("List/Viewport/Content/Tile" + std::to_string(i) + "/" + path);
+        auto tab = std::dynamic_pointer_cast<Client::HeroesPageTabHeroCollection>(page_->heroesPageTabHeroCollection_.lock());
+        const auto* row = tab->Rows().at(static_cast<size_t>(i));
+        for (const auto& tile : Platform::FindComponentsOfType<Client::UIHeroCollectionElement>(Engine())) {
+            if (tile->Content() != row || !tile->Node()->ActiveInHierarchy()) continue;
+            for (auto* node = tile->Node(); node != nullptr; node = node->Parent()) {
+                if (node == page_->Node()) return UiTests::NodeAt(*tile->Node(), path);
+            }
+        }
+        throw std::runtime_error("no tile shows " + row->Key());
     }
 
     Client::UIWindowHeroCollection& OpenWindow(const std::string& key) {
-        Client::UIManager::Instance()->ActivateWindow<Client::UIWindowHeroCollection>(
-            std::make_shared<Client::UISetupWindowHeroCollection>(&Collection(key)), Client::ActivationSettings(false));
+        try {
+            Client::UIManager::Instance()->ActivateWindow<Client::UIWindowHeroCollection>(
+                std::make_shared<Client::UISetupWindowHeroCollection>(&Collection(key)), Client::ActivationSettings(false));
+        } catch (const Ember::AggregateException&) {
+            throw std::runtime_error(Ember::ExceptionText(std::current_exception()));
+        }
         RunFrames(2);
         auto* window = CollectionWindow();
         if (window == nullptr) throw std::runtime_error("the collection window did not open");
@@ -110,7 +127,7 @@ TEST_F(HeroCollectionScreensTest, TheTabListsEveryCollectionByOrderWithTheComing
         EXPECT_FALSE(Tile(i, "Content").ActiveSelf()) << i;
     }
     EXPECT_TRUE(Tile(1, "Content").ActiveSelf());
-    EXPECT_EQ(Text(Tile(1, "Name")), Localization::Get("hero_collection_starters_name"));
+    EXPECT_EQ(Text(Tile(1, "Name")), Collection("collection_starters").NameRef()->Value());
     Tile(0, "Empty/ComingSoon").GetComponent<Client::UIButton>()->PerformNormalClick();
     EXPECT_EQ(HintText(), Localization::Get("lock_coming_soon"));
 
@@ -136,7 +153,7 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
     EXPECT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), 1) << "second in the list";
     EXPECT_TRUE(Tile(1, "Content/Claimable/Claim").ActiveSelf());
     EXPECT_FALSE(Tile(1, "Name").ActiveSelf()) << "the first caption gives way to the claim";
-    EXPECT_EQ(Text(Tile(1, "Content/Claimable/Name2")), Localization::Get("hero_collection_starters_name"));
+    EXPECT_EQ(Text(Tile(1, "Content/Claimable/Name2")), Collection("collection_starters").NameRef()->Value());
     // Nothing claimed: the tile's illustration is at stage 0.
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Empty").ActiveSelf());
     EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress").ActiveSelf());
@@ -285,13 +302,20 @@ TEST_F(HeroCollectionScreensTest, TheBonusesPopupShowsTheTotalAndEachCollections
     auto& node = *popup->Node();
     EXPECT_EQ(Text(PopupAt(node, "Hp")), "+0.2%");
     EXPECT_EQ(Text(PopupAt(node, "Dmg")), "+0.5%");
-    const std::string row0 = "List/Viewport/Content/Row0/";
-    const std::string row1 = "List/Viewport/Content/Row1/";
-    EXPECT_TRUE(PopupAt(node, row0 + "Empty").ActiveSelf());
-    EXPECT_FALSE(PopupAt(node, row0 + "Content").ActiveSelf());
-    EXPECT_TRUE(PopupAt(node, row1 + "Content/Hp").ActiveSelf());
-    EXPECT_EQ(Text(PopupAt(node, row1 + "Content/Hp/Value")), "+0.2% (MAX 2.2%)");
-    EXPECT_EQ(Text(PopupAt(node, row1 + "Content/SliderText")), "1/3");
+    auto row = [&](const std::string& key, const std::string& path) -> Platform::SceneNode& {
+        for (const auto& view : Platform::FindComponentsOfType<Client::UIPopupHeroCollectionInfinityElement>(Engine())) {
+            if (view->Content() != nullptr && view->Content()->Key() == key) return UiTests::NodeAt(*view->Node(), path);
+        }
+        throw std::runtime_error("no row shows " + key);
+    };
+    EXPECT_TRUE(row("collection_embers", "Empty").ActiveSelf());
+    EXPECT_FALSE(row("collection_embers", "Content").ActiveSelf());
+    EXPECT_TRUE(row("collection_starters", "Content/Hp").ActiveSelf());
+    EXPECT_FALSE(row("collection_starters", "Content/Dmg").ActiveSelf() &&
+                 !Text(row("collection_starters", "Content/Dmg/Value")).empty())
+        << "one text, in the health caption";
+    EXPECT_EQ(Text(row("collection_starters", "Content/Hp/Value")), "+0.2% (MAX 2.2%)");
+    EXPECT_EQ(Text(row("collection_starters", "Content/SliderText")), "1/3");
 }
 
 // The stages animate on nodes made here, so that the timing and the materials are the test's.
