@@ -15,7 +15,6 @@
 #include "client/ui/army/HeroCollectionViews.h"
 #include "client/ui/army/PageHeroes.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
-#include "client/ui/framework/InfinityScrollRect2.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
