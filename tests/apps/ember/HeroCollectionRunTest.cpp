@@ -22,8 +22,10 @@ TEST(HeroCollectionRunTest, TheCollectionTabOpensTheWindowWhoseClaimTakesBothDon
         << "one command claims both tasks";
 
     const std::string window = "LobbyCanvas/Windows/UIWindowHeroCollection(Clone)/";
-    EXPECT_NE(run.Ui.find(window + "Header/Progress/SliderText [Label]"), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find("text=2/3"), std::string::npos) << "two of three tasks claimed";
+    const auto at = run.Ui.find(window + "Header/Progress/SliderText [Label]");
+    ASSERT_NE(at, std::string::npos) << run.Ui;
+    const std::string progress = run.Ui.substr(at, run.Ui.find('\n', at) - at);
+    EXPECT_NE(progress.find(" text=2/3 "), std::string::npos) << "two of three tasks claimed: " << progress;
     EXPECT_EQ(run.Ui.find(window + "Tasks/HeroCollectionTask(Clone)/Claim "), std::string::npos)
         << "no claim button is left: the third task is not done";
 }
