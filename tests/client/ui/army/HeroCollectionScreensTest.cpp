@@ -22,6 +22,7 @@
 #include "config/LocalizationConfig.h"
 #include "config/economy/HeroCollectionConfig.h"
 #include "meta/army/HeroCollectionService.h"
+#include "records/army/ArmyCommands.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Graphic.h"
@@ -156,6 +157,15 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
     // Nothing claimed: the tile's illustration is at stage 0.
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Empty").ActiveSelf());
     EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress").ActiveSelf());
+
+    // A claim elsewhere: the total and the shown tile follow.
+    Send(Meta::CommandProcessor::Commands::HeroCollection::HeroCollectionClaimRewardCommand("collection_starters"));
+    EXPECT_EQ(Text(TabAt("HpBonus")), "[hp bonus 1]");
+    EXPECT_FALSE(Tile(1, "Content/Claim").ActiveSelf());
+    EXPECT_TRUE(Tile(1, "Name").ActiveSelf());
+    EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece1").ActiveInHierarchy());
+    EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece2").ActiveSelf());
+    EXPECT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), -1);
 }
 
 TEST_F(HeroCollectionScreensTest, TheHeaderTellsMissingHeroesThenProgressThenCompletion) {
