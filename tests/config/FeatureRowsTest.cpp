@@ -493,18 +493,25 @@ TEST_F(FeatureDataTest, TheSampleRaceAvatarsCampaignAndCollectionsAreComplete) {
         EXPECT_EQ(tasks, 5) << setKey;
     }
 
-    ASSERT_EQ(manager->HeroCollectionTable()->Count(), 2);
+    // Two collections with heroes and tasks, and two shown as coming soon: one with an empty
+    // hero set, one without a set.
+    ASSERT_EQ(manager->HeroCollectionTable()->Count(), 4);
+    int comingSoon = 0;
     for (auto&& [key, collection] : *manager->HeroCollectionTable()) {
         SCOPED_TRACE(key);
         EXPECT_NE(collection->NameRef(), nullptr);
-        EXPECT_NE(collection->IllustrationIdRef(), nullptr);
-        ASSERT_NE(collection->HeroSetIdRef(), nullptr);
-        EXPECT_FALSE(collection->HeroSetIdRef()->Heroes().empty());
         int tasks = 0;
         for (auto&& [taskKey, task] : *manager->HeroCollectionTaskTable())
             tasks += task->HeroCollectionIdRef() == collection && task->RewardCurrencyIdRef() != nullptr;
+        if (collection->HeroSetIdRef() == nullptr || collection->HeroSetIdRef()->Heroes().empty()) {
+            ++comingSoon;
+            EXPECT_EQ(tasks, 0) << "tasks need a hero set";
+            continue;
+        }
+        EXPECT_NE(collection->IllustrationIdRef(), nullptr);
         EXPECT_GT(tasks, 0);
     }
+    EXPECT_EQ(comingSoon, 2);
 }
 
 }  // namespace

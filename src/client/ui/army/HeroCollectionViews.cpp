@@ -4,6 +4,9 @@
 #include "client/ui/framework/NodeActivation.h"
 #include "client/util/Localization.h"
 #include "client/util/ValueExtensions.h"
+#include "platform/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "records/army/HeroCollectionBonusStruct.h"
 
@@ -61,16 +64,16 @@ void UIHeroCollectionBonus::SetContent(float damage, float damageMax, float heal
 const Platform::SerializedMembers<UIHeroCollectionBonus>& UIHeroCollectionBonus::Serialized() {
     using T = UIHeroCollectionBonus;
     using M = Platform::SerializedMembers<T>;
-    static const M members{M::Member<&T::captionDamage_>("_captionDamage"), M::Member<&T::objectDamage_>("_objectDamage"),
-                           M::Member<&T::captionHealth_>("_captionHealth"), M::Member<&T::objectHealth_>("_objectHealth"),
-                           M::Member<&T::delimiter_>("_delimiter"), M::Member<&T::colorMax_>("_colorMax")};
+    static const M members{M::Member<&T::captionDamage_>("_captionBonusDmg"), M::Member<&T::objectDamage_>("_objectBonusDmg"),
+                           M::Member<&T::captionHealth_>("_captionBonusHp"), M::Member<&T::objectHealth_>("_objectBonusHp"),
+                           M::Member<&T::delimiter_>("_objectBonusDelimeter"), M::Member<&T::colorMax_>("_colorMax")};
     return members;
 }
 
 // ---- UIHeroCollectionIllustration
 
 UIHeroCollectionIllustration::UIHeroCollectionIllustration() = default;
-UIHeroCollectionIllustration::~UIHeroCollectionIllustration() = default;
+UIHeroCollectionIllustration::~UIHeroCollectionIllustration() { sequence_.Kill(); }
 
 void UIHeroCollectionIllustration::SetMode(Mode mode) {
     NodeActivation::SetActive(empty_, mode == Mode::Empty);
@@ -91,12 +94,82 @@ void UIHeroCollectionIllustration::SetStage(int32_t stage) {
     }
 }
 
+void UIHeroCollectionIllustration::SetStageAnimated(int32_t stage) {
+    if (stage < 0) return;
+    if (stage == 0) {
+        SetMode(Mode::Empty);
+        return;
+    }
+    sequence_.Kill();
+    sequence_ = Platform::Tween::Sequence();
+    SetMode(Mode::Progress);
+    const int32_t pieces = PieceCount();
+    for (int32_t i = 0; i < pieces && i < stage; ++i) {
+        const auto& piece = pieces_[static_cast<size_t>(i)];
+        auto* node = piece.Get();
+        if (node == nullptr || node->ActiveSelf()) continue;
+        NodeActivation::SetActive(piece, true);
+        auto material = NewMaterial(animationMaterialPiece_);
+        if (auto image = ImageOf(piece)) image->SetMaterial(material->Name());
+        material->SetFloat(FadePositionProperty, animationRangePiece_.x);
+        sequence_.Insert(0.0f, FloatTween(material, FadePositionProperty, animationRangePiece_.y, animationDurationPiece_));
+    }
+    if (stage != pieces) return;
+    auto material = NewMaterial(animationMaterialBlick_);
+    if (auto image = ImageOf(shine_)) image->SetMaterial(material->Name());
+    material->SetTexture(MainTexProperty, blickAnimationTexture_);
+    material->SetFloat(LinePosXProperty, animationRangeBlick_.x);
+    NodeActivation::SetActive(shine_, true);
+    sequence_.AppendCallback([this] { SetMode(Mode::Full); });
+    sequence_.Append(FloatTween(material, LinePosXProperty, animationRangeBlick_.y, animationDurationBlick_));
+    sequence_.AppendCallback([this] { NodeActivation::SetActive(shine_, false); });
+}
+
+void UIHeroCollectionIllustration::OnDestroy() {
+    sequence_.Kill();
+    materials_.clear();
+}
+
+std::shared_ptr<Platform::Image> UIHeroCollectionIllustration::ImageOf(const Platform::NodeHandle& node) const {
+    auto* n = node.Get();
+    return n != nullptr ? n->GetComponent<Platform::Image>() : nullptr;
+}
+
+std::shared_ptr<Platform::Material> UIHeroCollectionIllustration::NewMaterial(const std::string& from) {
+    // Each animated image writes its own copy, never the shared one.
+    auto material = Platform::Material::InstanceOf(Platform::Material(from));
+    materials_.push_back(material);
+    return material;
+}
+
+Platform::TweenHandle UIHeroCollectionIllustration::FloatTween(const std::shared_ptr<Platform::Material>& material,
+                                                              const char* property, float end, float duration) {
+    std::weak_ptr<Platform::Material> weak = material;
+    const std::string name = property;
+    return Platform::Tween::To(
+        [weak, name] {
+            auto m = weak.lock();
+            return m ? m->GetFloat(name) : 0.0f;
+        },
+        [weak, name](float value) {
+            if (auto m = weak.lock()) m->SetFloat(name, value);
+        },
+        end, duration);
+}
+
 const Platform::SerializedMembers<UIHeroCollectionIllustration>& UIHeroCollectionIllustration::Serialized() {
     using T = UIHeroCollectionIllustration;
     using M = Platform::SerializedMembers<T>;
     static const M members{M::Member<&T::empty_>("_empty"), M::Member<&T::progress_>("_progress"),
-                           M::Member<&T::full_>("_full"), M::Member<&T::shine_>("_shine"),
-                           M::Member<&T::pieces_>("_pieces")};
+                           M::Member<&T::full_>("_full"), M::Member<&T::pieces_>("_pieces"),
+                           M::Member<&T::animationMaterialPiece_>("_animationMaterialPiece"),
+                           M::Member<&T::animationRangePiece_>("_animationRangePiece"),
+                           M::Member<&T::animationDurationPiece_>("_animationDurationPiece"),
+                           M::Member<&T::animationMaterialBlick_>("_animationMaterialBlick"),
+                           M::Member<&T::shine_>("_imageBlick"),
+                           M::Member<&T::animationRangeBlick_>("_animationRangeBlick"),
+                           M::Member<&T::animationDurationBlick_>("_animationDurationBlick"),
+                           M::Member<&T::blickAnimationTexture_>("_blickAnimationTexture")};
     return members;
 }
 

@@ -1,5 +1,6 @@
 #include "client/ui/army/TroopScreenTypes.h"
 
+#include "client/ui/army/HeroCollectionScreens.h"
 #include "client/ui/army/HeroCollectionViews.h"
 #include "client/ui/army/PageHeroes.h"
 #include "client/ui/army/TroopAbilityViews.h"
@@ -50,6 +51,7 @@ void RegisterTroopScreenTypes() {
     ResourceTypes::Register<UIHeroCollectionIllustration>();
     UIManager::RegisterOverlayClass<UIPopupTroopInfo>();
     UIManager::RegisterSetupClass<UISetupPopupTroopInfo>();
+    RegisterHeroCollectionScreenTypes();
 }
 
 }  // namespace Client

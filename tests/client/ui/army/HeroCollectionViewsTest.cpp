@@ -1,9 +1,10 @@
-// The hero collection views: the bonus line's fallback texts and maximum colour, and the
+// The hero collection views: the bonus line's translated texts and maximum colour, and the
 // illustration's stages.
 
 #include <gtest/gtest.h>
 
 #include "TroopScreensFixture.h"
+#include "base/Format.h"
 #include "client/ui/army/HeroCollectionViews.h"
 #include "client/util/Localization.h"
 #include "platform/Engine.h"
@@ -38,7 +39,8 @@ protected:
     std::vector<Platform::SceneNode*> made_;
 };
 
-TEST_F(HeroCollectionViewsTest, TheBonusLineUsesBracketedFallbacksAndTheMaximumColour) {
+TEST_F(HeroCollectionViewsTest, TheBonusLineFormatsItsTranslationsWithTheMaximumColour) {
+    using Client::Localization;
     auto& root = Node("Bonus");
     auto bonus = Add<Client::UIHeroCollectionBonus>(root);
     auto& damage = Node("Damage", &root);
@@ -53,13 +55,15 @@ TEST_F(HeroCollectionViewsTest, TheBonusLineUsesBracketedFallbacksAndTheMaximumC
     EXPECT_TRUE(damage.ActiveSelf());
     EXPECT_FALSE(health.ActiveSelf());
     EXPECT_FALSE(delimiter.ActiveSelf());
-    EXPECT_EQ(bonus->captionDamage_.lock()->Text(), "[dmg bonus 2.5]");
+    EXPECT_EQ(bonus->captionDamage_.lock()->Text(), Ember::Format(Localization::Get("caption_dmg_bonus_format2"), "2.5"));
 
     bonus->SetContent(5.0f, 10.0f, 0.25f, 1.0f);
     EXPECT_TRUE(health.ActiveSelf());
     EXPECT_TRUE(delimiter.ActiveSelf());
-    EXPECT_EQ(bonus->captionDamage_.lock()->Text(), "[dmg bonus v 5 <color=#FF8000>max 10</color>]");
-    EXPECT_EQ(bonus->captionHealth_.lock()->Text(), "[hp bonus v 0.2 <color=#FF8000>max 1</color>]")
+    EXPECT_EQ(bonus->captionDamage_.lock()->Text(),
+              Ember::Format(Localization::Get("caption_dmg_bonus_max_format"), "5", "FF8000", "10"));
+    EXPECT_EQ(bonus->captionHealth_.lock()->Text(),
+              Ember::Format(Localization::Get("caption_hp_bonus_max_format"), "0.2", "FF8000", "1"))
         << "halves go to even";
 
     bonus->SetContent(0.0f, 3.0f, 0.0f, 0.0f);
