@@ -1,10 +1,10 @@
-#include "client/startup/BannerChecks.h"
+#include "client/startup/managers/BannerChecks.h"
 
 #include "client/features/notifications/Notificators.h"
 #include "client/startup/managers/GachaManager.h"
 #include "client/startup/managers/GachaManagerBuyCard.h"
 
-namespace Client::Startup {
+namespace Client {
 
 bool IsCardDrawVisible() {
     if (GachaManager::HasInstance() && GachaManager::Instance()->IsVisible()) return true;
@@ -16,4 +16,4 @@ void InstallBannerChecks(bool install) {
     NotificationConditions::SetChecks(nullptr, install ? NotificationConditions::Check(&IsCardDrawVisible) : nullptr);
 }
 
-}  // namespace Client::Startup
+}  // namespace Client
