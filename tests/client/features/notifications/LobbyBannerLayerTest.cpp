@@ -37,6 +37,7 @@ protected:
         Platform::ResourceTypes::Register<NotificationManager>();
         Platform::ResourceTypes::Register<NotificatorDailyQuest>();
         Platform::ResourceTypes::Register<NotificatorRace>();
+        ServiceLocator::Instance().Wipe();
         ServiceLocator::Instance().Register<IRaceNotificationSource>(std::shared_ptr<IRaceNotificationSource>(races_));
         WriteBannerScene();
         Engine().LoadScene("Lobby");
