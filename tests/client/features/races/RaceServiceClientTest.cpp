@@ -248,7 +248,7 @@ TEST_F(RaceServiceClientTest, TheBannerSourceReadsARegisteredRacesPointsNextLeve
     EXPECT_EQ(now->CurrentPoints, 12);
     EXPECT_EQ(now->NextLevelPoints, 20);
     EXPECT_EQ(now->NextReward, track.GetLevelReward(2));
-    EXPECT_EQ(now->RaceName, "Temple Race");
+    EXPECT_EQ(now->RaceName, "[race_temple_name]");  // the fixture has no texts: the key, marked
     // Past the last level: a simple banner.
     Points("R1", 50);
     now = source->Read("R1");
