@@ -54,6 +54,7 @@
 #include "client/features/ads/GoogleCmpService.h"
 #include "client/features/ads/RateManager.h"
 #include "client/features/analytics/CampaignOptimizationReporter.h"
+#include "client/features/races/RaceNotificationSource.h"
 #include "client/ui/framework/VirtualKeyboardService.h"
 #include "client/ui/framework/UIArmyCell.h"
 #include "client/features/fuse/TempleFuseService.h"
@@ -931,6 +932,9 @@ const RegistrationTable& Dependencies::RaceRows() {
         {"IRacePointsValidator", &Mapping<M::IRacePointsValidator, DummyRacePointsValidator>},
         {"DummyRacePointWatcher", &ByType<DummyRacePointWatcher>},
         {"IRacePointWatcher", &Mapping<M::IRacePointWatcher, DummyRacePointWatcher>},
+        // Not in the step's list: what the race banners read of the race clients.
+        {"RaceNotificationSource", &ByType<Races::RaceNotificationSource>},
+        {"IRaceNotificationSource", &Mapping<IRaceNotificationSource, Races::RaceNotificationSource>},
     };
     return rows;
 }

@@ -15,6 +15,8 @@
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/features/arena/UIPopupNewLeagueTransition.h"
+#include "client/features/notifications/NotificationManager.h"
+#include "client/features/notifications/Notificators.h"
 #include "client/features/reminders/ModeReminderTypes.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/UIButtons.h"
@@ -131,6 +133,9 @@ void RegisterAssetTypes() {
     // The lobby scene's own components.
     Platform::ResourceTypes::Register<CoreCanvas>();
     Platform::ResourceTypes::Register<Startup::EntryPoint2>();
+    Platform::ResourceTypes::Register<NotificationManager>();
+    Platform::ResourceTypes::Register<NotificatorDailyQuest>();
+    Platform::ResourceTypes::Register<NotificatorRace>();
 }
 
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator) {

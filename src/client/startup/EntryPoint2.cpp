@@ -7,6 +7,7 @@
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/startup/managers/BannerChecks.h"
 #include "client/startup/managers/GachaManager.h"
 #include "client/startup/managers/GachaManagerBuyCard.h"
 
@@ -284,6 +285,7 @@ void EntryPoint2::OnCreate() {
     Platform::Engine::Current()->DontDestroyOnLoad(*Node());
     InitializeManagers();
     SetUpdates();
+    InstallBannerChecks(true);
     // The card-draw scenes listen from the lobby on and are kept across scene loads, so the first
     // granted drop or bought card already finds them. Programs that register no card-draw types
     // (the battle harnesses) start without them.
@@ -362,6 +364,7 @@ void EntryPoint2::OnDestroy() {
     // popups: they go with the locator, not at the process's exit.
     IHeroShowcaseAudio::Install(nullptr);
     ISfxClipPlayer::Install(nullptr);
+    InstallBannerChecks(false);
     ServiceLocator::Instance().TearDown();
 }
 

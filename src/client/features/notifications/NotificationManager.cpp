@@ -13,6 +13,21 @@ IUINotification::~IUINotification() = default;
 
 NotificationManager::NotificationManager() : Platform::Component(Platform::ComponentUpdates::Update) {}
 
+const Platform::SerializedMembers<NotificationManager>& NotificationManager::Serialized() {
+    using T = NotificationManager;
+    using M = Platform::SerializedMembers<T>;
+    static const M members{M::Member<&T::canvas_>("_canvas"),
+                           M::Member<&T::graphicRaycaster_>("_graphicRaycaster"),
+                           M::Member<&T::root_>("_root"),
+                           M::Member<&T::targetYShow>("_targetYShow"),
+                           M::Member<&T::targetYHide>("_targetYHide"),
+                           M::Member<&T::animationInterval>("_animationInterval"),
+                           M::Member<&T::animationCooldown>("_animationCooldown"),
+                           M::Member<&T::animationDuration>("_animationDuration"),
+                           M::Member<&T::speedupCoefficient>("_speedupCoefficient")};
+    return members;
+}
+
 NotificationManager::~NotificationManager() {
     // The sequences call back into the manager.
     for (auto& sequence : sequences_) sequence.Kill();
@@ -55,8 +70,8 @@ void NotificationManager::Start() {
 void NotificationManager::SetVisible(bool visible) {
     if (isVisible_ == visible) return;
     isVisible_ = visible;
-    if (canvas_) canvas_->SetEnabled(visible);
-    if (graphicRaycaster_) graphicRaycaster_->SetEnabled(visible);
+    if (auto canvas = canvas_.lock()) canvas->SetEnabled(visible);
+    if (auto raycaster = graphicRaycaster_.lock()) raycaster->SetEnabled(visible);
 }
 
 void NotificationManager::OnNotificationCall(const EventNotificationCall& event) {
@@ -100,7 +115,9 @@ void NotificationManager::AnimatedShow(const std::shared_ptr<IUINotification>& n
     auto rect = notification->OnBeforeAppear();
     const float now = Platform::Time::GameTime();
     cooldown_ = now + ShowingCooldown;
-    if (rect && root_) Platform::Engine::Current()->SetParent(*rect->Node(), root_->Node(), false);
+    if (auto root = root_.lock(); rect && root) {
+        Platform::Engine::Current()->SetParent(*rect->Node(), root->Node(), false);
+    }
     if (rect) {
         rect->SetPivot({0.5f, 0.0f});
         rect->SetAnchorMin({0.5f, 1.0f});

@@ -11,6 +11,7 @@
 #include "base/TypeName.h"
 #include "client/core/events/QuestNotificationEvents.h"
 #include "platform/Component.h"
+#include "platform/resources/SerializedMembers.h"
 #include "platform/tween/Tween.h"
 
 namespace Platform {
@@ -40,6 +41,9 @@ public:
 
     NotificationManager();
     ~NotificationManager() override;
+
+    // The layer's nodes and timings, set in the lobby scene.
+    static const Platform::SerializedMembers<NotificationManager>& Serialized();
 
     // The banner layer, its touch input and the parent of the shown banners.
     void SetViews(std::shared_ptr<Platform::Canvas> canvas, std::shared_ptr<Platform::GraphicRaycaster> graphicRaycaster,
@@ -79,9 +83,10 @@ private:
     void AnimatedShow(const std::shared_ptr<IUINotification>& notification);
     void SetVisible(bool visible);
 
-    std::shared_ptr<Platform::Canvas> canvas_;
-    std::shared_ptr<Platform::GraphicRaycaster> graphicRaycaster_;
-    std::shared_ptr<Platform::RectTransform> root_;
+    // The scene owns the views.
+    std::weak_ptr<Platform::Canvas> canvas_;
+    std::weak_ptr<Platform::GraphicRaycaster> graphicRaycaster_;
+    std::weak_ptr<Platform::RectTransform> root_;
     std::list<Entry> queue_;
     std::set<const void*> unique_;
     float cooldown_ = 0.0f;

@@ -111,7 +111,6 @@ template class PooledNotification<NotificationViewDailyQuest>;
 template class PooledNotification<NotificationViewRace>;
 
 IQuestNotificationSource::~IQuestNotificationSource() = default;
-IRaceNotificationSource::~IRaceNotificationSource() = default;
 
 // ---- daily quest
 
@@ -139,6 +138,11 @@ bool NotificationDailyQuest::CanBeShownNow() {
 }
 
 NotificatorDailyQuest::NotificatorDailyQuest() = default;
+
+const Platform::SerializedMembers<NotificatorDailyQuest>& NotificatorDailyQuest::Serialized() {
+    static const Platform::SerializedMembers<NotificatorDailyQuest> members{};
+    return members;
+}
 
 NotificatorDailyQuest::~NotificatorDailyQuest() {
     if (subscribed_) Unsubscribe();
@@ -220,6 +224,11 @@ bool NotificationRace::CanBeShownNow() {
 
 NotificatorRace::NotificatorRace() = default;
 
+const Platform::SerializedMembers<NotificatorRace>& NotificatorRace::Serialized() {
+    static const Platform::SerializedMembers<NotificatorRace> members{};
+    return members;
+}
+
 NotificatorRace::~NotificatorRace() {
     if (subscribed_) Unsubscribe();
 }
@@ -267,6 +276,8 @@ void NotificatorRace::OnPointsIncrement(const Net::NetRacePointsIncrementRespons
 }
 
 void NotificatorRace::Notify(const std::string& raceId, int32_t points) {
+    // Looked up at the first answer: the lobby's services are registered by then.
+    if (!source_) source_ = FindService<IRaceNotificationSource>(ServiceLocator::Instance());
     if (!source_) return;
     const auto now = source_->Read(raceId);
     if (!now) return;

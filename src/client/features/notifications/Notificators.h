@@ -9,16 +9,15 @@
 #include <string>
 
 #include "base/TypeName.h"
+#include "client/core/IRaceNotificationSource.h"
 #include "client/features/notifications/NotificationManager.h"
 #include "client/features/notifications/NotificationViews.h"
 #include "client/util/ObjectPool.h"
 #include "platform/Component.h"
+#include "platform/resources/SerializedMembers.h"
 
 namespace Meta::Managers {
 class EventQuestProgressChanged;
-}
-namespace Meta::Core::ServiceLocation {
-class IServiceLocator;
 }
 namespace Client::Net {
 struct NetRacePointsResponse;
@@ -54,21 +53,6 @@ public:
     // unless the pass is upgraded); null otherwise.
     virtual const void* FindEligible(const std::string& questId) = 0;
     virtual Now Read(const std::string& questId) = 0;
-};
-
-// What a race banner reads of a race; the race clients by default.
-class IRaceNotificationSource {
-public:
-    struct Now {
-        int32_t CurrentPoints = 0;
-        // The next level's reward and its points; none at the end of the line.
-        const Model::Configs::IRewardLine* NextReward = nullptr;
-        std::optional<int32_t> NextLevelPoints;
-        std::string RaceName;
-    };
-    virtual ~IRaceNotificationSource();
-    // None for a race it does not know.
-    virtual std::optional<Now> Read(const std::string& raceId) = 0;
 };
 
 using ViewPoolDailyQuest = ObjectPool<std::shared_ptr<NotificationViewDailyQuest>>;
@@ -149,6 +133,7 @@ class NotificatorDailyQuest final : public Platform::Component {
 public:
     NotificatorDailyQuest();
     ~NotificatorDailyQuest() override;
+    static const Platform::SerializedMembers<NotificatorDailyQuest>& Serialized();
 
     // Before the component is added: where views go and what it reads.
     void Setup(Platform::SceneNode* parent, std::shared_ptr<IQuestNotificationSource> source);
@@ -173,6 +158,7 @@ class NotificatorRace final : public Platform::Component {
 public:
     NotificatorRace();
     ~NotificatorRace() override;
+    static const Platform::SerializedMembers<NotificatorRace>& Serialized();
 
     void Setup(Platform::SceneNode* parent, std::shared_ptr<IRaceNotificationSource> source);
 

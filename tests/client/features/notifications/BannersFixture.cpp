@@ -58,6 +58,11 @@ void BannersFixture::SetUp() {
     Globals::Instance();
     Localization::SetProcessSource(texts_.get());
     NotificationConditions::SetChecks([this] { return battle_; }, [this] { return gacha_; });
+    BuildLayer();
+    RunFrames(1, Dt);
+}
+
+void BannersFixture::BuildLayer() {
     auto engine = Platform::Engine::Current();
 
     auto& layer = engine->CreateNode("NotificationCanvas");
@@ -87,7 +92,6 @@ void BannersFixture::SetUp() {
     auto raceNotifier = std::make_shared<NotificatorRace>();
     raceNotifier->Setup(nullptr, races_);
     engine->AddComponent(races, raceNotifier);
-    RunFrames(1, Dt);
 }
 
 void BannersFixture::TearDown() {

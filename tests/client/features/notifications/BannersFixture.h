@@ -39,6 +39,9 @@ class BannersFixture : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The layer with its manager and both notifiers over the scripted sources; sets manager_,
+    // canvas_ and root_.
+    virtual void BuildLayer();
 
     // Frames of dt until the predicate holds or the seconds have passed.
     template <typename Predicate>

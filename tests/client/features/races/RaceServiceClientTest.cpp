@@ -16,6 +16,7 @@
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
+#include "client/features/races/RaceNotificationSource.h"
 #include "client/features/races/RaceReminderSource.h"
 #include "client/features/races/RaceServiceClient.h"
 #include "config/economy/RouletteLevelConfig.h"
@@ -232,6 +233,34 @@ TEST_F(RaceServiceClientTest, EqualThresholdsKeepTableOrderAndBadRacesFail) {
     Register("R3", "race_track", ServerNow - 10);
     Saved("R3").RaceConfigId = "race_gone";
     EXPECT_EQ(message("R3"), "Race config race_gone is not found");
+}
+
+// ---- what the race banners read
+
+TEST_F(RaceServiceClientTest, TheBannerSourceReadsARegisteredRacesPointsNextLevelAndName) {
+    meta_->Register<RaceNotificationSource>(std::make_shared<RaceNotificationSource>());
+    const auto source = meta_->GetInstance<RaceNotificationSource>();
+    Register("R1", "race_track", ServerNow - 10);
+    const auto& track = client_->GetExperienceLineProvider("R1");
+    Points("R1", 12);
+    auto now = source->Read("R1");
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(now->CurrentPoints, 12);
+    EXPECT_EQ(now->NextLevelPoints, 20);
+    EXPECT_EQ(now->NextReward, track.GetLevelReward(2));
+    EXPECT_EQ(now->RaceName, "[race_temple_name]");  // the fixture has no texts: the key, marked
+    // Past the last level: a simple banner.
+    Points("R1", 50);
+    now = source->Read("R1");
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(now->CurrentPoints, 50);
+    EXPECT_EQ(now->NextLevelPoints, std::nullopt);
+    EXPECT_EQ(now->NextReward, nullptr);
+
+    EXPECT_EQ(source->Read("R9"), std::nullopt);
+    Register("R3", "race_track", ServerNow - 10);
+    Saved("R3").RaceConfigId = "race_gone";
+    EXPECT_EQ(source->Read("R3"), std::nullopt);
 }
 
 // ---- the race badge

@@ -10,6 +10,7 @@
 #include "ManagersFixture.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/events/BusEvents.h"
+#include "client/startup/managers/BannerChecks.h"
 #include "client/startup/managers/CutsceneManager.h"
 #include "client/ui/framework/BackKeyTargets.h"
 #include "client/ui/shop/UICardBought.h"
@@ -75,6 +76,7 @@ protected:
 
 TEST_F(GachaManagerBuyCardTest, CreatedHiddenAndTheDroppedCardShowsOverACopyOfTheCamera) {
     EXPECT_FALSE(manager_->IsVisible());
+    EXPECT_FALSE(IsCardDrawVisible());
     EXPECT_FALSE(Shown(canvasMain_));
     EXPECT_FALSE(Shown(canvasBackground_));
     EXPECT_FALSE(scene_->Node()->ActiveSelf());
@@ -82,6 +84,8 @@ TEST_F(GachaManagerBuyCardTest, CreatedHiddenAndTheDroppedCardShowsOverACopyOfTh
     Meta::Managers::EventCardChestDrop drop(&chest_, nullptr, 2.7f, 15);
     ServiceBus::Instance().Publish(drop);
     EXPECT_TRUE(manager_->IsVisible());
+    // The progress banners count the bought card as a card draw.
+    EXPECT_TRUE(IsCardDrawVisible());
     ASSERT_NE(manager_->Controller(), nullptr);
     EXPECT_EQ(manager_->Controller()->StarsCount(), 3);
     EXPECT_EQ(card_->StarsCount(), 3);

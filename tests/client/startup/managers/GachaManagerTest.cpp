@@ -12,6 +12,8 @@
 #include "client/core/events/BusEvents.h"
 #include "client/startup/managers/CutsceneManager.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/features/notifications/Notificators.h"
+#include "client/startup/managers/BannerChecks.h"
 #include "client/features/gacha/GachaSceneGameControllerBuyCard.h"
 #include "client/features/gacha/GachaSceneParts.h"
 #include "client/features/gacha/GachaSummarySteps.h"
@@ -143,6 +145,19 @@ TEST_F(GachaManagerTest, AtMostOneQueuedGrantStartsPerFrameAndNoneWhileTheSceneS
     RunFrames(1);
     EXPECT_EQ(Playing(), Kind::SingleTroops);
     EXPECT_EQ(manager_->Controller()->Contents().front().Count, 5);
+}
+
+TEST_F(GachaManagerTest, TheBannersCardDrawCheckFollowsTheSceneOnlyWhileInstalled) {
+    InstallBannerChecks(true);
+    EXPECT_FALSE(NotificationConditions::IsGachaVisible());
+    manager_->SetVisibility(true);
+    EXPECT_TRUE(IsCardDrawVisible());
+    EXPECT_TRUE(NotificationConditions::IsGachaVisible());
+    manager_->SetVisibility(false);
+    EXPECT_FALSE(NotificationConditions::IsGachaVisible());
+    manager_->SetVisibility(true);
+    InstallBannerChecks(false);
+    EXPECT_FALSE(NotificationConditions::IsGachaVisible());
 }
 
 struct SummaryCase {

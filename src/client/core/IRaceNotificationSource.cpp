@@ -1,0 +1,7 @@
+#include "client/core/IRaceNotificationSource.h"
+
+namespace Client {
+
+IRaceNotificationSource::~IRaceNotificationSource() = default;
+
+}  // namespace Client
