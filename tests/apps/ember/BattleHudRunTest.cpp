@@ -228,6 +228,31 @@ std::vector<std::string> Traced(const std::string& printed, std::string_view cat
     return found;
 }
 
+// `scripts/run client --frames 400 --stand-in-servers --battle campaign_valley --input
+// data/scenarios/battle_hud_pause.jsonl --dump-ui FILE --trace`: the pause popup opens and closes,
+// the run ends mid-battle with the battle job's line for its steps, and the dump shows the fight
+// panel with its pause button, in-game settings and ability row beside the speed-up button.
+TEST(BattleHudRunTest, ThePauseScenarioCommandEndsMidBattleOnTheBattleJobsLineWithTheFightPanelShown) {
+    const auto run = RunBattle(400, "data/scenarios/battle_hud_pause.jsonl", nullptr);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_EQ(Traced(run.Printed, "ui", "UIPopupPause"),
+              (std::vector<std::string>{"ui: open UIPopupPause", "ui: close UIPopupPause"}))
+        << run.Printed;
+    const std::string line = BattleLine(run.Printed);
+    const int32_t steps = UnfinishedSteps(line);
+    ASSERT_GT(steps, 0) << run.Printed;
+    EXPECT_EQ(line, BattleJobLine(steps));
+    for (const char* node : {"Fight ", "Fight/Pause ", "Fight/InGameSettings ", "Fight/Abilities ", "Speed "}) {
+        EXPECT_NE(run.Ui.find("Canvas/BattleHud(Clone)/" + std::string(node)), std::string::npos) << node << "\n"
+                                                                                               << run.Ui;
+    }
+    // Not a subscriber: the speed-up shows its locked look.
+    EXPECT_NE(run.Ui.find(std::string(Speed) + "Disabled "), std::string::npos) << run.Ui;
+    // Battle set-up is over: its bar and the inventory stay closed.
+    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Inventory "), std::string::npos) << run.Ui;
+}
+
 // A VIP subscriber's run: speed-up tapped as the war starts, then pause and continue. The
 // battle plays at the subscription's speed to its end, in frames where a battle at the normal
 // speed is still being fought.
