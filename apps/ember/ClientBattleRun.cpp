@@ -56,6 +56,7 @@
 #include "client/core/ServiceLocator.h"
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
+#include "client/persistence/sections/SettingsData.h"
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/startup/EntryPoint2.h"
@@ -311,9 +312,12 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     // Loaded once for the process; this run's pool needs its prewarm.
     Client::EffectViewStorage::Instance()->Init();
 
-    // The player's skin choices: none, so every hero wears its primary skin.
+    // The player's skin choices: none, so every hero wears its primary skin. The local
+    // settings start at their defaults: the HUD's speed-up and auto-use toggles write them.
+    auto saves = std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>();
+    saves->Add(std::make_unique<Client::SettingsData>());
     locator.Register<Meta::Managers::SaveData::ISaveDataProvider>(
-        std::make_shared<Meta::Managers::SaveData::InMemorySaveDataProvider>());
+        std::shared_ptr<Meta::Managers::SaveData::ISaveDataProvider>(std::move(saves)));
     locator.Register<Meta::Managers::HeroSkinManager>();
     auto configs = configs_;
     locator.Register<Client::AssetDeliveryService>(std::function<std::shared_ptr<Client::AssetDeliveryService>()>([configs] {
@@ -490,10 +494,11 @@ void ClientBattleRun::OpenHud() {
     const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(hudTemplate_));
     if (!tmpl) throw std::runtime_error("no battle HUD template " + hudTemplate_);
     hud_ = &engine.Instantiate(*tmpl, hudCanvas_);
-    // The battle starts on its fight: the set-up bar and the inventory stay closed.
+    // The battle starts on its fight, with the speed-up beside it: the set-up bar and the
+    // inventory stay closed.
     for (const auto& child : hud_->Children()) {
         const std::string& name = child->Name();
-        engine.SetActive(*child, name == "Header" || name == "Money" || name == "Fight");
+        engine.SetActive(*child, name == "Header" || name == "Money" || name == "Fight" || name == "Speed");
     }
     engine.SetActive(*hud_, true);
 }

@@ -7,18 +7,21 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/json.hpp>
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "battle/kernel/SystemsManager.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "battle/world/BattleEvents.h"
 #include "client/core/ServiceBus.h"
@@ -33,6 +36,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Counts = "Canvas/BattleHud(Clone)/Header/Content/Default/Content/";
 constexpr std::string_view SoftCounter = "Canvas/BattleHud(Clone)/Money/Content/BattleMoneyCounter(Clone)/Text ";
+constexpr std::string_view Speed = "Canvas/BattleHud(Clone)/Speed/";
 
 // The text of the dump line that starts with the path, "<none>" without one.
 std::string TextAt(const std::string& dump, std::string_view path) {
@@ -54,7 +58,8 @@ struct Run {
     std::string Ui;
 };
 
-Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32_t)> afterFrame) {
+Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32_t)> afterFrame,
+              const std::string& settings = {}) {
     const fs::path persistent = fs::temp_directory_path() / ("ember-battle-hud-run-" + std::to_string(::getpid()));
     const fs::path dump = persistent / "ui.txt";
     fs::remove_all(persistent);
@@ -69,6 +74,7 @@ Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32
     options.DumpUi = dump;
     options.Trace = !input.empty();
     if (!input.empty()) options.Input = fs::path(EMBER_SOURCE_DIR) / input;
+    if (!settings.empty()) options.Settings = fs::path(EMBER_SOURCE_DIR) / settings;
     options.AfterFrame = std::move(afterFrame);
     std::ostringstream out;
     std::ostringstream err;
@@ -87,6 +93,28 @@ std::string BattleLine(const std::string& printed) {
         if (line.rfind("campaign_valley: ", 0) == 0) return line;
     }
     return {};
+}
+
+// The steps of a "not finished after N steps" line, -1 for any other.
+int32_t UnfinishedSteps(const std::string& line) {
+    constexpr std::string_view Marker = "not finished after ";
+    const auto at = line.find(Marker);
+    if (at == std::string::npos) return -1;
+    return std::stoi(line.substr(at + Marker.size()));
+}
+
+// What `ember battle campaign_valley --max-steps N` prints: the battle job's line for the record
+// stopped after the steps.
+std::string BattleJobLine(int32_t steps) {
+    const fs::path out = fs::temp_directory_path() / ("ember-battle-hud-job-" + std::to_string(::getpid()) + ".txt");
+    const std::string command = std::string("'") + EMBER_PROGRAM + "' battle campaign_valley --max-steps " +
+                                std::to_string(steps) + " --data '" + EMBER_SOURCE_DIR + "/data' >'" + out.string() +
+                                "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string printed = TestSupport::ReadTextFile(out);
+    fs::remove(out);
+    EXPECT_EQ(status, 0) << printed;
+    return BattleLine(printed);
 }
 
 // The battle's counts as the header reads them, after each unit's creation and disposal (the
@@ -134,6 +162,35 @@ TEST(BattleHudRunTest, MidBattleTheHeaderCountsBothSidesAndTheSoftCounterHoldsTh
     EXPECT_EQ(TextAt(run.Ui, SoftCounter), std::to_string(money)) << run.Ui;
 }
 
+// `scripts/run client --frames 450 --stand-in-servers --battle campaign_valley --dump-ui FILE`:
+// the run ends mid-battle with the battle job's line for as many steps, and its dump shows the
+// battle's unit counts and the kill money so far.
+TEST(BattleHudRunTest, TheCommandEndsMidBattleWithTheBattleJobsLineAndTheDumpShowsTheCountsAndKillMoney) {
+    constexpr int32_t Frames = 450;
+    int32_t player = -1;
+    int32_t enemy = -1;
+    int32_t money = -1;
+    const auto run = RunBattle(Frames, {}, [&](int32_t frame) {
+        if (frame != Frames) return;
+        const auto battle = Client::ServiceLocator::Instance().GetInstance<Client::BattleServiceClient>();
+        player = battle->PlayerUnitsCount();
+        enemy = battle->EnemyUnitsCount();
+        money = battle->MoneyRewardFromBattle();
+    });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string line = BattleLine(run.Printed);
+    const int32_t steps = UnfinishedSteps(line);
+    ASSERT_GT(steps, 0) << run.Printed;
+    EXPECT_EQ(line, BattleJobLine(steps));
+    // Some enemies have fallen, and both sides still fight.
+    ASSERT_GT(money, 0) << "after " << steps << " steps";
+    ASSERT_GT(enemy, 0);
+    ASSERT_GT(player, 0);
+    EXPECT_EQ(TextAt(run.Ui, std::string(Counts) + "Player/Count "), std::to_string(player)) << run.Ui;
+    EXPECT_EQ(TextAt(run.Ui, std::string(Counts) + "Enemy/Count "), std::to_string(enemy)) << run.Ui;
+    EXPECT_EQ(TextAt(run.Ui, SoftCounter), std::to_string(money)) << run.Ui;
+}
+
 TEST(BattleHudRunTest, APauseTapOnTheFightPanelOpensThePopupAndTheBattleEndsAsTheHeadlessJob) {
     std::string pausedDump;
     const auto run = RunBattle(1200, "data/scenarios/battle_hud_pause.jsonl", [&](int32_t frame) {
@@ -155,6 +212,89 @@ TEST(BattleHudRunTest, APauseTapOnTheFightPanelOpensThePopupAndTheBattleEndsAsTh
     EXPECT_EQ(BattleLine(run.Printed), "campaign_valley: Campaign, winner Player, " +
                                            std::to_string(golden.at("Steps").to_number<int64_t>()) + " steps, hash " +
                                            std::to_string(golden.at("Hash").to_number<int64_t>()))
+        << run.Printed;
+}
+
+// The trace lines of a category from the run's printed lines, without their frames.
+std::vector<std::string> Traced(const std::string& printed, std::string_view category, std::string_view containing) {
+    std::vector<std::string> found;
+    const std::string marker = "] " + std::string(category) + ": ";
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find(marker);
+        if (at == std::string::npos || line.find(containing) == std::string::npos) continue;
+        found.push_back(line.substr(at + 2));
+    }
+    return found;
+}
+
+// `scripts/run client --frames 400 --stand-in-servers --battle campaign_valley --input
+// data/scenarios/battle_hud_pause.jsonl --dump-ui FILE --trace`: the pause popup opens and closes,
+// the run ends mid-battle with the battle job's line for its steps, and the dump shows the fight
+// panel with its pause button, in-game settings and ability row beside the speed-up button.
+TEST(BattleHudRunTest, ThePauseScenarioCommandEndsMidBattleOnTheBattleJobsLineWithTheFightPanelShown) {
+    const auto run = RunBattle(400, "data/scenarios/battle_hud_pause.jsonl", nullptr);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_EQ(Traced(run.Printed, "ui", "UIPopupPause"),
+              (std::vector<std::string>{"ui: open UIPopupPause", "ui: close UIPopupPause"}))
+        << run.Printed;
+    const std::string line = BattleLine(run.Printed);
+    const int32_t steps = UnfinishedSteps(line);
+    ASSERT_GT(steps, 0) << run.Printed;
+    EXPECT_EQ(line, BattleJobLine(steps));
+    for (const char* node : {"Fight ", "Fight/Pause ", "Fight/InGameSettings ", "Fight/Abilities ", "Speed "}) {
+        EXPECT_NE(run.Ui.find("Canvas/BattleHud(Clone)/" + std::string(node)), std::string::npos) << node << "\n"
+                                                                                               << run.Ui;
+    }
+    // Not a subscriber: the speed-up shows its locked look.
+    EXPECT_NE(run.Ui.find(std::string(Speed) + "Disabled "), std::string::npos) << run.Ui;
+    // Battle set-up is over: its bar and the inventory stay closed.
+    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Inventory "), std::string::npos) << run.Ui;
+}
+
+// A VIP subscriber's run: speed-up tapped as the war starts, then pause and continue. The
+// battle plays at the subscription's speed to its end, in frames where a battle at the normal
+// speed is still being fought.
+TEST(BattleHudRunTest, AVipSpeedUpTapPlaysTheBattleAtTheSubscriptionSpeedToItsEndAcrossAPause) {
+    std::string spedUpDump;
+    // The battle's step as the pause begins and as it ends.
+    std::vector<int32_t> pausedSteps;
+    const auto run = RunBattle(
+        480, "data/scenarios/battle_hud_speed.jsonl",
+        [&](int32_t frame) {
+            if (frame == 97) spedUpDump = Platform::UiDump::Text();
+            if (frame == 105 || frame == 145) {
+                const auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
+                pausedSteps.push_back(systems ? systems->CurrentStep() : -1);
+            }
+        },
+        "data/scenarios/battle_hud_speed.settings.json");
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_EQ(TextAt(spedUpDump, std::string(Speed) + "Caption "), "2X") << spedUpDump;
+    EXPECT_NE(spedUpDump.find(std::string(Speed) + "On "), std::string::npos) << spedUpDump;
+    EXPECT_EQ(spedUpDump.find(std::string(Speed) + "Off "), std::string::npos) << spedUpDump;
+    EXPECT_EQ(Traced(run.Printed, "analytics", "game_speed_click").size(), 1u) << run.Printed;
+    for (const auto& line : Traced(run.Printed, "analytics", "game_speed_click")) {
+        EXPECT_NE(line.find(R"("IsAvailable":true)"), std::string::npos) << line;
+        EXPECT_NE(line.find(R"("IsSpeedingUp":true)"), std::string::npos) << line;
+    }
+    EXPECT_EQ(Traced(run.Printed, "ui", "UIPopupPause"),
+              (std::vector<std::string>{"ui: open UIPopupPause", "ui: close UIPopupPause"}))
+        << run.Printed;
+    // Paused, the battle stands still.
+    ASSERT_EQ(pausedSteps.size(), 2u);
+    EXPECT_GT(pausedSteps[0], 0);
+    EXPECT_EQ(pausedSteps[1], pausedSteps[0]);
+    const auto goldens =
+        boost::json::parse(TestSupport::ReadTextFile(EMBER_SOURCE_DIR "/data/battles/goldens.json")).as_object();
+    const auto& golden = goldens.at("campaign_valley").as_object();
+    // The battle job's winner after as many steps; a subscriber's flag brings its own troop
+    // level, so the last hash is this battle's own.
+    EXPECT_EQ(BattleLine(run.Printed).rfind("campaign_valley: Campaign, winner Player, " +
+                                                std::to_string(golden.at("Steps").to_number<int64_t>()) + " steps, hash ",
+                                            0),
+              0u)
         << run.Printed;
 }
 
