@@ -39,8 +39,10 @@ protected:
 
 TEST_F(MetaModeEditorsTest, TheLibraryListsCombatFloorsOfAllSeasonsAndMovesToAnEnteredFloor) {
     Show<UICheatsEditorLibrary>("Library");
-    const std::vector<std::string> floors = {"1. library_floor_1", "1. library_floor_2", "2. library_floor_1",
-                                             "3. library_floor_2", "4. library_floor_2"};
+    const std::vector<std::string> floors = {
+        "1. library_floor_1",  "1. library_floor_2",  "2. library_floor_1",  "3. library_floor_2",  "4. library_floor_2",
+        "6. library_floor_2",  "8. library_floor_1",  "10. library_floor_2", "12. library_floor_1", "14. library_floor_2",
+        "16. library_floor_1", "18. library_floor_2", "20. library_floor_1"};
     EXPECT_EQ(Drop("Library", "Floors").Options(), floors);
     EXPECT_EQ(Text("Library", "Current"), "current floor: 0");
 
