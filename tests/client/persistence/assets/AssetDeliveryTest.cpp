@@ -14,6 +14,7 @@
 #include "client/persistence/assets/AssetDeliveryExceptions.h"
 #include "client/persistence/assets/BundleLoaders.h"
 #include "client/persistence/assets/AssetsFixture.h"
+#include "client/ui/army/TroopScreenTypes.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/modes/library/UIWindowLibrary.h"
 #include "config/IConfigManager.h"
@@ -198,6 +199,8 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     Client::RegisterFrameworkComponentTypes();
     // The library tower's floor backgrounds.
     Client::RegisterLibraryWindowTypes();
+    // The hero collections' illustrations.
+    Client::RegisterTroopScreenTypes();
     auto gameData = [&] {
         return std::shared_ptr<Model::Configs::IConfigManager>(std::shared_ptr<void>(), shipped.Manager());
     };
