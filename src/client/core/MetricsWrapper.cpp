@@ -285,7 +285,13 @@ Tasks::Task<void> MetricsWrapper::EnableFullPayloadAsync() {
         std::lock_guard lock(lock_);
         factory = fullPayloadFactory_;
     }
-    auto enhancer = factory ? co_await factory() : nullptr;
+    // The factory's task is held in a named local: awaited inside a conditional expression, the
+    // result would outlive the task's state it is read from under GCC.
+    std::shared_ptr<PayloadEnhancer> enhancer;
+    if (factory) {
+        auto made = factory();
+        enhancer = co_await made;
+    }
     if (!enhancer) {
         // What the full payload reads is not there yet: events keep the common fields.
         LogManager::GetLogger("MetricsWrapper")->Warning("The full analytics payload is not available");

@@ -72,7 +72,13 @@ Tasks::Task<ConsentOutcome> UserConsentManager::Run(ConsentHandlers handlers, st
     ConsentOutcome outcome;
     outcome.WindowAccepted = hasUserConsent_;
     outcome.PlatformStepApplied = true;
-    outcome.Status = cmpTask ? co_await cmpTask() : ConsentStatus::Unknown;
+    outcome.Status = ConsentStatus::Unknown;
+    if (cmpTask) {
+        // A named task: awaited inside a conditional expression, GCC reads the result after the
+        // task's state is gone.
+        auto asked = cmpTask();
+        outcome.Status = co_await asked;
+    }
     if (onConfirmed) onConfirmed();
     co_return outcome;
 }
