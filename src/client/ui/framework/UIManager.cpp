@@ -206,6 +206,7 @@ void UIManager::Activate(Kind kind, const OverlayClass& overlayClass, std::share
 // Fire and forget: a failure is logged by the creation and ends here.
 Tasks::Task<void> UIManager::CreateAndComplete(Kind kind, const OverlayClass& overlayClass,
                                                std::shared_ptr<AbstractUISetup> setup, ActivationSettings settings) {
+    const std::weak_ptr<int> lifetime = lifetime_;
     const auto* parent = ParentFor(kind);
     auto creation = CreateAsync(GetUIPath(overlayClass.Name), overlayClass,
                                 parent != nullptr ? parent->Handle() : Platform::NodeHandle(), {});
@@ -215,16 +216,23 @@ Tasks::Task<void> UIManager::CreateAndComplete(Kind kind, const OverlayClass& ov
     } catch (...) {
         co_return;
     }
+    if (lifetime.expired()) {
+        co_return;
+    }
     Complete(kind, overlayClass, instance, setup, settings);
 }
 
 Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::ActivateAsync(Kind kind, const OverlayClass& overlayClass,
                                                                            std::shared_ptr<AbstractUISetup> setup,
                                                                            Tasks::CancellationToken token) {
+    const std::weak_ptr<int> lifetime = lifetime_;
     const auto* parent = ParentFor(kind);
     auto instance = co_await CreateAsync(GetUIPath(overlayClass.Name), overlayClass,
                                          parent != nullptr ? parent->Handle() : Platform::NodeHandle(),
                                          std::move(token));
+    if (lifetime.expired()) {
+        throw Ember::TaskCanceledException();
+    }
     InitializeOverlay(kind, overlayClass, instance, setup);
     co_return instance;
 }
@@ -278,11 +286,15 @@ Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::CreateAsync(std::st
 
 Tasks::Task<void> UIManager::LoadAuxiliary(std::string path, std::string typeName, Platform::NodeHandle parent,
                                            std::function<void(Platform::SceneNode&)> arrived) {
+    const std::weak_ptr<int> lifetime = lifetime_;
     auto loading = LoadNodeAsync(std::move(path), std::move(typeName), std::move(parent), {});
     Platform::SceneNode* node = nullptr;
     try {
         node = co_await loading;
     } catch (...) {
+        co_return;
+    }
+    if (lifetime.expired()) {
         co_return;
     }
     arrived(*node);

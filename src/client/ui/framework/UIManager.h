@@ -326,6 +326,8 @@ private:
     std::shared_ptr<UIHintGradient> hintGradientInstance_;
     std::shared_ptr<UIHintLoading> hintLoadingInstance_;
     std::shared_ptr<UIVirtualKeyboard> virtualKeyboardInstance_;
+    // Expires with the manager: a load still in flight when it goes finishes into nothing.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace Client

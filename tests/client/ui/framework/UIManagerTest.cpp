@@ -147,6 +147,18 @@ TEST_F(UIManagerTest, AsynchronousCreationCompletesOnALaterFrame) {
     EXPECT_EQ(Manager().OpenedWindows().size(), 2U);
 }
 
+TEST_F(UIManagerTest, ACreationStillInFlightWhenItsManagerGoesCompletesIntoNothing) {
+    bool called = false;
+    Manager().ActivateWindow<UIWindowTest>(NewSetup(), ActivationSettings(true, [&](const auto&) { called = true; }));
+    auto replaced = UIManager::Install(nullptr);
+    std::weak_ptr<UIManager> gone = replaced;
+    replaced.reset();
+    ASSERT_TRUE(gone.expired());
+    RunFrames(3);  // under ASan a completion into the freed manager fails here
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(Manager().OpenedWindows().empty()) << "the fresh manager lists nothing of the old one";
+}
+
 TEST_F(UIManagerTest, TwoPersistentCreationsInFlightKeepTheFirstToComplete) {
     std::vector<std::shared_ptr<UIOverlayBase>> arrived;
     const auto keep = [&arrived](const auto& overlay) { arrived.push_back(overlay); };
