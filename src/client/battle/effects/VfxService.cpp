@@ -26,8 +26,18 @@ std::vector<VfxService::PoolEntry>& VfxService::Pools() {
     return pools;
 }
 
+std::vector<VfxService::PoolEntry>& VfxService::LivePools() {
+    auto& pools = Pools();
+    const auto engine = Platform::Engine::Current();
+    std::erase_if(pools, [&engine](const PoolEntry& entry) {
+        const auto made = entry.Engine.lock();
+        return !made || made != engine;
+    });
+    return pools;
+}
+
 void VfxService::ResetPools() {
-    for (const auto& entry : Pools()) entry.Pool->ReleaseAll(true);
+    for (const auto& entry : LivePools()) entry.Pool->ReleaseAll(true);
 }
 
 void VfxService::ClearPoolsForTests() { Pools().clear(); }
@@ -41,7 +51,7 @@ Platform::SceneNode& VfxService::EnsureVfxTransform() {
 }
 
 VfxPool& VfxService::PoolFor(const std::shared_ptr<const Platform::NodeTemplate>& original) {
-    for (const auto& entry : Pools()) {
+    for (const auto& entry : LivePools()) {
         if (entry.Template.get() == original.get()) return *entry.Pool;
     }
     using Item = std::shared_ptr<AbstractVFX>;
@@ -53,7 +63,7 @@ VfxPool& VfxService::PoolFor(const std::shared_ptr<const Platform::NodeTemplate>
         [](const Item& item) { Detail::SetNodeActive(Detail::NodeOf(item), true); },
         [](const Item& item) { Detail::SetNodeActive(Detail::NodeOf(item), false); },
         [](const Item& item) { Detail::DestroyNode(Detail::NodeOf(item)); });
-    Pools().push_back({original, std::move(pool)});
+    Pools().push_back({original, std::move(pool), Platform::Engine::Current()});
     return *Pools().back().Pool;
 }
 

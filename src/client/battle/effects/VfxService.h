@@ -11,6 +11,7 @@
 #include "client/util/ScenePools.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
+#include "platform/Engine.h"
 #include "platform/Resource.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -59,8 +60,12 @@ private:
     struct PoolEntry {
         std::shared_ptr<const Platform::NodeTemplate> Template;
         std::unique_ptr<VfxPool> Pool;
+        std::weak_ptr<Platform::IEngine> Engine;
     };
     static std::vector<PoolEntry>& Pools();
+    // The pools of the current engine: those of another engine are dropped without releasing
+    // or destroying their instances, whose nodes went with that engine.
+    static std::vector<PoolEntry>& LivePools();
     static VfxPool& PoolFor(const std::shared_ptr<const Platform::NodeTemplate>& original);
 
     std::shared_ptr<AbstractVFX> Take(const std::shared_ptr<const Platform::NodeTemplate>& original, VfxPool*& pool);

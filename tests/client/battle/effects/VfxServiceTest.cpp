@@ -80,6 +80,19 @@ TEST_F(VfxServiceTest, CompletedEffectsReturnOnceAndAreReused) {
     EXPECT_NE(service_.CallForEffect(lifetime_), effect);
 }
 
+TEST_F(VfxServiceTest, AnEngineThatWentTakesItsPoolsAlongAndTheNextStartsFresh) {
+    const std::weak_ptr<AbstractVFX> first = service_.CallForEffect(lifetime_);
+    const std::weak_ptr<Platform::HeadlessEngine> firstEngine = engine_;
+    InstallEngine(EngineSettings());  // a second run in the same process
+    ASSERT_TRUE(firstEngine.expired());
+    VfxService::ResetPools();  // under ASan, releasing the old engine's instances fails here
+    EXPECT_TRUE(first.expired()) << "the old engine's pool is gone with its instances";
+    const auto next = service_.CallForEffect(lifetime_);
+    ASSERT_NE(next->Node(), nullptr);
+    EXPECT_TRUE(next->Node()->ActiveSelf());
+    EXPECT_EQ(next->Node()->Parent(), &VfxService::EnsureVfxTransform());
+}
+
 TEST_F(VfxServiceTest, LifetimeVariantsOnScaledGameTime) {
     // Lifetime 0: no new end time, so a new instance completes at once.
     auto zero = std::make_shared<Platform::NodeTemplate>();
