@@ -17,6 +17,7 @@
 #include "tools/dev/RaceEditor.h"
 #include "tools/dev/UICheatsEditorBrambleSiege.h"
 #include "tools/dev/GachaEditors.h"
+#include "tools/dev/GachaDevScenes.h"
 #include "tools/dev/MetaModeEditors.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
@@ -191,6 +192,8 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<TestControlRandomOnSphere>();
         Platform::ResourceTypes::Register<TextureAssetToPNGConverter>();
         Platform::ResourceTypes::Register<BoundingBoxDrawer>();
+        Platform::ResourceTypes::Register<GachaDevInGameController>();
+        Platform::ResourceTypes::Register<GachaDevScene2>();
         Platform::ResourceTypes::Register<CharacterAnimationTestMouseDown>();
         Platform::ResourceTypes::Register<CharacterAnimationTestController>();
         Platform::ResourceTypes::Register<UiSystem>();
