@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "client/config/ClientConfigFixture.h"
 #include "client/config/Globals.h"
+#include "client/config/settings/SettingsAssetTypes.h"
 #include "client/ui/shop/UIPopupChestDrop.h"
 #include "client/util/Localization.h"
 #include "config/battle/HeroConfig.h"
@@ -21,6 +23,7 @@
 #include "platform/SceneNode.h"
 #include "platform/input/Input.h"
 #include "support/HeadlessEngineFixture.h"
+#include "tools/dev/DevSceneTools.h"
 
 namespace DevTools::Tests {
 namespace {
@@ -201,6 +204,34 @@ TEST_F(GachaDevScenesTest, TheInGameTesterBuildsOneFinishedEmptySetupOnTheFirstS
     Platform::Input::Current()->Inject({Platform::InputEvent::Kind::Key, {}, 0, {}, "space"});
     RunFrames(1);
     EXPECT_EQ(tester->Setup(), setup);
+}
+
+// Our own template of the scene, over the bundled resources: both testers are in it, and the
+// cards' rarities come from the rarity table entries.
+TEST_F(GachaDevScenesTest, TheSceneTemplateHoldsBothTestersAndResolvesRaritiesByTheRowsKey) {
+    Platform::PlatformSettings settings;
+    settings.ResourcesFolder = (std::filesystem::path(EMBER_SOURCE_DIR) / "data/templates").string();
+    InstallEngine(settings);
+    RegisterDevToolTypes();
+    Client::RegisterSettingsAssetTypes();
+    auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("dev/GachaDevScene"));
+    ASSERT_NE(layout, nullptr);
+    auto& root = Engine().Instantiate(*layout);
+    RunFrames(1);
+    auto scene = root.GetComponent<GachaDevScene2>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(root.Children().size(), 1U);
+    EXPECT_NE(root.Children()[0]->GetComponent<GachaDevInGameController>(), nullptr);
+    const auto configs = Client::Globals::Instance().ConfigManager();
+    for (const char* key : {"infantry", "catapult", "assasin"}) {
+        const auto* troop = configs->TroopsTable()->Item(key);
+        const auto* rarity = scene->GetRarity(*troop);
+        ASSERT_NE(rarity, nullptr) << key;
+        EXPECT_EQ(rarity->Name, troop->RarityIdRef()->Key()) << key;
+    }
+    const auto* rarity = scene->GetRarity(*configs->HeroTable()->Item("darkKnight"));
+    ASSERT_NE(rarity, nullptr);
+    EXPECT_EQ(rarity->Name, "epic");
 }
 
 }  // namespace
