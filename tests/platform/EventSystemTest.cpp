@@ -282,6 +282,7 @@ TEST_F(EventSystemTest, AnyKeyIsDownOnlyInTheFrameAKeyButtonOrTouchWentDown) {
         {"pointer up", {{Kind::PointerUp, {5, 5}, 0, {}, {}}}, false},
         {"scroll", {{Kind::Scroll, {5, 5}, 0, {0, 1}, {}}}, false},
         {"text", {{Kind::Text, {}, 0, {}, "a"}}, false},
+        {"named key", {{Kind::Key, {}, 0, {}, "space"}}, true},
     };
     for (const auto& c : cases) {
         for (const auto& event : c.Events) In().Inject(event);
@@ -293,6 +294,18 @@ TEST_F(EventSystemTest, AnyKeyIsDownOnlyInTheFrameAKeyButtonOrTouchWentDown) {
         In().Inject({Kind::TouchUp, {5, 5}, 2, {}, {}});
         RunFrames(2);
     }
+}
+
+TEST_F(EventSystemTest, ANamedKeyIsDownInItsFrameOnlyAndOnlyUnderItsName) {
+    In().Inject({Kind::Key, {}, 0, {}, "space"});
+    In().Inject({Kind::Key, {}, 0, {}, "f1"});
+    RunFrames(1);
+    EXPECT_TRUE(In().GetKeyDown("space"));
+    EXPECT_TRUE(In().GetKeyDown("f1"));
+    EXPECT_FALSE(In().GetKeyDown("Space"));
+    EXPECT_FALSE(In().BackKeyDown());
+    RunFrames(1);
+    EXPECT_FALSE(In().GetKeyDown("space"));
 }
 
 TEST_F(EventSystemTest, HandlersRunBeforeTheUpdatesOfTheFrame) {
@@ -524,9 +537,11 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
 {"frame": 4, "event": "text", "text": "h\u00e9"}
 {"frame": 5, "event": "pause"}
 {"frame": 6, "event": "resume"}
+{"frame": 7, "event": "key", "key": "space"}
 )");
     const auto events = Input::ParseScript(good);
-    ASSERT_EQ(events.size(), 6u);
+    ASSERT_EQ(events.size(), 7u);
+    EXPECT_EQ(events[6], (ScheduledInput{7, {Kind::Key, {}, 0, {}, "space"}}));
     EXPECT_EQ(events[4].Event.EventKind, Kind::Pause);
     EXPECT_EQ(events[5].Event.EventKind, Kind::Resume);
     EXPECT_EQ(events[0], (ScheduledInput{2, {Kind::PointerDown, {10, 20.5f}, 0, {}, {}}}));
@@ -538,7 +553,9 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheLineThatDoesNot) {
     for (const char* bad : {"{\"frame\": 1, \"event\": \"tap\"}", "{\"frame\": 0, \"event\": \"back\"}",
                             "not json", "{\"frame\": 1, \"event\": \"back\", \"key\": 1}",
                             "{\"frame\": 1, \"event\": \"pointerMove\", \"x\": \"left\"}",
-                            "{\"frame\": 1, \"event\": \"text\", \"text\": 7}"}) {
+                            "{\"frame\": 1, \"event\": \"text\", \"text\": 7}",
+                            "{\"frame\": 1, \"event\": \"key\"}", "{\"frame\": 1, \"event\": \"key\", \"key\": \"\"}",
+                            "{\"frame\": 1, \"event\": \"key\", \"key\": \"a\", \"text\": \"b\"}"}) {
         std::istringstream in(std::string("{\"frame\": 1, \"event\": \"back\"}\n\n") + bad + "\n");
         try {
             Input::ParseScript(in);

@@ -86,6 +86,52 @@ TEST_F(RenderTest, ARendererReadFromATemplateDrawsWithItsMaterialAsset) {
     EXPECT_TRUE(first->SharedMaterial() == second->SharedMaterial());
 }
 
+// The world box holds the authored local box as the node's scale, turn and place put it.
+TEST_F(RenderTest, ARenderersWorldBoundsFollowItsNodesTransform) {
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "Fx");
+    std::ofstream(folder / "Fx" / "Crate.json") << R"({"type": "Platform.NodeTemplate", "root": {"components": [
+        {"type": "Platform.Renderer", "members": {"boundsCenter": [0, 1, 0],
+                                                  "boundsSize": [2, 2, 4]}}]}})";
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+    RegisterPlatformSceneComponentTypes();
+    const auto crate = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("Fx/Crate"));
+    ASSERT_TRUE(crate);
+    auto& parent = Engine().CreateNode("Parent");
+    auto& node = Engine().Instantiate(*crate);
+    Engine().SetParent(node, &parent, false);
+    const auto renderer = node.GetComponent<Renderer>();
+    EXPECT_EQ(renderer->LocalBounds(), Bounds({0, 1, 0}, {2, 2, 4}));
+    EXPECT_EQ(renderer->WorldBounds(), renderer->LocalBounds());
+
+    struct Case {
+        Vector3 parentPosition;
+        Vector3 scale;
+        float yaw;
+        Bounds expected;
+    } cases[] = {
+        {{10, 0, 0}, {1, 1, 1}, 0.0f, Bounds({10, 1, 0}, {2, 2, 4})},
+        {{0, 0, 0}, {3, 1, 0.5f}, 0.0f, Bounds({0, 1, 0}, {6, 2, 2})},
+        // A quarter turn about y swaps the box's x and z extents.
+        {{0, 5, 0}, {1, 1, 1}, 90.0f, Bounds({0, 6, 0}, {4, 2, 2})},
+    };
+    for (const auto& c : cases) {
+        parent.GetTransform().SetLocalPosition(c.parentPosition);
+        node.GetTransform().SetLocalScale(c.scale);
+        node.GetTransform().SetLocalEulerAngles({0, c.yaw, 0});
+        const Bounds world = renderer->WorldBounds();
+        const auto near = [&](Vector3 a, Vector3 b) {
+            EXPECT_NEAR(a.x, b.x, 1e-4f) << c.yaw;
+            EXPECT_NEAR(a.y, b.y, 1e-4f) << c.yaw;
+            EXPECT_NEAR(a.z, b.z, 1e-4f) << c.yaw;
+        };
+        near(world.Center, c.expected.Center);
+        near(world.Extents, c.expected.Extents);
+    }
+}
+
 TEST_F(RenderTest, FurtherMaterialSlotsEachGetTheirOwnCopyAndAMissingSlotIsEmpty) {
     const auto folder = TempDir() / "resources";
     std::filesystem::create_directories(folder / "Fx");

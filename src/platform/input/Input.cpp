@@ -25,6 +25,7 @@ void Input::Schedule(std::vector<ScheduledInput> events) {
 void Input::Sample(int32_t frame) {
     pointerDown_ = pointerUp_ = backKey_ = submit_ = false;
     typed_.clear();
+    keysDown_.clear();
     scroll_ = Vector2::Zero();
     // Fingers lifted last frame are gone; the rest stay still unless an event moves them.
     std::erase_if(touches_, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
@@ -45,8 +46,12 @@ void Input::Sample(int32_t frame) {
     }
 }
 
+bool Input::GetKeyDown(const std::string& keyName) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), keyName) != keysDown_.end();
+}
+
 bool Input::AnyKeyDown() const {
-    if (pointerDown_ || backKey_ || submit_) {
+    if (pointerDown_ || backKey_ || submit_ || !keysDown_.empty()) {
         return true;
     }
     return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) { return t.Phase == TouchPhase::Began; });
@@ -114,6 +119,9 @@ void Input::Apply(const InputEvent& event) {
     case K::Submit:
         submit_ = true;
         break;
+    case K::Key:
+        keysDown_.push_back(event.Text);
+        break;
     case K::Pause:
     case K::Resume:
         break;
@@ -137,7 +145,8 @@ InputEvent::Kind KindFromName(const std::string& name) {
         {"pointerDown", K::PointerDown}, {"pointerMove", K::PointerMove}, {"pointerUp", K::PointerUp},
         {"touchDown", K::TouchDown},     {"touchMove", K::TouchMove},     {"touchUp", K::TouchUp},
         {"scroll", K::Scroll},           {"back", K::BackKey},            {"text", K::Text},
-        {"submit", K::Submit},           {"pause", K::Pause},             {"resume", K::Resume}};
+        {"submit", K::Submit},           {"pause", K::Pause},             {"resume", K::Resume},
+        {"key", K::Key}};
     for (const auto& [text, kind] : names) {
         if (name == text) {
             return kind;
@@ -205,7 +214,7 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
             }
             const auto& object = json.as_object();
             for (const auto& member : object) {
-                static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy", "text"};
+                static const char* known[] = {"frame", "event", "x", "y", "finger", "dx", "dy", "text", "key"};
                 if (std::find_if(std::begin(known), std::end(known),
                                  [&](const char* k) { return member.key() == k; }) == std::end(known)) {
                     throw Ember::FormatException(Ember::Format("unknown member \"{0}\"", Ember::Excerpt(member.key())));
@@ -230,6 +239,18 @@ std::vector<ScheduledInput> Input::ParseScript(std::istream& in) {
                     throw Ember::FormatException("\"text\" must be a string");
                 }
                 scheduled.Event.Text = std::string(text->as_string());
+            }
+            if (const auto* key = object.if_contains("key")) {
+                if (!key->is_string() || key->as_string().empty()) {
+                    throw Ember::FormatException("\"key\" must be a key's name");
+                }
+                if (scheduled.Event.EventKind != InputEvent::Kind::Key || object.contains("text")) {
+                    throw Ember::FormatException("\"key\" belongs to a key event without \"text\"");
+                }
+                scheduled.Event.Text = std::string(key->as_string());
+            }
+            if (scheduled.Event.EventKind == InputEvent::Kind::Key && scheduled.Event.Text.empty()) {
+                throw Ember::FormatException("a key event needs \"key\"");
             }
             events.push_back(scheduled);
         } catch (const Ember::FormatException& e) {

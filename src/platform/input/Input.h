@@ -23,11 +23,12 @@ struct Touch {
 // One injected event. Pointer events move the primary pointer (the mouse); touch events move
 // the finger of that id, and the first finger also drives the primary pointer. Typed text
 // ("\b" deletes the glyph before the caret) and the submit key go to the selected UI element.
+// A key event presses the key its text names ("space") for its frame.
 struct InputEvent {
     // Pause and Resume are application events: a script's runner hands them to the application
     // events for their frame; the input state ignores them.
     enum class Kind { PointerDown, PointerMove, PointerUp, TouchDown, TouchMove, TouchUp, Scroll, BackKey, Text, Submit,
-                      Pause, Resume };
+                      Pause, Resume, Key };
     Kind EventKind = Kind::PointerMove;
     Vector2 Position;
     int32_t FingerId = 0;
@@ -67,14 +68,17 @@ public:
     // The text typed this frame, in order.
     const std::string& TypedText() const { return typed_; }
     bool SubmitDown() const { return submit_; }
+    // Whether the named key went down this frame.
+    bool GetKeyDown(const std::string& keyName) const;
     // Any key, button or touch that went down this frame: a pointer down, a touch that began,
-    // the back key or submit.
+    // the back key, submit or a named key.
     bool AnyKeyDown() const;
     // From the platform settings.
     static float Dpi();
 
     // Parses one JSON object per line: {"frame": N, "event": "pointerDown", "x": .., "y": ..}
-    // ("finger" for touches, "dx"/"dy" for scroll, "text" for typed text). Blank lines are skipped. A line that does
+    // ("finger" for touches, "dx"/"dy" for scroll, "text" for typed text, "key" for a key's
+    // name). Blank lines are skipped. A line that does
     // not parse fails with a FormatException naming its line number.
     static std::vector<ScheduledInput> ParseScript(std::istream& in);
 
@@ -95,6 +99,7 @@ private:
     bool backKey_ = false;
     std::string typed_;
     bool submit_ = false;
+    std::vector<std::string> keysDown_;
 };
 
 }  // namespace Platform

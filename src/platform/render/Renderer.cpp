@@ -1,5 +1,8 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/SceneNode.h"
+#include "platform/Transform.h"
+
 namespace Platform {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -32,15 +35,32 @@ const SerializedMembers<Renderer>& Renderer::Serialized() {
     static const M members{
         M::Member<&Renderer::materialAsset_>("material"),
         M::Member<&Renderer::extraMaterialAssets_>("extraMaterials"),
+        M::Member<&Renderer::boundsCenter_>("boundsCenter"),
+        M::Member<&Renderer::boundsSize_>("boundsSize"),
     };
     return members;
 }
 
 void Renderer::AfterRead() {
+    localBounds_ = Platform::Bounds(boundsCenter_, boundsSize_);
     if (materialAsset_) SetSharedMaterial(materialAsset_->GetMaterial());
     for (const auto& asset : extraMaterialAssets_) {
         if (asset) AddSharedMaterial(asset->GetMaterial());
     }
+}
+
+Platform::Bounds Renderer::WorldBounds() const {
+    const SceneNode* node = Node();
+    if (node == nullptr) return localBounds_;
+    const Vector3 lo = localBounds_.Min();
+    const Vector3 hi = localBounds_.Max();
+    const Transform& transform = node->GetTransform();
+    Platform::Bounds world(transform.TransformPoint(lo), Vector3());
+    for (int32_t corner = 1; corner < 8; ++corner) {
+        world.Encapsulate(transform.TransformPoint(
+            {(corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z}));
+    }
+    return world;
 }
 
 std::optional<ShaderValue> Renderer::EffectiveValue(int32_t id) const {

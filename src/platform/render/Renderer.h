@@ -6,6 +6,7 @@
 
 #include "base/TypeName.h"
 #include "platform/Component.h"
+#include "platform/math/Bounds.h"
 #include "platform/render/Material.h"
 #include "platform/render/ObjectHandle.h"
 
@@ -40,6 +41,14 @@ public:
     bool UseLightProbes() const { return useLightProbes_; }
     void SetUseLightProbes(bool use) { useLightProbes_ = use; }
 
+    // The box of what it draws, in its node's space ("boundsCenter", "boundsSize"; empty at
+    // the origin unless authored).
+    const Platform::Bounds& LocalBounds() const { return localBounds_; }
+    void SetLocalBounds(const Platform::Bounds& bounds) { localBounds_ = bounds; }
+    // The world box around the local one as its node's transform places it: the local box's
+    // eight corners taken through the transform; the local box without a node.
+    Platform::Bounds WorldBounds() const;
+
     // "material": a material asset's path, drawn as the shared material; "extraMaterials":
     // the paths of the further slots.
     static const SerializedMembers<Renderer>& Serialized();
@@ -54,6 +63,9 @@ private:
     std::vector<std::shared_ptr<Material>> extraInstances_;
     MaterialPropertyBlock block_;
     bool useLightProbes_ = true;
+    Vector3 boundsCenter_;
+    Vector3 boundsSize_;
+    Platform::Bounds localBounds_;
 };
 
 }  // namespace Platform

@@ -17,6 +17,7 @@
 #include "tools/dev/RaceEditor.h"
 #include "tools/dev/UICheatsEditorBrambleSiege.h"
 #include "tools/dev/GachaEditors.h"
+#include "tools/dev/GachaDevScenes.h"
 #include "tools/dev/MetaModeEditors.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevScenePlayers.h"
@@ -138,6 +139,40 @@ const Platform::SerializedMembers<TestControlRandomOnSphere>& TestControlRandomO
     return members;
 }
 
+BoundingBoxDrawer::BoundingBoxDrawer() : Platform::Component(Platform::ComponentUpdates::None) {}
+
+BoundingBoxDrawer::~BoundingBoxDrawer() = default;
+
+namespace {
+
+// Depth first, the node itself before its children, inactive ones too.
+std::shared_ptr<Platform::Renderer> FirstRenderer(const Platform::SceneNode& node) {
+    if (auto renderer = node.GetComponent<Platform::Renderer>()) return renderer;
+    for (const auto& child : node.Children()) {
+        if (auto renderer = FirstRenderer(*child)) return renderer;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BoundingBoxDrawer::OnCreate() {
+    auto renderer = FirstRenderer(*Node());
+    renderer_ = renderer;
+    if (renderer) bounds_ = renderer->WorldBounds();
+}
+
+std::optional<BoundingBoxDrawer::WireBox> BoundingBoxDrawer::DrawWireBox() const {
+    if (renderer_.expired()) return std::nullopt;
+    return WireBox{bounds_, WireColor};
+}
+
+const Platform::SerializedMembers<BoundingBoxDrawer>& BoundingBoxDrawer::Serialized() {
+    using M = Platform::SerializedMembers<BoundingBoxDrawer>;
+    static const M members{};
+    return members;
+}
+
 TextureAssetToPNGConverter::TextureAssetToPNGConverter() : Platform::Component(Platform::ComponentUpdates::None) {}
 
 TextureAssetToPNGConverter::~TextureAssetToPNGConverter() = default;
@@ -156,6 +191,9 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<DevWinWindowMain>();
         Platform::ResourceTypes::Register<TestControlRandomOnSphere>();
         Platform::ResourceTypes::Register<TextureAssetToPNGConverter>();
+        Platform::ResourceTypes::Register<BoundingBoxDrawer>();
+        Platform::ResourceTypes::Register<GachaDevInGameController>();
+        Platform::ResourceTypes::Register<GachaDevScene2>();
         Platform::ResourceTypes::Register<CharacterAnimationTestMouseDown>();
         Platform::ResourceTypes::Register<CharacterAnimationTestController>();
         Platform::ResourceTypes::Register<UiSystem>();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "math/IEngineObject.h"
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
+#include "platform/Color.h"
 #include "platform/anim/PlayableDirector.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace DevTools {
@@ -99,6 +103,32 @@ private:
     Platform::Vector3 vector_;
 };
 
+// Draws the world box of the first renderer at or below its node, as that box was when the
+// drawer was created.
+class BoundingBoxDrawer final : public Platform::Component {
+public:
+    static constexpr Platform::Color WireColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    struct WireBox {
+        Platform::Bounds Box;
+        Platform::Color Color;
+        bool operator==(const WireBox&) const = default;
+    };
+
+    BoundingBoxDrawer();
+    ~BoundingBoxDrawer() override;
+
+    // The editor's drawing pass: a yellow wire box, none without a renderer.
+    std::optional<WireBox> DrawWireBox() const;
+
+    std::weak_ptr<Platform::Renderer> renderer_;
+    Platform::Bounds bounds_;
+
+    static const Platform::SerializedMembers<BoundingBoxDrawer>& Serialized();
+
+protected:
+    void OnCreate() override;
+};
+
 // Its conversion is an editor action; in the client it does nothing.
 class TextureAssetToPNGConverter final : public Platform::Component {
 public:
@@ -117,4 +147,5 @@ EMBER_TYPE_NAME(DevTools::DragonBossTestController, "DevTools.DragonBossTestCont
 EMBER_TYPE_NAME(DevTools::DevMoveTest, "DevTools.DevMoveTest")
 EMBER_TYPE_NAME(DevTools::DevWinWindowMain, "DevTools.DevWinWindowMain")
 EMBER_TYPE_NAME(DevTools::TestControlRandomOnSphere, "DevTools.TestControlRandomOnSphere")
+EMBER_TYPE_NAME(DevTools::BoundingBoxDrawer, "DevTools.BoundingBoxDrawer")
 EMBER_TYPE_NAME(DevTools::TextureAssetToPNGConverter, "DevTools.TextureAssetToPNGConverter")

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "support/TextFile.h"
 
 namespace Ember {
@@ -26,16 +28,18 @@ struct Run {
     std::string Ui;
 };
 
-Run RunClient(const std::string& input, int32_t frames) {
+Run RunClient(const std::string& input, int32_t frames, std::function<void(int32_t)> afterFrame = nullptr,
+              const std::string& settings = "granted") {
     const fs::path dump = fs::temp_directory_path() / ("ember-dev-state-" + std::to_string(::getpid()) + ".txt");
     ClientRunOptions options;
     options.Frames = frames;
     options.Trace = true;
     options.StandInServers = true;
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/granted.settings.json");
+    options.Settings = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/") + settings + ".settings.json";
     options.Input = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/") + input + ".jsonl";
     options.DumpUi = dump;
+    options.AfterFrame = std::move(afterFrame);
     std::ostringstream out;
     std::ostringstream err;
     Run run;
@@ -69,6 +73,38 @@ TEST(DevStateEditorsScenarioTest, TheMovedClockAndTheAddedGoldAreJournaledAndSho
     EXPECT_NE(first.Printed.find(R"(CheatRewindTimeCommand {"Seconds":7200})"), std::string::npos) << first.Printed;
     // The stand-in server's clock starts at 08:00:00 UTC; the run lasts seconds.
     EXPECT_EQ(ClockText(first.Ui).substr(0, 4), "10:0") << first.Ui;
+}
+
+// Set-and-play in the campaign panel: the level is set first, then the campaign battle of that
+// level is built with both armies and the game switches to the battle screen.
+TEST(DevStateEditorsScenarioTest, SetAndPlayBuildsTheCampaignBattleOfTheTypedLevel) {
+    struct Seen {
+        Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::None;
+        int32_t Level = -1;
+        int32_t Players = 0;
+        int32_t Enemies = 0;
+        std::string Formation;
+    };
+    Seen beforePlay;
+    Seen afterPlay;
+    const auto run = RunClient("campaign_set_and_play", 340, [&](int32_t frame) {
+        const auto& battle = Client::BattleServiceClient::Instance();
+        Seen seen;
+        seen.Mode = battle->CurrentBattleMode();
+        if (battle->Context() && battle->Context()->BattleInfo) seen.Level = battle->Context()->BattleInfo->CampaignLevel;
+        seen.Players = battle->PlayerUnitsCount();
+        seen.Enemies = battle->EnemyUnitsCount();
+        seen.Formation = battle->EnemyFormation();
+        (frame < 330 ? beforePlay : afterPlay) = seen;
+    }, "campaign");
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_NE(run.Printed.find(R"(CheatsSetLevelCommand {"Level":3})"), std::string::npos) << run.Printed;
+    EXPECT_NE(beforePlay.Level, 3);
+    EXPECT_EQ(afterPlay.Mode, Meta::Modes::BattleMode::Campaign);
+    EXPECT_EQ(afterPlay.Level, 3);
+    EXPECT_GT(afterPlay.Players, 0);
+    EXPECT_GT(afterPlay.Enemies, 0);
+    EXPECT_EQ(afterPlay.Formation, "Level3");
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_F(SampleWorldTest, TheBossHasLevelsTiersAndCaps) {
 }
 
 TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
-    ASSERT_EQ(manager->HeroTable()->Count(), 21);
+    ASSERT_EQ(manager->HeroTable()->Count(), 23);
     for (auto&& entry : *manager->HeroTable()) {
         const HeroConfig& hero = *entry.second;
         SCOPED_TRACE(hero.Key());
@@ -240,7 +240,8 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
         EXPECT_GT(hero.CollisionRadius(), 0.0f);
         // The heroes of the leap-and-devour, the teleport, the power jump, the aura, the whirlwind
         // the golem, the claws-and-blinks, the shield dash, the forms, the repeated area and gold
-        // and the piercing samples have one level only; the levelling squire has three.
+        // and the piercing samples have one level only; the levelling squire and the card-draw test
+        // scene's two heroes have three.
         EXPECT_EQ(hero.MaxLevel(), hero.Key() == "marsh_toad" || hero.Key() == "veil_dancer" ||
                                            hero.Key() == "storm_leaper" || hero.Key() == "dawn_priest" ||
                                            hero.Key() == "sun_herald" || hero.Key() == "gust_dervish" ||
@@ -250,8 +251,10 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
                                            hero.Key() == "wild_druid" || hero.Key() == "rift_blade" ||
                                            hero.Key() == "gilded_sage" || hero.Key() == "dusk_huntress"
                                        ? 1
-                                   : hero.Key() == "rising_squire" ? 3
-                                                                   : 5);
+                                   : hero.Key() == "rising_squire" || hero.Key() == "general" ||
+                                           hero.Key() == "darkKnight"
+                                       ? 3
+                                       : 5);
         for (auto&& level : hero.Levels()) {
             EXPECT_EQ(level.second->Count(), 1);
             EXPECT_NE(level.second->DefaultAbility(), nullptr) << level.second->Key();

@@ -204,5 +204,38 @@ TEST_F(DevToolsTest, RandomOnSphereDrawsItsLinesOnlyWhenAsked) {
     for (const auto& [from, to] : lines) EXPECT_NEAR(Platform::Vector3::Distance(from, to), 10.0f, 1e-3f);
 }
 
+// The box is the first renderer's world box at creation, whether on the node or below it.
+TEST_F(DevToolsTest, TheBoundingBoxDrawerDrawsItsFirstRenderersBoxInYellow) {
+    auto& bare = Engine().CreateNode("Bare");
+    auto empty = std::make_shared<BoundingBoxDrawer>();
+    Engine().AddComponent(bare, empty);
+    EXPECT_EQ(empty->DrawWireBox(), std::nullopt);
+
+    auto& root = Engine().CreateNode("Root");
+    root.GetTransform().SetLocalPosition({4.0f, 0.0f, 0.0f});
+    auto& holder = Engine().CreateNode("Holder");
+    Engine().SetParent(holder, &root, false);
+    auto& first = Engine().CreateNode("First");
+    Engine().SetParent(first, &holder, false);
+    auto& second = Engine().CreateNode("Second");
+    Engine().SetParent(second, &root, false);
+    auto firstRenderer = std::make_shared<Platform::Renderer>();
+    firstRenderer->SetLocalBounds(Platform::Bounds({0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}));
+    Engine().AddComponent(first, firstRenderer);
+    auto secondRenderer = std::make_shared<Platform::Renderer>();
+    secondRenderer->SetLocalBounds(Platform::Bounds({0.0f, 0.0f, 0.0f}, {9.0f, 9.0f, 9.0f}));
+    Engine().AddComponent(second, secondRenderer);
+
+    auto drawer = std::make_shared<BoundingBoxDrawer>();
+    Engine().AddComponent(root, drawer);
+    const auto box = drawer->DrawWireBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->Box, Platform::Bounds({4.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(box->Color, (Platform::Color{1.0f, 0.92156863f, 0.015686275f, 1.0f}));
+    // Taken when created: a later move is not followed.
+    root.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(drawer->DrawWireBox()->Box.Center, (Platform::Vector3{4.0f, 0.5f, 0.0f}));
+}
+
 }  // namespace
 }  // namespace DevTools::Tests

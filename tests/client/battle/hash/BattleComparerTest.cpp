@@ -84,6 +84,27 @@ TEST_F(BattleComparerTest, EveryFinishingRecordEndsWithItsShadowAndNoDifference)
     }
 }
 
+// Auto-test records never end before their budget of 12,000 steps, which takes the client and
+// its shadow about 30 s here; a quarter of it each keeps the test short and still crosses the
+// fights' first deaths and abilities.
+TEST_F(BattleComparerTest, AutoTestRecordsKeepTheirShadowInStepWithoutADifference) {
+    constexpr int32_t kSteps = 3000;
+    for (const char* name : {"autotest_duel", "autotest_boss_golem"}) {
+        int32_t steps = 0;
+        bool running = false;
+        const auto record = Play(name, kSteps * 4, nullptr, [&](Ember::ClientBattleRun& client, int32_t) {
+            steps = static_cast<int32_t>(client.Record().StepHashes.size());
+            running = client.Comparer()->IsRunning();
+            return steps >= kSteps;
+        });
+        ASSERT_GE(steps, kSteps) << name;
+        EXPECT_FALSE(record.Outcome.Finished) << name;
+        EXPECT_TRUE(hadShadow_) << name;
+        EXPECT_TRUE(running) << name;
+        EXPECT_TRUE(Matching(record.CompareLines, "Battle state hash diff").empty()) << name;
+    }
+}
+
 TEST_F(BattleComparerTest, APerturbedShadowIsReportedOnceInLateUpdate) {
     constexpr int32_t kFaultStep = 10;
     const auto record = Play("campaign_valley", 2000, [](Ember::ClientBattleRun& client) {
