@@ -123,6 +123,12 @@ std::vector<Client::Startup::EntryPoint2::UpdatableType> UpdateEntries() {
     return entries;
 }
 
+// A mode's client lent it already.
+template <class T>
+bool Holds(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
+    return locator.Instances.ContainsKey(Meta::Core::ServiceLocation::ServiceType::Of<T>().Index());
+}
+
 // Destroys the node within this frame and forgets it.
 void DestroyNow(Platform::SceneNode*& node) {
     if (node == nullptr) return;
@@ -386,8 +392,11 @@ void ClientBattleRun::StartRun() {
     locator.Wipe();
     container_.Register(locator);
     Battle::Dependencies::Register(locator);
+    const auto modeClient = modeClients_.find(info->Mode);
+    const ModeClient* mode = modeClient != modeClients_.end() ? &modeClient->second : nullptr;
+    if (mode != nullptr && mode->Lend) mode->Lend(locator);
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
-    locator.Register<Model::Configs::IConfigManager>(configs_);
+    if (!Holds<Model::Configs::IConfigManager>(locator)) locator.Register<Model::Configs::IConfigManager>(configs_);
     const int32_t workers = workers_;
     JobFactory jobs = jobs_ ? jobs_ : JobFactory([workers](std::vector<std::function<void(int)>> steps) {
         return std::unique_ptr<Battle::IParallelJob>(std::make_unique<Battle::ParallelJob>(std::move(steps), workers));
@@ -416,9 +425,13 @@ void ClientBattleRun::StartRun() {
     locator.RegisterInterface<Battle::IBattleService, Client::BattleServiceClient>();
     locator.RegisterInterface<Battle::IFlagPositionInput, Client::BattleServiceClient>();
     locator.Register<Battle::IWallClock>(std::make_shared<Battle::SystemWallClock>());
-    locator.Register<Client::IClientCommandProcessor>(std::make_shared<NoMetaCommands>());
+    if (!Holds<Client::IClientCommandProcessor>(locator)) {
+        locator.Register<Client::IClientCommandProcessor>(std::make_shared<NoMetaCommands>());
+    }
     locator.Register<Client::AuthFlagsService>(std::make_shared<Client::AuthFlagsService>());
-    locator.Register<Client::CloudTimeManager>(std::make_shared<Client::CloudTimeManager>());
+    if (!Holds<Client::CloudTimeManager>(locator)) {
+        locator.Register<Client::CloudTimeManager>(std::make_shared<Client::CloudTimeManager>());
+    }
     locator.Register<Client::SystemsManagerUpdater>();
     locator.GetInstance<Battle::BattlefieldService>();
     locator.GetInstance<Battle::BattleTalentsService>();
@@ -465,8 +478,15 @@ void ClientBattleRun::StartRun() {
     if (comparer_) engine.AddComponent(*root_, std::make_shared<CompareProbe>(*this));
 
     // The mode's set-up, then the Battle game state starts the war.
+    std::shared_ptr<Client::IBattleServiceFinisherClient> finisher = finisher_;
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
-    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
+    if (mode != nullptr && mode->Make) {
+        auto [modeFinisher, modeStarter] = mode->Make(locator);
+        modeFinisher_ = std::move(modeFinisher);
+        finisher = modeFinisher_;
+        reportStarter_ = std::move(modeStarter);
+    }
+    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher, reportStarter_, nullptr));
     if (hudCanvas_ != nullptr) OpenHud();
     // From the lobby a battle passes through its set-up, where the level's reports begin.
     if (analytics_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
@@ -534,7 +554,9 @@ void ClientBattleRun::AfterUpdate() {
     }
 }
 
-bool ClientBattleRun::IsDone() const { return record_.Outcome.Finished && !finisher_->Results.empty(); }
+bool ClientBattleRun::IsDone() const {
+    return record_.Outcome.Finished && (modeFinisher_ != nullptr || !finisher_->Results.empty());
+}
 
 void ClientBattleRun::Stop() {
     if (!started_) {
@@ -557,6 +579,7 @@ void ClientBattleRun::Stop() {
     DestroyNow(poolRoot_);
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
+    modeFinisher_.reset();
     shaderClock_.reset();
 }
 

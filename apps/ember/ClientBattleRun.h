@@ -1,7 +1,7 @@
 #pragma once
 // A recorded battle played through the client on the installed headless engine, the lobby
 // skipped: the battle services on the process locator with the client's battle service, the
-// record set up through it with a recording finisher, the Battle game state, and the lobby
+// record set up through it with a recording finisher (or its mode's own), the Battle game state, and the lobby
 // root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
 // in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
 // Every unit gets its view from the unit templates of the asset bundles in the package folder.
@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleOutcome.h"
@@ -135,6 +137,19 @@ public:
     // Services a test attaches: registered once the battle's are, before the war starts.
     void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
 
+    // A mode's own battle client, for records of that mode: Lend registers before the battle's
+    // services (a command processor, server clock or game data it registers replaces the run's own);
+    // Make runs after the extra wiring, before the war is set up, and gives the finisher and
+    // the report session starter in place of the recording ones.
+    struct ModeClient {
+        Wiring Lend;
+        std::function<std::pair<std::shared_ptr<Client::IBattleServiceFinisherClient>,
+                                std::shared_ptr<Battle::IBattleReportServiceSessionStarter>>(
+            Meta::Core::ServiceLocation::IServiceLocator&)>
+            Make;
+    };
+    void SetModeClient(Meta::Modes::BattleMode mode, ModeClient client) { modeClients_[mode] = std::move(client); }
+
     // The battle screen's HUD opened under the canvas at set-up, before the war starts (before
     // Start); it is destroyed before the battle's services go.
     void SetHud(Platform::SceneNode& canvas, std::string templateName) {
@@ -151,7 +166,8 @@ public:
     void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
     void Start();
-    // The war is over and the finisher has been asked for the rewards.
+    // The war is over and the finisher has been asked for the rewards (with a mode's own
+    // finisher: the war is over).
     bool IsDone() const;
     // Updated every frame.
     const ClientBattleRecord& Record() const { return record_; }
@@ -184,6 +200,8 @@ private:
     Wiring extraWiring_;
     std::shared_ptr<Logger> logger_;
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
+    std::map<Meta::Modes::BattleMode, ModeClient> modeClients_;
+    std::shared_ptr<Client::IBattleServiceFinisherClient> modeFinisher_;
     std::shared_ptr<Battle::IBattleReportServiceSessionStarter> reportStarter_;
     std::shared_ptr<Client::BattleServiceClient> service_;
     std::shared_ptr<Client::ShaderGTimeUpdater> shaderClock_;

@@ -65,6 +65,7 @@
 #include "client/util/PathHelper.h"
 #include "tools/dev/UIDevkeysController.h"
 #include "BattleOutcome.h"
+#include "BossBattleClient.h"
 #include "ClientBattleRun.h"
 #include "LobbyPlayerServices.h"
 #include "services/ServiceLocatorCore.h"
@@ -703,6 +704,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 });
                 battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
                 battle->SetAnalytics(true);
+                // A boss fight is finished and paid by the boss controller against the stand-ins.
+                battle->SetModeClient(Meta::Modes::BattleMode::HonorHunt, BossBattleClient(lobbyServices));
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();

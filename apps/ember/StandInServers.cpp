@@ -142,7 +142,8 @@ void StandInServers::ServeArena(const boost::json::object& arena) {
 
 void StandInServers::ServeBoss(const boost::json::object& boss) {
     for (const auto& member : boss) {
-        if (member.key() != "LeaderBoard" && member.key() != "UserInfos" && member.key() != "BossLeague") {
+        if (member.key() != "LeaderBoard" && member.key() != "UserInfos" && member.key() != "BossLeague" &&
+            member.key() != "BossId") {
             throw std::invalid_argument("Unknown stand-in boss setting \"" + std::string(member.key()) + "\"");
         }
     }
@@ -152,6 +153,14 @@ void StandInServers::ServeBoss(const boost::json::object& boss) {
     board["ExpiredAt"] = now + 3600;
     board["CreatedAt"] = now - 600;
     auto& server = servers_->StandIns.Server;
+    if (const auto* bossId = boss.if_contains("BossId")) {
+        if (!bossId->is_string()) throw std::invalid_argument("Stand-in boss setting \"BossId\" must be a JSON string");
+        // The week-long season, with this boss, in place of the default one.
+        boost::json::object season{{"BossId", bossId->as_string()}, {"SeasonNumber", 1}, {"StartAt", now - 100'000},
+                                   {"FinishAt", now + 604'800}, {"Status", "Running"}};
+        server.RouteFirstWhenBodyHas("POST", "/game", "\"BossSeasonInfo\"",
+                                     {.Body = Reply({boost::json::object{{"BossSeasonInfoResponse", std::move(season)}}})});
+    }
     server.RouteWhenBodyHas("POST", "/game", "\"BossLeaderBoard\"",
                             {.Body = Reply({boost::json::object{{"BossLeaderBoardResponse", std::move(board)}}})});
     boost::json::array infos;

@@ -47,8 +47,8 @@ public:
     void ServeArena(const boost::json::object& arena);
 
     // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":
-    // [infos], "BossLeague": {ranges}}; the board was made ten minutes before the server's time
-    // and expires an hour after it.
+    // [infos], "BossLeague": {ranges}, "BossId": the running season's boss}; the board was made
+    // ten minutes before the server's time and expires an hour after it.
     void ServeBoss(const boost::json::object& boss);
     // The player's letters the game server lists: the members of its "MailListResponse"
     // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the

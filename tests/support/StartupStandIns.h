@@ -2,13 +2,15 @@
 // One loopback server standing in for the auth, handshake and game API servers of a start-up:
 // registration at "/auth/v1/glowfort/register", the handshake at "/handshake", the game API at
 // "/game" (an empty user-data reply, every journal confirmed up to its last record, a player in no
-// clan, an empty mailbox and a running boss season). The matchmaking and chat addresses point at it too: the chat session opens, and its long poll gets an answer without a
+// clan, an empty mailbox, a running boss season whose battles get a token and whose finishes in a
+// journal are answered with a signed result). The matchmaking and chat addresses point at it too: the chat session opens, and its long poll gets an answer without a
 // result, which ends the listening until the client's own deadline (a poll held open would stop
 // a lock-step frame). Tests change a route to script another answer.
 
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <boost/json.hpp>
@@ -22,6 +24,8 @@ public:
     static constexpr const char* HandshakeToken = "hs-token-4411";
     static constexpr const char* GameToken = "game-token-8823";
     static constexpr long long ServerNow = 1'800'000'000;
+    static constexpr const char* BossBattleToken = "boss-token-5150";
+    static constexpr const char* BossResultSignature = "boss-signature-7731";
     // The flag word the handshake answers.
     int32_t HandshakeFlags = 0;
 
@@ -50,6 +54,9 @@ public:
         Server.RouteWhenBodyHas("POST", "/game", "\"BossProgress\"",
                                 {.Body = R"({"ResponseCode":200,"Responses":[{"BossProgressResponse":{"Damage":0,"Place":0,)"
                                          R"("Attempts":0,"MaxAttempts":5,"AttemptsResetAt":1800086400}}]})"});
+        Server.RouteWhenBodyHas("POST", "/game", "\"BossStartBattle\"",
+                                {.Body = std::string(R"({"ResponseCode":200,"Responses":[{"BossStartBattleResponse":{"Token":")") +
+                                         BossBattleToken + R"("}}]})"});
         Server.RespondWhenBodyHas("POST", "/game", "\"JournalSynchronize\"",
                                   [this](const LoopbackServer::Request& request) { return JournalReply(request.Body); });
         Server.Route("GET", "/chat/start", {.Body = R"({"Result":"Ok"})"});
@@ -101,7 +108,8 @@ public:
         Server.Route("POST", "/game", {.Body = boost::json::serialize(reply)});
     }
 
-    // A journal's reply: the plain reply's responses and the confirmation of the highest record
+    // A journal's reply: the plain reply's responses, a signed result for each boss battle
+    // finish in it (its damage, at the server's time), and the confirmation of the highest record
     // id sent, as the game server confirms a journal it has stored.
     LoopbackServer::Reply JournalReply(const std::string& body) {
         boost::json::array responses;
@@ -121,6 +129,7 @@ public:
                 for (const auto& record : journal->as_array()) {
                     const auto* id = record.is_object() ? record.as_object().if_contains("Id") : nullptr;
                     if (id != nullptr && id->is_int64()) processed = std::max(processed, id->as_int64());
+                    if (auto finished = BossFinishReply(record)) responses.push_back(std::move(*finished));
                 }
             }
         }
@@ -129,6 +138,24 @@ public:
         reply["ResponseCode"] = 200;
         reply["Responses"] = std::move(responses);
         return {.Body = boost::json::serialize(reply)};
+    }
+
+    // The signed result of a journaled boss battle finish; none for any other record.
+    static std::optional<boost::json::object> BossFinishReply(const boost::json::value& record) {
+        const auto* fields = record.if_object();
+        const auto* type = fields != nullptr ? fields->if_contains("CommandType") : nullptr;
+        const auto* data = fields != nullptr ? fields->if_contains("CommandData") : nullptr;
+        if (type == nullptr || !type->is_string() || type->as_string() != "BossFinishBattleCommand") return std::nullopt;
+        if (data == nullptr || !data->is_string()) return std::nullopt;
+        boost::system::error_code error;
+        const auto command = boost::json::parse(data->as_string(), error);
+        if (error || !command.is_object()) return std::nullopt;
+        boost::json::object result;
+        result["BossConfigKey"] = command.as_object().contains("BossId") ? command.at("BossId") : boost::json::value("");
+        result["Damage"] = command.as_object().contains("Damage") ? command.at("Damage") : boost::json::value(0);
+        result["Timestamp"] = ServerNow;
+        result["Signature"] = BossResultSignature;
+        return boost::json::object{{"BossFinishBattleResponse", std::move(result)}};
     }
 
     std::string AuthUrl() const { return Server.Url("/auth/"); }

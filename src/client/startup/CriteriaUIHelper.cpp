@@ -124,7 +124,16 @@ CriteriaUIHelper::CriteriaUIHelper()
 
 CriteriaUIHelper::~CriteriaUIHelper() = default;
 
-void CriteriaUIHelper::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) { locator_ = &locator; }
+void CriteriaUIHelper::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
+    locator_ = &locator;
+    if (!trips_ || trips_->IsCancellationRequested()) trips_.emplace();
+}
+
+void CriteriaUIHelper::TearDown() {
+    if (!trips_) return;
+    trips_->Cancel();
+    trips_.reset();
+}
 
 template <class T>
 std::shared_ptr<T> CriteriaUIHelper::Find() const {
@@ -295,6 +304,7 @@ Tasks::Task<void> CriteriaUIHelper::GoPlayHonorHuntAsync() {
         }
         Boss::UIScreenHonorHuntContentRequester requester(Find<Boss::IBossModeManager>(), std::move(seasons),
                                                           std::move(progress));
+        if (trips_) requester.SetCancellationTokenSource(*trips_);
         const std::optional<Boss::UIScreenHonorHuntContent> content = co_await requester.GetSeasonInformation();
         if (auto* screens = Screens()) {
             screens->SwitchScreen(ScreenIdentifier::HonorHunt);

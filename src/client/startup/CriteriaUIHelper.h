@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "base/TypeName.h"
+#include "client/core/Cancellation.h"
 #include "client/core/Task.h"
 #include "meta/progression/criteria/ICriteriaUIHelper.h"
 #include "services/IServiceLocator.h"
@@ -20,7 +22,8 @@ class ContentConfig;
 namespace Client {
 
 class CriteriaUIHelper final : public Meta::Managers::ICriteriaUIHelper,
-                               public virtual Meta::Core::ServiceLocation::IServiceLocation {
+                               public virtual Meta::Core::ServiceLocation::IServiceLocation,
+                               public virtual Meta::Core::ServiceLocation::IServiceLocationTear {
 public:
     using GoCriteriaType = Meta::Managers::GoCriteriaType;
 
@@ -28,6 +31,9 @@ public:
     ~CriteriaUIHelper() override;
 
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) override;
+    // Cancels a boss-season trip still loading: it must not switch the screens of a lobby that
+    // has gone.
+    void TearDown() override;
 
     void Go(GoCriteriaType type) override;
     bool IsGoAvailable(GoCriteriaType type) override;
@@ -70,6 +76,7 @@ private:
 
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::map<GoCriteriaType, void (CriteriaUIHelper::*)()> transitions_;
+    std::optional<Tasks::CancellationTokenSource> trips_;
 };
 
 }  // namespace Client

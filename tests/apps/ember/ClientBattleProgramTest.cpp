@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "ClientBattleRun.h"
+#include "support/StartupStandIns.h"
 
 namespace {
 
@@ -201,4 +204,69 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
         << uiText.str();
     EXPECT_EQ(uiText.str().find("UIPopupBattleRe"), std::string::npos) << uiText.str();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
+}
+
+namespace {
+
+// The command data of each "journal: <n> <command> {...}" trace line of that command, in order.
+std::vector<boost::json::object> Journaled(const std::vector<std::string>& lines, const std::string& command) {
+    std::vector<boost::json::object> out;
+    const std::string marker = "] journal: ";
+    for (const auto& line : lines) {
+        const auto at = line.find(marker);
+        if (at == std::string::npos) continue;
+        const auto name = line.find(' ', at + marker.size());
+        if (name == std::string::npos || line.compare(name + 1, command.size() + 1, command + " ") != 0) continue;
+        out.push_back(boost::json::parse(line.substr(name + command.size() + 2)).as_object());
+    }
+    return out;
+}
+
+}  // namespace
+
+// From the lobby, a boss fight gets its token from the game server, ends on the result popup,
+// whose Next reports the damage through the journal and journals the reward the signed answer
+// allows, then goes back to the lobby. That the fight is the battle job's, the sample test above
+// shows for this record too.
+TEST(ClientBattleProgramTest, ABossFightFromTheLobbyIsReportedUnderItsTokenAndPaidFromTheSignedResult) {
+    const fs::path out = fs::temp_directory_path() / ("ember_boss_battle_" + std::to_string(::getpid()));
+    const std::string scenarios = std::string(EMBER_SOURCE_DIR) + "/data/scenarios/";
+    const auto client = RunProgram("client --frames 1365 --dt 0.05 --stand-in-servers --battle boss_mire_kraken --trace"
+                                   " --settings '" + scenarios + "boss_battle_result.settings.json' --input '" +
+                                       scenarios + "boss_battle_result.jsonl'",
+                                   out);
+    fs::remove(out);
+    ASSERT_GE(client.size(), 4U);
+    EXPECT_EQ(client[client.size() - 4].rfind("boss_mire_kraken: HonorHunt, winner Enemy, 1201 steps, ", 0), 0U)
+        << client[client.size() - 4];
+
+    const auto finishes = Journaled(client, "BossFinishBattleCommand");
+    const auto rewards = Journaled(client, "BossBattleRewardCommand");
+    ASSERT_EQ(finishes.size(), 1U);
+    ASSERT_EQ(rewards.size(), 1U);
+    const auto& finish = finishes[0];
+    EXPECT_EQ(finish.at("Token"), TestSupport::StartupStandIns::BossBattleToken);
+    EXPECT_EQ(finish.at("BossId"), "mire_kraken");
+    EXPECT_EQ(finish.at("SeasonNumber"), 1);
+    EXPECT_GT(finish.at("Damage").as_int64(), 0);
+    // The device clock moves 50 ms a frame: from the war's start to the Next, in whole seconds.
+    EXPECT_EQ(finish.at("Duration"), 62);
+    const auto& reward = rewards[0];
+    EXPECT_EQ(reward.at("BossConfigKey"), "mire_kraken");
+    EXPECT_EQ(reward.at("Damage"), finish.at("Damage"));
+    EXPECT_EQ(reward.at("Timestamp"), TestSupport::StartupStandIns::ServerNow);
+    EXPECT_EQ(reward.at("Signature"), TestSupport::StartupStandIns::BossResultSignature);
+
+    size_t finishAt = 0;
+    size_t rewardAt = 0;
+    size_t closedAt = 0;
+    for (size_t i = 0; i < client.size(); ++i) {
+        const auto& line = client[i];
+        if (line.find("journal: ") != std::string::npos && line.find("BossFinishBattleCommand") != std::string::npos) finishAt = i;
+        if (line.find("journal: ") != std::string::npos && line.find("BossBattleRewardCommand") != std::string::npos) rewardAt = i;
+        if (line.find("] ui: close UIPopupBattleResult") != std::string::npos) closedAt = i;
+        EXPECT_EQ(line.find("Exception when closing battle"), std::string::npos) << line;
+    }
+    EXPECT_LT(finishAt, rewardAt);
+    EXPECT_LT(rewardAt, closedAt);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,16 +27,21 @@
 #include "client/config/settings/CameraSettings.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BossEvents.h"
+#include "client/config/Globals.h"
 #include "client/core/events/EventGameStateChanged.h"
 #include "client/features/boss/BossSeasonManager.h"
 #include "client/features/boss/BossSeasonProgressManager.h"
 #include "client/features/boss/BossStartBattleManager.h"
+#include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/ReminderModel.h"
+#include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/net/NetworkExceptions.h"
+#include "client/persistence/assets/AssetDeliveryService.h"
+#include "client/persistence/assets/BundlesSpriteService.h"
 #include "client/persistence/handlers/BossExceptionHandler.h"
 #include "client/persistence/handlers/ExceptionHandle.h"
 #include "client/ui/framework/UIPopupSetups.h"
@@ -45,8 +51,11 @@
 #include "config/economy/AliasConfig.h"
 #include "config/economy/ContentConfig.h"
 #include "meta/progression/ContentManager.h"
+#include "platform/resources/AssetBundles.h"
+#include "platform/resources/Assets.h"
 #include "platform/time/Time.h"
 #include "records/modes/HonorHuntEventSaveData.h"
+#include "support/CoreCanvasStandIn.h"
 
 namespace BossTesting {
 namespace {
@@ -374,6 +383,77 @@ TEST_F(BossManagerTest, TheDamageCapPausesTheBattleUntilItsMessageIsAcknowledged
     EXPECT_EQ(asked[0]->ButtonOkStyle, Client::UIButtonStyle::Red);
     asked[0]->ButtonOkCallback();
     EXPECT_EQ(time->GetModifier(manager_.get()), 1.0f);
+}
+
+TEST_F(BossManagerTest, WhileTheDamageCapMessageIsOpenAnotherCapDoesNothing) {
+    // The message popup really opens: its template under a core canvas. The popup's views reach
+    // the process globals, which must not take the fixture's texts over.
+    Client::Globals::Instance();
+    Client::Localization::SetProcessSource(&texts_);
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    TestSupport::MakeCoreCanvas(Engine());
+    auto ui = Client::UIManager::Instance();
+    auto* time = Client::GameTimeController::Instance();
+    Client::ServiceBus::Instance().Publish(BusEvents::Boss::EventBossMaxDamage());
+    RunFrames(1);
+    ASSERT_TRUE(ui->IsAnyPopupVisibleOf<Client::UIPopupMessage>());
+    // Set back by someone else meanwhile: a second cap neither pauses again nor opens another.
+    time->SetModifier(manager_.get(), "BossManager", 1.0f);
+    Client::ServiceBus::Instance().Publish(BusEvents::Boss::EventBossMaxDamage());
+    EXPECT_EQ(Asked<Client::UISetupPopupMessage>().size(), 1u);
+    EXPECT_EQ(time->GetModifier(manager_.get()), 1.0f);
+
+    ui->CloseAllPopups();
+    RunFrames(1);
+    ASSERT_FALSE(ui->IsAnyPopupVisibleOf<Client::UIPopupMessage>());
+    Client::ServiceBus::Instance().Publish(BusEvents::Boss::EventBossMaxDamage());
+    EXPECT_EQ(Asked<Client::UISetupPopupMessage>().size(), 2u);
+    EXPECT_EQ(time->GetModifier(manager_.get()), 0.0f);
+    EXPECT_TRUE(ConsoleErrors().empty());
+}
+
+TEST_F(BossManagerTest, TheIconsAreTheCurrentSeasonBosss) {
+    // The boss pictures' bundle in the package's bundles.
+    struct Bundles {
+        std::shared_ptr<Platform::AssetBundles> previous = Platform::AssetBundles::Install(nullptr);
+        ~Bundles() { Platform::AssetBundles::Install(previous); }
+    } bundles;
+    std::filesystem::create_directories(Platform::AssetBundles::Folder());
+    for (const char* bundle : {"boss", "icons"}) {
+        std::filesystem::copy(std::filesystem::path(EMBER_SOURCE_DIR "/data/bundles") / bundle,
+                              Platform::AssetBundles::Folder() / bundle, std::filesystem::copy_options::recursive);
+    }
+    Platform::AssetBundles::Install(std::make_shared<Platform::AssetBundles>());
+    const std::shared_ptr<Model::Configs::IConfigManager> configs(std::shared_ptr<void>{}, config_.Manager());
+    meta_->Register<Client::AssetDeliveryService>(
+        std::make_shared<Client::AssetDeliveryService>(Client::GameDataSource([configs] { return configs; })));
+    meta_->Register<Client::BundlesSpriteService>(std::make_shared<Client::BundlesSpriteService>());
+
+    EXPECT_THROW(manager_->GetIcon(), Ember::InvalidOperationException);
+    Settle();
+    struct Case {
+        const char* name;
+        std::shared_ptr<const Platform::Sprite> (BossManager::*icon)();
+        const char* golem;
+        const char* kraken;
+    };
+    const std::vector<Case> cases{{"icon", &BossManager::GetIcon, "ashgolemicon", "mirekrakenicon"},
+                                  {"lobby", &BossManager::GetLobbyIcon, "ashgolemlobbyicon", "mirekrakenlobbyicon"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sprite = ((*manager_).*c.icon)();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Name, c.golem);
+    }
+    // A later season's boss replaces the pictures.
+    Publish(R"({"BossSeasonInfoResponse":{"BossId":"mire_kraken","SeasonNumber":7,"StartAt":1,"FinishAt":1999999999,"Status":"Running"}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sprite = ((*manager_).*c.icon)();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->Name, c.kraken);
+    }
 }
 
 TEST_F(BossManagerTest, RewardsComeFromTheDamageRowSoftFirstAndNeverNeedAWin) {

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "../../features/support/ClientMetaFixture.h"
+#include "battle/content/BattleConfigManagerFileDataProvider.h"
+#include "battle/content/FormationSharedDataRegistry.h"
+#include "battle/setup/FormationsBuilder.h"
+#include "config/economy/LibraryLevelCombatConfig.h"
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/world/IBattleService.h"
 #include "../../battle/support/FakeBattleService.h"
@@ -133,6 +137,37 @@ TEST_F(LibraryBattleServiceTest, ReportsCarryTheFloor) {
     EXPECT_EQ(player.FloorLevel, 2);
     EXPECT_EQ(enemy.FloorLevel, 2);
     EXPECT_EQ(enemy.HeroLevel, 0);
+}
+
+// The enemy's hero level comes from the set-up floor's formation in the shipped battle data;
+// the second floor's formation is given a hero here, as no shipped library floor has one.
+TEST_F(LibraryBattleServiceTest, TheEnemyHeroLevelIsTheFirstHeroOfTheFloorsFormation) {
+    auto formations = std::make_shared<Battle::FormationSharedDataRegistry>(
+        std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs"));
+    Battle::FormationSharedData withHero;
+    withHero.Units.emplace();
+    withHero.Heroes = Battle::CampaignSquadList{{{}, "ash_mage", 2}, {{}, "ash_mage", 1}};
+    formations->Set("libraryLevel2", std::make_shared<const Battle::FormationSharedData>(withHero));
+    meta_->Register<Battle::FormationSharedDataRegistry>(formations);
+    meta_->Register<Battle::FormationsBuilder>();
+
+    struct Case {
+        int32_t floor;
+        const char* formation;
+        int32_t heroLevel;
+    };
+    for (const Case c : {Case{0, "libraryLevel1", 0}, Case{2, "libraryLevel2", 2}}) {
+        SCOPED_TRACE(c.formation);
+        Library().CurrentFloor = c.floor;
+        service_->StartCurrentLevel();
+        ASSERT_NE(service_->CurrentLevelConfig(), nullptr);
+        ASSERT_EQ(service_->CurrentLevelConfig()->FormationKey(), std::optional<std::string>(c.formation));
+        Battle::BattleReportSessionMeta enemy(service_->GetMode());
+        enemy.HeroLevel = 99;
+        service_->EnrichEnemyMeta(enemy);
+        EXPECT_EQ(enemy.HeroLevel, c.heroLevel);
+        EXPECT_EQ(enemy.FloorLevel, c.floor);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BossScreensFixture.h"
@@ -12,6 +13,7 @@
 #include "config/IConfigManager.h"
 #include "config/economy/AliasConfig.h"
 #include "meta/progression/ContentManager.h"
+#include "platform/HeadlessEngine.h"
 
 namespace NavigationTests {
 namespace {
@@ -48,6 +50,34 @@ TEST_F(CriteriaUIHelperBossTest, TheTripClosesOverlaysLoadsTheSeasonAndShowsItsS
     EXPECT_EQ(Sent("BossProgress"), 1U);
     EXPECT_TRUE(bossMode_->Errors.empty());
     EXPECT_TRUE(Hints().empty());
+}
+
+// The lobby goes while the season still loads: the trip ends cancelled, which is only logged.
+TEST_F(CriteriaUIHelperBossTest, ATripCutShortByTheLobbysEndOnlyLogsCancelled) {
+    AnswerTo("BossSeasonInfo", Season(4, Now() - 1000, Now() + 100'000));
+    AnswerTo("BossProgress", Progress(50'000, 2, 1, 3, Now() + 900));
+    const auto before = Controller().CurrentScreen();
+    auto& helper = Get<Client::CriteriaUIHelper>();
+    auto trip = helper.GoPlayHonorHuntAsync();
+    ASSERT_FALSE(trip.IsCompleted());
+    helper.TearDown();
+    RunUntilDone(trip);
+    EXPECT_TRUE(trip.IsCompletedSuccessfully());
+
+    EXPECT_EQ(Controller().CurrentScreen(), before);
+    EXPECT_TRUE(Hints().empty());
+    EXPECT_TRUE(bossMode_->Errors.empty());
+    std::vector<std::string> warnings;
+    for (const auto& line : Engine().ConsoleLines()) {
+        if (line.Kind == Platform::HeadlessEngine::ConsoleKind::Warning) warnings.push_back(line.Text);
+    }
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Cancelled"), warnings.end());
+
+    // Made again, the helper's trips run to the screen.
+    helper.Initialize(Locator());
+    auto again = helper.GoPlayHonorHuntAsync();
+    RunUntilDone(again);
+    EXPECT_EQ(Controller().CurrentScreen(), Client::ScreenIdentifier::HonorHunt);
 }
 
 }  // namespace
