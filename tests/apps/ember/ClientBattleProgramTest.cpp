@@ -245,7 +245,11 @@ TEST(ClientBattleProgramTest, ABossFightFromTheLobbyIsReportedUnderItsTokenAndPa
     ASSERT_EQ(finishes.size(), 1U);
     ASSERT_EQ(rewards.size(), 1U);
     const auto& finish = finishes[0];
-    EXPECT_EQ(finish.at("Token"), TestSupport::StartupStandIns::BossBattleToken);
+    // The trace masks the battle token; it reaches no printed line.
+    EXPECT_EQ(finish.at("Token"), "***");
+    for (const auto& line : client) {
+        EXPECT_EQ(line.find(TestSupport::StartupStandIns::BossBattleToken), std::string::npos) << line;
+    }
     EXPECT_EQ(finish.at("BossId"), "mire_kraken");
     EXPECT_EQ(finish.at("SeasonNumber"), 1);
     EXPECT_GT(finish.at("Damage").as_int64(), 0);

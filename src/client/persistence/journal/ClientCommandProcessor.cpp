@@ -1,5 +1,6 @@
 #include "client/persistence/journal/ClientCommandProcessor.h"
 
+#include <array>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -14,6 +15,28 @@
 #include "records/core/JournalRecord.h"
 
 namespace Client {
+
+std::string JournalTraceText(std::string_view commandData) {
+    static constexpr std::array<std::string_view, 2> keys{"\"Token\"", "\"BattleToken\""};
+    std::string text(commandData);
+    for (const std::string_view key : keys) {
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+            size_t i = at + key.size();
+            while (i < text.size() && text[i] == ' ') ++i;
+            if (i >= text.size() || text[i] != ':') continue;
+            ++i;
+            while (i < text.size() && text[i] == ' ') ++i;
+            if (i >= text.size() || text[i] != '"') continue;
+            // A JSON string ends at the first quote not escaped by a backslash.
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            if (end >= text.size()) break;
+            text.replace(i + 1, end - i - 1, "***");
+        }
+    }
+    return text;
+}
+
 namespace {
 
 using Meta::Core::ServiceLocation::IServiceLocator;
@@ -130,7 +153,7 @@ ClientCommandProcessor::JournalledCommand ClientCommandProcessor::Journal(IComma
             record = std::make_shared<const Meta::Journal::JournalRecord>(id, timestamp, commandName, commandData);
         }
         journalContainer_->AddToJournal(std::move(record));
-        Platform::Trace::Write("journal", Ember::Format("{0} {1} {2}", id, commandName, commandData));
+        Platform::Trace::Write("journal", Ember::Format("{0} {1} {2}", id, commandName, JournalTraceText(commandData)));
     } catch (...) {
         indexSaveData_->Index = previousIndex;
         indexSaveData_->Timestamp = previousTimestamp;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/TypeName.h"
 #include "client/core/AuthFlagsService.h"
@@ -21,6 +22,10 @@
 #include "services/IServiceLocator.h"
 
 namespace Client {
+
+// A command's JSON as the journal trace shows it: battle tokens are bearer credentials, so
+// their values are masked; everything else is as journalled.
+std::string JournalTraceText(std::string_view commandData);
 
 // Main thread only. Commands nest (a pending flag command before, commands that subscribers
 // send during the flush after), so everything one command needs lives on its own call.

@@ -323,6 +323,21 @@ TEST_F(ClientCommandProcessorTest, RecordsCarryTheNameAndJsonAndTheLogLineNamesT
     EXPECT_EQ(recorder.Records().size(), 1u);
 }
 
+TEST(JournalTraceTextTest, BattleTokensAreMaskedAndEverythingElseStaysAsJournalled) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"AvatarId":"knight"})", R"({"AvatarId":"knight"})"},
+        {R"({"Token":"boss-token-5150","Damage":12})", R"({"Token":"***","Damage":12})"},
+        {R"({"BattleToken": "a.b.c", "IsWin": true})", R"({"BattleToken": "***", "IsWin": true})"},
+        {R"({"Info":{"BattleToken":"x\"y"},"Token":"z"})", R"({"Info":{"BattleToken":"***"},"Token":"***"})"},
+        {R"({"Token":null,"Name":"Token"})", R"({"Token":null,"Name":"Token"})"},
+        {R"({"MatchToken":"m","Token":""})", R"({"MatchToken":"m","Token":"***"})"},
+        {R"({"Token":"cut)", R"({"Token":"cut)"},
+    };
+    for (const auto& [journalled, shown] : cases) {
+        EXPECT_EQ(JournalTraceText(journalled), shown) << journalled;
+    }
+}
+
 TEST_F(ClientCommandProcessorTest, OnlyInitializePlayerStateRunsBeforeBirth) {
     Device device(0);
     device.commandClock->SetCurrentTimestamp(1234);
