@@ -82,6 +82,34 @@ void TimerEntryDelayed::Update(float deltaTime) {
     SetCompleted();
 }
 
+// ---- re-armable
+
+TimerEntryRearmable::TimerEntryRearmable(std::function<void()> onComplete, bool useScaledTime)
+    : AbstractTimerEntry(useScaledTime), onComplete_(std::move(onComplete)) {}
+
+TimerEntryRearmable::~TimerEntryRearmable() = default;
+
+void TimerEntryRearmable::Arm(float delay) {
+    remaining_ = delay;
+    armed_ = true;
+}
+
+void TimerEntryRearmable::Reset(float) {}
+
+void TimerEntryRearmable::Update(float deltaTime) {
+    if (!armed_) {
+        return;
+    }
+    remaining_ -= deltaTime;
+    if (remaining_ > 0.0f) {
+        return;
+    }
+    armed_ = false;
+    if (onComplete_) {
+        onComplete_();
+    }
+}
+
 // ---- repeated
 
 TimerEntryRepeated::TimerEntryRepeated(float interval, std::function<void()> updateAction, int32_t repeatCount,

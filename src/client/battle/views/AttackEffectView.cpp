@@ -173,7 +173,13 @@ const Platform::SerializedMembers<AttackVfxView>& AttackVfxView::Serialized() {
 
 // AttackTargetVfxView
 
-AttackTargetVfxView::~AttackTargetVfxView() = default;
+AttackTargetVfxView::~AttackTargetVfxView() {
+    // The service may hold the timer a while longer; disarmed and dead, it never calls back.
+    if (hideTimer_) {
+        hideTimer_->Disarm();
+        hideTimer_->Kill();
+    }
+}
 
 void AttackTargetVfxView::OnCreate() { vfx_ = MakeHiddenEffect(vfxTemplate_); }
 
@@ -185,10 +191,24 @@ void AttackTargetVfxView::SetModel(const Battle::Unit& unit) {
 }
 
 void AttackTargetVfxView::KillPendingHide() {
-    if (hideTimerId_.empty()) return;
-    // Without a live service the timer went with it; none is made to kill it.
-    if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(hideTimerId_, false);
-    hideTimerId_.clear();
+    if (hideTimer_) hideTimer_->Disarm();
+}
+
+void AttackTargetVfxView::ArmHide() {
+    auto* timers = CentralizedTimerService::Instance();
+    if (timers == nullptr) return;
+    float remaining = 0.0f;
+    // A new timer service (after a scene load) has not heard of the timer yet.
+    if (!hideTimer_ || !hideTimer_->IsAlive() || !timers->TryGetRemaining(hideTimerId_, remaining)) {
+        hideTimer_ = std::make_shared<TimerEntryRearmable>(
+            [this] {
+                if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
+            },
+            true);
+        hideTimerId_ = timers->GetNextEntryId();
+        timers->Register(hideTimerId_, hideTimer_);
+    }
+    hideTimer_->Arm(deactivationDelay_);
 }
 
 void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::AttackState to) {
@@ -200,23 +220,17 @@ void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::A
     vfx_->Node()->GetTransform().SetPosition(F64Convert::ToEngine(target->Position));
     vfx_->Initialize(unit_, target);
     vfx_->Activate(true);
-    KillPendingHide();
-    if (auto* timers = CentralizedTimerService::Instance()) {
-        hideTimerId_ = timers->GetNextEntryId();
-        // Destruction kills the timer, so the element outlives it.
-        timers->RegisterDelayed(
-            deactivationDelay_,
-            [this] {
-                hideTimerId_.clear();
-                if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
-            },
-            hideTimerId_, true);
-    }
+    ArmHide();
 }
 
 void AttackTargetVfxView::HandleDestroyed() {
     AttackEffectView::HandleDestroyed();
-    KillPendingHide();
+    if (hideTimer_) {
+        hideTimer_->Disarm();
+        if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(hideTimerId_, false);
+        hideTimer_.reset();
+        hideTimerId_.clear();
+    }
     DestroyEffect(vfx_);
 }
 

@@ -28,6 +28,8 @@ Client::EnumNames<AttackState> SerializedEnumNames(AttackState);
 
 namespace Client {
 
+class TimerEntryRearmable;
+
 class AudioClipsGroup;
 class AudioManager;
 class LifetimeVFX;
@@ -131,10 +133,13 @@ protected:
 
 private:
     void KillPendingHide();
+    void ArmHide();
 
     std::shared_ptr<UnitAttackVFX> vfx_;
     const Battle::Unit* unit_ = nullptr;
-    // The one hide timer that may be pending; a newer activation replaces it.
+    // The one hide timer, registered once and armed again by each activation, so that a newer
+    // activation replaces the pending hide.
+    std::shared_ptr<TimerEntryRearmable> hideTimer_;
     std::string hideTimerId_;
 };
 
