@@ -312,4 +312,50 @@ void CentralizedTimerService::Advance(const std::string& entryId, AbstractTimerE
     }
 }
 
+// ---- an owner's re-armable timer
+
+RearmableTimer::~RearmableTimer() {
+    if (entry_) {
+        entry_->Disarm();
+        entry_->Kill();
+    }
+}
+
+void RearmableTimer::Arm(float delay, const std::function<void()>& onComplete, bool useScaledTime) {
+    auto* timers = CentralizedTimerService::Instance();
+    if (timers == nullptr) {
+        return;
+    }
+    float remaining = 0.0f;
+    // A new service (after a scene load) has not heard of the entry yet.
+    if (!entry_ || !entry_->IsAlive() || !timers->TryGetRemaining(id_, remaining)) {
+        if (entry_) {
+            entry_->Kill();
+        }
+        entry_ = std::make_shared<TimerEntryRearmable>(onComplete, useScaledTime);
+        id_ = timers->GetNextEntryId();
+        timers->Register(id_, entry_);
+    }
+    entry_->Arm(delay);
+}
+
+void RearmableTimer::Disarm() {
+    if (entry_) {
+        entry_->Disarm();
+    }
+}
+
+void RearmableTimer::Kill() {
+    if (!entry_) {
+        return;
+    }
+    entry_->Disarm();
+    entry_->Kill();
+    if (CentralizedTimerService::HasInstance()) {
+        CentralizedTimerService::Instance()->Kill(id_, false);
+    }
+    entry_.reset();
+    id_.clear();
+}
+
 }  // namespace Client

@@ -173,13 +173,7 @@ const Platform::SerializedMembers<AttackVfxView>& AttackVfxView::Serialized() {
 
 // AttackTargetVfxView
 
-AttackTargetVfxView::~AttackTargetVfxView() {
-    // The service may hold the timer a while longer; disarmed and dead, it never calls back.
-    if (hideTimer_) {
-        hideTimer_->Disarm();
-        hideTimer_->Kill();
-    }
-}
+AttackTargetVfxView::~AttackTargetVfxView() = default;
 
 void AttackTargetVfxView::OnCreate() { vfx_ = MakeHiddenEffect(vfxTemplate_); }
 
@@ -190,25 +184,12 @@ void AttackTargetVfxView::SetModel(const Battle::Unit& unit) {
     if (vfx_) vfx_->Activate(false);
 }
 
-void AttackTargetVfxView::KillPendingHide() {
-    if (hideTimer_) hideTimer_->Disarm();
-}
+void AttackTargetVfxView::KillPendingHide() { hideTimer_.Disarm(); }
 
 void AttackTargetVfxView::ArmHide() {
-    auto* timers = CentralizedTimerService::Instance();
-    if (timers == nullptr) return;
-    float remaining = 0.0f;
-    // A new timer service (after a scene load) has not heard of the timer yet.
-    if (!hideTimer_ || !hideTimer_->IsAlive() || !timers->TryGetRemaining(hideTimerId_, remaining)) {
-        hideTimer_ = std::make_shared<TimerEntryRearmable>(
-            [this] {
-                if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
-            },
-            true);
-        hideTimerId_ = timers->GetNextEntryId();
-        timers->Register(hideTimerId_, hideTimer_);
-    }
-    hideTimer_->Arm(deactivationDelay_);
+    hideTimer_.Arm(deactivationDelay_, [this] {
+        if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
+    });
 }
 
 void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::AttackState to) {
@@ -225,12 +206,7 @@ void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::A
 
 void AttackTargetVfxView::HandleDestroyed() {
     AttackEffectView::HandleDestroyed();
-    if (hideTimer_) {
-        hideTimer_->Disarm();
-        if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(hideTimerId_, false);
-        hideTimer_.reset();
-        hideTimerId_.clear();
-    }
+    hideTimer_.Kill();
     DestroyEffect(vfx_);
 }
 

@@ -12,6 +12,7 @@
 #include "battle/combat/AttackState.h"
 #include "battle/kernel/Event.h"
 #include "client/battle/views/ViewElement.h"
+#include "client/core/CentralizedTimerService.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "platform/Resource.h"
 #include "platform/SceneNode.h"
@@ -27,8 +28,6 @@ Client::EnumNames<AttackState> SerializedEnumNames(AttackState);
 }  // namespace Battle
 
 namespace Client {
-
-class TimerEntryRearmable;
 
 class AudioClipsGroup;
 class AudioManager;
@@ -139,8 +138,7 @@ private:
     const Battle::Unit* unit_ = nullptr;
     // The one hide timer, registered once and armed again by each activation, so that a newer
     // activation replaces the pending hide.
-    std::shared_ptr<TimerEntryRearmable> hideTimer_;
-    std::string hideTimerId_;
+    RearmableTimer hideTimer_;
 };
 
 class AttackSfxView : public AttackEffectView {
