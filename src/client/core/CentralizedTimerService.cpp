@@ -82,6 +82,34 @@ void TimerEntryDelayed::Update(float deltaTime) {
     SetCompleted();
 }
 
+// ---- re-armable
+
+TimerEntryRearmable::TimerEntryRearmable(std::function<void()> onComplete, bool useScaledTime)
+    : AbstractTimerEntry(useScaledTime), onComplete_(std::move(onComplete)) {}
+
+TimerEntryRearmable::~TimerEntryRearmable() = default;
+
+void TimerEntryRearmable::Arm(float delay) {
+    remaining_ = delay;
+    armed_ = true;
+}
+
+void TimerEntryRearmable::Reset(float) {}
+
+void TimerEntryRearmable::Update(float deltaTime) {
+    if (!armed_) {
+        return;
+    }
+    remaining_ -= deltaTime;
+    if (remaining_ > 0.0f) {
+        return;
+    }
+    armed_ = false;
+    if (onComplete_) {
+        onComplete_();
+    }
+}
+
 // ---- repeated
 
 TimerEntryRepeated::TimerEntryRepeated(float interval, std::function<void()> updateAction, int32_t repeatCount,
@@ -282,6 +310,52 @@ void CentralizedTimerService::Advance(const std::string& entryId, AbstractTimerE
         BusEvents::EventTimerFailed failed(entryId, failure);
         ServiceBus::Instance().Publish(failed);
     }
+}
+
+// ---- an owner's re-armable timer
+
+RearmableTimer::~RearmableTimer() {
+    if (entry_) {
+        entry_->Disarm();
+        entry_->Kill();
+    }
+}
+
+void RearmableTimer::Arm(float delay, const std::function<void()>& onComplete, bool useScaledTime) {
+    auto* timers = CentralizedTimerService::Instance();
+    if (timers == nullptr) {
+        return;
+    }
+    float remaining = 0.0f;
+    // A new service (after a scene load) has not heard of the entry yet.
+    if (!entry_ || !entry_->IsAlive() || !timers->TryGetRemaining(id_, remaining)) {
+        if (entry_) {
+            entry_->Kill();
+        }
+        entry_ = std::make_shared<TimerEntryRearmable>(onComplete, useScaledTime);
+        id_ = timers->GetNextEntryId();
+        timers->Register(id_, entry_);
+    }
+    entry_->Arm(delay);
+}
+
+void RearmableTimer::Disarm() {
+    if (entry_) {
+        entry_->Disarm();
+    }
+}
+
+void RearmableTimer::Kill() {
+    if (!entry_) {
+        return;
+    }
+    entry_->Disarm();
+    entry_->Kill();
+    if (CentralizedTimerService::HasInstance()) {
+        CentralizedTimerService::Instance()->Kill(id_, false);
+    }
+    entry_.reset();
+    id_.clear();
 }
 
 }  // namespace Client

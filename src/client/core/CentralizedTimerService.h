@@ -111,6 +111,50 @@ private:
     std::shared_ptr<const ITimerServerClock> clock_;
 };
 
+// A one-shot delay that stays registered: armed again for every use and idle in between, so
+// a delay that repeats all through a battle registers (and allocates) once. Killing it ends it.
+class TimerEntryRearmable final : public AbstractTimerEntry {
+public:
+    TimerEntryRearmable(std::function<void()> onComplete, bool useScaledTime);
+    ~TimerEntryRearmable() override;
+
+    // Starts the delay over; it fires once, when the delay has run out.
+    void Arm(float delay);
+    void Disarm() { armed_ = false; }
+    bool IsArmed() const { return armed_; }
+
+    // Registration leaves the arming alone.
+    void Reset(float realtimeSinceStartup) override;
+    void Update(float deltaTime) override;
+    float RemainingTime() const override { return armed_ ? remaining_ : 0.0f; }
+
+private:
+    std::function<void()> onComplete_;
+    float remaining_ = 0.0f;
+    bool armed_ = false;
+};
+
+// An owner's one re-armable entry in the live timer service: registered on the first arming
+// (and again once the service was replaced), then only armed and disarmed. Destroying it ends
+// the entry, which never calls back after that.
+class RearmableTimer final {
+public:
+    RearmableTimer() = default;
+    ~RearmableTimer();
+    RearmableTimer(const RearmableTimer&) = delete;
+    RearmableTimer& operator=(const RearmableTimer&) = delete;
+
+    // onComplete is taken when the entry is registered; without a service nothing happens.
+    void Arm(float delay, const std::function<void()>& onComplete, bool useScaledTime = true);
+    void Disarm();
+    // Takes the entry out of the service.
+    void Kill();
+
+private:
+    std::shared_ptr<TimerEntryRearmable> entry_;
+    std::string id_;
+};
+
 // Entries registered in a frame become active at the end of the service's next update and are
 // first advanced the frame after. During a pass the active map is only read: killing and
 // pausing set flags, registering touches the staged map. A callback that throws kills its

@@ -190,6 +190,42 @@ TEST_F(CentralizedTimerServiceTest, DelayedEntriesCompleteOnTheirProgressTicks) 
 
 // A progress tick that falls while the game is paused (time scale 0) still schedules the next
 // one, so the entry completes once the game runs again.
+// Registered once, the entry fires once per arming, a new arming replaces the pending one and
+// a disarmed entry stays registered without firing.
+TEST_F(CentralizedTimerServiceTest, AReArmableEntryFiresOncePerArmingAndStaysRegistered) {
+    Frames fired;
+    auto entry = std::make_shared<TimerEntryRearmable>(Record(fired), true);
+    service_->Register("R", entry);
+    Run(4);
+    EXPECT_TRUE(fired.empty());  // not armed yet
+    entry->Arm(0.5f);
+    Run(6);  // four frames of 0.125 s
+    EXPECT_EQ(fired, Frames{8});
+    EXPECT_FALSE(entry->IsArmed());
+    // Armed again before it fires: only the newer delay counts.
+    entry->Arm(0.5f);
+    Run(2);
+    entry->Arm(0.5f);
+    Run(6);  // without the second arming it would fire at frame 14
+    EXPECT_EQ(fired, (Frames{8, 16}));
+    entry->Arm(0.25f);
+    entry->Disarm();
+    Run(4);
+    EXPECT_EQ(fired, (Frames{8, 16}));
+    EXPECT_TRUE(Has("R"));
+    // A pause holds the delay.
+    entry->Arm(0.25f);
+    engine_->Clock().SetTimeScale(0.0);
+    Run(5);
+    EXPECT_EQ(fired, (Frames{8, 16}));
+    engine_->Clock().SetTimeScale(1.0);
+    Run(2);
+    EXPECT_EQ(fired, (Frames{8, 16, 29}));
+    service_->Kill("R", false);
+    Run(1);
+    EXPECT_FALSE(Has("R"));
+}
+
 TEST_F(CentralizedTimerServiceTest, ADelayedEntryOnScaledTimeCompletesAfterAPausedStretch) {
     Frames completed;
     std::vector<float> progress;

@@ -18,12 +18,24 @@ WaterPuddlesSettings::~WaterPuddlesSettings() = default;
 StormCloudSettings::~StormCloudSettings() = default;
 RootsSettings::~RootsSettings() = default;
 UndeadAoeAttackSettings::~UndeadAoeAttackSettings() = default;
+HexSettings::~HexSettings() = default;
 FireGolemSettings::~FireGolemSettings() = default;
 DarknessRangeSettings::~DarknessRangeSettings() = default;
 PiercingSummonProjectile::TeleportProjectileSettings::~TeleportProjectileSettings() = default;
 
 void RootsSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileTemplate_); }
 void UndeadAoeAttackSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileVfxTemplate_); }
+
+const Model::Configs::ResourceBundleTemplateConfig* HexSettings::SummonResource() const {
+    auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
+    return configs ? configs->ResourceBundleTemplateTable()->Item(SummonKey) : nullptr;
+}
+
+const Platform::SerializedMembers<HexSettings>& HexSettings::Serialized() {
+    using M = Platform::SerializedMembers<HexSettings>;
+    static const M members{M::Member<&HexSettings::effectTemplate_>("_effectTemplate")};
+    return members;
+}
 
 const Model::Configs::ResourceBundleTemplateConfig* FireGolemSettings::GetView2ForCharacterGroup(
     Battle::CharacterGroup group) const {
@@ -140,6 +152,7 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<StormCloudSettings>();
         ResourceTypes::Register<RootsSettings>();
         ResourceTypes::Register<UndeadAoeAttackSettings>();
+        ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<FireGolemSettings>();
         ResourceTypes::Register<DarknessRangeSettings>();
         ResourceTypes::Register<PiercingSummonProjectile::TeleportProjectileSettings>();

@@ -99,6 +99,18 @@ public:
     static const Platform::SerializedMembers<UndeadAoeAttackSettings>& Serialized();
 };
 
+// The hex: a hexed unit is shown as the summoned sheep, and the hex effect plays over it.
+class HexSettings final : public FixedPathSettingsAssetSingleton<HexSettings> {
+public:
+    static constexpr const char* SummonKey = "sheep";
+    ~HexSettings() override;
+    const Client::EffectTemplate& EffectTemplate() const { return effectTemplate_; }
+    // The template row of the sheep view; fails as the table does when the row is missing.
+    const Model::Configs::ResourceBundleTemplateConfig* SummonResource() const;
+    Client::EffectTemplate effectTemplate_;
+    static const Platform::SerializedMembers<HexSettings>& Serialized();
+};
+
 // The fire golem's looks: a view per side, the material key of its view change, its death.
 class FireGolemSettings final : public FixedPathSettingsAssetSingleton<FireGolemSettings> {
 public:
@@ -152,6 +164,7 @@ EMBER_TYPE_NAME(Client::WaterPuddlesSettings, "Client.WaterPuddlesSettings")
 EMBER_TYPE_NAME(Client::StormCloudSettings, "Client.StormCloudSettings")
 EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")
 EMBER_TYPE_NAME(Client::UndeadAoeAttackSettings, "Client.UndeadAoeAttackSettings")
+EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::FireGolemSettings, "Client.FireGolemSettings")
 EMBER_TYPE_NAME(Client::DarknessRangeSettings, "Client.DarknessRangeSettings")
 EMBER_TYPE_NAME(Client::PiercingSummonProjectile::TeleportProjectileSettings,

@@ -184,11 +184,12 @@ void AttackTargetVfxView::SetModel(const Battle::Unit& unit) {
     if (vfx_) vfx_->Activate(false);
 }
 
-void AttackTargetVfxView::KillPendingHide() {
-    if (hideTimerId_.empty()) return;
-    // Without a live service the timer went with it; none is made to kill it.
-    if (CentralizedTimerService::HasInstance()) CentralizedTimerService::Instance()->Kill(hideTimerId_, false);
-    hideTimerId_.clear();
+void AttackTargetVfxView::KillPendingHide() { hideTimer_.Disarm(); }
+
+void AttackTargetVfxView::ArmHide() {
+    hideTimer_.Arm(deactivationDelay_, [this] {
+        if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
+    });
 }
 
 void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::AttackState to) {
@@ -200,23 +201,12 @@ void AttackTargetVfxView::OnStateChanged(Battle::AttackState /*from*/, Battle::A
     vfx_->Node()->GetTransform().SetPosition(F64Convert::ToEngine(target->Position));
     vfx_->Initialize(unit_, target);
     vfx_->Activate(true);
-    KillPendingHide();
-    if (auto* timers = CentralizedTimerService::Instance()) {
-        hideTimerId_ = timers->GetNextEntryId();
-        // Destruction kills the timer, so the element outlives it.
-        timers->RegisterDelayed(
-            deactivationDelay_,
-            [this] {
-                hideTimerId_.clear();
-                if (vfx_ && !vfx_->IsDestroyed()) vfx_->Activate(false);
-            },
-            hideTimerId_, true);
-    }
+    ArmHide();
 }
 
 void AttackTargetVfxView::HandleDestroyed() {
     AttackEffectView::HandleDestroyed();
-    KillPendingHide();
+    hideTimer_.Kill();
     DestroyEffect(vfx_);
 }
 

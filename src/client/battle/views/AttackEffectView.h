@@ -12,6 +12,7 @@
 #include "battle/combat/AttackState.h"
 #include "battle/kernel/Event.h"
 #include "client/battle/views/ViewElement.h"
+#include "client/core/CentralizedTimerService.h"
 #include "client/config/settings/SettingsEnums.h"
 #include "platform/Resource.h"
 #include "platform/SceneNode.h"
@@ -131,11 +132,13 @@ protected:
 
 private:
     void KillPendingHide();
+    void ArmHide();
 
     std::shared_ptr<UnitAttackVFX> vfx_;
     const Battle::Unit* unit_ = nullptr;
-    // The one hide timer that may be pending; a newer activation replaces it.
-    std::string hideTimerId_;
+    // The one hide timer, registered once and armed again by each activation, so that a newer
+    // activation replaces the pending hide.
+    RearmableTimer hideTimer_;
 };
 
 class AttackSfxView : public AttackEffectView {

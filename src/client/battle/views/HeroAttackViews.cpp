@@ -479,15 +479,21 @@ void UndeadWarriorDefaultAttackView::OnStateChanged(AttackState /*from*/, Attack
     if (to == AttackState::HasTarget && state->Target() != nullptr) {
         targetPosition_ = state->Target()->Position;
     } else if (to == AttackState::PostAttack && CentralizedTimerService::HasInstance()) {
-        const Platform::Vector3 at = F64Convert::ToEngine(targetPosition_) + Platform::Vector3::Up();
-        // Each swing's hit fires on its own; the id only lets a disable kill the last one.
-        timerId_ = Ember::NewGuidString();
-        CentralizedTimerService::Instance()->RegisterDelayed(
-            0.0f, [effect = hitTemplate_, at] { Spawn(Service<VfxService>(), effect, at); }, timerId_, true);
+        if (pendingHits_.capacity() == 0) pendingHits_.reserve(4);
+        pendingHits_.push_back(F64Convert::ToEngine(targetPosition_) + Platform::Vector3::Up());
+        hitTimer_.Arm(0.0f, [this] { SpawnPendingHits(); });
     }
 }
 
-void UndeadWarriorDefaultAttackView::OnDisable() { KillTimer(timerId_); }
+void UndeadWarriorDefaultAttackView::SpawnPendingHits() {
+    for (const Platform::Vector3& at : pendingHits_) Spawn(Service<VfxService>(), hitTemplate_, at);
+    pendingHits_.clear();
+}
+
+void UndeadWarriorDefaultAttackView::OnDisable() {
+    hitTimer_.Disarm();
+    pendingHits_.clear();
+}
 
 const Platform::SerializedMembers<UndeadWarriorDefaultAttackView>& UndeadWarriorDefaultAttackView::Serialized() {
     using M = Platform::SerializedMembers<UndeadWarriorDefaultAttackView>;

@@ -15,6 +15,7 @@
 #include "battle/kernel/Event.h"
 #include "client/battle/views/AttackEffectView.h"
 #include "client/battle/views/ViewElement.h"
+#include "client/core/CentralizedTimerService.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 #include "platform/SceneNode.h"
@@ -247,9 +248,14 @@ protected:
     void OnDisable() override;
 
 private:
+    void SpawnPendingHits();
+
     bool bound_ = false;
     FixMath::F64Vec3 targetPosition_;
-    std::string timerId_;
+    // Each swing's hit waits for the timer service's next update; one registered timer carries
+    // them all, so swings allocate nothing.
+    std::vector<Platform::Vector3> pendingHits_;
+    RearmableTimer hitTimer_;
 };
 
 class VulkanGolemAttackView : public AttackEffectView {

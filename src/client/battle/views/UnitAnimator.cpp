@@ -120,6 +120,7 @@ void UnitAnimator::OnDestroy() {
     animationDatas_->clear();
     current_.reset();
     prev_.reset();
+    retired_.clear();
 }
 
 std::shared_ptr<const CharacterAnimation> UnitAnimator::GetAnimation(Type type) {
@@ -186,7 +187,7 @@ void UnitAnimator::SetAnimation(const IEngineObject& setter, Type type, float pr
         data = *found;
         list.erase(found);
     } else {
-        data = std::make_shared<AnimationData>();
+        data = NewData();
         data->setterID = setterId;
         data->animation = animation;
         data->animationID = animation->GetInstanceID();
@@ -230,8 +231,30 @@ void UnitAnimator::RemoveAnimation(const IEngineObject& setter, Type type, bool 
         return d->setterID == setterId && d->animationID == animation->GetInstanceID();
     });
     if (found == list.end()) return;
+    DataPtr removed = std::move(*found);
     list.erase(found);
+    Retire(std::move(removed));
     if (!list.empty() && setPrevAnimation) Play(list.back());
+}
+
+namespace {
+constexpr size_t RetiredKept = 8;
+}
+
+UnitAnimator::DataPtr UnitAnimator::NewData() {
+    for (auto it = retired_.begin(); it != retired_.end(); ++it) {
+        if (it->use_count() != 1) continue;
+        DataPtr data = std::move(*it);
+        retired_.erase(it);
+        *data = AnimationData{};
+        return data;
+    }
+    return std::make_shared<AnimationData>();
+}
+
+void UnitAnimator::Retire(DataPtr data) {
+    if (retired_.capacity() < RetiredKept) retired_.reserve(RetiredKept);
+    if (retired_.size() < RetiredKept) retired_.push_back(std::move(data));
 }
 
 void UnitAnimator::Play(const DataPtr& data) {
@@ -276,7 +299,7 @@ float UnitAnimator::ShaderClock() const { return Platform::Shader::GetGlobalFloa
 void UnitAnimator::SetShaderSlice(const AnimationData& data) {
     auto renderer = meshRenderer_.lock();
     if (!data.animation || !block_ || !renderer) return;
-    block_->Clear();
+    // Reading the block replaces it whole; copying over the last frame's values reuses their storage.
     renderer->GetPropertyBlock(*block_);
     const auto& slice = data.animation->slice;
     block_->SetFloat(VertexOffsetPropertyID(), slice.atlasVertexOffset);
@@ -305,7 +328,6 @@ void UnitAnimator::SetShaderSlice(const AnimationData& data) {
 void UnitAnimator::UpdateCurrentAnimationDurationTextureSlice(float duration) {
     auto renderer = meshRenderer_.lock();
     if (!current_ || !current_->animation || !block_ || !renderer) return;
-    block_->Clear();
     renderer->GetPropertyBlock(*block_);
     const float t = ShaderClock();
     const float frameDuration = FrameDuration(current_->animation->slice, duration);
@@ -337,13 +359,14 @@ void UnitAnimator::Freeze() {
     auto renderer = meshRenderer_.lock();
     if (!IsFrozen || !renderer) return;
     Platform::MaterialPropertyBlock fresh;
-    renderer->GetPropertyBlock(fresh);
-    Platform::Vector4 dt = fresh.GetVector(AnimationOffsetPropertyID());
+    Platform::MaterialPropertyBlock& block = block_ ? *block_ : fresh;
+    renderer->GetPropertyBlock(block);
+    Platform::Vector4 dt = block.GetVector(AnimationOffsetPropertyID());
     const float delta = Platform::Time::DeltaTime();
     dt.x += delta;
     dt.y += delta;
-    fresh.SetVector(AnimationOffsetPropertyID(), dt);
-    renderer->SetPropertyBlock(fresh);
+    block.SetVector(AnimationOffsetPropertyID(), dt);
+    renderer->SetPropertyBlock(block);
 }
 
 void UnitAnimator::LogNull(std::string_view what) const {

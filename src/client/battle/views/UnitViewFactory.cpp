@@ -1,13 +1,18 @@
 #include "client/battle/views/UnitViewFactory.h"
 
+#include <boost/json/value.hpp>
+
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "base/Exceptions.h"
 #include "battle/world/Unit.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/AnimationsAtlas.h"
+#include "client/battle/views/UnitAnimator.h"
 #include "client/battle/views/UnitView.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "config/IConfigManager.h"
@@ -17,7 +22,9 @@
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroSkinManager.h"
 #include "platform/Engine.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/resources/ResourceTypes.h"
 
 namespace Client {
 
@@ -108,11 +115,85 @@ const UnitViewFactory::TemplateConfig* TroopViewFactory::GetViewResource(Battle:
     return unit.Group != Battle::CharacterGroup::Player ? row->EnemyTemplateRef() : row->PlayerTemplateRef();
 }
 
+void TroopViewFactory::Prewarm(const TemplateConfig* config) {
+    if (TemplatePtr node = TryAddPool(config)) prewarmed_.push_back(std::move(node));
+}
+
 void TroopViewFactory::InitializeViews() {
+    prewarmed_.clear();
     for (const Model::Configs::TroopsConfig* row : Configs().TroopsTable()->Values()) {
-        TryAddPool(row->PlayerTemplateRef());
-        TryAddPool(row->EnemyTemplateRef());
+        Prewarm(row->PlayerTemplateRef());
+        Prewarm(row->EnemyTemplateRef());
     }
+    // The settings name rows of the same table; a missing asset or row costs only these views.
+    try {
+        Prewarm(HexSettings::Instance()->SummonResource());
+        const auto golem = FireGolemSettings::Instance();
+        Prewarm(golem->GetView2ForCharacterGroup(Battle::CharacterGroup::Player));
+        Prewarm(golem->GetView2ForCharacterGroup(Battle::CharacterGroup::Enemy));
+    } catch (const std::exception& e) {
+        Platform::Engine::Current()->LogError(std::string("Could not add the hex and golem view pools: ") + e.what());
+    }
+    // Loaded at start-up, before the views; without it there is nothing to bind.
+    if (const auto atlas = AnimationsAtlas::LoadedInstance()) {
+        for (const auto& material : AtlasMaterials()) atlas->AssignAtlas(*material);
+    }
+}
+
+namespace {
+
+bool Holds(const Platform::TemplateComponent& component, const std::type_info& type) {
+    return component.Stored && component.Stored->Type && component.Stored->Type->Type &&
+           *component.Stored->Type->Type == type;
+}
+
+const Platform::NodeTemplate* FindNode(const Platform::NodeTemplate& node, const std::type_info& type) {
+    for (const auto& component : node.Components) {
+        if (Holds(component, type)) return &node;
+    }
+    for (const auto& child : node.Children) {
+        if (const auto* found = FindNode(child, type)) return found;
+    }
+    return nullptr;
+}
+
+const Platform::StoredComponent* FindStored(const Platform::NodeTemplate& node, const std::type_info& type) {
+    const auto* holder = FindNode(node, type);
+    if (holder == nullptr) return nullptr;
+    for (const auto& component : holder->Components) {
+        if (Holds(component, type)) return component.Stored.get();
+    }
+    return nullptr;
+}
+
+void AddMaterial(const Platform::StoredComponent& renderer, const boost::json::value& path,
+                 std::vector<std::shared_ptr<Platform::Material>>& out) {
+    if (!path.is_string() || !renderer.Resources) return;
+    const auto found = renderer.Resources->find(std::string_view(path.as_string()));
+    if (found == renderer.Resources->end()) return;
+    if (const auto asset = std::dynamic_pointer_cast<const Platform::MaterialAsset>(found->second)) {
+        out.push_back(asset->GetMaterial());
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Platform::Material>> TroopViewFactory::AtlasMaterials() const {
+    std::vector<std::shared_ptr<Platform::Material>> materials;
+    for (const auto& node : prewarmed_) {
+        const auto* animator = FindNode(*node, typeid(UnitAnimator));
+        const auto* renderer = animator ? FindStored(*animator, typeid(Platform::Renderer)) : nullptr;
+        if (renderer == nullptr) continue;
+        // The first slot, then the further ones.
+        for (const auto& [member, value] : renderer->Values) {
+            if (member->JsonName == "material") AddMaterial(*renderer, value, materials);
+        }
+        for (const auto& [member, value] : renderer->Values) {
+            if (member->JsonName != "extraMaterials" || !value.is_array()) continue;
+            for (const auto& path : value.as_array()) AddMaterial(*renderer, path, materials);
+        }
+    }
+    return materials;
 }
 
 HeroViewFactory::HeroViewFactory(std::shared_ptr<BundlesTemplateService> bundlesTemplateService,

@@ -13,6 +13,9 @@
 namespace Battle {
 class Unit;
 }
+namespace Platform {
+class Material;
+}
 namespace Model::Configs {
 class HeroSkinConfig;
 class IConfigManager;
@@ -64,7 +67,19 @@ public:
     using UnitViewFactory::UnitViewFactory;
     ~TroopViewFactory() override;
     const TemplateConfig* GetViewResource(Battle::Unit& unit) override;
+    // Every troop row's player and enemy template, the hex's sheep and both fire golem views,
+    // then the animation atlas onto their materials.
     void InitializeViews() override;
+
+    // The templates the prewarm pooled, in prewarm order.
+    const std::vector<TemplatePtr>& PrewarmedTemplates() const { return prewarmed_; }
+    // The shared materials of each prewarmed template's animated renderer: the first renderer
+    // at or below its animator. Every copy of a template draws with these.
+    std::vector<std::shared_ptr<Platform::Material>> AtlasMaterials() const;
+
+private:
+    void Prewarm(const TemplateConfig* config);
+    std::vector<TemplatePtr> prewarmed_;
 };
 
 class HeroViewFactory final : public UnitViewFactory {

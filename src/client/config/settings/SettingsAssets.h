@@ -98,6 +98,8 @@ public:
         }
         return instance_;
     }
+    // The instance once Instance has loaded it; never loads.
+    static std::shared_ptr<const T> LoadedInstance() { return instance_; }
 
 private:
     static inline std::shared_ptr<const T> instance_;

@@ -168,7 +168,9 @@ namespace Client::Tests {
 namespace {
 
 // The bundled campaign, boss and arena records, with a view for each unit, at a jittery frame time
-// over sixteen workers. (The auto-test records do not finish through the client run yet.)
+// over sixteen workers. (The auto-test records end at their step budget without a result,
+// 12,000 steps, while a client battle runs until it has one; stretches of them are checked
+// step by step with the hero views.)
 class BattleHashHarnessRecordTest : public BattleHashHarnessTest, public testing::WithParamInterface<std::string> {};
 
 std::vector<std::string> BundledRecords() { return Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data"); }

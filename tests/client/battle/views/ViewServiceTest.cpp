@@ -16,12 +16,16 @@
 #include "battle/world/BattleEvents.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
+#include "client/battle/views/AbilityViewSettings.h"
+#include "client/battle/views/UnitAnimator.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/core/ServiceLocator.h"
 #include "config/IConfigManager.h"
 #include "config/battle/TroopsConfig.h"
 #include "platform/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 namespace Client::Tests {
 namespace {
@@ -231,6 +235,34 @@ TEST_F(ViewServiceTest, PoolsAreRegisteredOnceEmptyAndBadTemplatesAreLoggedAndSk
     const auto* showcase = configs.ResourceBundleTemplateTable()->Item("showcase_ember_knight");
     EXPECT_EQ(factory->TryAddPool(showcase), nullptr);
     EXPECT_EQ(Engine().ConsoleLines().back().Text, "Could not add pool for 'showcase_ember_knight'");
+}
+
+TEST_F(ViewServiceTest, TheTroopPrewarmEndsWithTheSheepAndGolemViewsWhoseCopiesShareTheAtlasMaterial) {
+    auto factory = ServiceLocator::Instance().GetInstance<TroopViewFactory>();
+    const auto& table = *ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>()->ResourceBundleTemplateTable();
+    EXPECT_EQ(HexSettings::Instance()->SummonResource(), table.Item("sheep"));
+    const auto& prewarmed = factory->PrewarmedTemplates();
+    const std::vector<std::string> keys{"sheep", "fire_golem_player", "fire_golem_enemy"};
+    ASSERT_GT(prewarmed.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const auto& tmpl = prewarmed[prewarmed.size() - keys.size() + i];
+        EXPECT_EQ(tmpl, factory->TryAddPool(table.Item(keys[i])));
+        EXPECT_TRUE(LifetimePool2::Instance()->ContainsPool(*tmpl));
+    }
+
+    // Troop renderers that name no material give none; the three views name one each.
+    const auto materials = factory->AtlasMaterials();
+    ASSERT_EQ(materials.size(), keys.size());
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key);
+        auto view = factory->CreateView(*table.Item(key));
+        const auto renderer = view->Animator()->MeshRenderer();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->SharedMaterial().Lock(), materials.front());
+        factory->DisposeView(view, *table.Item(key));
+    }
+    EXPECT_EQ(materials.front()->Name(), "UnitVertexAnimation");
 }
 
 }  // namespace
