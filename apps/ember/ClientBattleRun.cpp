@@ -23,9 +23,12 @@
 #include "battle/setup/BattlefieldService.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/AnimationService.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "battle/world/Unit.h"
 #include "battle/world/IBattleReportService.h"
 #include "battle/world/MoveService.h"
+#include "client/battle/army/IHeroInstanceSource.h"
 #include "client/battle/driver/BattleComparer.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/AbstractVFX.h"
@@ -51,6 +54,7 @@
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/events/BusEvents.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -90,6 +94,38 @@ constexpr std::string_view BattleInfoPrefix = "BattleInfo: ";
 class NoMetaCommands final : public Client::IClientCommandProcessor {
 public:
     void ProcessInvocation(Client::ICommandInvocation&) override {}
+};
+
+// The player's hero of the played record, for the HUD's hero button and the tutorials: the
+// lobby's hero points manager gives it there. The record places the hero, so nothing here moves it.
+class RecordHeroInstance final : public Client::IHeroInstanceSource {
+public:
+    RecordHeroInstance() {
+        auto& bus = Client::ServiceBus::Instance();
+        bus.Subscribe<Battle::EventUnitCreated>(this, &RecordHeroInstance::OnUnitCreated);
+        bus.Subscribe<Battle::EventUnitDisposed>(this, &RecordHeroInstance::OnUnitDisposed);
+    }
+    ~RecordHeroInstance() override {
+        auto& bus = Client::ServiceBus::Instance();
+        bus.Unsubscribe<Battle::EventUnitCreated>(this, &RecordHeroInstance::OnUnitCreated);
+        bus.Unsubscribe<Battle::EventUnitDisposed>(this, &RecordHeroInstance::OnUnitDisposed);
+    }
+    Battle::Unit* HeroInstance() const override { return hero_; }
+
+private:
+    void OnUnitCreated(const Battle::EventUnitCreated& e) {
+        if (e.Unit != nullptr && e.Unit->IsHero() && e.Unit->Group == Battle::CharacterGroup::Player) Set(e.Unit);
+    }
+    void OnUnitDisposed(const Battle::EventUnitDisposed& e) {
+        if (e.Unit != nullptr && e.Unit == hero_) Set(nullptr);
+    }
+    void Set(Battle::Unit* unit) {
+        if (unit == hero_) return;
+        hero_ = unit;
+        Client::ServiceBus::Instance().Publish(Client::EventHeroChanged(unit));
+    }
+
+    Battle::Unit* hero_ = nullptr;
 };
 
 // Reads the run's record after the lobby root's updates of each frame.
@@ -433,6 +469,7 @@ void ClientBattleRun::StartRun() {
         locator.Register<Client::CloudTimeManager>(std::make_shared<Client::CloudTimeManager>());
     }
     locator.Register<Client::SystemsManagerUpdater>();
+    locator.Register<Client::IHeroInstanceSource>(std::make_shared<RecordHeroInstance>());
     locator.GetInstance<Battle::BattlefieldService>();
     locator.GetInstance<Battle::BattleTalentsService>();
     locator.GetInstance<Client::BattleServiceClient>();

@@ -585,6 +585,7 @@ void RegisterBattleService(IServiceLocator& locator) {
     locator.Register<IBattleCameraTargets>(std::make_shared<Startup::CameraTargetsFromController>());
     // Where leaving a battle's set-up goes, by its mode; the HUD's doors to the managers.
     locator.Register<IBattleReturn>(std::make_shared<BattleReturnScreens>());
+    locator.Register<IBattleScreenSwitch>(std::make_shared<BattleSettingsScreenSwitch>());
     auto& hud = BattleHudDoors::Current();
     hud.AutoBattle = []() -> IAutoBattle* {
         return Managers::AutoBattleManager::HasInstance() ? Managers::AutoBattleManager::Instance() : nullptr;

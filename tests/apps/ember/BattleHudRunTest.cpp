@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/json.hpp>
@@ -26,6 +27,7 @@
 #include "battle/world/BattleEvents.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/startup/TutorialGameView.h"
 #include "platform/ui/UiDump.h"
 #include "support/TextFile.h"
 
@@ -59,7 +61,7 @@ struct Run {
 };
 
 Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32_t)> afterFrame,
-              const std::string& settings = {}) {
+              const std::string& settings = {}, const std::string& battle = "campaign_valley") {
     const fs::path persistent = fs::temp_directory_path() / ("ember-battle-hud-run-" + std::to_string(::getpid()));
     const fs::path dump = persistent / "ui.txt";
     fs::remove_all(persistent);
@@ -67,7 +69,7 @@ Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32
     ClientRunOptions options;
     options.Frames = frames;
     options.StandInServers = true;
-    options.Battle = "campaign_valley";
+    options.Battle = battle;
     options.DataDir = EMBER_SOURCE_DIR "/data";
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
     options.PersistentDir = persistent;
@@ -295,6 +297,40 @@ TEST(BattleHudRunTest, AVipSpeedUpTapPlaysTheBattleAtTheSubscriptionSpeedToItsEn
                                                 std::to_string(golden.at("Steps").to_number<int64_t>()) + " steps, hash ",
                                             0),
               0u)
+        << run.Printed;
+}
+
+// The tutorials' view of the running battle: the hero's active ability is ready only once the
+// war has placed the hero, turns unready as the hero uses it and ready again once it has
+// cooled down; the battle stays the headless job's.
+TEST(BattleHudRunTest, TheHeroAbilityIsReadyBetweenItsCooldownsOnly) {
+    std::vector<std::pair<int32_t, bool>> changes;
+    const auto run = RunBattle(
+        1200, {},
+        [&changes](int32_t frame) {
+            Client::TutorialGameView view;
+            const bool ready = view.IsHeroAbilityReady();
+            if (changes.empty() || changes.back().second != ready) changes.emplace_back(frame, ready);
+        },
+        {}, "campaign_cinder_warden");
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    std::string seen;
+    for (const auto& [frame, ready] : changes) seen += std::to_string(frame) + (ready ? " ready\n" : " not ready\n");
+    // Not ready before the war, then ready, used, ready again and used again.
+    ASSERT_GE(changes.size(), 5u) << seen;
+    EXPECT_EQ(changes[0], std::make_pair(1, false)) << seen;
+    for (size_t i = 1; i < 5; ++i) EXPECT_EQ(changes[i].second, i % 2 == 1) << seen;
+    // The cooldown lasts a good while: the second readiness comes well after the first use.
+    EXPECT_GT(changes[3].first - changes[2].first, 100) << seen;
+    const auto goldens =
+        boost::json::parse(TestSupport::ReadTextFile(EMBER_SOURCE_DIR "/data/battles/goldens.json")).as_object();
+    const auto& golden = goldens.at("campaign_cinder_warden").as_object();
+    std::string line;
+    std::istringstream lines(run.Printed);
+    for (std::string next; std::getline(lines, next);) {
+        if (next.rfind("campaign_cinder_warden: ", 0) == 0) line = next;
+    }
+    EXPECT_NE(line.find(" hash " + std::to_string(golden.at("Hash").to_number<int64_t>())), std::string::npos)
         << run.Printed;
 }
 

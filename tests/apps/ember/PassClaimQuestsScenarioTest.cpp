@@ -1,7 +1,7 @@
 // The battle pass from the lobby in a whole client run: a save at pass level 2, a tap on the
 // currency bar's pass bar opens the pass window on its reward track, a tap claims the first
-// free reward, and a tap on the Quests tab shows the quests page with its two groups and the
-// day's quests.
+// free reward and its gold flies in, and a tap on the Quests tab shows the quests page with
+// its two groups and the day's quests.
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,9 @@ TEST(PassClaimQuestsScenarioTest, ThePassBarOpensTheWindowWhichClaimsAndShowsThe
     ASSERT_NE(opened, std::string::npos) << printed;
     ASSERT_NE(claimed, std::string::npos) << printed;
     EXPECT_LT(opened, claimed);
-    // The reward is paid from the pass window.
+    // The reward is paid from the pass window, and its gold flies in from the claimed level.
     EXPECT_NE(printed.find(R"("category":"battle_pass","item_id":"1_regular")", claimed), std::string::npos) << printed;
+    EXPECT_NE(printed.find("] ui: fly-in gold 250\n", claimed), std::string::npos) << printed;
     EXPECT_NE(printed.find("client: 500 frames"), std::string::npos);
 
     const std::string page = "LobbyCanvas/Windows/UIWindowBattlePassAndQuests(Clone)/Pages/";

@@ -1,6 +1,6 @@
 // The program's lobby with promo codes unlocked: the menu opens the settings, their promo code
 // button the code entry, and a code the stand-in game server accepts is sent, granted, saved
-// and listed in the rewards popup that replaces the entry.
+// and listed in the rewards popup that replaces the entry: its gold, and its troop as a card.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,11 @@ TEST(PromoCodeScenarioTest, AnAcceptedCodeIsGrantedAndItsRewardsPopupReplacesThe
     EXPECT_NE(LineOf(ui, popup), "") << ui;
     EXPECT_NE(LineOf(ui, cell + "/Image").find("sprite=gold_big"), std::string::npos) << ui;
     EXPECT_NE(LineOf(ui, cell + "/Amount").find("text=500 "), std::string::npos) << ui;
+    // The granted troop draws its unit card: icon, level and count.
+    const std::string card = popup + "/Rewards/UIPopupPromoCodeRewardsElement(Clone)/Reward/Squad/Card";
+    EXPECT_NE(LineOf(ui, card + "/Icon").find("sprite=footmanicon"), std::string::npos) << ui;
+    EXPECT_NE(LineOf(ui, card + "/Level").find("text=2 "), std::string::npos) << ui;
+    EXPECT_NE(LineOf(ui, card + "/Count").find("text=x1 "), std::string::npos) << ui;
     EXPECT_EQ(LineOf(ui, "LobbyCanvas/Popups/UIPopupPromoCode(Clone)"), "");
 }
 

@@ -13,6 +13,7 @@
 #include "client/features/tutorial/ITutorialGameView.h"
 #include "client/features/tutorial/TutorialServiceClient.h"
 #include "client/features/tutorial/TutorialUIManager.h"
+#include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/GameTimeController.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
@@ -83,10 +84,13 @@ bool IsOverlayOf(const char* name, const UIOverlayBase& overlay) {
     return overlayClass != nullptr && overlayClass->IsA(overlay);
 }
 
-Platform::Button* FirstButtonUnder(const Platform::SceneNode& node) {
+// The node of the first button under the node: a toolkit button or one of our own.
+Platform::SceneNode* FirstButtonUnder(const Platform::SceneNode& node) {
     for (const auto& child : node.Children()) {
         if (child->IsDestroyed()) continue;
-        if (auto button = child->GetComponent<Platform::Button>()) return button.get();
+        if (child->GetComponent<Platform::Button>() != nullptr || child->GetComponent<UIButton>() != nullptr) {
+            return child.get();
+        }
         if (auto* found = FirstButtonUnder(*child)) return found;
     }
     return nullptr;
@@ -109,7 +113,7 @@ void AbstractTutorialBuyCard::Initialize() {
     // other tutorials from joining.
     auto marker = Platform::FindComponentOfType<MarkerBuyTroopCardButtonObject>(*engine);
     if (marker == nullptr || marker->Node() == nullptr) return;
-    if (Platform::Button* button = FirstButtonUnder(*marker->Node())) button_ = button->Node()->Handle();
+    if (Platform::SceneNode* button = FirstButtonUnder(*marker->Node())) button_ = button->Handle();
 }
 
 bool AbstractTutorialBuyCard::HoldsNextCardPrice() {
@@ -135,10 +139,13 @@ void AbstractTutorialBuyCard::Activate() {
     overlay.CreateCursor(button->Parent(), button, button, true, true);
     clickArmed_ = std::make_shared<bool>(true);
     std::weak_ptr<bool> armed = clickArmed_;
+    const auto onClick = [this, armed] {
+        if (auto live = armed.lock(); live && *live) SetTutorialCompleted();
+    };
     if (auto clickable = button->GetComponent<Platform::Button>()) {
-        clickable->AddOnClick([this, armed] {
-            if (auto live = armed.lock(); live && *live) SetTutorialCompleted();
-        });
+        clickable->AddOnClick(onClick);
+    } else if (auto ours = button->GetComponent<UIButton>()) {
+        ours->OnClick.Subscribe(onClick);
     }
 }
 

@@ -69,4 +69,12 @@ void BattleReturnScreens::ReturnFromArena() {
                                     : PageIdentifier::Arena);
 }
 
+BattleSettingsScreenSwitch::~BattleSettingsScreenSwitch() = default;
+
+void BattleSettingsScreenSwitch::SwitchScreenToBattleSettings() {
+    if (UIScreenController::HasInstance()) {
+        UIScreenController::Instance()->SwitchScreenToGame(ScreenGameIdentifier::BattleSettings);
+    }
+}
+
 }  // namespace Client

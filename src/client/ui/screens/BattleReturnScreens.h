@@ -1,6 +1,7 @@
 #pragma once
 // Where leaving a battle's set-up takes the player, by the battle's mode: the lobby page the
-// mode was started from, its window, the arena or clans page, or the boss screen.
+// mode was started from, its window, the arena or clans page, or the boss screen; and the
+// game screen's battle settings that a battle's set-up goes to.
 
 #include "base/TypeName.h"
 #include "client/battle/service/BattleServiceHooks.h"
@@ -18,6 +19,14 @@ private:
     static void ReturnFromArena();
 };
 
+// A battle's set-up shows the game screen at its battle-settings panel.
+class BattleSettingsScreenSwitch final : public IBattleScreenSwitch {
+public:
+    ~BattleSettingsScreenSwitch() override;
+    void SwitchScreenToBattleSettings() override;
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::BattleReturnScreens, "Client.BattleReturnScreens")
+EMBER_TYPE_NAME(Client::BattleSettingsScreenSwitch, "Client.BattleSettingsScreenSwitch")

@@ -17,6 +17,7 @@
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIRewardCells.h"
+#include "client/ui/shop/UIShopWindowSetups.h"
 #include "client/ui/shop/battle_pass/TrackElements.h"
 #include "client/ui/shop/services/OfferPlacementService.h"
 #include "config/IConfigManager.h"
@@ -52,15 +53,29 @@ void SetButtonVisible(const std::weak_ptr<UIButton>& button, bool isVisible) {
     if (auto target = button.lock()) target->SetVisibility(isVisible);
 }
 
-// Opens a popup registered under the name with a setup made from the setup name.
-void ActivateByName(std::string_view popupName, std::string_view setupName) {
-    const auto* overlay = UIManager::FindOverlayClass(popupName);
-    const auto factory = UIManager::FindSetupClass(setupName);
-    if (overlay == nullptr || factory == nullptr) {
+// The popups live in another part of the shop and are opened by name, with their setup.
+void ActivateByName(std::string_view popupName, std::shared_ptr<AbstractUISetup> setup) {
+    if (UIManager::FindOverlayClass(popupName) == nullptr) {
         Logger()->Error(Ember::Format("{0} is not registered", popupName));
-        return;
     }
-    UIManager::Instance()->ActivatePopup(*overlay, factory(), ActivationSettings::Default());
+    UIManager::Instance()->ActivatePopupByName(popupName, std::move(setup));
+}
+
+// The offer popups keep the pass manager they show: the locator's shared instance behind the
+// page's pointer.
+std::shared_ptr<Meta::Managers::AbstractBattlePassManager> SharedManager(
+    const Meta::Managers::AbstractBattlePassManager* manager) {
+    auto& locator = ServiceLocator::Instance();
+    const auto normal = FindService<Meta::Managers::BattlePassManager>(locator);
+    if (normal != nullptr && static_cast<const Meta::Managers::AbstractBattlePassManager*>(normal.get()) == manager) {
+        return normal;
+    }
+    const auto arena = FindService<Meta::Managers::BattlePassArenaManager>(locator);
+    if (arena != nullptr && static_cast<const Meta::Managers::AbstractBattlePassManager*>(arena.get()) == manager) {
+        return arena;
+    }
+    Logger()->Error("The battle pass manager is not a registered service");
+    return nullptr;
 }
 
 }  // namespace
@@ -540,11 +555,18 @@ void UIBattlePassPageContentHelper::OpenBattlePassOffer(const Meta::Managers::Ab
     const auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
     const auto* alias = configs != nullptr ? configs->Alias() : nullptr;
     const bool isNormal = alias != nullptr && manager->BattlePassType() == alias->BattlepassNormalTypeIdRef();
+    auto shared = SharedManager(manager);
+    if (shared == nullptr) return;
     if (isNormal) {
-        ActivateByName(PopupBattlePassOffer, SetupBattlePassOffer);
-    } else {
-        ActivateByName(PopupBattlePassArenaOffer, SetupBattlePassArenaOffer);
+        ActivateByName(PopupBattlePassOffer, std::make_shared<UISetupPopupBattlePassOffer>(std::move(shared)));
+        return;
     }
+    auto arena = std::dynamic_pointer_cast<Meta::Managers::BattlePassArenaManager>(shared);
+    if (arena == nullptr) {
+        Logger()->Error(Ember::Format("{0} needs the arena pass", PopupBattlePassArenaOffer));
+        return;
+    }
+    ActivateByName(PopupBattlePassArenaOffer, std::make_shared<UISetupPopupBattlePassArenaOffer>(std::move(arena)));
 }
 
 void UIBattlePassPageContentHelper::OpenBattlePassOfferLevels(const Meta::Managers::AbstractBattlePassManager* manager) {
@@ -565,7 +587,10 @@ void UIBattlePassPageContentHelper::OpenBattlePassOfferLevels(const Meta::Manage
         Logger()->Error("No placement for offer buy level available!");
         return;
     }
-    ActivateByName(PopupBattlePassOfferLevels, SetupBattlePassOfferLevels);
+    auto shared = SharedManager(manager);
+    if (shared == nullptr) return;
+    ActivateByName(PopupBattlePassOfferLevels,
+                   std::make_shared<UISetupPopupBattlePassOfferLevels>(found, std::move(shared)));
 }
 
 }  // namespace Client

@@ -225,15 +225,13 @@ private:
     bool subscribed_ = false;
 };
 
-// The pass offers the page and its elements lead to, opened by their registered names.
+// The pass offers the page and its elements lead to, opened by their registered names with
+// the pass manager (and the level pack placement) they show.
 class UIBattlePassPageContentHelper {
 public:
     static constexpr std::string_view PopupBattlePassOffer = "Client.UIPopupBattlePassOffer";
-    static constexpr std::string_view SetupBattlePassOffer = "Client.UISetupPopupBattlePassOffer";
     static constexpr std::string_view PopupBattlePassArenaOffer = "Client.UIPopupBattlePassArenaOffer";
-    static constexpr std::string_view SetupBattlePassArenaOffer = "Client.UISetupPopupBattlePassArenaOffer";
     static constexpr std::string_view PopupBattlePassOfferLevels = "Client.UIPopupBattlePassOfferLevels";
-    static constexpr std::string_view SetupBattlePassOfferLevels = "Client.UISetupPopupBattlePassOfferLevels";
 
     static void OpenBattlePassOffer(const Meta::Managers::AbstractBattlePassManager* manager);
     static void OpenBattlePassOfferLevels(const Meta::Managers::AbstractBattlePassManager* manager);

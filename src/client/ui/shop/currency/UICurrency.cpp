@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/Exceptions.h"
+#include "base/Format.h"
 #include "client/config/settings/AudioSettings.h"
 #include "client/core/FindService.h"
 #include "client/core/LogManager.h"
@@ -28,6 +29,7 @@
 #include "platform/resources/Assets.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "records/economy/RewardManagerSaveData.h"
@@ -285,6 +287,7 @@ void UICurrency::TryPlayCurrency(const Meta::Core::PlacementTokenPtr& placement,
         const auto entry = std::find_if(handlerCurrency_.begin(), handlerCurrency_.end(),
                                         [currency](const HandlerEntry& e) { return e.Currency == currency; });
         if (currency == nullptr || entry == handlerCurrency_.end()) continue;
+        Platform::Trace::Write("ui", Ember::Format("fly-in {0} {1}", currency->Key(), currencyReward->ChangeCount));
         (this->*(entry->Handler))(
             currencyReward->ChangeCount, source, *entry->Setting,
             EachPiece(rewards, reward), WholeSequence(rewards, reward));

@@ -19,6 +19,7 @@
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "base/Exceptions.h"
+#include "client/core/BufferedBusPublisher.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/arena/BattlePassClients.h"
 #include "client/ui/framework/AbstractSimplePopup.h"
@@ -28,6 +29,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UISliderButtons.h"
 #include "client/ui/framework/UIStyleSwitchers.h"
+#include "client/ui/shop/UIShopWindowSetups.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "client/ui/shop/battle_pass/BattlePassWindowTypes.h"
 #include "client/ui/shop/battle_pass/UIBattlePassPageContent.h"
@@ -35,6 +37,9 @@
 #include "client/ui/shop/battle_pass/UIWindowBattlePassAndQuests.h"
 #include "client/ui/shop/battle_pass/UIWindowBattlePassArena.h"
 #include "client/ui/shop/battle_pass/UIWindowGloryRoad.h"
+#include "client/ui/shop/services/OfferPlacementService.h"
+#include "config/economy/PlacementOfferBattlepassLevelsConfig.h"
+#include "meta/economy/EconomyServices.h"
 #include "meta/progression/GloryRoadService.h"
 #include "records/progression/GloryRoadManagerSaveData.h"
 #include "client/core/ServiceBus.h"
@@ -447,6 +452,40 @@ protected:
     }
     UIWindowBattlePassArena* ArenaWindow() { return UIManager::Instance()->FindWindow<UIWindowBattlePassArena>().get(); }
 };
+
+TEST_F(ArenaPassWindowTest, TheOfferOpenersHandEachPopupItsPassManagerAndLevelPack) {
+    Activate();
+    ActivateArena();
+    meta_->Register<Shop::OfferPlacementService>();
+    clock_->SetCurrentTimestamp(FeatureTesting::ServerNow);
+    clock_->SetExecuting(true);
+    Get<Meta::Managers::OfferService>().CreateOffer("battlepass_levels_3", -1);
+    clock_->SetExecuting(false);
+    // Delivered as a command would: the popups' setups keep the managers past this test's meta.
+    Get<BufferedBusPublisher>().Flush();
+    const auto& activations = UIManager::Instance()->Activations();
+    const size_t before = activations.size();
+    UIBattlePassPageContentHelper::OpenBattlePassOffer(&Pass());
+    UIBattlePassPageContentHelper::OpenBattlePassOffer(&ArenaPass());
+    UIBattlePassPageContentHelper::OpenBattlePassOfferLevels(&Pass());
+    ASSERT_EQ(activations.size(), before + 3) << ConsoleText();
+
+    const auto& normal = activations[before];
+    EXPECT_EQ(normal.PopupName, UIPopupBattlePassOfferTypeName);
+    ASSERT_NE(normal.SetupAs<UISetupPopupBattlePassOffer>(), nullptr);
+    EXPECT_EQ(normal.SetupAs<UISetupPopupBattlePassOffer>()->BattlePassManager.get(), &Pass());
+    const auto& arena = activations[before + 1];
+    EXPECT_EQ(arena.PopupName, UIPopupBattlePassArenaOfferTypeName);
+    ASSERT_NE(arena.SetupAs<UISetupPopupBattlePassArenaOffer>(), nullptr);
+    EXPECT_EQ(arena.SetupAs<UISetupPopupBattlePassArenaOffer>()->BattlePassArenaManager.get(), &ArenaPass());
+    const auto& levels = activations[before + 2];
+    EXPECT_EQ(levels.PopupName, UIPopupBattlePassOfferLevelsTypeName);
+    const auto* levelsSetup = levels.SetupAs<UISetupPopupBattlePassOfferLevels>();
+    ASSERT_NE(levelsSetup, nullptr);
+    EXPECT_EQ(levelsSetup->BattlePassManager.get(), &Pass());
+    ASSERT_NE(levelsSetup->Placement, nullptr);
+    EXPECT_EQ(levelsSetup->Placement->Key(), "battlepass_levels_packs");
+}
 
 TEST_F(ArenaPassWindowTest, TheArenaWindowShowsItsPassAndFeaturedUnitAndClosesOnReset) {
     ActivateArena();

@@ -1,6 +1,6 @@
 // The promo code popups over the lobby screens: the send button's looks as the code is typed,
 // the lock while the loopback game server answers, an accepted and a refused code, and the
-// rewards list with its troop groups.
+// rewards list with its troop groups drawn as unit cards.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,11 @@
 #include "client/ui/shop/promo/UIPopupPromoCode.h"
 #include "client/util/Localization.h"
 #include "config/IConfigManager.h"
+#include "config/LocalizationConfig.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/TroopsConfig.h"
 #include "platform/SceneNode.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiDump.h"
 
 namespace {
@@ -196,6 +200,37 @@ TEST_F(UIPopupPromoCodeTest, RewardsListCurrenciesThenHeroesThenTroopGroupsByLev
     const std::vector<std::string> expected{"gems 30 @0", "gold 500 @1", "ash_mage level 1 x2 @2",
                                             "archer level 1 x1 @3", "wolf level 1 x1 @4", "archer level 3 x2 @5"};
     EXPECT_EQ(shown(), expected);
+
+    // Units draw the unit card, currencies their icon and amount.
+    struct Look {
+        bool Card;
+        std::string Level, Count, Name;
+    };
+    const auto nameOf = [](const Model::Configs::IUnit* unit) {
+        return unit != nullptr && unit->NameRef() != nullptr ? unit->NameRef()->Value() : std::string("<none>");
+    };
+    const std::vector<Look> looks{{false, "", "", ""},
+                                  {false, "", "", ""},
+                                  {true, "1", "x2", nameOf(configs.HeroTable()->Item("ash_mage"))},
+                                  {true, "1", "x1", nameOf(configs.TroopsTable()->Item("archer"))},
+                                  {true, "1", "x1", nameOf(configs.TroopsTable()->Item("wolf"))},
+                                  {true, "3", "x2", nameOf(configs.TroopsTable()->Item("archer"))}};
+    const auto elements = popup->Elements();
+    ASSERT_EQ(elements.size(), looks.size());
+    const auto text = [](Platform::SceneNode& element, const std::string& path) {
+        return UiTests::NodeAt(element, path).GetComponent<Platform::Label>()->Text();
+    };
+    for (size_t i = 0; i < looks.size(); ++i) {
+        SCOPED_TRACE(expected[i]);
+        auto& element = *elements[i]->Node();
+        EXPECT_EQ(UiTests::NodeAt(element, "Reward/Squad").ActiveInHierarchy(), looks[i].Card);
+        EXPECT_EQ(UiTests::NodeAt(element, "Reward/Currency").ActiveInHierarchy(), !looks[i].Card);
+        if (!looks[i].Card) continue;
+        EXPECT_EQ(text(element, "Reward/Squad/Card/Level"), looks[i].Level);
+        EXPECT_EQ(text(element, "Reward/Squad/Card/Count"), looks[i].Count);
+        EXPECT_EQ(text(element, "Reward/Squad/Card/Caption"), looks[i].Name);
+        EXPECT_NE(looks[i].Name, "<none>");
+    }
 
     // Filled again, the pooled elements are reused, never added to.
     PromoCodesResult fewer;
