@@ -18,6 +18,7 @@
 #include "client/features/analytics/ProgressionAnalytics.h"
 #include "client/features/analytics/UserProfileAttributes.h"
 #include "client/features/arena/PvpPlayerManager.h"
+#include "client/features/boss/BossSeasonManager.h"
 #include "client/features/arena/PvpSeasonManager.h"
 #include "client/features/clans/ClanActionAnalytics.h"
 #include "client/features/clans/ClanAnalyticsSource.h"
@@ -116,8 +117,9 @@ public:
         co_return season.SeasonNumber;
     }
     Tasks::Task<int32_t> BossSeasonNumber() override {
-        return Tasks::FromException<int32_t>(
-            std::make_exception_ptr(Ember::NotImplementedException("The boss season manager is not available")));
+        const auto seasons = Need<Boss::BossSeasonManager>(locator_);
+        const auto season = co_await seasons->RequestCurrentSeason();
+        co_return season.SeasonNumber;
     }
 
 private:
