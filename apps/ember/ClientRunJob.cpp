@@ -703,6 +703,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 });
                 battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
                 battle->SetAnalytics(true);
+                battle->SetCampaignClient([&lobbyServices](Meta::Core::ServiceLocation::IServiceLocator&) {
+                    if (lobbyServices) LendPlayerMeta(Client::ServiceLocator::Instance(), *lobbyServices);
+                });
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
