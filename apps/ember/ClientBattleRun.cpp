@@ -17,10 +17,14 @@
 #include "battle/kernel/IWallClock.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
+#include "battle/kernel/WarManagerEvents.h"
+#include "battle/setup/BattleBossManager.h"
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/setup/BattleTalentsService.h"
 #include "battle/setup/BattlefieldService.h"
+#include "battle/setup/IBossPlayerAbility.h"
+#include "battle/setup/IBossPlayerAbilityUnitSource.h"
 #include "battle/wiring/Dependencies.h"
 #include "battle/world/AnimationService.h"
 #include "battle/world/BattleEvents.h"
@@ -55,6 +59,7 @@
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/events/BusEvents.h"
+#include "client/core/FindService.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -64,6 +69,7 @@
 #include "client/features/analytics/BattleAnalytics.h"
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/startup/EntryPoint2.h"
+#include "client/startup/modes/LevelServiceClient.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIButtons.h"
@@ -309,17 +315,21 @@ std::string FormatReportTotals(const std::string& side, const ClientBattleReport
 
 RecordingBattleFinisher::~RecordingBattleFinisher() = default;
 
-void RecordingBattleFinisher::CreateRewards(Battle::BattleContext&, const Battle::BattleResult&) {}
+void RecordingBattleFinisher::CreateRewards(Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) {
+    if (Inner) Inner->CreateRewards(battleContext, battleResult);
+}
 
 void RecordingBattleFinisher::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {
     ++Applications;
     Platform::Engine::Current()->Log(Ember::Format("battle rewards applied: ads {0}, x2 {1}, x4 {2}, win {3}",
                                                    useAds ? 1 : 0, useX2 ? 1 : 0, useX4 ? 1 : 0, isPlayerWin ? 1 : 0));
+    if (Inner) Inner->ApplyRewards(useAds, useX2, useX4, isPlayerWin);
 }
 
 Client::Tasks::Task<RecordingBattleFinisher::Rewards> RecordingBattleFinisher::CreateRewardsAsync(
-    Battle::BattleContext&, const Battle::BattleResult& battleResult) {
+    Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) {
     Results.push_back(battleResult);
+    if (Inner) return Inner->CreateRewardsAsync(battleContext, battleResult);
     return Client::Tasks::FromResult(Rewards(std::vector<Meta::Modes::MatchReward>()));
 }
 
@@ -461,13 +471,7 @@ void ClientBattleRun::StartRun() {
     locator.RegisterInterface<Battle::IBattleService, Client::BattleServiceClient>();
     locator.RegisterInterface<Battle::IFlagPositionInput, Client::BattleServiceClient>();
     locator.Register<Battle::IWallClock>(std::make_shared<Battle::SystemWallClock>());
-    if (!Holds<Client::IClientCommandProcessor>(locator)) {
-        locator.Register<Client::IClientCommandProcessor>(std::make_shared<NoMetaCommands>());
-    }
     locator.Register<Client::AuthFlagsService>(std::make_shared<Client::AuthFlagsService>());
-    if (!Holds<Client::CloudTimeManager>(locator)) {
-        locator.Register<Client::CloudTimeManager>(std::make_shared<Client::CloudTimeManager>());
-    }
     locator.Register<Client::SystemsManagerUpdater>();
     locator.Register<Client::IHeroInstanceSource>(std::make_shared<RecordHeroInstance>());
     locator.GetInstance<Battle::BattlefieldService>();
@@ -489,8 +493,16 @@ void ClientBattleRun::StartRun() {
         Client::ServiceBus::Instance().Subscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     }
     systems_ = locator.GetInstance<Battle::SystemsManager>();
+    Client::ServiceBus::Instance().Subscribe<Battle::EventWarManagerWarStarted>(this, &ClientBattleRun::OnWarStarted);
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
+    const bool campaignClient = campaignMeta_ && info->Mode == Meta::Modes::BattleMode::Campaign;
+    if (campaignClient) campaignMeta_(locator);
+    // Unless the wiring lent the player's meta and the server's clock, the run processes no meta
+    // command and keeps a clock of its own.
+    using Meta::Core::ServiceLocation::ServiceType;
+    locator.TryRegister(ServiceType::Of<Client::IClientCommandProcessor>(), [] { return std::make_shared<NoMetaCommands>(); });
+    locator.TryRegister(ServiceType::Of<Client::CloudTimeManager>(), [] { return std::make_shared<Client::CloudTimeManager>(); });
     if (analytics_) {
         locator.Register<Client::IBattleAnalyticsSource>(Client::Startup::MakeLocatorBattleAnalyticsSource(locator));
         battleAnalytics_ =
@@ -522,6 +534,11 @@ void ClientBattleRun::StartRun() {
         modeFinisher_ = std::move(modeFinisher);
         finisher = modeFinisher_;
         reportStarter_ = std::move(modeStarter);
+    } else if (campaignClient) {
+        auto level = std::make_shared<Client::Managers::LevelServiceClient>();
+        level->Initialize(locator);
+        finisher_->Inner = level;
+        reportStarter_ = level;
     }
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher, reportStarter_, nullptr));
     if (hudCanvas_ != nullptr) OpenHud();
@@ -566,6 +583,20 @@ void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
     if (now > record_.MostViews) record_.MostViews = now;
 }
 
+// In the lobby the boss mode's manager gives the report the player's boss-ability source when the
+// war starts, so the damage it deals has a record; the run has no such manager.
+void ClientBattleRun::OnWarStarted(const Battle::EventWarManagerWarStarted&) {
+    auto& locator = Client::ServiceLocator::Instance();
+    auto bosses = Client::FindService<Battle::BattleBossManager>(locator);
+    const auto* source =
+        bosses != nullptr ? dynamic_cast<const Battle::IBossPlayerAbilityUnitSource*>(bosses->CurrentAbility()) : nullptr;
+    const Battle::Unit* unit = source != nullptr ? source->BossPlayerAbilityUnitSource() : nullptr;
+    if (unit == nullptr) return;
+    if (auto report = Client::FindService<Battle::IBattleReportService>(locator)) {
+        report->RegisterUnit(*unit, Battle::BattleReportUnitType::BossAbility);
+    }
+}
+
 void ClientBattleRun::AfterUpdate() {
     if (!started_ || !systems_ || systems_->CurrentStep() == lastStep_ || record_.Outcome.Finished) {
         return;
@@ -604,6 +635,7 @@ void ClientBattleRun::Stop() {
         service_->CancelWar();
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
+    Client::ServiceBus::Instance().Unsubscribe<Battle::EventWarManagerWarStarted>(this, &ClientBattleRun::OnWarStarted);
     comparer_.reset();
     // The HUD's views and the reports hold the battle's services.
     DestroyNow(hud_);

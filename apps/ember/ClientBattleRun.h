@@ -29,6 +29,7 @@ class IServiceLocator;
 }
 namespace Battle {
 class BattleConfigsContainer;
+class EventWarManagerWarStarted;
 class IBattleReportServiceSessionStarter;
 class IParallelJob;
 class SystemsManager;
@@ -83,6 +84,8 @@ public:
     std::vector<Battle::BattleResult> Results;
     // Each application also writes a console line.
     int32_t Applications = 0;
+    // The mode's own finisher, handed every call after it is recorded; none by default.
+    std::shared_ptr<Client::IBattleServiceFinisherClient> Inner;
 };
 
 // One side's battle report summed over its squads, read when the war is over.
@@ -159,6 +162,10 @@ public:
     // The battle reports its level start and finish to the process's analytics, as one started
     // from the lobby does: the run passes through battle set-up before the fight (before Start).
     void SetAnalytics(bool reported) { analytics_ = reported; }
+    // A campaign record finishes through the campaign's battle client over the player's meta,
+    // which the wiring lends (after the extra wiring, for a campaign record only), and its
+    // report is labelled with the level (before Start).
+    void SetCampaignClient(Wiring meta) { campaignMeta_ = std::move(meta); }
     // The opened HUD, null without one.
     Platform::SceneNode* Hud() const { return hud_; }
 
@@ -178,6 +185,7 @@ public:
     // Called by the run's probe after the frame's updates.
     void AfterUpdate();
     void OnViewRegistered(const Client::EventViewRegistered& e);
+    void OnWarStarted(const Battle::EventWarManagerWarStarted& e);
 
     // A headless shadow of the battle stepped beside it, over the shared battle documents of
     // the folder (before Start); its lines go to the record.
@@ -212,6 +220,7 @@ private:
     std::string hudTemplate_;
     Platform::SceneNode* hud_ = nullptr;
     bool analytics_ = false;
+    Wiring campaignMeta_;
     std::unique_ptr<Client::Analytics::BattleAnalytics> battleAnalytics_;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;

@@ -706,6 +706,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 battle->SetAnalytics(true);
                 // A boss fight is finished and paid by the boss controller against the stand-ins.
                 battle->SetModeClient(Meta::Modes::BattleMode::HonorHunt, BossBattleClient(lobbyServices));
+                battle->SetCampaignClient([&lobbyServices](Meta::Core::ServiceLocation::IServiceLocator&) {
+                    if (lobbyServices) LendPlayerMeta(Client::ServiceLocator::Instance(), *lobbyServices);
+                });
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();

@@ -1,7 +1,12 @@
 #include "LobbyPlayerServices.h"
 
+#include <memory>
+#include <utility>
+
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
 #include "client/config/ConfigPathStorage.h"
+#include "client/core/CloudTimeManager.h"
+#include "client/core/IClientCommandProcessor.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "meta/army/ArmyPowerCalculator.h"
@@ -21,6 +26,9 @@
 #include "meta/progression/LevelAnalyticsManager.h"
 #include "meta/progression/LevelService.h"
 #include "meta/progression/LimitManager.h"
+#include "meta/state/ICommandProcessor.h"
+#include "records/modes/ModesCommands.h"
+#include "records/progression/ProgressionCommands.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace Ember {
@@ -31,6 +39,31 @@ template <class... T>
 void Lend(Meta::Core::ServiceLocation::ServiceLocatorCore& battle, Meta::Core::ServiceLocation::IServiceLocator& lobby) {
     (battle.RegisterFrom<T>(lobby), ...);
 }
+
+// The lobby's command processor for the battle: while a command runs, what the battle's locator
+// lacks (what paying a command's rewards reaches) is found among the lobby's services; between
+// commands the battle sees none of them.
+class LobbyCommands final : public Client::IClientCommandProcessor {
+public:
+    LobbyCommands(std::shared_ptr<Client::IClientCommandProcessor> inner,
+                  Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
+                  Meta::Core::ServiceLocation::IServiceLocator& lobby)
+        : inner_(std::move(inner)), battle_(battle), lobby_(lobby) {}
+
+    void ProcessInvocation(Client::ICommandInvocation& command) override {
+        struct Detach {
+            Meta::Core::ServiceLocation::ServiceLocatorCore& battle;
+            ~Detach() { battle.SetParent(nullptr); }
+        } detach{battle_};
+        battle_.SetParent(&lobby_);
+        inner_->ProcessInvocation(command);
+    }
+
+private:
+    std::shared_ptr<Client::IClientCommandProcessor> inner_;
+    Meta::Core::ServiceLocation::ServiceLocatorCore& battle_;
+    Meta::Core::ServiceLocation::IServiceLocator& lobby_;
+};
 
 }  // namespace
 
@@ -43,6 +76,18 @@ void LendPlayerServices(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
          M::BattlePassArenaManager, M::ContentManager, M::CoinsX4Service, M::LimitManager,
          Client::ArmyPowerCalculatorClient, Client::Net::AuthInfoManager, Client::ConfigPathStorage,
          Client::IAvatarCollection>(battle, lobby);
+}
+
+void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
+                    Meta::Core::ServiceLocation::IServiceLocator& lobby) {
+    // The battle's start, finish and rewards are the player's meta commands, run by the
+    // lobby's processors at the server's time and journalled by the lobby's command path.
+    namespace Commands = Meta::CommandProcessor::Commands;
+    Lend<Client::CloudTimeManager, Meta::CommandProcessor::ICommandProcessor<Commands::Battle::BattleStartedCommand>,
+         Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceCreateRewardsCommand>,
+         Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceApplyRewardCommand>>(battle, lobby);
+    battle.Register<Client::IClientCommandProcessor>(
+        std::make_shared<LobbyCommands>(lobby.GetInstance<Client::IClientCommandProcessor>(), battle, lobby));
 }
 
 }  // namespace Ember

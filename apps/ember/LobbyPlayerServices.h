@@ -12,4 +12,10 @@ namespace Ember {
 void LendPlayerServices(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
                         Meta::Core::ServiceLocation::IServiceLocator& lobby);
 
+// For a campaign battle, which finishes through the campaign's client: the lobby's command path,
+// the processors of the battle's start and of the level's rewards, and the server's clock, so
+// the player's meta runs and journals those commands as in the lobby.
+void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
+                    Meta::Core::ServiceLocation::IServiceLocator& lobby);
+
 }  // namespace Ember

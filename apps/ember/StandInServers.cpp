@@ -122,7 +122,7 @@ boost::json::object ObjectMember(const boost::json::object& object, std::string_
 
 void StandInServers::ServeArena(const boost::json::object& arena) {
     for (const auto& member : arena) {
-        if (member.key() != "Matchmaking" && member.key() != "PrepareBattle") {
+        if (member.key() != "Matchmaking" && member.key() != "PrepareBattle" && member.key() != "QuickMatch") {
             throw std::invalid_argument("Unknown stand-in arena setting \"" + std::string(member.key()) + "\"");
         }
     }
@@ -137,6 +137,11 @@ void StandInServers::ServeArena(const boost::json::object& arena) {
     if (arena.contains("PrepareBattle")) {
         const boost::json::object prepared{{"PrepareBattleResponse", ObjectMember(arena, "arena", "PrepareBattle")}};
         server.RouteWhenBodyHas("POST", "/game", "\"PrepareBattle\"", {.Body = Reply({prepared})});
+    }
+    if (arena.contains("QuickMatch")) {
+        // The first opponents request finds a battle the server prepared instead of a list.
+        const boost::json::object quick{{"PrepareBattleResult", ObjectMember(arena, "arena", "QuickMatch")}};
+        server.RouteWhenBodyHas("POST", "/mm", "\"GetOpponents\"", {.Body = Reply({quick})}, 1);
     }
 }
 

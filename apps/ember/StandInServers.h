@@ -43,7 +43,8 @@ public:
     // The arena's answers: {"Matchmaking": [responses], "PrepareBattle": {"BattleToken",
     // "Formation"}}. Every matchmaking batch is answered with all the responses, each an object
     // of one member named by its answer ("GetSeasonInfoResult": {...}); the game server answers
-    // a fight's prepare request with the prepared battle.
+    // a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
+    // "Formation"} answers the first opponents request with a battle the server prepared.
     void ServeArena(const boost::json::object& arena);
 
     // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":

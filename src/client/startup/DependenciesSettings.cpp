@@ -22,6 +22,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/startup/managers/ManagerTypes.h"
+#include "client/startup/modes/AutoBattleManager.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/army/HeroScreenTypes.h"
 #include "client/ui/army/TroopScreenTypes.h"
@@ -136,6 +137,7 @@ void RegisterAssetTypes() {
     Platform::ResourceTypes::Register<NotificationManager>();
     Platform::ResourceTypes::Register<NotificatorDailyQuest>();
     Platform::ResourceTypes::Register<NotificatorRace>();
+    Platform::ResourceTypes::Register<Managers::AutoBattleManager>();
 }
 
 void RegisterCameraSettings(Meta::Core::ServiceLocation::IServiceLocator& locator) {

@@ -29,6 +29,7 @@
 #include "client/battle/views/SpecialSystemClients.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/startup/modes/ArenaManager.h"
+#include "client/startup/modes/AutoBattleManager.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IAudioVolume.h"
 #include "client/core/ISfxClipPlayer.h"
@@ -286,6 +287,15 @@ void EntryPoint2::OnCreate() {
     InitializeManagers();
     SetUpdates();
     InstallBannerChecks(true);
+    // The auto battle switch lives with the lobby's scene from its start, so the battle HUD and the
+    // result popup find it; one kept from an earlier lobby takes this lobby's services.
+    if (Platform::ResourceTypes::Find(Ember::TypeName<Managers::AutoBattleManager>()) != nullptr) {
+        try {
+            if (auto* autoBattle = Managers::AutoBattleManager::Instance()) autoBattle->Initialize(ServiceLocator::Instance());
+        } catch (...) {
+            Platform::Engine::Current()->LogError(Ember::ExceptionText(std::current_exception()));
+        }
+    }
     // The card-draw scenes listen from the lobby on and are kept across scene loads, so the first
     // granted drop or bought card already finds them. Programs that register no card-draw types
     // (the battle harnesses) start without them.

@@ -1,10 +1,11 @@
 // The program's client run against the in-process stand-ins with the arena unlocked and the
 // matchmaking server's scripted answers: the arena tab loads its page, the rewards popup's
 // history tab and the revenge list open from it, and the battle button leads through the
-// opponent choice to the arena loading window.
+// opponent choice, or straight to a battle the server prepared, to the arena loading window.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "ScenarioRun.h"
@@ -22,6 +23,15 @@ std::string LineOf(const std::string& ui, const std::string& path) {
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The frame of the first trace line holding the text ("[F] ui: ..."), -1 without one.
+int32_t FrameOf(const std::string& printed, const std::string& text) {
+    const auto at = printed.find(text);
+    if (at == std::string::npos) return -1;
+    const auto line = printed.rfind('\n', at) == std::string::npos ? 0 : printed.rfind('\n', at) + 1;
+    if (printed[line] != '[') return -1;
+    return std::stoi(printed.substr(line + 1, printed.find(']', line) - line - 1));
+}
 
 TEST(ArenaScenarioTest, TheArenaTabEndsOnTheLoadedPage) {
     const auto run = Testing::RunScenario("arena_page", "arena", 260);
@@ -97,6 +107,35 @@ TEST(ArenaScenarioTest, ABattleTapAndAFightLeadToTheArenaLoadingWindow) {
     EXPECT_FALSE(LineOf(ui, window).empty()) << ui;
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Name"), "text=Brannoc"));
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/PowerNode/Power"), "text=650"));
+}
+
+// A battle the server prepared: no opponent choice, the roll opens at once, and the opponent
+// made up on the device is revealed with the battle set up no sooner than two seconds later.
+TEST(ArenaScenarioTest, AQuickMatchRollsForTwoSecondsThenShowsTheMadeUpOpponent) {
+    const auto run = Testing::RunScenario("arena_quick_match", 400);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    EXPECT_FALSE(Has(printed, "ui: open UIPopupArenaVariants")) << printed;
+    EXPECT_FALSE(Has(printed, "ui: open UIPopupException")) << printed;
+    // The one lancer squad's power is under a thousand: the points are exactly 1000.
+    EXPECT_TRUE(Has(printed, "analytics: arenaQuickMatchScreen {\"opponentPower\":350,\"opponentPoints\":1000"))
+        << printed;
+    const int32_t opened = FrameOf(printed, "ui: open UIWindowArenaLoading");
+    const int32_t loaded = FrameOf(printed, "analytics: arenaBattleLoaded {");
+    ASSERT_GE(opened, 0) << printed;
+    ASSERT_GE(loaded, 0) << printed;
+    // Frames of 20 ms: the window opens at once, and two seconds pass all the same.
+    EXPECT_GE((loaded - opened) * 20, 2000) << opened << " " << loaded;
+    EXPECT_LE((loaded - opened) * 20, 2100) << opened << " " << loaded;
+
+    const std::string& ui = run.Ui;
+    const std::string window = "LobbyCanvas/Windows/UIWindowArenaLoading(Clone)";
+    EXPECT_FALSE(LineOf(ui, window).empty()) << ui;
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Name"), "text=Rook")) << ui;
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/PowerNode/Power"), "text=350"));
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Avatar"), "alpha=1"));
+    EXPECT_TRUE(LineOf(ui, window + "/Enemy/Roll").empty());
+    EXPECT_TRUE(LineOf(ui, window + "/Enemy/Searching").empty());
 }
 
 }  // namespace

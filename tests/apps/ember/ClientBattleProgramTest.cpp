@@ -183,6 +183,7 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
     fs::remove(dump);
     std::vector<std::string> ui;
     std::vector<std::string> applied;
+    std::vector<std::string> levelCommands;
     std::string lastPage;
     bool resultClosed = false;
     for (const auto& line : client) {
@@ -193,8 +194,15 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
         // The lobby started again after the result closed, on its home page.
         if (resultClosed && line.find("] ui: page ") != std::string::npos) lastPage = line.substr(line.find("page "));
         if (line.find("battle rewards applied: ") != std::string::npos) applied.push_back(line);
+        // The campaign's own finisher journals the level's rewards, then their payment.
+        if (const auto at = line.find("] journal: "); at != std::string::npos && line.find(" LevelService") != std::string::npos) {
+            const auto name = line.find(' ', at + 11) + 1;
+            levelCommands.push_back(line.substr(name, line.find(' ', name) - name));
+        }
         EXPECT_EQ(line.find("Error initializing"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Exception when closing battle"), std::string::npos) << line;
     }
+    EXPECT_EQ(levelCommands, (std::vector<std::string>{"LevelServiceCreateRewardsCommand", "LevelServiceApplyRewardCommand"}));
     EXPECT_EQ(ui, (std::vector<std::string>{"ui: open UIPopupBattleResult", "ui: open UIPopupBattleReport",
                                             "ui: close UIPopupBattleReport", "ui: close UIPopupBattleResult"}));
     ASSERT_EQ(applied.size(), 1U);

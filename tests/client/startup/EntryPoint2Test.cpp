@@ -19,10 +19,12 @@
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
 #include "client/startup/EntryPoint.h"
+#include "client/startup/modes/AutoBattleManager.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIGenericPopups.h"
 #include "platform/Application.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/resources/ResourceTypes.h"
 
 namespace Client::Startup {
 namespace {
@@ -248,6 +250,28 @@ TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {
     engine->Destroy(*root->Node());
     engine->EndFrame();
     EXPECT_NE(std::find(Log().begin(), Log().end(), "tear down"), Log().end());
+}
+
+TEST_F(EntryPoint2Test, TheRootMakesTheAutoBattleSwitchInTheSceneAndALaterRootKeepsIt) {
+    Platform::ResourceTypes::Register<Managers::AutoBattleManager>();
+    EXPECT_FALSE(Managers::AutoBattleManager::HasInstance());
+    MakeRoot();
+    ASSERT_TRUE(Managers::AutoBattleManager::HasInstance());
+    auto* first = Managers::AutoBattleManager::Instance();
+    EXPECT_EQ(first->Node()->Name(), "AutoBattleManager");
+    first->SetIsEnabled(true);
+
+    // The lobby starts again: the switch and its state outlive the first root.
+    engine->Destroy(*root->Node());
+    engine->EndFrame();
+    RunFrames(1);
+    MakeRoot();
+    ASSERT_TRUE(Managers::AutoBattleManager::HasInstance());
+    EXPECT_EQ(Managers::AutoBattleManager::Instance(), first);
+    EXPECT_TRUE(first->IsEnabled());
+    EXPECT_EQ(Platform::FindComponentsOfType<Managers::AutoBattleManager>(*engine).size(), 1U);
+    engine->Destroy(*first->Node());
+    engine->EndFrame();
 }
 
 }  // namespace

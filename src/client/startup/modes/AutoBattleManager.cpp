@@ -70,6 +70,11 @@ AutoBattleManager::~AutoBattleManager() {
     }
 }
 
+const Platform::SerializedMembers<AutoBattleManager>& AutoBattleManager::Serialized() {
+    static const Platform::SerializedMembers<AutoBattleManager> members{};
+    return members;
+}
+
 void AutoBattleManager::OnCreate() {
     SceneSingleton<AutoBattleManager>::OnCreate();
     Initialize(ServiceLocator::Instance());

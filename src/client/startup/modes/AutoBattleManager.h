@@ -15,6 +15,7 @@
 #include "client/core/IAutoBattle.h"
 #include "client/core/SceneSingleton.h"
 #include "client/core/Task.h"
+#include "platform/resources/SerializedMembers.h"
 #include "records/modes/BattleMode.h"
 #include "services/IServiceLocator.h"
 
@@ -55,6 +56,7 @@ public:
 
     AutoBattleManager();
     ~AutoBattleManager() override;
+    static const Platform::SerializedMembers<AutoBattleManager>& Serialized();
 
     // Resolves the campaign client, the missions rules and client, the wallet and the aliases.
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator);

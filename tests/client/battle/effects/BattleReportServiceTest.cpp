@@ -17,6 +17,7 @@
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/Unit.h"
+#include "config/battle/StatAliasConfig.h"
 
 namespace {
 
@@ -228,6 +229,50 @@ TEST(BattleReportServiceTest, ControlTimeCountsBattleSecondsForTheSourceUntilThe
     report.BattleTimeAt(9.0);
     report.MindControl(player, other, false);
     EXPECT_FLOAT_EQ(report.Record(CharacterGroup::Player, "p").IncomingControlTime, 2.5f);
+}
+
+TEST(BattleReportServiceTest, ControlStatChangesCountForTheSourceOnlyForControlStatsFromAnother) {
+    Report report;
+    report.StartSession();
+    auto& player = report.Add("p", CharacterGroup::Player);
+    auto& enemy = report.Add("e", CharacterGroup::Enemy);
+    Model::Configs::StatAliasConfig alias;
+    alias.SetControlStats(std::vector<std::string>{"stun", "root"});
+    enemy.StatAlias = &alias;
+    player.StatAlias = &alias;
+    report.StartWar();
+    const auto stat = [&report](Battle::Unit* unit, Battle::Unit* source, const char* id, int32_t from, int32_t to) {
+        report.Bus->Publish(Battle::EventStatChanged(unit, source, id, from, to));
+    };
+
+    struct Case {
+        const char* name;
+        Battle::Unit* unit;
+        Battle::Unit* source;
+        const char* stat;
+        float playerTime;
+    };
+    // Each case holds its stat for two battle seconds.
+    for (const Case& c : {Case{"a control stat from the other side", &enemy, &player, "stun", 2.0f},
+                          Case{"another control stat", &enemy, &player, "root", 4.0f},
+                          Case{"a stat that is no control", &enemy, &player, "haste", 4.0f},
+                          Case{"a control stat the unit gave itself", &player, &player, "stun", 4.0f},
+                          Case{"a control stat without a source", &enemy, nullptr, "stun", 4.0f}}) {
+        SCOPED_TRACE(c.name);
+        report.BattleTimeAt(10.0);
+        stat(c.unit, c.source, c.stat, 0, 1);
+        report.BattleTimeAt(12.0);
+        stat(c.unit, c.source, c.stat, 1, 0);
+        EXPECT_FLOAT_EQ(report.Record(CharacterGroup::Player, "p").IncomingControlTime, c.playerTime);
+        EXPECT_FLOAT_EQ(report.Record(CharacterGroup::Enemy, "e").IncomingControlTime, 0.0f);
+    }
+    EXPECT_TRUE(report.Errors().empty());
+
+    // A stack that grows counts as a second activation.
+    stat(&enemy, &player, "stun", 0, 1);
+    stat(&enemy, &player, "stun", 1, 2);
+    EXPECT_EQ(report.Errors(),
+              std::vector<std::string>{"Error: Unexpected behaviour, multiple control effects on unit id 2, key "});
 }
 
 TEST(BattleReportServiceTest, LifetimesRunFromTheWarStartOrTheCreationToTheLastDeathOrTheFinish) {

@@ -180,10 +180,11 @@ TEST_P(BattleHashHarnessRecordTest, WithViewsEveryStepHashesAsHeadless) {
     ASSERT_TRUE(run.ClientDone) << run.Frames << " frames";
     EXPECT_EQ(run.Client.StepHashes, run.Headless);
     EXPECT_GT(run.Client.ViewsRegistered, 0);
-    // The battle report logs its own consistency notes as errors ("Unexpected ..."), which
-    // stacked control effects raise in the boss battles; any other error line is a fault here.
+    // The battle report logs its own consistency notes as errors ("Unexpected behaviour, ..."),
+    // which stacked control effects raise in the boss battles; any other error line is a fault
+    // here, a damage or heal without its squad's record among them.
     std::vector<std::string> errors = ErrorLines();
-    std::erase_if(errors, [](const std::string& line) { return line.starts_with("Unexpected "); });
+    std::erase_if(errors, [](const std::string& line) { return line.starts_with("Unexpected behaviour, "); });
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
