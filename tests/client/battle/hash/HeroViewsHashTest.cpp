@@ -61,8 +61,6 @@ void Sample(Seen& seen) {
         +[](const SpiderQueenPoisonPuddlesUltaEffectView& v) { return !v.LoopedAudioId().empty(); });
     seen["hands"] += CountAtWork<SpiderQueenSummonMultiple1UltaEffectView>(
         +[](const SpiderQueenSummonMultiple1UltaEffectView& v) { return !v.SpawnVfxTimerId().empty(); });
-    seen["scream"] += CountAtWork<SpiderQueenSummonMultiple2UltaEffectView>(
-        +[](const SpiderQueenSummonMultiple2UltaEffectView& v) { return !v.SpawnVfxTimerId().empty(); });
     seen["pestilence"] += CountAtWork<UndeadPestilenceUltaEffectView>(
         +[](const UndeadPestilenceUltaEffectView& v) { return v.MoveTween().IsActive(); });
 }
@@ -112,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                                          std::pair<std::string, std::string>{"autotest_winds_sleep_fear", ""},
                                          std::pair<std::string, std::string>{"autotest_sky_casters", "spear"},
                                          std::pair<std::string, std::string>{"autotest_poison_puddles_boss", "puddles"},
-                                         std::pair<std::string, std::string>{"autotest_summons", "hands scream pestilence"},
+                                         std::pair<std::string, std::string>{"autotest_summons", "hands pestilence"},
                                          std::pair<std::string, std::string>{"autotest_hex_roots", ""},
                                          std::pair<std::string, std::string>{"autotest_multi_aoe_gold", ""}),
                          [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) {

@@ -13,7 +13,6 @@
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
 #include "battle/world/BattleEvents.h"
-#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/KrakenCannon.h"
@@ -42,7 +41,6 @@ protected:
     void AttachKrakenScene() {
         Platform::RegisterPlatformSceneComponentTypes();
         RegisterLocationTypes();
-        RegisterEffectTypes();  // the lair holds effect objects too
         Platform::ResourceStore bundle(EMBER_SOURCE_DIR "/data/bundles/locations");
         auto lair = std::dynamic_pointer_cast<const Platform::NodeTemplate>(bundle.Load("mirekrakenlair"));
         ASSERT_NE(lair, nullptr);

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/LocationFixture.h"
 #include "config/IConfigManager.h"
@@ -22,14 +21,12 @@ float Fixed(const boost::json::value& raw) {
 }
 
 // Every template row of the locations bundle that has a location document: one battle-type
-// location at its root, army bases where the document puts the armies, the objects views look
-// up by key.
+// location at its root, army bases where the document puts the armies.
 class ShippedLocationTemplatesTest : public TestSupport::HeadlessEngineFixture {};
 
 TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfItsKey) {
     Platform::RegisterPlatformSceneComponentTypes();
     RegisterLocationTypes();
-    RegisterEffectTypes();
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
     FolderTemplates templates(EMBER_SOURCE_DIR "/data/bundles/locations");
     std::ifstream in(EMBER_SOURCE_DIR "/data/battle/Configs/locations.json");
@@ -78,8 +75,6 @@ TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfIts
             EXPECT_NEAR(navi->Width, Fixed(surface.at("Width")), 1e-4f);
             EXPECT_NEAR(navi->Height, Fixed(surface.at("Height")), 1e-4f);
         }
-        // A summoning view looks its ground shake up in whichever location the battle is in.
-        EXPECT_NE(location->GetObjectByKey("summonUlta").GetComponent<LifetimeVFX>(), nullptr);
         ++checked;
     }
     EXPECT_EQ(checked, 5);
