@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@
 #include "battle/world/Unit.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
+#include "client/battle/views/BossAttackViews.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
 #include "client/battle/views/SpecialAttackEffectView.h"
+#include "client/battle/views/SummonAndShotViews.h"
 #include "client/battle/views/TransformationViews.h"
+#include "client/battle/views/ViewBinding.h"
 #include "platform/Engine.h"
 
 namespace Client::Tests {
@@ -48,6 +52,17 @@ void Sample(Seen& seen) {
         auto trail = v.chargeVfx_.lock();
         return trail && trail->Node()->ActiveSelf();
     });
+    seen["rebirth"] += CountAtWork<FireMageRegenerationEffectView>(+[](const FireMageRegenerationEffectView& v) {
+        return ViewBinding::IsShown(v.startVfx_) || ViewBinding::IsShown(v.idleVfx_) || ViewBinding::IsShown(v.castVfx_);
+    });
+    seen["spear"] += CountAtWork<StormSpearmanUltaEffectView>(
+        +[](const StormSpearmanUltaEffectView& v) { return v.spear_.Get() != nullptr && !v.spear_.Get()->ActiveSelf(); });
+    seen["puddles"] += CountAtWork<SpiderQueenPoisonPuddlesUltaEffectView>(
+        +[](const SpiderQueenPoisonPuddlesUltaEffectView& v) { return !v.LoopedAudioId().empty(); });
+    seen["hands"] += CountAtWork<SpiderQueenSummonMultiple1UltaEffectView>(
+        +[](const SpiderQueenSummonMultiple1UltaEffectView& v) { return !v.SpawnVfxTimerId().empty(); });
+    seen["pestilence"] += CountAtWork<UndeadPestilenceUltaEffectView>(
+        +[](const UndeadPestilenceUltaEffectView& v) { return v.MoveTween().IsActive(); });
 }
 
 class HeroViewsHashTest : public HashTestFixture, public testing::WithParamInterface<std::pair<std::string, std::string>> {
@@ -72,9 +87,9 @@ TEST_P(HeroViewsHashTest, WithTheUnitsOwnViewsEveryStepHashesAsHeadless) {
     std::erase_if(errors, [](const std::string& line) { return line.starts_with("Unexpected "); });
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(Warnings(), std::vector<std::string>{});
-    if (!kind.empty()) {
-        EXPECT_GT(seen[kind], 0) << kind;
-    }
+    // The kinds of views the record must show at work, separated by spaces.
+    std::istringstream kinds(kind);
+    for (std::string one; kinds >> one;) EXPECT_GT(seen[one], 0) << one;
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
@@ -86,13 +101,18 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                                          std::pair<std::string, std::string>{"autotest_storm_leaper", "jump"},
                                          std::pair<std::string, std::string>{"autotest_teleports", ""},
                                          std::pair<std::string, std::string>{"autotest_areas", ""},
-                                         std::pair<std::string, std::string>{"autotest_revivals", ""},
+                                         std::pair<std::string, std::string>{"autotest_revivals", "rebirth"},
                                          std::pair<std::string, std::string>{"autotest_forms", "metamorph"},
                                          std::pair<std::string, std::string>{"autotest_undead", ""},
                                          std::pair<std::string, std::string>{"autotest_passives_rage", ""},
                                          std::pair<std::string, std::string>{"autotest_lasting", ""},
                                          std::pair<std::string, std::string>{"autotest_piercing_teleport_throw", ""},
-                                         std::pair<std::string, std::string>{"autotest_winds_sleep_fear", ""}),
+                                         std::pair<std::string, std::string>{"autotest_winds_sleep_fear", ""},
+                                         std::pair<std::string, std::string>{"autotest_sky_casters", "spear"},
+                                         std::pair<std::string, std::string>{"autotest_poison_puddles_boss", "puddles"},
+                                         std::pair<std::string, std::string>{"autotest_summons", "hands pestilence"},
+                                         std::pair<std::string, std::string>{"autotest_hex_roots", ""},
+                                         std::pair<std::string, std::string>{"autotest_multi_aoe_gold", ""}),
                          [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) {
                              return info.param.first;
                          });

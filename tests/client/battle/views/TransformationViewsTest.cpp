@@ -27,6 +27,8 @@
 #include "config/IConfigManager.h"
 #include "config/battle/AbilityRageConfig.h"
 #include "platform/Engine.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/time/Time.h"
 
 namespace Client::Tests {
@@ -296,6 +298,84 @@ TEST_F(TransformationViewsTest, AFireMageKilledAfterTheWarShowsTheStartButNoCast
     state.RebirthEvent.Invoke(true);
     EXPECT_TRUE(Shown(cast));
     EXPECT_FALSE(Shown(idle));
+}
+
+// The undead gunner's metamorph
+
+class MetamorphTest : public TransformationViewsTest {
+protected:
+    void SetUp() override {
+        TransformationViewsTest::SetUp();
+        unit_ = &Fighter();
+        state_ = &Special<Battle::MetamorphMachineState>(*unit_, "metamorph",
+                                                         *Configs()->AbilityMetamorphTable()->Item("shadeMorph_metamorph_1"));
+        auto view = SharedView(*unit_);
+        // The body's mesh sits below the animator's node.
+        auto& mesh = Engine().CreateNode("Mesh");
+        Engine().SetParent(mesh, view->Animator()->Node());
+        renderer_ = std::make_shared<Platform::Renderer>();
+        Engine().AddComponent(mesh, renderer_);
+        original_ = std::make_shared<Platform::Material>("Body");
+        renderer_->SetSharedMaterial(original_);
+        metamorphMaterial_ = std::make_shared<Platform::MaterialAsset>();
+        view_ = Element<UndeadGunnerUltaEffectView>([&](UndeadGunnerUltaEffectView& v) {
+            v.trackedAbilityKey_ = "metamorph";
+            v.view_ = view;
+            v.characterMaterial_ = metamorphMaterial_;
+            v.vfxStartTemplate_ = Template("Battle/Effects/VfxDeathPuff");
+            v.vfxIdleTemplate_ = Template("Battle/Effects/VfxHitSpark");
+            v.vfxEndTemplate_ = Template("Battle/Effects/VfxTeleportMuzzle");
+            v.vfxIdleDelay_ = 1.0f;
+        });
+        view_->SetModel(*unit_);
+    }
+    Platform::Material* Worn() const { return renderer_->SharedMaterial().Get(); }
+
+    Battle::Unit* unit_ = nullptr;
+    Battle::MetamorphMachineState* state_ = nullptr;
+    std::shared_ptr<Platform::Renderer> renderer_;
+    std::shared_ptr<Platform::Material> original_;
+    std::shared_ptr<Platform::MaterialAsset> metamorphMaterial_;
+    std::shared_ptr<UndeadGunnerUltaEffectView> view_;
+};
+
+TEST_F(MetamorphTest, TheFormWearsItsMaterialAndEndsWithTheEndEffectWhetherOrNotTheIdleEffectCameYet) {
+    ASSERT_EQ(view_->BodyRenderer(), renderer_);
+    // The form lasts 6 s, so the idle effect lives 7 s from its delay.
+    struct Case {
+        std::string label;
+        float endAfter;
+    };
+    for (const Case& c : {Case{"ends before the idle delay", 0.5f}, Case{"ends while the idle effect plays", 2.0f}}) {
+        SCOPED_TRACE(c.label);
+        const float start = Platform::Time::GameTime();
+        state_->Phase = Battle::MetamorphPhase::Cast;
+        state_->SetState(AttackState::PostAttack);
+        EXPECT_TRUE(view_->IsMetamorph());
+        EXPECT_EQ(Worn(), metamorphMaterial_->GetMaterial().get());
+        EXPECT_EQ(ActiveEffects("VfxDeathPuff"), 1);
+
+        RunUntil(start + c.endAfter);
+        EXPECT_EQ(ActiveEffects("VfxHitSpark"), c.endAfter > 1.0f ? 1 : 0);
+        state_->Phase = Battle::MetamorphPhase::None;
+        RunUntil(start + c.endAfter + 0.05f);
+        EXPECT_FALSE(view_->IsMetamorph());
+        EXPECT_EQ(Worn(), original_.get());
+        EXPECT_EQ(ActiveEffects("VfxTeleportMuzzle"), 1);
+        if (c.endAfter > 1.0f) {
+            EXPECT_EQ(ActiveEffects("VfxHitSpark"), 0) << "the idle effect ends with the form";
+        } else {
+            // The idle call still comes and keeps its full lifetime.
+            RunUntil(start + 1.1f);
+            EXPECT_EQ(ActiveEffects("VfxHitSpark"), 1);
+            RunUntil(start + 7.9f);
+            EXPECT_EQ(ActiveEffects("VfxHitSpark"), 1);
+            RunUntil(start + 8.2f);
+            EXPECT_EQ(ActiveEffects("VfxHitSpark"), 0);
+        }
+        RunUntil(Platform::Time::GameTime() + 3.0f);  // the end effect returns before the next case
+        state_->SetState(AttackState::CoolDown);
+    }
 }
 
 // The storm spearman's spear
