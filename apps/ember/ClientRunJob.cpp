@@ -32,6 +32,7 @@
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/core/ISfxClipPlayer.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -349,6 +350,7 @@ private:
         Client::AnalyticsWrapperCloudbase::Reset();
         Client::ReferrixObject::Reset();
         Client::AnrDiagnostician::SetInstance(nullptr);
+        Client::PlayerAbilityFlagSettings::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
@@ -703,6 +705,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 });
                 battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
                 battle->SetAnalytics(true);
+                // Scripted taps play the set-up by hand: the war waits for Start.
+                battle->SetHoldSetup(options.Input.has_value());
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
@@ -815,6 +819,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         const std::string line = FormatBattleOutcome(*options.Battle, battle->Record().Outcome);
         const std::string player = FormatReportTotals("player", battle->Record().ReportPlayer);
         const std::string enemy = FormatReportTotals("enemy", battle->Record().ReportEnemy);
+        if (options.AfterBattle) options.AfterBattle(battle->Record().LoggedBattleInfo, battle->Record().Commands);
         battle->Stop();
         EndLobbyServices(lobbyServices);
         std::lock_guard lock(*printLock);

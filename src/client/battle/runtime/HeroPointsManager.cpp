@@ -290,3 +290,4 @@ void HeroPointsManager::OnHeroPositionChanged(const Meta::Managers::EventHeroPos
 }
 
 }  // namespace Gameplay
+
