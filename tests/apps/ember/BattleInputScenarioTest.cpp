@@ -1,7 +1,7 @@
 // A battle played from the lobby by scripted taps: the war waits in set-up for the HUD's Start, the
-// hero is dragged to another point during set-up, battlefield taps during the war place the flag,
-// the heroes' bars hang over the battle, and the battle still ends as the headless replay of its
-// logged input and command queue.
+// hero is dragged to another point during set-up, battlefield taps during the war place the flag
+// and a tap on the flag button uses it with its sound, the heroes' bars hang over the battle, and
+// the battle still ends as the headless replay of its logged input and command queue.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,17 @@ std::string HeadlessLine(const std::string& battleInfo, const Battle::CommandsSy
     return FormatBattleOutcome("campaign_valley", outcome);
 }
 
+int32_t FlagUses(const Battle::CommandsSystem::Queue& commands) {
+    int32_t uses = 0;
+    for (const auto& [step, list] : commands) {
+        for (const auto& command : list) {
+            const auto* use = dynamic_cast<const Battle::UseAbilityCommand*>(command.get());
+            if (use != nullptr && use->Key() == "flag") ++uses;
+        }
+    }
+    return uses;
+}
+
 // The flag commands the taps queued: one step each holding the placement and then the use.
 std::vector<int32_t> FlagTapSteps(const Battle::CommandsSystem::Queue& commands) {
     std::vector<int32_t> steps;
@@ -159,6 +170,10 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     ASSERT_EQ(steps.size(), 3u) << "one recorded and two tapped";
     EXPECT_EQ(steps[0], 130);
     EXPECT_LT(steps[1], steps[2]);
+    // The flag button's tap, once the flag shows, queues its use alone and plays the button's
+    // sound.
+    EXPECT_EQ(FlagUses(run.Commands), 4);
+    EXPECT_EQ(LinesWith(run.Printed, "] audio: sfx "), std::vector<std::string>{"[301] audio: sfx Click1"}) << run.Printed;
     // Mid-battle the player's hero bar hangs over the battle, and the war runs on its fight
     // look: the set-up bar closed with Start.
     EXPECT_NE(run.UiAtFrame.find("HealthBarManager root/HeroHealthBarPlayer(Clone) "), std::string::npos) << run.UiAtFrame;

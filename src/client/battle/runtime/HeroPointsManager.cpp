@@ -290,4 +290,3 @@ void HeroPointsManager::OnHeroPositionChanged(const Meta::Managers::EventHeroPos
 }
 
 }  // namespace Gameplay
-
