@@ -49,6 +49,8 @@
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/battle/runtime/UnitHexAreaSystemClient.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
@@ -376,6 +378,10 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     locator.Register<Client::DarknessRangeAttackServiceClient>();
     locator.Register<Client::FireGolemServiceClient>();
     locator.Register<Client::UnitExtraGoldAreaSystemClient>();
+    locator.Register<Client::UnitHexAreaSystemClient>(std::function<std::shared_ptr<Client::UnitHexAreaSystemClient>()>([] {
+        const auto settings = Client::HexSettings::Instance();
+        return std::make_shared<Client::UnitHexAreaSystemClient>(settings->SummonResource(), settings->HexEffectTemplate());
+    }));
     locator.Register<Client::WaterPuddlesSystemClient>();
     locator.Register<Client::StormCloudAoeSystemClient>();
     locator.Register<Client::PullClawsSystemClient>();
@@ -461,6 +467,7 @@ void ClientBattleRun::StartRun() {
         locator.GetInstance<Client::DarknessRangeAttackServiceClient>();
         locator.GetInstance<Client::FireGolemServiceClient>();
         locator.GetInstance<Client::UnitExtraGoldAreaSystemClient>();
+        locator.GetInstance<Client::UnitHexAreaSystemClient>();
         locator.GetInstance<Client::WaterPuddlesSystemClient>();
         locator.GetInstance<Client::StormCloudAoeSystemClient>();
         locator.GetInstance<Client::UndeadAoeAttackServiceClient>();

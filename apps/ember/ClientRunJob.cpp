@@ -798,6 +798,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             for (const auto& pool : Platform::FindComponentsOfType<Client::LifetimePool2>(*engine)) {
                 if (pool->Node() != nullptr) engine->Destroy(*pool->Node());
             }
+            // The battle's set-up opened the game screen on a controller of its own.
+            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
+                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
+            }
             engine->EndFrame();
             startupRun->Restart();
             entry = Client::Startup::CreateStartupScene(rootCanvas);

@@ -50,6 +50,19 @@ const Platform::SerializedMembers<FireGolemSettings>& FireGolemSettings::Seriali
     return members;
 }
 
+HexSettings::~HexSettings() = default;
+
+const Model::Configs::ResourceBundleTemplateConfig* HexSettings::SummonResource() const {
+    auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
+    return configs ? configs->ResourceBundleTemplateTable()->Item(SummonResourceKey) : nullptr;
+}
+
+const Platform::SerializedMembers<HexSettings>& HexSettings::Serialized() {
+    using M = Platform::SerializedMembers<HexSettings>;
+    static const M members{M::Member<&HexSettings::effectTemplate_>("_effectTemplate")};
+    return members;
+}
+
 const Platform::SerializedMembers<DarknessRangeSettings>& DarknessRangeSettings::Serialized() {
     using M = Platform::SerializedMembers<DarknessRangeSettings>;
     static const M members{M::Member<&DarknessRangeSettings::scullTemplate_>("_scullTemplate"),
@@ -141,6 +154,7 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<RootsSettings>();
         ResourceTypes::Register<UndeadAoeAttackSettings>();
         ResourceTypes::Register<FireGolemSettings>();
+        ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<DarknessRangeSettings>();
         ResourceTypes::Register<PiercingSummonProjectile::TeleportProjectileSettings>();
     });

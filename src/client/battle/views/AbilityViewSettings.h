@@ -114,6 +114,18 @@ public:
     static const Platform::SerializedMembers<FireGolemSettings>& Serialized();
 };
 
+// A hexed unit's look: the summon's template row ("sheep") and the effect played as it changes.
+class HexSettings final : public FixedPathSettingsAssetSingleton<HexSettings> {
+public:
+    static constexpr const char* SummonResourceKey = "sheep";
+    ~HexSettings() override;
+    // The resource table's row of the summon; null without the tables.
+    const Model::Configs::ResourceBundleTemplateConfig* SummonResource() const;
+    const Client::EffectTemplate& HexEffectTemplate() const { return effectTemplate_; }
+    Client::EffectTemplate effectTemplate_;
+    static const Platform::SerializedMembers<HexSettings>& Serialized();
+};
+
 // The darkness mage's skulls: the flying one and the one left on the target.
 class DarknessRangeSettings final : public FixedPathSettingsAssetSingleton<DarknessRangeSettings> {
 public:
@@ -153,6 +165,7 @@ EMBER_TYPE_NAME(Client::StormCloudSettings, "Client.StormCloudSettings")
 EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")
 EMBER_TYPE_NAME(Client::UndeadAoeAttackSettings, "Client.UndeadAoeAttackSettings")
 EMBER_TYPE_NAME(Client::FireGolemSettings, "Client.FireGolemSettings")
+EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::DarknessRangeSettings, "Client.DarknessRangeSettings")
 EMBER_TYPE_NAME(Client::PiercingSummonProjectile::TeleportProjectileSettings,
                 "Client.PiercingSummonProjectile.TeleportProjectileSettings")

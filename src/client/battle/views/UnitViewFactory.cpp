@@ -7,6 +7,7 @@
 #include "battle/world/Unit.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/AnimationsAtlas.h"
 #include "client/battle/views/UnitView.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
@@ -113,6 +114,12 @@ void TroopViewFactory::InitializeViews() {
         TryAddPool(row->PlayerTemplateRef());
         TryAddPool(row->EnemyTemplateRef());
     }
+    // The looks a unit takes on in the battle: the hexed sheep, the golem's second form.
+    RegisterAbilityViewSettingsTypes();
+    TryAddPool(HexSettings::Instance()->SummonResource());
+    const auto golem = FireGolemSettings::Instance();
+    TryAddPool(golem->GetView2ForCharacterGroup(Battle::CharacterGroup::Player));
+    TryAddPool(golem->GetView2ForCharacterGroup(Battle::CharacterGroup::Enemy));
 }
 
 HeroViewFactory::HeroViewFactory(std::shared_ptr<BundlesTemplateService> bundlesTemplateService,
