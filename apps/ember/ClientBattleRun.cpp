@@ -51,8 +51,13 @@
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/FlagPlacementWorld.h"
+#include "client/battle/runtime/HealthBarManager.h"
+#include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
+#include "client/battle/runtime/UnitHexAreaSystemClient.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
@@ -72,9 +77,14 @@
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
+#include "client/ui/framework/SquadDragServices.h"
 #include "client/ui/framework/UIButtons.h"
+#include "client/core/events/EventGameStateChanged.h"
+#include "platform/camera/Camera.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "client/ui/screens/ScreenComponentTypes.h"
+#include "client/ui/screens/UIScreenController.h"
+#include "client/ui/screens/UIScreenGame.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
@@ -96,10 +106,14 @@ namespace {
 
 constexpr std::string_view BattleInfoPrefix = "BattleInfo: ";
 
-// The run journals nothing: the meta state is not there.
+// The run journals nothing: the meta state is not there. What a tap asked of it is told on the
+// console.
 class NoMetaCommands final : public Client::IClientCommandProcessor {
 public:
-    void ProcessInvocation(Client::ICommandInvocation&) override {}
+    void ProcessInvocation(Client::ICommandInvocation& command) override {
+        Platform::Engine::Current()->Log("Not journalled in a battle run: " + std::string(command.ShortName()) + " " +
+                                         command.WriteJson());
+    }
 };
 
 // The player's hero of the played record, for the HUD's hero button and the tutorials: the
@@ -196,6 +210,22 @@ protected:
 private:
     ClientBattleRun& run_;
 };
+
+// The battlefield as the set-up scene's camera sees it.
+class SceneCameraRay final : public Client::IBattleCameraRay {
+public:
+    explicit SceneCameraRay(std::weak_ptr<Platform::Camera> camera) : camera_(std::move(camera)) {}
+    std::optional<Platform::Ray> GetRay(Platform::Vector3 screenPoint) const override {
+        const auto camera = camera_.lock();
+        if (!camera) return std::nullopt;
+        return camera->ScreenPointToRay(screenPoint);
+    }
+
+private:
+    std::weak_ptr<Platform::Camera> camera_;
+};
+
+constexpr std::string_view SetupSceneTemplate = "Battle/BattleRunScene";
 
 }  // namespace
 
@@ -400,6 +430,10 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     locator.Register<Client::DarknessRangeAttackServiceClient>();
     locator.Register<Client::FireGolemServiceClient>();
     locator.Register<Client::UnitExtraGoldAreaSystemClient>();
+    locator.Register<Client::UnitHexAreaSystemClient>(std::function<std::shared_ptr<Client::UnitHexAreaSystemClient>()>([] {
+        const auto settings = Client::HexSettings::Instance();
+        return std::make_shared<Client::UnitHexAreaSystemClient>(settings->SummonResource(), settings->HexEffectTemplate());
+    }));
     locator.Register<Client::WaterPuddlesSystemClient>();
     locator.Register<Client::StormCloudAoeSystemClient>();
     locator.Register<Client::PullClawsSystemClient>();
@@ -432,7 +466,7 @@ void ClientBattleRun::StartRun() {
     using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
     auto info = std::make_shared<const Meta::Modes::BattleInfo>(
         BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(recordText_));
-    Battle::CommandsSystem::Queue taps = Battle::ReadCommandLog(commandsText_);
+    taps_ = Battle::ReadCommandLog(commandsText_);
 
     auto& locator = Client::ServiceLocator::Instance();
     locator.Wipe();
@@ -487,6 +521,7 @@ void ClientBattleRun::StartRun() {
         locator.GetInstance<Client::DarknessRangeAttackServiceClient>();
         locator.GetInstance<Client::FireGolemServiceClient>();
         locator.GetInstance<Client::UnitExtraGoldAreaSystemClient>();
+        locator.GetInstance<Client::UnitHexAreaSystemClient>();
         locator.GetInstance<Client::WaterPuddlesSystemClient>();
         locator.GetInstance<Client::StormCloudAoeSystemClient>();
         locator.GetInstance<Client::UndeadAoeAttackServiceClient>();
@@ -540,23 +575,92 @@ void ClientBattleRun::StartRun() {
         finisher_->Inner = level;
         reportStarter_ = level;
     }
+    holdSetup_ = holdSetup_ && hudCanvas_ != nullptr && viewsAttached_;
+    // The points and bars hear the armies made by the set-up.
+    if (holdSetup_) {
+        OpenSetupScene();
+        RegisterSetupPresentation(locator);
+        // The set-up's world taps count on the game screen, as the lobby's play opens it; opened
+        // before the set-up, whose hero points a first switch to the menu would hide.
+        if (auto* screens = Client::UIScreenController::Instance()) {
+            screens->SwitchScreenToGame(Client::ScreenGameIdentifier::BattleSettings);
+        }
+    }
+    // The HUD's flag button reads the world through it.
+    if (hudCanvas_ != nullptr) {
+        locator.Register<Client::FlagPlacementWorld>();
+        locator.RegisterInterface<Client::IFlagPlacementWorld, Client::FlagPlacementWorld>();
+        locator.GetInstance<Client::FlagPlacementWorld>();
+    }
     service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher, reportStarter_, nullptr));
     if (hudCanvas_ != nullptr) OpenHud();
     // From the lobby a battle passes through its set-up, where the level's reports begin.
-    if (analytics_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
-    Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
-    auto commands = locator.GetInstance<Battle::CommandsSystem>();
-    for (const auto& [step, list] : taps) {
+    if (analytics_ || holdSetup_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
+    if (holdSetup_) {
+        Client::ServiceBus::Instance().Subscribe<Client::EventGameStateChanged>(this, &ClientBattleRun::OnGameStateChanged);
+    } else {
+        Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
+        BeginWar();
+    }
+    record_.Outcome.Mode = info->Mode;
+    // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
+    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
+    started_ = true;
+}
+
+void ClientBattleRun::BeginWar() {
+    warBegun_ = true;
+    if (holdSetup_ && hud_ != nullptr) ShowHudParts({"Header", "Money", "Fight", "Speed"});
+    auto commands = Client::ServiceLocator::Instance().GetInstance<Battle::CommandsSystem>();
+    for (const auto& [step, list] : taps_) {
         for (const auto& command : list) {
             commands->ScheduleCommand(command, step);
         }
     }
     record_.Commands = commands->CommandsQueue;
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
-    record_.Outcome.Mode = info->Mode;
-    // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
-    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
-    started_ = true;
+}
+
+// Published once the state's switch has started the war.
+void ClientBattleRun::OnGameStateChanged(const Client::EventGameStateChanged& e) {
+    if (warBegun_ || e.CurrentGameState() != Client::GameState::Battle || !service_ || !service_->IsWarRunning()) return;
+    BeginWar();
+}
+
+void ClientBattleRun::ShowHudParts(std::initializer_list<std::string_view> parts) {
+    auto& engine = *Platform::Engine::Current();
+    for (const auto& child : hud_->Children()) {
+        const std::string& name = child->Name();
+        engine.SetActive(*child, std::find(parts.begin(), parts.end(), name) != parts.end());
+    }
+}
+
+// The hero points with their tap and drag and the heroes' bars: what a set-up played by hand
+// shows and taps.
+void ClientBattleRun::RegisterSetupPresentation(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
+    locator.Register<Gameplay::HeroPointsManager>();
+    locator.RegisterInterface<Client::IHeroPointsSource, Gameplay::HeroPointsManager>();
+    locator.Register<Client::HealthBarManager>();
+    locator.Register<Client::HeroPointsVisibilityController>();
+    locator.GetInstance<Gameplay::HeroPointsManager>();
+    locator.GetInstance<Client::HealthBarManager>();
+    locator.GetInstance<Client::HeroPointsVisibilityController>();
+}
+
+// The battlefield's ground for the taps' rays and the camera over it, which the battle camera's
+// ray follows for this run.
+void ClientBattleRun::OpenSetupScene() {
+    auto& engine = *Platform::Engine::Current();
+    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(std::string(SetupSceneTemplate)));
+    if (!tmpl) throw std::runtime_error("no battle scene template " + std::string(SetupSceneTemplate));
+    setupScene_ = &engine.Instantiate(*tmpl);
+    std::shared_ptr<Platform::Camera> camera;
+    for (const auto& child : setupScene_->Children()) {
+        if (!camera) camera = child->GetComponent<Platform::Camera>();
+    }
+    if (!camera) throw std::runtime_error("the battle scene template has no camera");
+    previousRay_ = Client::BattleCameraRay::Install(std::make_shared<SceneCameraRay>(camera));
+    rayInstalled_ = true;
 }
 
 void ClientBattleRun::OpenHud() {
@@ -568,11 +672,12 @@ void ClientBattleRun::OpenHud() {
     const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(hudTemplate_));
     if (!tmpl) throw std::runtime_error("no battle HUD template " + hudTemplate_);
     hud_ = &engine.Instantiate(*tmpl, hudCanvas_);
-    // The battle starts on its fight, with the speed-up beside it: the set-up bar and the
-    // inventory stay closed.
-    for (const auto& child : hud_->Children()) {
-        const std::string& name = child->Name();
-        engine.SetActive(*child, name == "Header" || name == "Money" || name == "Fight" || name == "Speed");
+    // Held, the battle shows its set-up bar with Start; otherwise it starts on its fight, with
+    // the speed-up beside it, the set-up bar and the inventory closed.
+    if (holdSetup_) {
+        ShowHudParts({"Header", "Money", "Settings", "Speed"});
+    } else {
+        ShowHudParts({"Header", "Money", "Fight", "Speed"});
     }
     engine.SetActive(*hud_, true);
 }
@@ -598,7 +703,7 @@ void ClientBattleRun::OnWarStarted(const Battle::EventWarManagerWarStarted&) {
 }
 
 void ClientBattleRun::AfterUpdate() {
-    if (!started_ || !systems_ || systems_->CurrentStep() == lastStep_ || record_.Outcome.Finished) {
+    if (!started_ || !warBegun_ || !systems_ || systems_->CurrentStep() == lastStep_ || record_.Outcome.Finished) {
         return;
     }
     lastStep_ = systems_->CurrentStep();
@@ -636,6 +741,7 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     Client::ServiceBus::Instance().Unsubscribe<Battle::EventWarManagerWarStarted>(this, &ClientBattleRun::OnWarStarted);
+    Client::ServiceBus::Instance().Unsubscribe<Client::EventGameStateChanged>(this, &ClientBattleRun::OnGameStateChanged);
     comparer_.reset();
     // The HUD's views and the reports hold the battle's services.
     DestroyNow(hud_);
@@ -646,6 +752,12 @@ void ClientBattleRun::Stop() {
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
     DestroyNow(poolRoot_);
+    DestroyNow(setupScene_);
+    if (rayInstalled_) {
+        Client::BattleCameraRay::Install(previousRay_);
+        previousRay_.reset();
+        rayInstalled_ = false;
+    }
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
     modeFinisher_.reset();

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,8 @@ namespace Client {
 class BattleServiceClient;
 class ShaderGTimeUpdater;
 class EventViewRegistered;
+class EventGameStateChanged;
+class IBattleCameraRay;
 class BattleComparer;
 }
 namespace Meta::Core::ServiceLocation {
@@ -166,6 +170,10 @@ public:
     // which the wiring lends (after the extra wiring, for a campaign record only), and its
     // report is labelled with the level (before Start).
     void SetCampaignClient(Wiring meta) { campaignMeta_ = std::move(meta); }
+    // The war waits in battle set-up, the HUD showing its set-up bar and the hero points and
+    // bars shown, until the HUD's Start switches to the Battle game state; the battlefield
+    // takes taps through a camera over it (before Start, with a HUD).
+    void SetHoldSetup(bool hold) { holdSetup_ = hold; }
     // The opened HUD, null without one.
     Platform::SceneNode* Hud() const { return hud_; }
 
@@ -186,6 +194,7 @@ public:
     void AfterUpdate();
     void OnViewRegistered(const Client::EventViewRegistered& e);
     void OnWarStarted(const Battle::EventWarManagerWarStarted& e);
+    void OnGameStateChanged(const Client::EventGameStateChanged& e);
 
     // A headless shadow of the battle stepped beside it, over the shared battle documents of
     // the folder (before Start); its lines go to the record.
@@ -227,9 +236,20 @@ private:
     // Start without the clean-up of a failed start.
     void StartRun();
     void OpenHud();
+    // The war has started: the HUD's fight look, the record's taps queued, its input logged.
+    void BeginWar();
+    void ShowHudParts(std::initializer_list<std::string_view> parts);
+    void RegisterSetupPresentation(Meta::Core::ServiceLocation::ServiceLocatorCore& locator);
+    void OpenSetupScene();
 
     bool started_ = false;
     bool viewsAttached_ = true;
+    bool holdSetup_ = false;
+    bool warBegun_ = false;
+    Battle::CommandsSystem::Queue taps_;
+    Platform::SceneNode* setupScene_ = nullptr;
+    std::shared_ptr<Client::IBattleCameraRay> previousRay_;
+    bool rayInstalled_ = false;
     class CompareLog;
     std::optional<std::filesystem::path> compareFolder_;
     std::shared_ptr<Client::BattleComparer> comparer_;

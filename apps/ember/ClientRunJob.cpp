@@ -32,6 +32,7 @@
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
 #include "client/config/settings/GachaInfo.h"
+#include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/core/ISfxClipPlayer.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/screens/UIScreenController.h"
@@ -350,6 +351,7 @@ private:
         Client::AnalyticsWrapperCloudbase::Reset();
         Client::ReferrixObject::Reset();
         Client::AnrDiagnostician::SetInstance(nullptr);
+        Client::PlayerAbilityFlagSettings::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
@@ -709,6 +711,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 battle->SetCampaignClient([&lobbyServices](Meta::Core::ServiceLocation::IServiceLocator&) {
                     if (lobbyServices) LendPlayerMeta(Client::ServiceLocator::Instance(), *lobbyServices);
                 });
+                // Scripted taps play the set-up by hand: the war waits for Start.
+                battle->SetHoldSetup(options.Input.has_value());
             }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
@@ -800,6 +804,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             for (const auto& pool : Platform::FindComponentsOfType<Client::LifetimePool2>(*engine)) {
                 if (pool->Node() != nullptr) engine->Destroy(*pool->Node());
             }
+            // The battle's set-up opened the game screen on a controller of its own.
+            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
+                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
+            }
             engine->EndFrame();
             startupRun->Restart();
             entry = Client::Startup::CreateStartupScene(rootCanvas);
@@ -821,6 +829,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         const std::string line = FormatBattleOutcome(*options.Battle, battle->Record().Outcome);
         const std::string player = FormatReportTotals("player", battle->Record().ReportPlayer);
         const std::string enemy = FormatReportTotals("enemy", battle->Record().ReportEnemy);
+        if (options.AfterBattle) options.AfterBattle(battle->Record().LoggedBattleInfo, battle->Record().Commands);
         battle->Stop();
         EndLobbyServices(lobbyServices);
         std::lock_guard lock(*printLock);

@@ -7,9 +7,13 @@
 #include "client/config/ConfigPathStorage.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IClientCommandProcessor.h"
+#include "client/features/audio/AudioManager.h"
+#include "client/core/ZoomService.h"
+#include "battle/setup/IMetaCellManager.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/ui/framework/UILobbyElements.h"
 #include "meta/army/ArmyPowerCalculator.h"
+#include "meta/army/CellManager.h"
 #include "meta/army/FormationService.h"
 #include "meta/army/HeroCollectionService.h"
 #include "meta/army/HeroTalentService.h"
@@ -76,6 +80,9 @@ void LendPlayerServices(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
          M::BattlePassArenaManager, M::ContentManager, M::CoinsX4Service, M::LimitManager,
          Client::ArmyPowerCalculatorClient, Client::Net::AuthInfoManager, Client::ConfigPathStorage,
          Client::IAvatarCollection>(battle, lobby);
+    // The player's grid, where the hero points stand; the HUD's buttons play their taps through
+    // the lobby's mixer; the camera rig the bars follow zooms through the lobby's pinch.
+    Lend<M::CellManager, Battle::IMetaCellManager, Client::AudioManager, Client::ZoomService>(battle, lobby);
 }
 
 void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,

@@ -26,6 +26,8 @@
 #include "client/battle/runtime/FlagPlacementWorld.h"
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UnitHexAreaSystemClient.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/core/FindService.h"
 #include "client/battle/effects/VfxService.h"
@@ -650,6 +652,14 @@ void RegisterHeroPointsManager(IServiceLocator& locator) {
 }
 
 // The flag's tap reads the battle's world through it, and the battle service the flag's place.
+// The sheep's row and the hex effect come from the hex settings asset.
+void RegisterUnitHexArea(IServiceLocator& locator) {
+    locator.Register<UnitHexAreaSystemClient>(std::function<std::shared_ptr<UnitHexAreaSystemClient>()>([] {
+        const auto settings = HexSettings::Instance();
+        return std::make_shared<UnitHexAreaSystemClient>(settings->SummonResource(), settings->HexEffectTemplate());
+    }));
+}
+
 void RegisterFlagPlacementWorld(IServiceLocator& locator) {
     locator.Register<FlagPlacementWorld>();
     locator.RegisterInterface<IFlagPlacementWorld, FlagPlacementWorld>();
@@ -952,7 +962,7 @@ const RegistrationTable& Dependencies::BattleServicesClientRows() {
         {"DarknessRangeAttackServiceClient", &ByType<DarknessRangeAttackServiceClient>},
         {"FireGolemServiceClient", &ByType<FireGolemServiceClient>},
         {"UnitExtraGoldAreaSystemClient", &ByType<UnitExtraGoldAreaSystemClient>},
-        {"UnitHexAreaSystemClient", Pending},
+        {"UnitHexAreaSystemClient", &RegisterUnitHexArea},
         {"WaterPuddlesSystemClient", &ByType<WaterPuddlesSystemClient>},
         {"StormCloudAoeSystemClient", &ByType<StormCloudAoeSystemClient>},
         {"PullClawsSystemClient", &ByType<PullClawsSystemClient>},

@@ -22,6 +22,7 @@
 #include "client/battle/runtime/CellVisualizer.h"
 #include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
+#include "client/battle/runtime/UnitHexAreaSystemClient.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/service/ReplayService.h"
@@ -240,7 +241,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"DarknessRangeAttackServiceClient", &Touch<DarknessRangeAttackServiceClient>},
         {"FireGolemServiceClient", &Touch<FireGolemServiceClient>},
         {"UnitExtraGoldAreaSystemClient", &Touch<UnitExtraGoldAreaSystemClient>},
-        {"UnitHexAreaSystemClient", NotBuiltStep},
+        {"UnitHexAreaSystemClient", &Touch<UnitHexAreaSystemClient>},
         {"WaterPuddlesSystemClient", &Touch<WaterPuddlesSystemClient>},
         {"StormCloudAoeSystemClient", &Touch<StormCloudAoeSystemClient>},
         {"UndeadAoeAttackServiceClient", &Touch<UndeadAoeAttackServiceClient>},

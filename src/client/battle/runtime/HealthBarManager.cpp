@@ -157,7 +157,10 @@ HealthBarManager::~HealthBarManager() {
 void HealthBarManager::Initialize(Meta::Core::ServiceLocation::IServiceLocator&) {
     if (!settings_) settings_ = HealthBarSettings::Instance();
     for (const auto& entry : settings_->HealthBarTemplates().KeyValuePairs) {
-        if (entry.Value()) LifetimePool2::Instance()->AddPool<UIHeroHealthBar>(entry.Value(), 1);
+        // The pools outlive a manager made again for a later battle.
+        if (entry.Value() && !LifetimePool2::Instance()->ContainsPool(*entry.Value())) {
+            LifetimePool2::Instance()->AddPool<UIHeroHealthBar>(entry.Value(), 1);
+        }
     }
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<::Battle::EventUnitCreated>(this, &HealthBarManager::OnUnitCreated);

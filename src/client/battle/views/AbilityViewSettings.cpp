@@ -18,24 +18,12 @@ WaterPuddlesSettings::~WaterPuddlesSettings() = default;
 StormCloudSettings::~StormCloudSettings() = default;
 RootsSettings::~RootsSettings() = default;
 UndeadAoeAttackSettings::~UndeadAoeAttackSettings() = default;
-HexSettings::~HexSettings() = default;
 FireGolemSettings::~FireGolemSettings() = default;
 DarknessRangeSettings::~DarknessRangeSettings() = default;
 PiercingSummonProjectile::TeleportProjectileSettings::~TeleportProjectileSettings() = default;
 
 void RootsSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileTemplate_); }
 void UndeadAoeAttackSettings::Init() { RangeAttackServiceClient::InitializeProjectilePool(projectileVfxTemplate_); }
-
-const Model::Configs::ResourceBundleTemplateConfig* HexSettings::SummonResource() const {
-    auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
-    return configs ? configs->ResourceBundleTemplateTable()->Item(SummonKey) : nullptr;
-}
-
-const Platform::SerializedMembers<HexSettings>& HexSettings::Serialized() {
-    using M = Platform::SerializedMembers<HexSettings>;
-    static const M members{M::Member<&HexSettings::effectTemplate_>("_effectTemplate")};
-    return members;
-}
 
 const Model::Configs::ResourceBundleTemplateConfig* FireGolemSettings::GetView2ForCharacterGroup(
     Battle::CharacterGroup group) const {
@@ -59,6 +47,19 @@ const Platform::SerializedMembers<FireGolemSettings>& FireGolemSettings::Seriali
     static const M members{M::Member<&FireGolemSettings::view2Keys_>("_view2Keys"),
                            M::Member<&FireGolemSettings::effectMaterialKey_>("_effectMaterialKey"),
                            M::Member<&FireGolemSettings::explosionVfxTemplate_>("_explosionVfxTemplate")};
+    return members;
+}
+
+HexSettings::~HexSettings() = default;
+
+const Model::Configs::ResourceBundleTemplateConfig* HexSettings::SummonResource() const {
+    auto configs = FindService<Model::Configs::IConfigManager>(ServiceLocator::Instance());
+    return configs ? configs->ResourceBundleTemplateTable()->Item(SummonResourceKey) : nullptr;
+}
+
+const Platform::SerializedMembers<HexSettings>& HexSettings::Serialized() {
+    using M = Platform::SerializedMembers<HexSettings>;
+    static const M members{M::Member<&HexSettings::effectTemplate_>("_effectTemplate")};
     return members;
 }
 
@@ -154,6 +155,7 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<UndeadAoeAttackSettings>();
         ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<FireGolemSettings>();
+        ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<DarknessRangeSettings>();
         ResourceTypes::Register<PiercingSummonProjectile::TeleportProjectileSettings>();
     });

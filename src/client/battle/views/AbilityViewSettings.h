@@ -99,18 +99,6 @@ public:
     static const Platform::SerializedMembers<UndeadAoeAttackSettings>& Serialized();
 };
 
-// The hex: a hexed unit is shown as the summoned sheep, and the hex effect plays over it.
-class HexSettings final : public FixedPathSettingsAssetSingleton<HexSettings> {
-public:
-    static constexpr const char* SummonKey = "sheep";
-    ~HexSettings() override;
-    const Client::EffectTemplate& EffectTemplate() const { return effectTemplate_; }
-    // The template row of the sheep view; fails as the table does when the row is missing.
-    const Model::Configs::ResourceBundleTemplateConfig* SummonResource() const;
-    Client::EffectTemplate effectTemplate_;
-    static const Platform::SerializedMembers<HexSettings>& Serialized();
-};
-
 // The fire golem's looks: a view per side, the material key of its view change, its death.
 class FireGolemSettings final : public FixedPathSettingsAssetSingleton<FireGolemSettings> {
 public:
@@ -124,6 +112,18 @@ public:
     std::string effectMaterialKey_;
     EffectTemplate explosionVfxTemplate_;
     static const Platform::SerializedMembers<FireGolemSettings>& Serialized();
+};
+
+// A hexed unit's look: the summon's template row ("sheep") and the effect played as it changes.
+class HexSettings final : public FixedPathSettingsAssetSingleton<HexSettings> {
+public:
+    static constexpr const char* SummonResourceKey = "sheep";
+    ~HexSettings() override;
+    // The resource table's row of the summon; null without the tables.
+    const Model::Configs::ResourceBundleTemplateConfig* SummonResource() const;
+    const Client::EffectTemplate& HexEffectTemplate() const { return effectTemplate_; }
+    Client::EffectTemplate effectTemplate_;
+    static const Platform::SerializedMembers<HexSettings>& Serialized();
 };
 
 // The darkness mage's skulls: the flying one and the one left on the target.
@@ -166,6 +166,7 @@ EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")
 EMBER_TYPE_NAME(Client::UndeadAoeAttackSettings, "Client.UndeadAoeAttackSettings")
 EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::FireGolemSettings, "Client.FireGolemSettings")
+EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::DarknessRangeSettings, "Client.DarknessRangeSettings")
 EMBER_TYPE_NAME(Client::PiercingSummonProjectile::TeleportProjectileSettings,
                 "Client.PiercingSummonProjectile.TeleportProjectileSettings")

@@ -127,6 +127,7 @@ void TroopViewFactory::InitializeViews() {
     }
     // The settings name rows of the same table; a missing asset or row costs only these views.
     try {
+        RegisterAbilityViewSettingsTypes();
         Prewarm(HexSettings::Instance()->SummonResource());
         const auto golem = FireGolemSettings::Instance();
         Prewarm(golem->GetView2ForCharacterGroup(Battle::CharacterGroup::Player));

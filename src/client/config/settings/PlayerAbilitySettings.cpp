@@ -64,7 +64,7 @@ PlayerAbilityFlagSettings::Statics& PlayerAbilityFlagSettings::Shared() {
     return statics;
 }
 
-void PlayerAbilityFlagSettings::ResetForTests() { Shared() = Statics(); }
+void PlayerAbilityFlagSettings::Reset() { Shared() = Statics(); }
 
 void PlayerAbilityFlagSettings::Load() {
     auto& shared = Shared();

@@ -80,8 +80,9 @@ public:
     static void EnsureFlagCommandScheduled(Meta::Core::ServiceLocation::IServiceLocator& locator);
     // Stores a new flag position and marks it for the journal.
     static void SetFlagPosition(Platform::Vector3 position);
-    // Forgets the process-wide position, so the next read takes the player record's again.
-    static void ResetForTests();
+    // Forgets the process-wide position, as a new process would, so the next read takes the
+    // player record's again.
+    static void Reset();
 
     std::shared_ptr<const Platform::NodeTemplate> templateFlag_;
     std::shared_ptr<const Platform::Sprite> spriteDefault_;

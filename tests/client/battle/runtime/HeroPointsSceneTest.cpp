@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "../views/ViewsFixture.h"
 #include "battle/navigation/LocationWrap.h"
@@ -182,6 +185,39 @@ TEST_F(HeroPointsSceneTest, ATapNeedsThePressAndTheReleaseOnTheSamePoint) {
     Pointer(Platform::InputEvent::Kind::PointerDown, At(2, false));
     Pointer(Platform::InputEvent::Kind::PointerUp, At(2, false));
     EXPECT_EQ(commands_->Sent, (std::vector<std::string>{R"(HeroesSetPointCommand {"PointIndex":2})"}));
+}
+
+// A tap moves the set hero to the tapped point and stops there; on the hero's own point, or with
+// no hero set, the heroes popup follows the move (unregistered here, so it only warns).
+TEST_F(HeroPointsSceneTest, ATapOpensTheHeroesPopupUnlessItMovesTheSetHeroToAnotherPoint) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> hero;
+        int32_t tapped;
+        bool popup;
+    };
+    const std::vector<Case> cases = {
+        {"no hero set", std::nullopt, 2, true},
+        {"the hero's own point", "ember_knight", 0, true},
+        {"another point", "ember_knight", 2, false},
+    };
+    EnsurePoints();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands_->Sent.clear();
+        const size_t before = engine_->ConsoleLines().size();
+        Heroes().Data().ActivePointIndex = 0;
+        Heroes().Data().HeroId = c.hero;
+        const Platform::Vector3 at = At(c.tapped, false);
+        Pointer(Platform::InputEvent::Kind::PointerDown, at);
+        Pointer(Platform::InputEvent::Kind::PointerUp, at);
+        EXPECT_EQ(commands_->Sent, (std::vector<std::string>{"HeroesSetPointCommand {\"PointIndex\":" +
+                                                             std::to_string(c.tapped) + "}"}));
+        bool warned = false;
+        const auto lines = engine_->ConsoleLines();
+        for (size_t i = before; i < lines.size(); ++i) warned = warned || lines[i].Text == "UIPopupAvailableHeroes is not registered";
+        EXPECT_EQ(warned, c.popup);
+    }
 }
 
 TEST_F(HeroPointsSceneTest, DraggingThePlacedHeroToAnotherPointMovesIt) {

@@ -7,7 +7,11 @@
 #include "client/battle/runtime/HeroDragController.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/RuntimeTypes.h"
+#include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/CharacterViewComponents.h"
+#include "client/battle/views/UnitView.h"
+#include "client/battle/views/ViewService.h"
+#include "client/core/ServiceLocator.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "platform/Engine.h"
@@ -82,6 +86,24 @@ TEST_F(ShippedPresentationDataTest, TheAutoUseSettingsLoadFromTheirPath) {
         Engine().LoadResource(PlayerAbilityAutoUse::GetResourcesPath()));
     ASSERT_NE(autoUse, nullptr);
     EXPECT_EQ(autoUse->enableLevel_, 3);
+}
+
+// The shipped hex look: the template table's sheep row, which makes a view as the hex shows it,
+// and the effect played as the look changes.
+TEST_F(ShippedPresentationDataTest, TheHexSettingsNameTheSheepRowAndAnEffect) {
+    RegisterAbilityViewSettingsTypes();
+    const auto hex = HexSettings::Instance();
+    ASSERT_NE(hex, nullptr);
+    EXPECT_NE(hex->HexEffectTemplate(), nullptr);
+    const auto* sheep = hex->SummonResource();
+    ASSERT_NE(sheep, nullptr);
+    auto& unit = AddUnit("footman");
+    ViewOf(unit);
+    auto views = ServiceLocator::Instance().GetInstance<ViewService>();
+    const auto view = views->CreateView(unit, *sheep);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->Node(), nullptr);
+    views->DisposeDetachedView(view, *sheep);
 }
 
 }  // namespace Client::Tests

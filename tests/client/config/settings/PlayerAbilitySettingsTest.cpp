@@ -71,7 +71,7 @@ class PlayerAbilityFlagTest : public TestSupport::HeadlessEngineFixture {
 protected:
     void SetUp() override {
         HeadlessEngineFixture::SetUp();
-        PlayerAbilityFlagSettings::ResetForTests();
+        PlayerAbilityFlagSettings::Reset();
         auto& locator = ServiceLocator::Instance();
         locator.Wipe();
         ServiceBus::Instance().Wipe();
@@ -95,7 +95,7 @@ protected:
         settings_.TearDown();
         ServiceLocator::Instance().Wipe();
         ServiceBus::Instance().Wipe();
-        PlayerAbilityFlagSettings::ResetForTests();
+        PlayerAbilityFlagSettings::Reset();
         HeadlessEngineFixture::TearDown();
     }
 

@@ -483,7 +483,7 @@ TEST_F(ClientCommandProcessorTest, APendingFlagMoveIsJournalledFirst) {
     PlayerAbilityFlagSettings::SetFlagPosition({1.5F, 0.0F, -2.0F});
     device.Send(SetAvatarCommand("x"));
     device.Send(SetAvatarCommand("y"));
-    PlayerAbilityFlagSettings::ResetForTests();
+    PlayerAbilityFlagSettings::Reset();
     // Two moves, one record with the last place, and none before the second command.
     const auto journal = device.Journal();
     EXPECT_EQ(Names(journal), (std::vector<std::string>{"1:InitializePlayerStateCommand", "2:SetFlagPositionCommand",

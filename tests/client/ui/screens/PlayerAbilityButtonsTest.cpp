@@ -13,6 +13,7 @@
 #include "battle/world/Unit.h"
 #include "client/battle/army/IHeroInstanceSource.h"
 #include "client/core/ServiceBus.h"
+#include "client/features/audio/AudioManager.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/AbilityEvents.h"
 #include "client/core/events/BusEvents.h"
@@ -158,6 +159,30 @@ TEST_F(PlayerAbilityButtonsTest, ATapQueuesAUseForTheNextStepOnlyWhileReady) {
     View<Client::UIButton>("Fight/Abilities/Power/Content/Button")->PerformNormalClick();
     EXPECT_EQ(Queued(), (std::vector<std::string>{"1:use power", "1:use power"}));
     EXPECT_EQ(tutorial_.Heard, 2);
+}
+
+// The template's tap sound plays through the audio manager with the use, and not for a tap that
+// queues nothing.
+TEST_F(PlayerAbilityButtonsTest, AReadyTapPlaysTheButtonsSoundAndANotReadyOneStaysSilent) {
+    auto& locator = Client::ServiceLocator::Instance();
+    locator.Register<Client::AudioManager>(std::function<std::shared_ptr<Client::AudioManager>()>(
+        [] { return std::make_shared<Client::AudioManager>(); }));
+    locator.GetInstance<Client::AudioManager>();
+    ShowAbility<Client::UIPlayerAbility>("Power", powerSettings_);
+    const auto sounds = [this] {
+        std::vector<std::string> played;
+        for (const auto& line : Engine().Trace().Lines()) {
+            if (line.Category == "audio" && line.Text.rfind("sfx ", 0) == 0) played.push_back(line.Text);
+        }
+        return played;
+    };
+    power_.Ready = false;
+    View<Client::UIButton>("Fight/Abilities/Power/Content/Button")->PerformNormalClick();
+    EXPECT_EQ(sounds(), std::vector<std::string>{});
+    power_.Ready = true;
+    View<Client::UIButton>("Fight/Abilities/Power/Content/Button")->PerformNormalClick();
+    EXPECT_EQ(sounds(), std::vector<std::string>{"sfx Click1"});
+    EXPECT_EQ(Queued(), std::vector<std::string>{"1:use power"});
 }
 
 TEST_F(PlayerAbilityButtonsTest, TheSettingsAssetLivesWhileShownAndIsTornDownEachFrameWhileDisabled) {

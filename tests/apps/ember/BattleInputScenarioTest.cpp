@@ -1,0 +1,198 @@
+// A battle played from the lobby by scripted taps: the war waits in set-up for the HUD's Start, the
+// hero is dragged to another point during set-up, battlefield taps during the war place the flag
+// and a tap on the flag button uses it with its sound, the heroes' bars hang over the battle, and
+// the battle still ends as the headless replay of its logged input and command queue.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BattleOutcome.h"
+#include "ClientBattleRun.h"
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "StreamLogger.h"
+#include "battle/input/PlaceFlagCommand.h"
+#include "battle/input/UseAbilityCommand.h"
+#include "battle/input/BattleInfoJsonSettings.h"
+#include "battle/kernel/ParallelJob.h"
+#include "battle/wiring/BattleRunner.h"
+#include "battle/wiring/Dependencies.h"
+#include "services/ServiceLocatorCore.h"
+#include "platform/ui/UiDump.h"
+#include "support/TextFile.h"
+
+namespace Ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScenarioRun {
+    int Status = 0;
+    std::string Printed;
+    std::string Errors;
+    std::string Ui;
+    std::string UiAtFrame;
+    std::string BattleInfo;
+    Battle::CommandsSystem::Queue Commands;
+};
+
+// The dump is also taken at dumpFrame, mid-battle.
+ScenarioRun RunScenario(int32_t frames, int32_t dumpFrame = -1) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-battle-input-" + std::to_string(::getpid()));
+    fs::remove_all(persistent);
+    fs::create_directories(persistent);
+    ClientRunOptions options;
+    options.Frames = frames;
+    options.StandInServers = true;
+    options.Battle = "campaign_valley";
+    options.DataDir = EMBER_SOURCE_DIR "/data";
+    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    options.PersistentDir = persistent;
+    options.DumpUi = persistent / "ui.txt";
+    options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/battle_input.jsonl";
+    options.Settings = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/battle_input.settings.json";
+    options.Trace = true;
+    ScenarioRun run;
+    options.AfterBattle = [&run](const std::string& info, const Battle::CommandsSystem::Queue& commands) {
+        run.BattleInfo = info;
+        run.Commands = commands;
+    };
+    options.AfterFrame = [&run, dumpFrame](int32_t frame) {
+        if (frame == dumpFrame) run.UiAtFrame = Platform::UiDump::Text();
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    run.Status = RunClientJob(options, out, err);
+    run.Printed = out.str();
+    run.Errors = err.str();
+    run.Ui = TestSupport::ReadTextFile(persistent / "ui.txt");
+    fs::remove_all(persistent);
+    return run;
+}
+
+std::string BattleLine(const std::string& printed) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("campaign_valley: ", 0) == 0) return line;
+    }
+    return {};
+}
+
+// The battle job's line for the logged input and queue played headless to its end.
+std::string HeadlessLine(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands) {
+    using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
+    static const ClientBattleData data = LoadClientBattleData(EMBER_SOURCE_DIR "/data");
+    std::ostringstream log;
+    Meta::Core::ServiceLocation::ServiceLocatorCore locator;
+    Battle::ServerDependencies::CreateBattle(
+        locator, std::make_shared<StreamLogger>(log), data.Configs, *data.Container,
+        std::make_shared<Battle::IParallelJob::ParallelJobFactory>(
+            [](std::vector<Battle::IParallelJob::ParallelJobDelegate> steps) -> std::unique_ptr<Battle::IParallelJob> {
+                return std::make_unique<Battle::ParallelJob>(std::move(steps), 4);
+            }));
+    auto info = std::make_shared<const Meta::Modes::BattleInfo>(
+        BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(battleInfo));
+    Battle::BattleRunner runner;
+    runner.Initialize(locator, info, commands);
+    runner.StartWar();
+    BattleOutcome outcome;
+    outcome.Mode = info->Mode;
+    while (outcome.Steps < 5000) {
+        const bool running = runner.Step();
+        ++outcome.Steps;
+        outcome.Hash = runner.BattlefieldHash();
+        if (!running) break;
+    }
+    outcome.Finished = runner.IsFinished();
+    outcome.PlayerWin = runner.IsPlayerWin();
+    runner.Finish();
+    return FormatBattleOutcome("campaign_valley", outcome);
+}
+
+int32_t FlagUses(const Battle::CommandsSystem::Queue& commands) {
+    int32_t uses = 0;
+    for (const auto& [step, list] : commands) {
+        for (const auto& command : list) {
+            const auto* use = dynamic_cast<const Battle::UseAbilityCommand*>(command.get());
+            if (use != nullptr && use->Key() == "flag") ++uses;
+        }
+    }
+    return uses;
+}
+
+// The flag commands the taps queued: one step each holding the placement and then the use.
+std::vector<int32_t> FlagTapSteps(const Battle::CommandsSystem::Queue& commands) {
+    std::vector<int32_t> steps;
+    for (const auto& [step, list] : commands) {
+        for (size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto* use = dynamic_cast<const Battle::UseAbilityCommand*>(list[i + 1].get());
+            if (dynamic_cast<const Battle::PlaceFlagCommand*>(list[i].get()) != nullptr && use != nullptr &&
+                use->Key() == "flag") {
+                steps.push_back(step);
+            }
+        }
+    }
+    return steps;
+}
+
+// The lines of the run that hold the text.
+std::vector<std::string> LinesWith(const std::string& printed, const std::string& text) {
+    std::vector<std::string> found;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    }
+    return found;
+}
+
+// `scripts/run client --frames 1200 --stand-in-servers --battle campaign_valley --settings
+// data/scenarios/battle_input.settings.json --input data/scenarios/battle_input.jsonl --dump-ui FILE`.
+TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsTheHeadlessReplayPlaysIt) {
+    const ScenarioRun run = RunScenario(1200, 300);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_EQ(run.Printed.find("error:"), std::string::npos) << run.Printed;
+    // The hero dragged from its point to point 0 asks for the move once; the press's own tap on
+    // the point is cancelled by the drag. A battle run has no player state to journal it in.
+    EXPECT_EQ(LinesWith(run.Printed, "HeroesSetPointCommand"),
+              (std::vector<std::string>{R"(Not journalled in a battle run: HeroesSetPointCommand {"PointIndex":0})"}))
+        << run.Printed;
+    // Two battlefield taps, each queued as a placement followed by the flag's use; the record's
+    // own flag taps stay at their steps.
+    const std::vector<int32_t> steps = FlagTapSteps(run.Commands);
+    ASSERT_EQ(steps.size(), 3u) << "one recorded and two tapped";
+    EXPECT_EQ(steps[0], 130);
+    EXPECT_LT(steps[1], steps[2]);
+    // The flag button's tap, once the flag shows, queues its use alone and plays the button's
+    // sound.
+    EXPECT_EQ(FlagUses(run.Commands), 4);
+    EXPECT_EQ(LinesWith(run.Printed, "] audio: sfx "), std::vector<std::string>{"[301] audio: sfx Click1"}) << run.Printed;
+    // Mid-battle the player's hero bar hangs over the battle, and the war runs on its fight
+    // look: the set-up bar closed with Start.
+    EXPECT_NE(run.UiAtFrame.find("HealthBarManager root/HeroHealthBarPlayer(Clone) "), std::string::npos) << run.UiAtFrame;
+    EXPECT_NE(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Fight "), std::string::npos) << run.UiAtFrame;
+    EXPECT_EQ(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.UiAtFrame;
+    const std::string line = BattleLine(run.Printed);
+    ASSERT_NE(line.find("winner"), std::string::npos) << run.Printed;
+    EXPECT_EQ(line, HeadlessLine(run.BattleInfo, run.Commands));
+}
+
+// Before Start nothing steps: the run ends in set-up, with the set-up bar and no battle line's
+// steps.
+TEST(BattleInputScenarioTest, WithoutTheStartTapTheWarWaitsInSetUp) {
+    const ScenarioRun run = RunScenario(91 + 1);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    EXPECT_NE(BattleLine(run.Printed).find("not finished after 0 steps"), std::string::npos) << run.Printed;
+    EXPECT_NE(run.Ui.find("Canvas/BattleHud(Clone)/Settings/Start "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Fight "), std::string::npos) << run.Ui;
+}
+
+}  // namespace
+}  // namespace Ember
