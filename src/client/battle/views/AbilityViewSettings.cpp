@@ -155,7 +155,6 @@ void RegisterAbilityViewSettingsTypes() {
         ResourceTypes::Register<UndeadAoeAttackSettings>();
         ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<FireGolemSettings>();
-        ResourceTypes::Register<HexSettings>();
         ResourceTypes::Register<DarknessRangeSettings>();
         ResourceTypes::Register<PiercingSummonProjectile::TeleportProjectileSettings>();
     });

@@ -166,7 +166,6 @@ EMBER_TYPE_NAME(Client::RootsSettings, "Client.RootsSettings")
 EMBER_TYPE_NAME(Client::UndeadAoeAttackSettings, "Client.UndeadAoeAttackSettings")
 EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::FireGolemSettings, "Client.FireGolemSettings")
-EMBER_TYPE_NAME(Client::HexSettings, "Client.HexSettings")
 EMBER_TYPE_NAME(Client::DarknessRangeSettings, "Client.DarknessRangeSettings")
 EMBER_TYPE_NAME(Client::PiercingSummonProjectile::TeleportProjectileSettings,
                 "Client.PiercingSummonProjectile.TeleportProjectileSettings")
