@@ -1,6 +1,7 @@
 #include "LobbyPlayerServices.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
@@ -9,6 +10,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/core/ZoomService.h"
+#include "client/persistence/assets/BundlesSpriteService.h"
 #include "battle/setup/IMetaCellManager.h"
 #include "client/net/AuthInfoManager.h"
 #include "client/ui/framework/UILobbyElements.h"
@@ -33,6 +35,7 @@
 #include "meta/state/ICommandProcessor.h"
 #include "records/modes/ModesCommands.h"
 #include "records/progression/ProgressionCommands.h"
+#include "platform/Engine.h"
 #include "services/economy/IPlayerWalletManager.h"
 
 namespace Ember {
@@ -55,6 +58,15 @@ public:
         : inner_(std::move(inner)), battle_(battle), lobby_(lobby) {}
 
     void ProcessInvocation(Client::ICommandInvocation& command) override {
+        // Only the commands whose processors were lent reach the player's journal; the others
+        // (the set-up's hero move, the flag's place) would change the recorded battle.
+        try {
+            command.ResolveProcessor(battle_);
+        } catch (const std::exception&) {
+            Platform::Engine::Current()->Log("Not journalled in a battle run: " + std::string(command.ShortName()) +
+                                             " " + command.WriteJson());
+            return;
+        }
         struct Detach {
             Meta::Core::ServiceLocation::ServiceLocatorCore& battle;
             ~Detach() { battle.SetParent(nullptr); }
@@ -83,6 +95,8 @@ void LendPlayerServices(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
     // The player's grid, where the hero points stand; the HUD's buttons play their taps through
     // the lobby's mixer; the camera rig the bars follow zooms through the lobby's pinch.
     Lend<M::CellManager, Battle::IMetaCellManager, Client::AudioManager, Client::ZoomService>(battle, lobby);
+    // The lobby's widgets still listening draw their icons from the lobby's sprites.
+    Lend<Client::BundlesSpriteService>(battle, lobby);
 }
 
 void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,

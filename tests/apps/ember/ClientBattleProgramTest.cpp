@@ -261,8 +261,8 @@ TEST(ClientBattleProgramTest, ABossFightFromTheLobbyIsReportedUnderItsTokenAndPa
     EXPECT_EQ(finish.at("BossId"), "mire_kraken");
     EXPECT_EQ(finish.at("SeasonNumber"), 1);
     EXPECT_GT(finish.at("Damage").as_int64(), 0);
-    // The device clock moves 50 ms a frame: from the war's start to the Next, in whole seconds.
-    EXPECT_EQ(finish.at("Duration"), 62);
+    // The device clock moves 50 ms a frame: from the war's start (the Start tap) to the Next, in whole seconds.
+    EXPECT_EQ(finish.at("Duration"), 61);
     const auto& reward = rewards[0];
     EXPECT_EQ(reward.at("BossConfigKey"), "mire_kraken");
     EXPECT_EQ(reward.at("Damage"), finish.at("Damage"));
