@@ -62,7 +62,8 @@ const char* const Displayed[] = {"footman",     "raider",      "wolf",        "s
 
 class TestBattleParadeTest : public TestBattlePanelFixture {
 protected:
-    // Ten displayed troops (archer hidden between them) and a level 10 for each parade unit.
+    // Ten displayed troops (archer hidden between them); the shipped rows give each unit its
+    // level 10, which one case takes away again.
     void PrepareTables() override {
         auto troops = BundledRows("troops");
         for (auto& [key, row] : troops) {
@@ -71,28 +72,11 @@ protected:
             row.as_object()["IsDisplayed"] = shown;
         }
         config_.SetTable("troops", boost::json::serialize(troops));
-        auto levels = BundledRows("troopsLevel");
-        for (const char* name : Displayed) {
-            if (withoutLevel_ == name) continue;
-            auto row = levels[std::string(name) + "_1"].as_object();
-            row["Key"] = std::string(name) + "_10";
-            row["Level"] = 10;
-            levels[std::string(name) + "_10"] = row;
+        if (!withoutLevel_.empty()) {
+            auto levels = BundledRows("troopsLevel");
+            levels.erase(withoutLevel_ + "_10");
+            config_.SetTable("troopsLevel", boost::json::serialize(levels));
         }
-        config_.SetTable("troopsLevel", boost::json::serialize(levels));
-        auto heroLevels = BundledRows("heroLevel");
-        boost::json::object added;
-        for (auto& [key, row] : heroLevels) {
-            const auto& object = row.as_object();
-            if (object.at("Level").as_int64() != 1) continue;
-            auto copy = object;
-            const std::string newKey = std::string(key) + "_parade10";
-            copy["Key"] = newKey;
-            copy["Level"] = 10;
-            added[newKey] = copy;
-        }
-        for (auto& [key, row] : added) heroLevels[key] = row;
-        config_.SetTable("heroLevel", boost::json::serialize(heroLevels));
     }
     void SetUp() override {
         TestBattlePanelFixture::SetUp();
