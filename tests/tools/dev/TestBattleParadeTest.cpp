@@ -1,5 +1,5 @@
 // The unit parade over a test battle: the rows of troops, the columns of heroes, the run and
-// idle buttons, and a parade unit without its level.
+// idle buttons, the heroes' hidden health bars, and a parade unit without its level.
 
 #include "tools/dev/TestBattleParade.h"
 
@@ -16,9 +16,12 @@
 #include "TestBattlePanelFixture.h"
 #include "battle/setup/CellManager.h"
 #include "battle/world/AnimationService.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/Unit.h"
+#include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/testbattle/TestBattleService.h"
+#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/F64Convert.h"
@@ -55,6 +58,28 @@ public:
     std::vector<Battle::Unit*> Forced;
     std::vector<std::pair<Battle::Unit*, CharacterAnimationType>> Played;
     bool ForceOn = false;
+};
+
+// Shows each new hero's bar at once, as a unit view with a bar pivot would; headless test
+// battles make no views, so without this every bar starts hidden anyway.
+class ViewedBars {
+public:
+    explicit ViewedBars(std::shared_ptr<Client::HealthBarManager> bars) : bars_(std::move(bars)) {
+        Client::ServiceBus::Instance().Subscribe<Battle::EventUnitCreated>(this, &ViewedBars::OnCreated);
+    }
+    ~ViewedBars() { Client::ServiceBus::Instance().Unsubscribe<Battle::EventUnitCreated>(this, &ViewedBars::OnCreated); }
+    ViewedBars(const ViewedBars&) = delete;
+    ViewedBars& operator=(const ViewedBars&) = delete;
+    int32_t Shown = 0;
+
+private:
+    void OnCreated(const Battle::EventUnitCreated& e) {
+        auto bar = e.Unit != nullptr ? bars_->GetBar(*e.Unit) : nullptr;
+        if (!bar || bar->Node() == nullptr) return;
+        Platform::Engine::Current()->SetActive(*bar->Node(), true);
+        ++Shown;
+    }
+    std::shared_ptr<Client::HealthBarManager> bars_;
 };
 
 const char* const Displayed[] = {"footman",     "raider",      "wolf",        "sun_acolyte",  "bog_witch",
@@ -155,6 +180,28 @@ TEST_F(TestBattleParadeTest, TroopsStandInRowsOnThePlayersSideAndHeroesInColumns
         }
     }
     EXPECT_EQ(Captions(), (std::vector<std::string>{"All units run", "All units idle"}));
+}
+
+TEST_F(TestBattleParadeTest, TheHeroesHealthBarsAreHiddenOnceTheyStand) {
+    auto settings = std::make_shared<Client::HealthBarSettings>();
+    for (const auto group : {CharacterGroup::Player, CharacterGroup::Enemy}) {
+        auto bar = std::make_shared<Platform::NodeTemplate>();
+        bar->Name = group == CharacterGroup::Player ? "PlayerBar" : "EnemyBar";
+        bar->Components.emplace_back([] { return std::make_shared<Client::UIHeroHealthBar>(); });
+        settings->healthBarTemplates_.Set(group, bar);
+    }
+    ServiceLocator::Instance().Register<Client::HealthBarManager>(std::make_shared<Client::HealthBarManager>(settings));
+    auto bars = ServiceLocator::Instance().GetInstance<Client::HealthBarManager>();
+    ViewedBars viewed(bars);
+    Show();
+    const auto& heroes = service_->Spawned().Item(CharacterGroup::Enemy);
+    ASSERT_EQ(heroes.size(), 3u);
+    EXPECT_EQ(viewed.Shown, 3) << "each hero's bar was up before the parade finished";
+    for (Battle::Unit* hero : heroes) {
+        const auto bar = bars->GetBar(*hero);
+        ASSERT_NE(bar, nullptr) << hero->Config->Key();
+        EXPECT_FALSE(bar->Node()->ActiveSelf()) << hero->Config->Key();
+    }
 }
 
 TEST_F(TestBattleParadeTest, TheButtonsForceTheAnimationOnEveryPlacedUnit) {
