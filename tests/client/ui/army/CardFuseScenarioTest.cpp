@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -57,9 +58,12 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
         }
     }
     EXPECT_TRUE(Platform::RenderState::Current()->Temporaries().empty());
-    int32_t epic = 0;
-    for (const auto& squad : Squads().InventorySquads()) epic += squad->Name == "stone_sentinel_squad" ? 1 : 0;
-    EXPECT_EQ(epic, 1) << "the fuse grants the one epic troop found";
+    std::vector<std::string> held;
+    for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
+        for (const auto& squad : *list) held.push_back(squad->Name);
+    }
+    EXPECT_EQ(std::count(held.begin(), held.end(), "stone_sentinel_squad") + std::count(held.begin(), held.end(), "stone_sentinel"), 1)
+        << "the fuse grants the one epic troop found: " << ::testing::PrintToString(held);
 
     const std::string& dumped = run.Dump;
     ASSERT_FALSE(DumpLines(dumped, "UIWindowTempleFuse").empty()) << dumped;

@@ -176,7 +176,8 @@ TEST_F(HeroCollectionScreensTest, TheDownButtonScrollsToTheClaimableCollectionAn
     Find("marsh_toad", 10);
     auto& tab = OpenTab();
     ASSERT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), 2);
-    TabAt("List").GetComponent<Platform::RectTransform>()->SetSizeDelta({1000.0f, 300.0f});
+    for (const char* part : {"List", "List/Viewport"})
+        TabAt(part).GetComponent<Platform::RectTransform>()->SetSizeDelta({1000.0f, 300.0f});
     page_->ShowTab(Client::PageHeroes::Tab::HeroCollections, true);
     RunFrames(16);
     auto list = TabAt("List").GetComponent<Client::InfinityScrollRect2>();
