@@ -64,7 +64,8 @@ ArmyEditorsFixture::~ArmyEditorsFixture() = default;
 void ArmyEditorsFixture::SetUp() {
     DevMenuFixture::SetUp();
     meta_ = std::make_unique<UiTests::SquadCardMeta>(
-        Meta::Army::SquadData(41, "footman", 1, -1),
+        // An id past those that granting every displayed troop hands out.
+        Meta::Army::SquadData(941, "footman", 1, -1),
         std::vector<std::pair<std::string, std::string>>{{"heroLevel", WithThirtyLevels("heroLevel", "ember_knight")},
                                                          {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")},
                                                          {"troops", WolfWithoutIcon()}});
