@@ -1,7 +1,8 @@
 // The test battle panel in a client run: the granted menu opens it, gallery mode and the health
 // bars are switched on by taps, and a bar stands over each unit of the player's own formation;
 // a gallery card and two battlefield taps place two enemies, and the war starts with them; a
-// formation saved in one run is applied in the next over the same persistent folder.
+// formation saved in one run is applied in the next over the same persistent folder; the unit
+// parade stands every displayed troop at level 10 with its two buttons.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,14 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScenarioRun.h"
+#include "battle/world/Unit.h"
 #include "client/battle/service/BattleServiceClient.h"
+#include "client/battle/testbattle/TestBattleService.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/GameStateController.h"
+#include "config/IConfigManager.h"
+#include "config/battle/IUnitStats.h"
+#include "config/battle/TroopsConfig.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "platform/physics/Collider.h"
@@ -141,6 +147,43 @@ TEST(TestBattleScenarioTest, AFormationSavedInOneRunIsAppliedInTheNext) {
     EXPECT_NE(ui.find("Формация применена!"), std::string::npos);
     // The stored switch shows the bars; the snapshot's one enemy stands again.
     EXPECT_EQ(Count(ui, panel + "/HpBars/TestBattleHpBarEnemy(Clone) []"), 1u);
+}
+
+// The menu (frame 300), then the parade's toggle (320): one squad of every displayed troop, each
+// at level 10 from the shipped rows, and the run and idle buttons in that order.
+TEST(TestBattleScenarioTest, TheParadeStandsEveryDisplayedTroopAtLevelTenWithItsTwoButtons) {
+    constexpr int32_t Frames = 400;
+    size_t displayed = 0;
+    size_t squads = 0;
+    size_t atTen = 0;
+    const auto run = Testing::RunScenario("test_battle_parade", "test_battle", Frames, false, [&](int32_t frame) {
+        if (frame != Frames) return;
+        auto& locator = Client::ServiceLocator::Instance();
+        for (auto&& [key, troop] : *locator.GetInstance<Model::Configs::IConfigManager>()->TroopsTable())
+            displayed += troop->IsDisplayed() ? 1 : 0;
+        const auto& spawned = locator.GetInstance<Client::TestBattleService>()->Spawned();
+        if (!spawned.ContainsKey(Battle::CharacterGroup::Player)) return;
+        const Battle::Unit* previous = nullptr;
+        for (const Battle::Unit* unit : spawned.Item(Battle::CharacterGroup::Player)) {
+            if (previous == nullptr || previous->Config != unit->Config) {
+                ++squads;
+                atTen += unit->Stats->Level() == 10 ? 1 : 0;
+            }
+            previous = unit;
+        }
+    });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string buttons = "DevkeysMenu(Clone)/Content/Panels/AllUnitsBattle/Buttons/";
+    const size_t runAt = ui.find("text=\"All units run\"");
+    const size_t idleAt = ui.find("text=\"All units idle\"");
+    ASSERT_NE(runAt, std::string::npos) << ui;
+    ASSERT_NE(idleAt, std::string::npos);
+    EXPECT_LT(runAt, idleAt) << "run first";
+    EXPECT_NE(ui.find(buttons), std::string::npos);
+    EXPECT_GT(displayed, 0u);
+    EXPECT_EQ(squads, displayed) << "every displayed troop stands, none stopped for a missing level";
+    EXPECT_EQ(atTen, squads);
 }
 
 }  // namespace

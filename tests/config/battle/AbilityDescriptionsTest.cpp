@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -378,6 +379,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
          {{Int("abilityEffect_numPuddles", 4), Int("abilityEffect_attack", 90), Int("abilityEffect_cooldown", 9)},
           Int("abilityEffect_AoeRadius", 2)}},
         {"marshToad_jump_1", {{}, {}}},
+        {"dawnChampion_jump_1", {{}, {}}},
         {"galeWitch_vortex", {{}, {}}},
         {"gustDervish_whirlwind",
          {{Int("abilityEffect_attackPerSecond", 25.0f / 0.5f), Int("abilityEffect_cooldown", 7)},
@@ -415,6 +417,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
            {"abilityEffect_cloudRadius", 3.0f, DescriptionValueType::Float}},
           {}}},
         {"stormLeaper_powerJump_1", {{}, {}}},
+        {"stoneSentinel_powerJump_1", {{}, {}}},
         {"lancer_charge_1", {{}, {}}},
         {"mindWeaver_mindControl", {{}, {}}},
         {"hexMystic_hex", {{}, {}}},
@@ -478,6 +481,7 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         {"boneRevenant_rebirth_1", {{}, {}}},
         {"spiritBinder_resurrection_1", {{}, {}}},
         {"lavaHeart_fireGolem_1", {{}, {}}},
+        {"dawnChampion_fireGolem_1", {{}, {}}},
         {"risingSquire_levelUp_1", {{}, {}}},
         {"risingSquire_levelUp_2", {{}, {}}},
         {"risingSquire_levelUp_3", {{}, {}}},
@@ -518,13 +522,16 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         expected[attack] = {{}, {}};
     }
 
+    // The summons describe the summoned troop at the summoner's level: the table holds level 1.
+    const std::set<std::string> byLevel = {"tombCaller_summon_1", "cryptLord_summonMultiple_1"};
     std::map<std::string, int> checked;
     auto check = [&](const IAbility* ability, int32_t level) {
         if (ability == nullptr) return;
         SCOPED_TRACE(ability->Key() + " at level " + std::to_string(level));
         auto it = expected.find(ability->Key());
         ASSERT_NE(it, expected.end());
-        EXPECT_EQ(ability->GetCharacteristics(level), it->second.characteristics);
+        if (level == 1 || !byLevel.contains(ability->Key()))
+            EXPECT_EQ(ability->GetCharacteristics(level), it->second.characteristics);
         EXPECT_EQ(ability->GetConstantCharacteristic(), it->second.constant);
         ++checked[ability->Key()];
     };

@@ -198,7 +198,7 @@ TEST_F(SampleWorldTest, AbilitiesPointAtTheirDescriptionsAndEffects) {
 TEST_F(SampleWorldTest, EveryTroopLevelHasADefaultAttackAndACellPattern) {
     for (const char* key : {"footman", "archer", "raider", "wolf"}) {
         const TroopsConfig* troop = manager->TroopsTable()->Item(key);
-        EXPECT_EQ(troop->MaxLevel(), 5) << key;
+        EXPECT_EQ(troop->MaxLevel(), 10) << key;
         EXPECT_NE(troop->RarityIdRef(), nullptr) << key;
         EXPECT_NE(troop->FactionIdRef(), nullptr) << key;
         for (auto&& [level, row] : troop->Levels()) {
@@ -238,23 +238,12 @@ TEST_F(SampleWorldTest, TheHeroesHaveLevelsAbilitiesSkinsAndATalent) {
         EXPECT_EQ(hero.PrimarySkinIdRef()->HeroIdRef(), &hero);
         EXPECT_NE(hero.PrimarySkinIdRef()->LobbyBackgroundIdRef(), nullptr);
         EXPECT_GT(hero.CollisionRadius(), 0.0f);
-        // The heroes of the leap-and-devour, the teleport, the power jump, the aura, the whirlwind
-        // the golem, the claws-and-blinks, the shield dash, the forms, the repeated area and gold
-        // and the piercing samples have one level only; the levelling squire and the card-draw test
-        // scene's two heroes have three.
-        EXPECT_EQ(hero.MaxLevel(), hero.Key() == "marsh_toad" || hero.Key() == "veil_dancer" ||
-                                           hero.Key() == "storm_leaper" || hero.Key() == "dawn_priest" ||
-                                           hero.Key() == "sun_herald" || hero.Key() == "gust_dervish" ||
-                                           hero.Key() == "lava_heart" || hero.Key() == "iron_clutch" ||
-                                           hero.Key() == "venom_dancer" || hero.Key() == "bastion_knight" ||
-                                           hero.Key() == "shade_morph" || hero.Key() == "spirit_charmer" ||
-                                           hero.Key() == "wild_druid" || hero.Key() == "rift_blade" ||
-                                           hero.Key() == "gilded_sage" || hero.Key() == "dusk_huntress"
-                                       ? 1
-                                   : hero.Key() == "rising_squire" || hero.Key() == "general" ||
-                                           hero.Key() == "darkKnight"
-                                       ? 3
-                                       : 5);
+        // Every hero levels from 1 to 10, each level with its row, but the levelling squire,
+        // whose sample climbs its three, and the card-draw test scene's two heroes, which have three.
+        const bool three = hero.Key() == "rising_squire" || hero.Key() == "general" || hero.Key() == "darkKnight";
+        const int32_t top = three ? 3 : 10;
+        EXPECT_EQ(hero.MaxLevel(), top);
+        EXPECT_EQ(hero.Levels().Count(), top);
         for (auto&& level : hero.Levels()) {
             EXPECT_EQ(level.second->Count(), 1);
             EXPECT_NE(level.second->DefaultAbility(), nullptr) << level.second->Key();

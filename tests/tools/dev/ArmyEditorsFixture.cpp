@@ -39,6 +39,14 @@ std::string WithThirtyLevels(const char* table, const char* unit) {
 }
 
 // The troop table with the wolf's icon row taken away.
+// The footman up to level 30, and the dawn cleric at level 1 only, for the grants of a level
+// without its row.
+std::string TroopLevels() {
+    boost::json::object rows = boost::json::parse(WithThirtyLevels("troopsLevel", "footman")).as_object();
+    for (int level = 2; level <= 10; ++level) rows.erase("dawn_cleric_" + std::to_string(level));
+    return boost::json::serialize(rows);
+}
+
 std::string WolfWithoutIcon() {
     std::ifstream in(EMBER_SOURCE_DIR "/data/configs/common/troops.json");
     std::stringstream text;
@@ -64,9 +72,10 @@ ArmyEditorsFixture::~ArmyEditorsFixture() = default;
 void ArmyEditorsFixture::SetUp() {
     DevMenuFixture::SetUp();
     meta_ = std::make_unique<UiTests::SquadCardMeta>(
-        Meta::Army::SquadData(41, "footman", 1, -1),
+        // An id past those that granting every displayed troop hands out.
+        Meta::Army::SquadData(941, "footman", 1, -1),
         std::vector<std::pair<std::string, std::string>>{{"heroLevel", WithThirtyLevels("heroLevel", "ember_knight")},
-                                                         {"troopsLevel", WithThirtyLevels("troopsLevel", "footman")},
+                                                         {"troopsLevel", TroopLevels()},
                                                          {"troops", WolfWithoutIcon()}});
     SetCheats(true);
     payloads_ = std::make_shared<PayloadRecorder>();

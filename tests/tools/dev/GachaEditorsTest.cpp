@@ -86,9 +86,9 @@ TEST_F(GachaEditorsTest, ATroopRevealPlaysTheChosenLevelRowOfAtMostFour) {
     Click("GachaTroops", "Add");
     EXPECT_EQ(reveals.Troops, (std::vector<std::pair<std::string, int32_t>>{{"footman_2", 5}}));
 
-    panel.AddSquad("dawn_cleric", 3, 1);
+    panel.AddSquad("dawn_cleric", 11, 1);
     EXPECT_EQ(reveals.Troops.size(), 1U);
-    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "No level 3 for troop dawn_cleric"), Logged().end());
+    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "No level 11 for troop dawn_cleric"), Logged().end());
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(StateHash(), hash);
 }

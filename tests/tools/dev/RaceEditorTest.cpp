@@ -86,7 +86,10 @@ TEST_F(RaceEditorTest, ATroopGrantSendsThePointsOfItsLevelRowFromTheChosenSource
     Levels("Races").SetValue(1);
     Click("Races", "Add");
     EXPECT_EQ(Sent().size(), 1U);
-    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "Invalid data"), Logged().end());
+    {
+        const auto logged = Logged();  // one copy: iterators of two copies never meet
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "Invalid data"), logged.end());
+    }
     Hide("Races");
     EXPECT_EQ(Preferences().GetString("races_squads_history"),
               R"([{"SquadKey":"footman","Level":2,"Count":5},{"SquadKey":"dawn_cleric","Level":2,"Count":5}])");
@@ -177,7 +180,10 @@ TEST_F(RaceEditorTest, TheRaceOptionComesBackWithinTheListAndAMissingConfigStops
     Register("broken", "race_hunt");
     saved.back().RaceConfigId = "race_gone";
     Show<UICheatsRaces>("Races");
-    EXPECT_NE(std::find(Logged().begin(), Logged().end(), "Race config id race_gone is not found"), Logged().end());
+    {
+        const auto logged = Logged();  // one copy: iterators of two copies never meet
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "Race config id race_gone is not found"), logged.end());
+    }
     EXPECT_EQ(Drop("Races", "Race").Options().size(), 2U);  // not refilled
 }
 

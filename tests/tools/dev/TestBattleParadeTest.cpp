@@ -1,5 +1,5 @@
 // The unit parade over a test battle: the rows of troops, the columns of heroes, the run and
-// idle buttons, and a parade unit without its level.
+// idle buttons, the heroes' hidden health bars, and a parade unit without its level.
 
 #include "tools/dev/TestBattleParade.h"
 
@@ -16,9 +16,12 @@
 #include "TestBattlePanelFixture.h"
 #include "battle/setup/CellManager.h"
 #include "battle/world/AnimationService.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
 #include "battle/world/Unit.h"
+#include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/testbattle/TestBattleService.h"
+#include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/util/F64Convert.h"
@@ -57,12 +60,35 @@ public:
     bool ForceOn = false;
 };
 
+// Shows each new hero's bar at once, as a unit view with a bar pivot would; headless test
+// battles make no views, so without this every bar starts hidden anyway.
+class ViewedBars {
+public:
+    explicit ViewedBars(std::shared_ptr<Client::HealthBarManager> bars) : bars_(std::move(bars)) {
+        Client::ServiceBus::Instance().Subscribe<Battle::EventUnitCreated>(this, &ViewedBars::OnCreated);
+    }
+    ~ViewedBars() { Client::ServiceBus::Instance().Unsubscribe<Battle::EventUnitCreated>(this, &ViewedBars::OnCreated); }
+    ViewedBars(const ViewedBars&) = delete;
+    ViewedBars& operator=(const ViewedBars&) = delete;
+    int32_t Shown = 0;
+
+private:
+    void OnCreated(const Battle::EventUnitCreated& e) {
+        auto bar = e.Unit != nullptr ? bars_->GetBar(*e.Unit) : nullptr;
+        if (!bar || bar->Node() == nullptr) return;
+        Platform::Engine::Current()->SetActive(*bar->Node(), true);
+        ++Shown;
+    }
+    std::shared_ptr<Client::HealthBarManager> bars_;
+};
+
 const char* const Displayed[] = {"footman",     "raider",      "wolf",        "sun_acolyte",  "bog_witch",
                                  "dawn_cleric", "rain_archer", "twin_archer", "blood_reaver", "flame_slinger"};
 
 class TestBattleParadeTest : public TestBattlePanelFixture {
 protected:
-    // Ten displayed troops (archer hidden between them) and a level 10 for each parade unit.
+    // Ten displayed troops (archer hidden between them); the shipped rows give each unit its
+    // level 10, which one case takes away again.
     void PrepareTables() override {
         auto troops = BundledRows("troops");
         for (auto& [key, row] : troops) {
@@ -71,28 +97,11 @@ protected:
             row.as_object()["IsDisplayed"] = shown;
         }
         config_.SetTable("troops", boost::json::serialize(troops));
-        auto levels = BundledRows("troopsLevel");
-        for (const char* name : Displayed) {
-            if (withoutLevel_ == name) continue;
-            auto row = levels[std::string(name) + "_1"].as_object();
-            row["Key"] = std::string(name) + "_10";
-            row["Level"] = 10;
-            levels[std::string(name) + "_10"] = row;
+        if (!withoutLevel_.empty()) {
+            auto levels = BundledRows("troopsLevel");
+            levels.erase(withoutLevel_ + "_10");
+            config_.SetTable("troopsLevel", boost::json::serialize(levels));
         }
-        config_.SetTable("troopsLevel", boost::json::serialize(levels));
-        auto heroLevels = BundledRows("heroLevel");
-        boost::json::object added;
-        for (auto& [key, row] : heroLevels) {
-            const auto& object = row.as_object();
-            if (object.at("Level").as_int64() != 1) continue;
-            auto copy = object;
-            const std::string newKey = std::string(key) + "_parade10";
-            copy["Key"] = newKey;
-            copy["Level"] = 10;
-            added[newKey] = copy;
-        }
-        for (auto& [key, row] : added) heroLevels[key] = row;
-        config_.SetTable("heroLevel", boost::json::serialize(heroLevels));
     }
     void SetUp() override {
         TestBattlePanelFixture::SetUp();
@@ -171,6 +180,28 @@ TEST_F(TestBattleParadeTest, TroopsStandInRowsOnThePlayersSideAndHeroesInColumns
         }
     }
     EXPECT_EQ(Captions(), (std::vector<std::string>{"All units run", "All units idle"}));
+}
+
+TEST_F(TestBattleParadeTest, TheHeroesHealthBarsAreHiddenOnceTheyStand) {
+    auto settings = std::make_shared<Client::HealthBarSettings>();
+    for (const auto group : {CharacterGroup::Player, CharacterGroup::Enemy}) {
+        auto bar = std::make_shared<Platform::NodeTemplate>();
+        bar->Name = group == CharacterGroup::Player ? "PlayerBar" : "EnemyBar";
+        bar->Components.emplace_back([] { return std::make_shared<Client::UIHeroHealthBar>(); });
+        settings->healthBarTemplates_.Set(group, bar);
+    }
+    ServiceLocator::Instance().Register<Client::HealthBarManager>(std::make_shared<Client::HealthBarManager>(settings));
+    auto bars = ServiceLocator::Instance().GetInstance<Client::HealthBarManager>();
+    ViewedBars viewed(bars);
+    Show();
+    const auto& heroes = service_->Spawned().Item(CharacterGroup::Enemy);
+    ASSERT_EQ(heroes.size(), 3u);
+    EXPECT_EQ(viewed.Shown, 3) << "each hero's bar was up before the parade finished";
+    for (Battle::Unit* hero : heroes) {
+        const auto bar = bars->GetBar(*hero);
+        ASSERT_NE(bar, nullptr) << hero->Config->Key();
+        EXPECT_FALSE(bar->Node()->ActiveSelf()) << hero->Config->Key();
+    }
 }
 
 TEST_F(TestBattleParadeTest, TheButtonsForceTheAnimationOnEveryPlacedUnit) {

@@ -543,7 +543,10 @@ TEST_F(UICheatsTestBattleGalleryTest, LinesShowTheirFirstLevelsAndCardsSelectWit
         ASSERT_TRUE(Card(0, i)->IsVisible());
         EXPECT_EQ(Card(0, i)->ContentSquad(), (Meta::Army::SquadData(0, "lancer", i + 1, 0)));
     }
-    line->SetContent(GroupOf("rift_stalker"));
+    // Every shipped unit has ten levels: a line cut to the first one.
+    auto single = GroupOf("rift_stalker");
+    single.Data.erase(single.Data.begin() + 1, single.Data.end());
+    line->SetContent(single);
     EXPECT_TRUE(Card(0, 0)->IsVisible());
     for (int32_t i = 1; i < 5; ++i) EXPECT_FALSE(Card(0, i)->IsVisible()) << i;
     line->SetContent(GroupOf("archer"));

@@ -1,9 +1,11 @@
-// The program's client run over our lobby screens: the territory tab, the fuse tile, three
-// common squads tapped into the slots, the fuse button, the buy button, and OK on the revealed
-// card. The dump shows the window again with empty slots and a list without the fused squads.
+// The program's client run over our lobby screens: the territory tab, the fuse tile, the epic
+// card, three rare squads tapped into the slots, the fuse button, the buy button, and OK on the
+// revealed card. The dump shows the window again with empty slots and a list without the fused
+// squads, and the player holds a squad of the one epic troop found.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -31,24 +33,24 @@ std::vector<std::string> DumpLines(const std::string& text, const std::string& u
 TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     // The state of data/scenarios/card_fuse/, which the stand-in servers serve to the program.
     Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked("temple_fuse");
-    for (const char* troop : {"footman", "archer", "twin_archer", "raider", "wolf"}) Discover(troop);
+    for (const char* troop : {"footman", "archer", "raider", "wolf", "bog_witch", "stone_sentinel"}) Discover(troop);
     GiveGold(1000);
     Barracks(1, "footman", 1);
     Barracks(2, "archer", 1);
-    Barracks(3, "twin_archer", 1);
-    Barracks(4, "footman", 3);
-    Barracks(5, "raider", 1);
-    Barracks(6, "wolf", 2);
+    Barracks(3, "raider", 1);
+    Barracks(4, "wolf", 1);
+    Barracks(5, "bog_witch", 1);
+    Barracks(6, "wolf", 3);
     Field(7, "archer", 2, 3);
-    Field(8, "raider", 1, 4);
+    Field(8, "raider", 2, 4);
     Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().SquadDataIdCounter = 8;
 
     const auto run = RunLobbyScenario("card_fuse", 900);
     ASSERT_EQ(run.Status, 0) << run.Err;
 
-    // The first row: footman, archer and twin archer, in the order tapped.
+    // The first row of rare squads: raider, wolf and bog witch, in the order tapped.
     const auto fused = FusedIds();
-    EXPECT_EQ(fused, (std::vector<int32_t>{1, 2, 3})) << run.Out;
+    EXPECT_EQ(fused, (std::vector<int32_t>{3, 4, 5})) << run.Out;
     for (const int32_t id : fused) {
         for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
             for (const auto& squad : *list)
@@ -56,6 +58,12 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
         }
     }
     EXPECT_TRUE(Platform::RenderState::Current()->Temporaries().empty());
+    std::vector<std::string> held;
+    for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
+        for (const auto& squad : *list) held.push_back(squad->Name);
+    }
+    EXPECT_EQ(std::count(held.begin(), held.end(), "stone_sentinel_squad") + std::count(held.begin(), held.end(), "stone_sentinel"), 1)
+        << "the fuse grants the one epic troop found: " << ::testing::PrintToString(held);
 
     const std::string& dumped = run.Dump;
     ASSERT_FALSE(DumpLines(dumped, "UIWindowTempleFuse").empty()) << dumped;
@@ -65,7 +73,7 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
         EXPECT_FALSE(DumpLines(dumped, slot + "Plus ").empty()) << slot;
         EXPECT_TRUE(DumpLines(dumped, slot + "Squad ").empty()) << slot;
     }
-    // The list keeps the two common squads that were not fused: the barracks one, then the
+    // The list keeps the two rare squads that were not fused: the barracks one, then the
     // battlefield one.
     std::vector<std::string> levels;
     for (const auto& line : DumpLines(dumped, "/Level [Label]")) {

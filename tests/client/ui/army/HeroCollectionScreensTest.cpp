@@ -1,5 +1,6 @@
 // The hero collection screens over the bundled collections: coming-soon, empty and missing sets
-// first in the tab, the claimable tile and the jump target, the window's header modes and task
+// first in the tab, the claimable tile and the jump target, the jump buttons over a list cut to
+// one row and the reopened tab's scroll back to the top, the window's header modes and task
 // order, one claim of two tasks with its reward flights, sound and revealed pieces, the full art,
 // and the bonuses popup.
 
@@ -15,6 +16,7 @@
 #include "client/ui/army/HeroCollectionViews.h"
 #include "client/ui/army/PageHeroes.h"
 #include "client/ui/framework/IDelayedRewardEmitSource.h"
+#include "client/ui/framework/InfinityScrollRect2.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/util/Localization.h"
@@ -166,6 +168,43 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece1").ActiveInHierarchy());
     EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece2").ActiveSelf());
     EXPECT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), -1);
+}
+
+// The list cut to one row high, so the claimable tide collection (third) lies below it.
+TEST_F(HeroCollectionScreensTest, TheDownButtonScrollsToTheClaimableCollectionAndReopeningTheTabScrollsBack) {
+    Find("tide_caller", 10);
+    Find("marsh_toad", 10);
+    auto& tab = OpenTab();
+    ASSERT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), 2);
+    for (const char* part : {"List", "List/Viewport"})
+        TabAt(part).GetComponent<Platform::RectTransform>()->SetSizeDelta({1000.0f, 300.0f});
+    page_->ShowTab(Client::PageHeroes::Tab::HeroCollections, true);
+    RunFrames(16);
+    auto list = TabAt("List").GetComponent<Client::InfinityScrollRect2>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(list->EndIndex(), 2) << "the target starts out of sight";
+    EXPECT_FALSE(TabAt("JumpButtons/Up").ActiveSelf());
+    ASSERT_TRUE(TabAt("JumpButtons/Down").ActiveSelf());
+
+    TabAt("JumpButtons/Down").GetComponent<Client::UIButton>()->PerformNormalClick();
+    RunFrames(2);
+    ASSERT_TRUE(list->IsAnimating());
+    // Shown again while the list still moves: the scroll goes on.
+    page_->ShowTab(Client::PageHeroes::Tab::HeroCollections, false);
+    EXPECT_TRUE(list->IsAnimating());
+    RunFrames(300);
+    ASSERT_FALSE(list->IsAnimating());
+    EXPECT_LE(list->StartIndex(), 2);
+    EXPECT_GE(list->EndIndex(), 2) << "the claimable collection is in sight";
+    RunFrames(16);
+    EXPECT_FALSE(TabAt("JumpButtons/Down").ActiveSelf());
+
+    // Shown again at rest: back to the first collection.
+    page_->ShowTab(Client::PageHeroes::Tab::HeroCollections, false);
+    RunFrames(2);
+    EXPECT_EQ(list->StartIndex(), 0);
+    RunFrames(16);
+    EXPECT_TRUE(TabAt("JumpButtons/Down").ActiveSelf()) << "the target is out of sight again";
 }
 
 TEST_F(HeroCollectionScreensTest, TheHeaderTellsMissingHeroesThenProgressThenCompletion) {

@@ -1,5 +1,6 @@
 // The heroes page over the device's meta: the start tab, the found-first rows with the
-// divider, the captions, the cycling of the page's own button and the rebuild on a found hero.
+// divider, the captions, the cycling of the page's own button, the rebuild on a found hero, and
+// the card-draw summary's troop card with its appear sound.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroesManager.h"
 #include "meta/army/SquadsManager.h"
+#include "platform/Engine.h"
+#include "platform/render/Audio.h"
 
 namespace ArmyTests {
 namespace {
@@ -133,6 +136,20 @@ TEST_F(HeroesPageTest, ATroopCardOpensTheTroopPopup) {
     RunFrames(2);
     ASSERT_NE(TroopPopup(), nullptr);
     EXPECT_EQ(TroopPopup()->Troop(), card->TroopsConfig());
+}
+
+TEST_F(HeroesPageTest, TheSummaryTroopCardPlaysItsAppearSoundOnceOnTheGivenSource) {
+    auto card = Make<Client::UITroopCardForSummary>("UI/GachaSummaryTroopCard");
+    ASSERT_NE(card, nullptr);
+    auto& node = Platform::Engine::Current()->CreateNode("SummarySource");
+    auto source = std::make_shared<Platform::AudioSource>();
+    Platform::Engine::Current()->AddComponent(node, source);
+    card->PlayApperSound(*source);
+    ASSERT_EQ(source->Calls().size(), 1u);
+    EXPECT_EQ(source->Calls()[0].Kind, Platform::AudioCallKind::PlayOneShot);
+    EXPECT_EQ(source->Calls()[0].Clip, "CardAppear");
+    EXPECT_FALSE(source->IsPlaying()) << "a one-shot leaves the source's own clip alone";
+    Platform::Engine::Current()->Destroy(node);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(InventoryPanelTest, BadSortTypesAndMissingTroopsFailTheSort) {
     }
     EXPECT_THROW(Sorted({std::make_shared<Meta::Army::SquadData>(2, "no_such_troop", 1, -1)}, SquadSortType::Level),
                  Ember::Exception);
-    EXPECT_THROW(Sorted({std::make_shared<Meta::Army::SquadData>(3, "dawn_cleric", 4, -1)}, SquadSortType::Level),
+    EXPECT_THROW(Sorted({std::make_shared<Meta::Army::SquadData>(3, "dawn_cleric", 11, -1)}, SquadSortType::Level),
                  Ember::Exception);
 }
 

@@ -273,8 +273,8 @@ TEST_F(SquadDragTest, ThereIsOneDragInstance) {
 namespace ArmyTests {
 
 TEST_F(SquadDragTest, ASquadWithoutATroopLevelRowDragsBareAndDropsAsUsual) {
-    // The dawn cleric has level rows up to 1 only.
-    auto squad = Barracks(1, "dawn_cleric", 4);
+    // The dawn cleric has level rows up to 10 only.
+    auto squad = Barracks(1, "dawn_cleric", 11);
     Barracks(2, "footman", 1);
     const size_t journal = JournalSize();
     drag_->BeginUIDrag(*squad);

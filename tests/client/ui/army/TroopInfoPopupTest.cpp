@@ -38,15 +38,27 @@ protected:
         // and name; footman level 1 carries one ability of several kinds and a second area damage.
         const std::string troop = R"("RarityId": "common", "Order": -1, "IsDisplayed": false, "FactionId": "human",
             "LinkedTroopsId": "", "SquadInfoName": "test_squad")";
-        AddRows("troops", "{" + TroopRow("test_gapped", troop) + "," + TroopRow("test_levelless", troop) +
+        // And a linked pair with five and three levels.
+        AddRows("troops", "{" + TroopRow("test_gapped", troop) + "," + TroopRow("test_levelless", troop) + "," +
+                              TroopRow("test_pair_long", Paired("test_pair_long", "test_pair_short")) + "," +
+                              TroopRow("test_pair_short", Paired("test_pair_short", "test_pair_long")) +
                               R"(, "test_iconless": {"Key": "test_iconless", )" + troop + "}}");
+        std::string pairLevels;
+        for (const auto& [key, count] : {std::pair<std::string, int>{"test_pair_long", 5}, {"test_pair_short", 3}}) {
+            for (int level = 1; level <= count; ++level) {
+                const std::string id = key + "_" + std::to_string(level);
+                pairLevels += ",\"" + id + "\": {\"Key\": \"" + id + "\", \"TroopId\": \"" + key + "\", \"Level\": " +
+                              std::to_string(level) + R"(, "Health": 100, "Attack": 10, "Defense": 0, "Aspd": 1,
+                              "AttackRange": 0, "CellPatternId": "cells_trio", "Speed_Localized": "caption_speed_normal"})";
+            }
+        }
         AddRows("troopsLevel", R"({
             "test_gapped_1": {"Key": "test_gapped_1", "TroopId": "test_gapped", "Level": 1, "Health": 100,
               "Attack": 10, "Defense": 0, "Aspd": 1.4, "AttackRange": 0, "CellPatternId": "cells_trio",
               "Speed_Localized": "caption_speed_normal"},
             "test_gapped_3": {"Key": "test_gapped_3", "TroopId": "test_gapped", "Level": 3, "Health": 300,
               "Attack": 30, "Defense": 3, "Aspd": 0, "AttackRange": 2.5, "CellPatternId": "cells_trio",
-              "Speed_Localized": ""}})");
+              "Speed_Localized": ""})" + pairLevels + "}");
         AddRows("abilityAoeDamage", R"({
             "test_aoe_cone": {"Key": "test_aoe_cone", "AbilityInfoId": "cinderWarden_aoeDamage", "AoeRadius": 2.5,
               "Attack": 40, "StunTime": 0.3, "DamageShape": "Cone"},
@@ -57,7 +69,7 @@ protected:
         AddRows("abilitySummon", R"({
             "test_summon": {"Key": "test_summon", "AbilityInfoId": "tombCaller_summon", "SummonedTroopId": "archer"},
             "test_summon_short": {"Key": "test_summon_short", "AbilityInfoId": "tombCaller_summon",
-              "SummonedTroopId": "dawn_cleric"}})");
+              "SummonedTroopId": "test_levelless"}})");
         AddRows("troopsAbility", R"({
             "test_f1_aoe": {"Key": "test_f1_aoe", "TroopLevelId": "footman_1", "AbilityId": "test_aoe_cone"},
             "test_f1_aoe2": {"Key": "test_f1_aoe2", "TroopLevelId": "footman_1", "AbilityId": "test_aoe_second"},
@@ -70,6 +82,10 @@ protected:
               "RewardId": "test_reward_gapped"}})");
         AddRows("troopsDropSetNested", R"({"test_drop_gapped": {"key": "test_drop_gapped", "DropSetId": "troops_common",
               "TroopsId": "test_gapped", "Weight": 0, "Stars": 1}})");
+    }
+    static std::string Paired(const std::string& key, const std::string& other) {
+        return R"("RarityId": "rare", "Order": -1, "IsDisplayed": false, "FactionId": "human", "LinkedTroopsId": ")" + other +
+               R"(", "SquadInfoName": ")" + key + "_squad\"";
     }
     static std::string TroopRow(const std::string& key, const std::string& rest) {
         return "\"" + key + "\": {\"Key\": \"" + key + "\", \"Name\": \"troops_footman_name\", \"Icon\": " +
@@ -111,7 +127,7 @@ TEST_F(TroopInfoPopupTest, LevelsWrapBothWaysAndEachStepPunchesTheBadgeAndReport
     auto& popup = OpenTroopPopup("archer");
     EXPECT_EQ(Level(), "1");
     popup.SwitchLevel(-1);
-    EXPECT_EQ(Level(), "5");
+    EXPECT_EQ(Level(), "10");
     auto& badge = TroopPopupAt("Level").GetTransform();
     RunFrames(5, 0.02);
     EXPECT_GT(badge.LocalScale().x, 1.0f) << "the punch is under way";
@@ -122,26 +138,26 @@ TEST_F(TroopInfoPopupTest, LevelsWrapBothWaysAndEachStepPunchesTheBadgeAndReport
     EXPECT_EQ(Level(), "1");
     popup.SwitchLevel(1);
     EXPECT_EQ(Level(), "2");
-    EXPECT_EQ(TroopEvents(), (std::vector<std::string>{"troopInfo_switch_level Level=5", "troopInfo_switch_level Level=1",
+    EXPECT_EQ(TroopEvents(), (std::vector<std::string>{"troopInfo_switch_level Level=10", "troopInfo_switch_level Level=1",
                                                        "troopInfo_switch_level Level=2"}));
 }
 
 TEST_F(TroopInfoPopupTest, ASwapShowsTheLinkedTroopAtTheClampedLevelWithTheOpeningRarity) {
-    auto& popup = OpenTroopPopup("archer");
+    auto& popup = OpenTroopPopup("test_pair_long");
     EXPECT_TRUE(TroopPopupAt("SwapIcon").ActiveSelf());
     EXPECT_TRUE(TroopPopupAt("ShadowAnotherSquad").ActiveSelf());
     popup.SwitchLevel(-1);
     ASSERT_EQ(Level(), "5");
     TroopPopupAt("CardButton").GetComponent<Client::UIButton>()->PerformNormalClick();
-    EXPECT_EQ(popup.Troop()->Key(), "sun_acolyte");
+    EXPECT_EQ(popup.Troop()->Key(), "test_pair_short");
     EXPECT_EQ(Level(), "3");
-    EXPECT_EQ(TroopText("Name"), Troop("sun_acolyte").NameRef()->Value());
-    EXPECT_EQ(TroopEvents().back(), "troopInfo_swap SquadInfoName=sun_acolyte_squad");
+    EXPECT_EQ(TroopText("Name"), Troop("test_pair_short").NameRef()->Value());
+    EXPECT_EQ(TroopEvents().back(), "troopInfo_swap SquadInfoName=test_pair_short_squad");
     auto card = TroopPopupAt("Card").GetComponent<Client::UITroopCard>();
-    EXPECT_EQ(card->TroopsConfig()->Key(), "sun_acolyte");
+    EXPECT_EQ(card->TroopsConfig()->Key(), "test_pair_short");
     // The card's move to the swap place is not undone for the way back.
     popup.SwapToLinkedTroop();
-    EXPECT_EQ(popup.Troop()->Key(), "archer");
+    EXPECT_EQ(popup.Troop()->Key(), "test_pair_long");
     EXPECT_EQ(Level(), "3");
 }
 
