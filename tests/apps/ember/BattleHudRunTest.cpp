@@ -22,6 +22,7 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "ScenarioRun.h"
 #include "battle/kernel/SystemsManager.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "battle/world/BattleEvents.h"
@@ -89,13 +90,7 @@ Run RunBattle(int32_t frames, const std::string& input, std::function<void(int32
     return run;
 }
 
-std::string BattleLine(const std::string& printed) {
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("campaign_valley: ", 0) == 0) return line;
-    }
-    return {};
-}
+std::string BattleLine(const std::string& printed) { return Testing::LineStartingWith(printed, "campaign_valley: "); }
 
 // The steps of a "not finished after N steps" line, -1 for any other.
 int32_t UnfinishedSteps(const std::string& line) {

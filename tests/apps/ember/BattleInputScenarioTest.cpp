@@ -18,6 +18,7 @@
 #include "ClientBattleRun.h"
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "ScenarioRun.h"
 #include "StreamLogger.h"
 #include "battle/input/PlaceFlagCommand.h"
 #include "battle/input/UseAbilityCommand.h"
@@ -78,13 +79,7 @@ ScenarioRun RunScenario(int32_t frames, int32_t dumpFrame = -1) {
     return run;
 }
 
-std::string BattleLine(const std::string& printed) {
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("campaign_valley: ", 0) == 0) return line;
-    }
-    return {};
-}
+std::string BattleLine(const std::string& printed) { return Testing::LineStartingWith(printed, "campaign_valley: "); }
 
 // The battle job's line for the logged input and queue played headless to its end.
 std::string HeadlessLine(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands) {

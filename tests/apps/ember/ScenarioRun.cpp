@@ -59,4 +59,12 @@ size_t FindJournalLine(const std::string& printed, const std::string& record, si
     return std::string::npos;
 }
 
+std::string LineStartingWith(const std::string& printed, const std::string& prefix) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) == 0) return line;
+    }
+    return {};
+}
+
 }  // namespace Ember::Testing

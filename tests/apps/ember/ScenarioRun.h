@@ -26,4 +26,7 @@ ScenarioRun RunScenario(const std::string& name, const std::string& settingsName
 // many records the start-up writes first depends on what the stand-ins answer.
 size_t FindJournalLine(const std::string& printed, const std::string& record, size_t from = 0);
 
+// The first printed line that begins with the prefix (a battle's result line: "<record>: "), or "".
+std::string LineStartingWith(const std::string& printed, const std::string& prefix);
+
 }  // namespace Ember::Testing
