@@ -183,7 +183,7 @@ TEST(TroopSquadCellPatternRegistryTest, EachSampleTroopLevelGetsOnePositionPerSq
             ++levels;
         }
     }
-    EXPECT_EQ(levels, 20);
+    EXPECT_EQ(levels, 40);  // ten levels each
 }
 
 TEST(TroopSquadCellPatternRegistryTest, ALevelWithoutAPatternOrWithAnAbsentIdPlacesNobody) {

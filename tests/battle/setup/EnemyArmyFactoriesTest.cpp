@@ -142,8 +142,8 @@ TEST_F(EnemyArmyFactoriesTest, AnEntryWithoutStatsForItsLevelStaysNullUntilPower
     Begin(Record(BattleMode::Campaign));
     auto registry = Get<FormationSharedDataRegistry>();
     auto gap = std::make_shared<FormationSharedData>();
-    gap->Units = CampaignSquadList{{F64Vec3::Zero(), "footman", 1}, {F64Vec3::Zero(), "footman", 9}};
-    gap->Heroes = CampaignSquadList{{F64Vec3::Zero(), "ash_mage", 9}};
+    gap->Units = CampaignSquadList{{F64Vec3::Zero(), "footman", 1}, {F64Vec3::Zero(), "footman", 11}};
+    gap->Heroes = CampaignSquadList{{F64Vec3::Zero(), "ash_mage", 11}};
     registry->Set("gap", gap);
     auto formation = Get<FormationsBuilder>()->GetFormation("gap");
     EXPECT_NE(formation->Units[0].Stats, nullptr);
