@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "LobbyPlayerServices.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
 #include "client/core/IArmyPowerCache.h"
@@ -26,38 +27,6 @@ namespace {
 
 namespace BossCommands = Meta::CommandProcessor::Commands::Boss;
 
-// The run's command pipeline: the boss hunt's report and reward go through the lobby's, which
-// journals them and sends them with the journal; the battle's own commands stay unjournaled, as
-// in every client battle run. While a boss command runs, the process's locator also searches the
-// lobby's services, where the player's meta state is kept aside; the battle itself searches
-// none of them.
-class BossCommandsOnly final : public Client::IClientCommandProcessor {
-public:
-    BossCommandsOnly(Meta::Core::ServiceLocation::ServiceLocatorCore& process,
-                     Meta::Core::ServiceLocation::ServiceLocatorCore& lobby)
-        : process_(process), lobby_(lobby), commands_(lobby.GetInstance<Client::IClientCommandProcessor>()) {}
-    ~BossCommandsOnly() override;
-    void ProcessInvocation(Client::ICommandInvocation& command) override {
-        const std::type_index type = command.CommandType();
-        if (type != typeid(BossCommands::BossFinishBattleCommand) && type != typeid(BossCommands::BossBattleRewardCommand)) {
-            return;
-        }
-        struct Reach {
-            Meta::Core::ServiceLocation::ServiceLocatorCore& process;
-            ~Reach() { process.SetParent(nullptr); }
-        } reach{process_};
-        process_.SetParent(&lobby_);
-        commands_->ProcessInvocation(command);
-    }
-
-private:
-    Meta::Core::ServiceLocation::ServiceLocatorCore& process_;
-    Meta::Core::ServiceLocation::ServiceLocatorCore& lobby_;
-    std::shared_ptr<Client::IClientCommandProcessor> commands_;
-};
-
-BossCommandsOnly::~BossCommandsOnly() = default;
-
 }  // namespace
 
 ClientBattleRun::ModeClient BossBattleClient(
@@ -67,7 +36,15 @@ ClientBattleRun::ModeClient BossBattleClient(
         auto* battle = dynamic_cast<Meta::Core::ServiceLocation::ServiceLocatorCore*>(&locator);
         if (battle == nullptr || !lobbyServices) return;
         auto& lobby = *lobbyServices;
-        battle->Register<Client::IClientCommandProcessor>(std::make_shared<BossCommandsOnly>(*battle, lobby));
+        // The boss hunt's report and reward go through the lobby's pipeline, which journals them
+        // and sends them with the journal; the battle's own commands stay unjournaled, as in
+        // every client battle run.
+        battle->Register<Client::IClientCommandProcessor>(
+            LobbyCommandPath(*battle, lobby, [](Client::ICommandInvocation& command) {
+                const std::type_index type = command.CommandType();
+                return type == typeid(BossCommands::BossFinishBattleCommand) ||
+                       type == typeid(BossCommands::BossBattleRewardCommand);
+            }));
         // The lobby's pipeline finds a command's processor through the process's locator.
         battle->RegisterFrom<Meta::CommandProcessor::ICommandProcessor<BossCommands::BossFinishBattleCommand>>(lobby);
         battle->RegisterFrom<Meta::CommandProcessor::ICommandProcessor<BossCommands::BossBattleRewardCommand>>(lobby);

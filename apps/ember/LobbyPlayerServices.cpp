@@ -1,5 +1,6 @@
 #include "LobbyPlayerServices.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -47,26 +48,16 @@ void Lend(Meta::Core::ServiceLocation::ServiceLocatorCore& battle, Meta::Core::S
     (battle.RegisterFrom<T>(lobby), ...);
 }
 
-// The lobby's command processor for the battle: while a command runs, what the battle's locator
-// lacks (what paying a command's rewards reaches) is found among the lobby's services; between
-// commands the battle sees none of them.
 class LobbyCommands final : public Client::IClientCommandProcessor {
 public:
     LobbyCommands(std::shared_ptr<Client::IClientCommandProcessor> inner,
                   Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
-                  Meta::Core::ServiceLocation::IServiceLocator& lobby)
-        : inner_(std::move(inner)), battle_(battle), lobby_(lobby) {}
+                  Meta::Core::ServiceLocation::IServiceLocator& lobby,
+                  std::function<bool(Client::ICommandInvocation&)> accepts)
+        : inner_(std::move(inner)), battle_(battle), lobby_(lobby), accepts_(std::move(accepts)) {}
 
     void ProcessInvocation(Client::ICommandInvocation& command) override {
-        // Only the commands whose processors were lent reach the player's journal; the others
-        // (the set-up's hero move, the flag's place) would change the recorded battle.
-        try {
-            command.ResolveProcessor(battle_);
-        } catch (const std::exception&) {
-            Platform::Engine::Current()->Log("Not journalled in a battle run: " + std::string(command.ShortName()) +
-                                             " " + command.WriteJson());
-            return;
-        }
+        if (!accepts_(command)) return;
         struct Detach {
             Meta::Core::ServiceLocation::ServiceLocatorCore& battle;
             ~Detach() { battle.SetParent(nullptr); }
@@ -79,6 +70,7 @@ private:
     std::shared_ptr<Client::IClientCommandProcessor> inner_;
     Meta::Core::ServiceLocation::ServiceLocatorCore& battle_;
     Meta::Core::ServiceLocation::IServiceLocator& lobby_;
+    std::function<bool(Client::ICommandInvocation&)> accepts_;
 };
 
 }  // namespace
@@ -107,8 +99,26 @@ void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
     Lend<Client::CloudTimeManager, Meta::CommandProcessor::ICommandProcessor<Commands::Battle::BattleStartedCommand>,
          Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceCreateRewardsCommand>,
          Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceApplyRewardCommand>>(battle, lobby);
+    // Only the commands whose processors were lent reach the player's journal; the others
+    // (the set-up's hero move, the flag's place) would change the recorded battle.
     battle.Register<Client::IClientCommandProcessor>(
-        std::make_shared<LobbyCommands>(lobby.GetInstance<Client::IClientCommandProcessor>(), battle, lobby));
+        LobbyCommandPath(battle, lobby, [&battle](Client::ICommandInvocation& command) {
+            try {
+                command.ResolveProcessor(battle);
+            } catch (const std::exception&) {
+                Platform::Engine::Current()->Log("Not journalled in a battle run: " +
+                                                 std::string(command.ShortName()) + " " + command.WriteJson());
+                return false;
+            }
+            return true;
+        }));
+}
+
+std::shared_ptr<Client::IClientCommandProcessor> LobbyCommandPath(
+    Meta::Core::ServiceLocation::ServiceLocatorCore& battle, Meta::Core::ServiceLocation::IServiceLocator& lobby,
+    std::function<bool(Client::ICommandInvocation&)> accepts) {
+    return std::make_shared<LobbyCommands>(lobby.GetInstance<Client::IClientCommandProcessor>(), battle, lobby,
+                                           std::move(accepts));
 }
 
 }  // namespace Ember
