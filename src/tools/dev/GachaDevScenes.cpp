@@ -107,6 +107,14 @@ std::shared_ptr<Client::IGachaSummaryContent> GachaDevScene2::Summary(const std:
                                                          Self<Client::IGachaHeroInfoResolver>(), troops, heroes);
 }
 
+void GachaDevScene2::PlayChest(const std::string& chest, const std::vector<Troop>& troops,
+                               const std::vector<Hero>& heroes, bool withSummary) {
+    auto summary = withSummary ? Summary(troops, heroes) : nullptr;
+    auto& controller = Begin();
+    controller.AddChest(chest, troops, heroes, summary);
+    controller.Play();
+}
+
 void GachaDevScene2::OpenChestTroops() {
     Client::GachaDropBuilder drop;
     for (const auto& [key, level] : std::vector<std::pair<const char*, int32_t>>{{"infantry", 1},
@@ -122,17 +130,12 @@ void GachaDevScene2::OpenChestTroops() {
         drop.AddTroops(TroopLevel(key, level));
     }
     drop.SortDrop();
-    auto summary = Summary(drop.Troops(), drop.Heroes());
-    auto& controller = Begin();
-    controller.AddChest("troopChest", drop.Troops(), drop.Heroes(), summary);
-    controller.Play();
+    PlayChest("troopChest", drop.Troops(), drop.Heroes(), true);
 }
 
 void GachaDevScene2::OpenChestTroopsOne() {
     const std::vector<Troop> troops{TroopLevel("infantry", 1)};
-    auto& controller = Begin();
-    controller.AddChest("troopChest", troops, {}, nullptr);
-    controller.Play();
+    PlayChest("troopChest", troops, {}, false);
 }
 
 void GachaDevScene2::OpenChestHero() {
@@ -141,17 +144,12 @@ void GachaDevScene2::OpenChestHero() {
     drop.AddHero(HeroEntry("darkKnight", 1, 0, 1, true));
     for (int32_t shards = 1; shards <= 5; ++shards) drop.AddHero(HeroEntry("darkKnight", 1, shards, 1, false));
     drop.SortDrop();
-    auto summary = Summary(drop.Troops(), drop.Heroes());
-    auto& controller = Begin();
-    controller.AddChest("heroChest", drop.Troops(), drop.Heroes(), summary);
-    controller.Play();
+    PlayChest("heroChest", drop.Troops(), drop.Heroes(), true);
 }
 
 void GachaDevScene2::OpenChestHeroOne() {
     const std::vector<Hero> heroes{HeroEntry("general", 1, 0, 1, true)};
-    auto& controller = Begin();
-    controller.AddChest("heroChest", {}, heroes, nullptr);
-    controller.Play();
+    PlayChest("heroChest", {}, heroes, false);
 }
 
 void GachaDevScene2::OpenChestCombined() {
@@ -163,10 +161,7 @@ void GachaDevScene2::OpenChestCombined() {
     drop.AddHero(HeroEntry("general", 1, 0, 1, true));
     drop.AddHero(HeroEntry("darkKnight", 1, 0, 1, true));
     drop.SortDrop();
-    auto summary = Summary(drop.Troops(), drop.Heroes());
-    auto& controller = Begin();
-    controller.AddChest("goldChest", drop.Troops(), drop.Heroes(), summary);
-    controller.Play();
+    PlayChest("goldChest", drop.Troops(), drop.Heroes(), true);
 }
 
 void GachaDevScene2::OpenHeroX15() {

@@ -109,6 +109,9 @@ private:
                    bool isNew) const;
     std::shared_ptr<Client::IGachaSummaryContent> Summary(const std::vector<Troop>& troops,
                                                           const std::vector<Hero>& heroes);
+    // One chest's cut-scene over the drop, with the drop's summary at its end when asked.
+    void PlayChest(const std::string& chest, const std::vector<Troop>& troops, const std::vector<Hero>& heroes,
+                   bool withSummary);
     // The cut-scene borrows this component as its resolvers; it never outlives it.
     template <class T>
     std::shared_ptr<T> Self() {
