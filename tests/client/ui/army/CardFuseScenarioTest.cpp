@@ -1,7 +1,9 @@
-// The program's client run over our lobby screens: the territory tab, the fuse tile, the epic
-// card, three rare squads tapped into the slots, the fuse button, the buy button, and OK on the
-// revealed card. The dump shows the window again with empty slots and a list without the fused
-// squads, and the player holds a squad of the one epic troop found.
+// The card_fuse input over our lobby screens, with the player's state set here as the save
+// fixture has it (the program's own lobby plays it in tests/apps/ember/CardFuseRunTest.cpp): the
+// territory tab, the fuse tile, the epic card, three rare squads tapped into the slots, the fuse
+// button, the buy button, and OK on the revealed card. The dump shows the window again with empty
+// slots and a list without the fused squads, and the player holds a new squad of the one epic
+// troop found.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,8 @@ std::vector<std::string> DumpLines(const std::string& text, const std::string& u
 TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     // The state of data/scenarios/card_fuse/, which the stand-in servers serve to the program.
     Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked("temple_fuse");
-    for (const char* troop : {"footman", "archer", "raider", "wolf", "bog_witch", "stone_sentinel"}) Discover(troop);
+    for (const char* troop : {"footman", "archer", "raider", "wolf", "bog_witch", "stone_sentinel", "dawn_champion"})
+        Discover(troop);
     GiveGold(1000);
     Barracks(1, "footman", 1);
     Barracks(2, "archer", 1);
@@ -43,7 +46,11 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
     Barracks(6, "wolf", 3);
     Field(7, "archer", 2, 3);
     Field(8, "raider", 2, 4);
-    Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().SquadDataIdCounter = 8;
+    Barracks(9, "stone_sentinel", 1);
+    Barracks(10, "dawn_champion", 1);
+    Field(11, "stone_sentinel", 1, 5);
+    Field(12, "dawn_champion", 1, 6);
+    Section<Meta::Managers::SaveData::PlayerSquadsSaveData>().SquadDataIdCounter = 12;
 
     const auto run = RunLobbyScenario("card_fuse", 900);
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -58,12 +65,13 @@ TEST_F(CardFuseScenarioTest, PicksFillsConfirmsAndDismissesTheNewCard) {
         }
     }
     EXPECT_TRUE(Platform::RenderState::Current()->Temporaries().empty());
-    std::vector<std::string> held;
+    std::vector<std::string> made;
     for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
-        for (const auto& squad : *list) held.push_back(squad->Name);
+        for (const auto& squad : *list) {
+            if (squad->Id > 12) made.push_back(squad->Name);
+        }
     }
-    EXPECT_EQ(std::count(held.begin(), held.end(), "stone_sentinel_squad") + std::count(held.begin(), held.end(), "stone_sentinel"), 1)
-        << "the fuse grants the one epic troop found: " << ::testing::PrintToString(held);
+    EXPECT_EQ(made, std::vector<std::string>{"stone_sentinel"}) << "the fuse grants the one epic troop found";
 
     const std::string& dumped = run.Dump;
     ASSERT_FALSE(DumpLines(dumped, "UIWindowTempleFuse").empty()) << dumped;
