@@ -86,7 +86,13 @@ void UIPopupFuse::ButtonBuyClicked() {
         if (!wallet->Has(*fusePrice_.Currency, fusePrice_.Amount))
             return;
     }
-    templeFuseService_->Fuse(squadsData_);
+    // The confirmation closes whatever the fuse grants, a refused fuse too.
+    try {
+        templeFuseService_->Fuse(squadsData_);
+    } catch (...) {
+        Close();
+        throw;
+    }
     Close();
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "TempleFuseFixture.h"
 #include "UiTestViews.h"
 #include "client/core/ServiceBus.h"
@@ -14,6 +18,7 @@
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/UICardSwipesController.h"
 #include "client/ui/framework/UIManager.h"
+#include "client/ui/framework/UIServiceSlots.h"
 #include "client/util/Localization.h"
 #include "meta/army/PlayerSquadsManager.h"
 #include "platform/anim/PlayableDirector.h"
@@ -57,10 +62,12 @@ struct FlowEvents {
 
 class TempleFuseRevealTest : public TempleFuseFixture {
 protected:
-    // Three common squads chosen in the order given; the rare raider is the one found troop
-    // to fuse into.
-    Client::UIPopupFuse& Confirm(const std::vector<int32_t>& levels, const std::vector<int32_t>& order) {
-        Discover("raider");
+    // Common squads of the levels given, those of the order chosen; the rare raider is the one
+    // found troop to fuse into unless `found` is false.
+    Client::UIPopupFuse& Confirm(const std::vector<int32_t>& levels, const std::vector<int32_t>& order,
+                                 bool found = true) {
+        if (found)
+            Discover("raider");
         const char* troops[] = {"footman", "archer", "twin_archer"};
         for (size_t i = 0; i < levels.size(); ++i)
             Barracks(static_cast<int32_t>(i + 1), troops[i % 3], levels[i]);
@@ -135,8 +142,17 @@ TEST_F(TempleFuseRevealTest, TheConfirmationShowsLevelChanceAndPrice) {
 
 TEST_F(TempleFuseRevealTest, WithoutThePriceTheBuyDoesNothing) {
     auto& popup = Confirm({1, 1, 1}, {1, 2, 3});
-    // The price button is locked, and a direct call is refused as well.
-    EXPECT_FALSE(PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->ReceiveClicks());
+    // The price button is locked: a tap sends the player for the missing gold under the fuse's
+    // source, and a direct call is refused as well.
+    auto buy = PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>();
+    EXPECT_FALSE(buy->ReceiveClicks());
+    auto redirects = std::make_shared<Client::RecordingCurrencyRedirector>();
+    auto previous = Client::ICurrencyRedirector::Install(redirects);
+    buy->PerformLockedClick();
+    Client::ICurrencyRedirector::Install(previous);
+    ASSERT_EQ(redirects->Calls.size(), 1U);
+    EXPECT_EQ(redirects->Calls[0].AnalyticsSource, "templefuse");
+    EXPECT_EQ(redirects->Calls[0].Currency, popup.FusePrice().Currency);
     const size_t before = JournalSize();
     popup.ButtonBuyClicked();
     RunFrames(2);
@@ -241,6 +257,68 @@ TEST_F(TempleFuseRevealTest, TheBackKeyOnTheRevealDismissesTheCard) {
     PressBack();
     RunFrames(2);
     EXPECT_EQ(Window(), nullptr);
+}
+
+// With no rare troop found the fuse is refused and grants nothing; the confirmation closes all
+// the same, and the squads stay chosen.
+TEST_F(TempleFuseRevealTest, TheBuyClosesTheConfirmationAlsoWhenNothingIsGranted) {
+    GiveGold(1000);
+    FlowEvents events;
+    Confirm({1, 1, 1}, {2, 3, 1}, false);
+    const size_t before = JournalSize();
+    EXPECT_ANY_THROW(PopupAt("Buy").GetComponent<Client::UIButtonCurrencyPrice>()->PerformNormalClick());
+    RunFrames(2);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(JournalSize(), before);
+    EXPECT_EQ(events.fused, 0);
+    EXPECT_EQ(Squads().InventorySquads().size(), 3U);
+    EXPECT_EQ(Window()->Node()->GetComponent<Client::FuseVisualController>()->RevealLayer(), nullptr);
+    std::vector<int32_t> chosen;
+    for (const auto& slot : Window()->SlotsData())
+        chosen.push_back(slot ? slot->SquadData->Id : 0);
+    EXPECT_EQ(chosen, (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(Taken(), 0U);
+}
+
+// The reveal layer is made once: a second fuse shows its card on the same layer, which takes
+// and gives back its two targets again.
+TEST_F(TempleFuseRevealTest, ASecondFuseRevealsOnTheSameLayer) {
+    GiveGold(5000);
+    FlowEvents events;
+    Confirm({1, 1, 1, 1, 1, 1}, {1, 2, 3});
+    BuyAndReveal();
+    auto first = Window()->Node()->GetComponent<Client::FuseVisualController>()->RevealLayer();
+    ASSERT_NE(first, nullptr);
+    RunFrames(55);  // the card's buttons show after the main canvas' delay
+    UiTests::NodeAt(*first->Node(), "CanvasMain/Card/Ok").GetComponent<Client::UIButton>()->PerformNormalClick();
+    RunFrames(2);
+    ASSERT_EQ(Taken(), 0U);
+
+    for (const int32_t id : {6, 4, 5})
+        ViewOf(id)->Tap();
+    WindowAt("Fuse").GetComponent<Client::UIButton>()->PerformNormalClick();
+    RunFrames(2);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Ids(Popup()->SquadsData()), (std::vector<int32_t>{6, 4, 5}));
+    BuyAndReveal();
+    EXPECT_EQ(events.fused, 2);
+    auto& layer = Layer();
+    EXPECT_EQ(&layer, first.get());
+    EXPECT_TRUE(layer.IsVisible());
+    EXPECT_EQ(Taken(), 2U);
+    EXPECT_EQ(WindowAt("RevealRoot").Children().size(), 1U);
+    PressBack();
+    EXPECT_EQ(events.closed, 2);
+    EXPECT_EQ(Taken(), 0U);
+    // The six common squads are gone; the player holds the two raiders made of them.
+    EXPECT_TRUE(Window()->ContentInventory().empty());
+    EXPECT_TRUE(Window()->ContentBattlefield().empty());
+    std::vector<std::string> held;
+    for (const auto* list : {&Squads().InventorySquads(), &Squads().BattlefieldSquads()}) {
+        for (const auto& squad : *list)
+            held.push_back(squad->Name);
+    }
+    EXPECT_EQ(held, (std::vector<std::string>{"raider", "raider"}));
 }
 
 TEST_F(TempleFuseRevealTest, ClosingTheWindowDuringTheRevealGivesTheTargetsBack) {
