@@ -17,8 +17,9 @@
 namespace Ember {
 
 struct StandInServers::Servers {
-    TestSupport::StartupStandIns StandIns;
+    // Before the server: it goes after the server stops answering.
     std::unique_ptr<StandInKeptPlayer> Kept;
+    TestSupport::StartupStandIns StandIns;
     // The clan chat texts posted so far, and how many of them the chat reads have relayed.
     std::mutex ChatLock;
     std::vector<std::string> ChatPosted;
