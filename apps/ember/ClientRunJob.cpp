@@ -553,7 +553,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
         try {
-            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette);
+            // Over a persistent folder the game server keeps its player beside the device's
+            // files, so a second run over it starts where the first left the player.
+            std::optional<StandInPlayerKeeping> keeping;
+            if (options.PersistentDir) {
+                keeping = StandInPlayerKeeping{*options.PersistentDir / "stand-in-server", options.DataDir / "configs", &err};
+            }
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping);
             if (standInRace) standIns->ServeRace(*standInRace);
             if (standInArena) standIns->ServeArena(*standInArena);
             if (standInBoss) standIns->ServeBoss(*standInBoss);

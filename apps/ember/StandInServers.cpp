@@ -10,11 +10,15 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include "StandInKeptPlayer.h"
+#include "client/core/AuthFlagsService.h"
 #include "support/StartupStandIns.h"
 
 namespace Ember {
 
 struct StandInServers::Servers {
+    // Before the server: it goes after the server stops answering.
+    std::unique_ptr<StandInKeptPlayer> Kept;
     TestSupport::StartupStandIns StandIns;
     // The clan chat texts posted so far, and how many of them the chat reads have relayed.
     std::mutex ChatLock;
@@ -23,7 +27,8 @@ struct StandInServers::Servers {
 };
 
 StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture, int32_t handshakeFlags,
-                               const std::optional<StandInRouletteRun>& rouletteRun)
+                               const std::optional<StandInRouletteRun>& rouletteRun,
+                               const std::optional<StandInPlayerKeeping>& keeping)
     : servers_(std::make_unique<Servers>()) {
     if (handshakeFlags != 0) servers_->StandIns.ServeHandshakeFlags(handshakeFlags);
     if (rouletteRun) {
@@ -37,10 +42,66 @@ StandInServers::StandInServers(const std::map<std::string, boost::json::object>&
         response["ResponseRouletteSchedule"] = std::move(entry);
         servers_->StandIns.ServeInEveryReply(response);
     }
+    if (keeping) {
+        KeepPlayer(*keeping, saveFixture, (handshakeFlags & Client::AuthFlagsService::UserFlagCheatPanel) != 0);
+        return;
+    }
     if (saveFixture.empty()) return;
     boost::json::object sections;
     for (const auto& [name, section] : saveFixture) sections[name] = section;
     servers_->StandIns.ServeUserData(sections);
+}
+
+namespace {
+
+// The members named `name` of every request of a game API body, in order.
+std::vector<boost::json::value> RequestsNamed(const std::string& body, std::string_view name) {
+    std::vector<boost::json::value> found;
+    boost::system::error_code error;
+    const auto parsed = boost::json::parse(body, error);
+    const auto* requests = !error && parsed.is_object() ? parsed.as_object().if_contains("Requests") : nullptr;
+    if (requests == nullptr || !requests->is_array()) return found;
+    for (const auto& request : requests->as_array()) {
+        if (const auto* member = request.is_object() ? request.as_object().if_contains(name) : nullptr) {
+            found.push_back(*member);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void StandInServers::KeepPlayer(const StandInPlayerKeeping& keeping,
+                                const std::map<std::string, boost::json::object>& saveFixture, bool allowCheats) {
+    if (keeping.Log == nullptr) throw std::invalid_argument("A kept stand-in player needs a log");
+    using Loopback = TestSupport::LoopbackServer;
+    auto* servers = servers_.get();
+    servers->Kept = std::make_unique<StandInKeptPlayer>(keeping.Folder, keeping.ConfigsDir, saveFixture, allowCheats,
+                                                        *keeping.Log);
+    // The server's clock never goes back: a later run starts after the kept player's last record.
+    if (servers->Kept->ServerTime() > TestSupport::StartupStandIns::ServerNow) {
+        servers->StandIns.ServeHandshakeTime(servers->Kept->ServerTime());
+    }
+    auto& server = servers->StandIns.Server;
+    server.RespondFirstWhenBodyHas("POST", "/game", "\"GetUserData\"", [servers](const Loopback::Request& request) {
+        std::vector<std::string> names;
+        for (const auto& load : RequestsNamed(request.Body, "GetUserData")) {
+            const auto* required = load.is_object() ? load.as_object().if_contains("RequiredData") : nullptr;
+            if (required == nullptr || !required->is_array()) continue;
+            for (const auto& name : required->as_array()) {
+                if (name.is_string()) names.emplace_back(name.as_string());
+            }
+        }
+        return Loopback::Reply{.Body = servers->StandIns.UserDataReply(servers->Kept->Sections(names))};
+    });
+    // Applied before it is confirmed, as the game server stores a journal before it answers.
+    server.RespondFirstWhenBodyHas("POST", "/game", "\"JournalSynchronize\"", [servers](const Loopback::Request& request) {
+        for (const auto& sync : RequestsNamed(request.Body, "JournalSynchronize")) {
+            const auto* journal = sync.is_object() ? sync.as_object().if_contains("Journal") : nullptr;
+            if (journal != nullptr && journal->is_array()) servers->Kept->Apply(journal->as_array());
+        }
+        return servers->StandIns.JournalReply(request.Body);
+    });
 }
 
 StandInServers::~StandInServers() = default;

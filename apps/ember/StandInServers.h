@@ -3,9 +3,11 @@
 // a start-up can be watched without any server. They live as long as this object.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,12 +25,23 @@ struct StandInRouletteRun {
     int64_t Seconds = 0;
 };
 
+// Where the stand-in game server keeps its player between runs (StandInKeptPlayer.h): the
+// folder of the player's file, the rules' tables, and where the records it refuses are logged.
+struct StandInPlayerKeeping {
+    std::filesystem::path Folder;
+    std::filesystem::path ConfigsDir;
+    std::ostream* Log = nullptr;
+};
+
 class StandInServers {
 public:
     // saveFixture: the player's server-held sections by name, which the game API serves;
-    // handshakeFlags: the flag word of the handshake's answer.
+    // handshakeFlags: the flag word of the handshake's answer. With keeping, the game API serves
+    // the kept player (the save fixture only until it is first stored) and applies every journal
+    // it confirms to it; the developer commands only when the flag word grants the developer panel.
     explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {},
-                            int32_t handshakeFlags = 0, const std::optional<StandInRouletteRun>& rouletteRun = {});
+                            int32_t handshakeFlags = 0, const std::optional<StandInRouletteRun>& rouletteRun = {},
+                            const std::optional<StandInPlayerKeeping>& keeping = {});
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;
@@ -71,6 +84,8 @@ public:
     std::vector<std::pair<std::string, std::string>> Settings() const;
 
 private:
+    void KeepPlayer(const StandInPlayerKeeping& keeping, const std::map<std::string, boost::json::object>& saveFixture,
+                    bool allowCheats);
     // The clan chat of the player's clan: posts are accepted and relayed on the next chat read.
     void ServeClanChat(const std::string& clanId);
     struct Servers;

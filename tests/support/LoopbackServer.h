@@ -109,6 +109,13 @@ public:
         std::lock_guard lock(lock_);
         bodyRoutes_.insert(bodyRoutes_.begin(), {method, path, needle, std::move(reply), times});
     }
+    // A responder tried before every body route made so far.
+    void RespondFirstWhenBodyHas(const std::string& method, const std::string& path, const std::string& needle,
+                                 std::function<Reply(const Request&)> responder, int times = -1) {
+        if (!responder) throw std::invalid_argument("a route needs a responder");
+        std::lock_guard lock(lock_);
+        bodyRoutes_.insert(bodyRoutes_.begin(), {method, path, needle, {}, times, std::move(responder)});
+    }
     // Lets every held reply that is waiting now go out.
     void ReleaseHeld() {
         {

@@ -26,8 +26,9 @@ public:
     static constexpr long long ServerNow = 1'800'000'000;
     static constexpr const char* BossBattleToken = "boss-token-5150";
     static constexpr const char* BossResultSignature = "boss-signature-7731";
-    // The flag word the handshake answers.
+    // The flag word and the server time the handshake answers.
     int32_t HandshakeFlags = 0;
+    long long HandshakeTime = ServerNow;
 
     static std::string AuthReply(const std::string& code, const std::string& body) {
         return R"({"headers":{"responseCode":")" + code + R"(","retryAfter":0},"body":)" + body + "}";
@@ -72,13 +73,19 @@ public:
     std::string HandshakeFields() const {
         return std::string(R"(,"token":")") + GameToken + R"(","userId":"u-100","statUserId":"s-100","apiUrl":")" +
                Server.Url("/game") + R"(","matchmakingUrl":")" + Server.Url("/mm") + R"(","chatControlUrl":")" +
-               Server.Url("/chat/") + R"(","currentTimeStamp":)" + std::to_string(ServerNow) +
+               Server.Url("/chat/") + R"(","currentTimeStamp":)" + std::to_string(HandshakeTime) +
                R"(,"flags":)" + std::to_string(HandshakeFlags) + R"(,"journalCheckSumPhase":3)";
     }
 
     // The handshake answers with this flag word from now on.
     void ServeHandshakeFlags(int32_t flags) {
         HandshakeFlags = flags;
+        Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
+    }
+
+    // The handshake answers with this server time from now on.
+    void ServeHandshakeTime(long long now) {
+        HandshakeTime = now;
         Server.Route("POST", "/handshake", {.Body = HandshakeReply(200, HandshakeFields())});
     }
 
@@ -106,6 +113,20 @@ public:
             plainResponses_ = reply["Responses"].as_array();
         }
         Server.Route("POST", "/game", {.Body = boost::json::serialize(reply)});
+    }
+
+    // The plain reply with these sections, by section name, in place of its empty user data.
+    std::string UserDataReply(const boost::json::object& sections) {
+        boost::json::array responses;
+        {
+            std::lock_guard lock(plainLock_);
+            responses = plainResponses_;
+        }
+        responses[0] = boost::json::object{{"GetUserDataResponse", boost::json::object{{"UserData", sections}}}};
+        boost::json::object reply;
+        reply["ResponseCode"] = 200;
+        reply["Responses"] = std::move(responses);
+        return boost::json::serialize(reply);
     }
 
     // A journal's reply: the plain reply's responses, a signed result for each boss battle

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -29,7 +30,7 @@ struct Run {
 };
 
 Run RunClient(const std::string& input, int32_t frames, std::function<void(int32_t)> afterFrame = nullptr,
-              const std::string& settings = "granted") {
+              const std::string& settings = "granted", const std::optional<fs::path>& persistent = std::nullopt) {
     const fs::path dump = fs::temp_directory_path() / ("ember-dev-state-" + std::to_string(::getpid()) + ".txt");
     ClientRunOptions options;
     options.Frames = frames;
@@ -40,6 +41,7 @@ Run RunClient(const std::string& input, int32_t frames, std::function<void(int32
     options.Input = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/") + input + ".jsonl";
     options.DumpUi = dump;
     options.AfterFrame = std::move(afterFrame);
+    options.PersistentDir = persistent;
     std::ostringstream out;
     std::ostringstream err;
     Run run;
@@ -51,14 +53,16 @@ Run RunClient(const std::string& input, int32_t frames, std::function<void(int32
     return run;
 }
 
-// The text of the clock panel's label: "HH:mm:ss".
-std::string ClockText(const std::string& ui) {
-    const std::string label = "DevkeysMenu(Clone)/Content/Panels/Time/Current [Label] ";
-    const auto at = ui.find(label);
+// The text of the first label whose path ends so, up to the next space; empty without one.
+std::string LabelText(const std::string& ui, const std::string& path) {
+    const auto at = ui.find(path + " [Label] ");
     if (at == std::string::npos) return {};
     const auto text = ui.find("text=", at) + 5;
-    return ui.substr(text, 8);
+    return ui.substr(text, ui.find_first_of(" \n", text) - text);
 }
+
+// The text of the clock panel's label: "HH:mm:ss".
+std::string ClockText(const std::string& ui) { return LabelText(ui, "DevkeysMenu(Clone)/Content/Panels/Time/Current"); }
 
 TEST(DevStateEditorsScenarioTest, TheMovedClockAndTheAddedGoldAreJournaledAndShown) {
     const auto first = RunClient("wallet_and_clock", 360);
@@ -73,6 +77,27 @@ TEST(DevStateEditorsScenarioTest, TheMovedClockAndTheAddedGoldAreJournaledAndSho
     EXPECT_NE(first.Printed.find(R"(CheatRewindTimeCommand {"Seconds":7200})"), std::string::npos) << first.Printed;
     // The stand-in server's clock starts at 08:00:00 UTC; the run lasts seconds.
     EXPECT_EQ(ClockText(first.Ui).substr(0, 4), "10:0") << first.Ui;
+}
+
+// Over one persistent folder the stand-in game server keeps the player: the second run loads it
+// with the offset the first one saved (its last records reach the server at the second start-up).
+TEST(DevStateEditorsScenarioTest, ASecondRunOverTheSameFolderStartsWithTheSavedOffset) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-dev-state-device-" + std::to_string(::getpid()));
+    fs::remove_all(persistent);
+    // The same clicks early enough for the journal pass near frame 300 to take them to the server.
+    const auto first = RunClient("wallet_and_clock_early", 330, nullptr, "granted", persistent);
+    ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
+    EXPECT_EQ(ClockText(first.Ui).substr(0, 4), "10:0") << first.Ui;
+    // The second run only opens the clock panel.
+    const auto second = RunClient("open_clock", 140, nullptr, "granted", persistent);
+    fs::remove_all(persistent);
+    ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
+    EXPECT_EQ(second.Printed.find("CheatRewindTimeCommand {"), std::string::npos) << second.Printed;
+    EXPECT_EQ(ClockText(second.Ui).substr(0, 4), "10:0") << second.Ui;
+    // The gold the first run added is the player's too.
+    EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "1000") << second.Ui;
+    EXPECT_EQ(second.Errors.find("not applied"), std::string::npos) << second.Errors;
+    EXPECT_EQ(first.Errors.find("not applied"), std::string::npos) << first.Errors;
 }
 
 // Set-and-play in the campaign panel: the level is set first, then the campaign battle of that

@@ -20,6 +20,8 @@
 #include "platform/SceneNode.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "meta/state/ISaveDataProvider.h"
+#include "records/army/PlayerData.h"
 #include "records/cheats/CheatCommands.h"
 #include "records/economy/CurrencyChangeInfo.h"
 #include "services/economy/IPlayerWalletManager.h"
@@ -134,6 +136,21 @@ TEST_F(WalletEditorTest, AChangeBeyondThirtyTwoBitsIsRefusedForItsRowAlone) {
     EXPECT_EQ(Amount("gems"), 7);
     EXPECT_TRUE(LoggedLine("Currency change out of range for gold: -2147484648"));
     for (const auto& [type, data] : Sent()) EXPECT_EQ(data.find(R"("gold")"), std::string::npos) << data;
+}
+
+// A damaged save holding the lowest 32-bit amount: zeroing it would need a change one past the
+// 32-bit range, so the row refuses it and sends nothing.
+TEST_F(WalletEditorTest, ZeroingAnAmountWhoseNegationLeavesThirtyTwoBitsIsRefused) {
+    auto save = meta_->Locator().GetInstance<Meta::Managers::SaveData::ISaveDataProvider>();
+    save->GetRequired<Meta::Managers::SaveData::PlayerData>().Wallet.WalletDictionary.SetItem("gold", INT_MIN);
+    ShowPanel("Wallet");
+    start_ = Journal().size();
+    Press("gold", "Zero");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(LoggedLine("Currency change out of range for gold: 2147483648"));
+    EXPECT_EQ(Row("gold").AmountText(), std::to_string(INT_MIN));
+    Press("gems", "Add1");
+    EXPECT_EQ(Amount("gems"), 1);
 }
 
 }  // namespace
