@@ -25,6 +25,7 @@
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadEvents.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 
 namespace Client {
@@ -84,6 +85,7 @@ CellVisualizer::~CellVisualizer() {
     bus.Unsubscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Unsubscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Unsubscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
+    bus.Unsubscribe<Meta::Managers::EventMergeSuccess>(this, &CellVisualizer::OnMergeSuccess);
 }
 
 void CellVisualizer::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
@@ -103,6 +105,7 @@ void CellVisualizer::Initialize(Meta::Core::ServiceLocation::IServiceLocator& lo
     bus.Subscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Subscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Subscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
+    bus.Subscribe<Meta::Managers::EventMergeSuccess>(this, &CellVisualizer::OnMergeSuccess);
     subscribed_ = true;
     auto* pool = LifetimePool2::Instance();
     if (settings_->UpgradeVfxTemplate()) pool->AddPool<CellEffect>(settings_->UpgradeVfxTemplate(), 10);
@@ -290,6 +293,15 @@ void CellVisualizer::OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e
         const auto sounds = UIInventoryContentsSounds::Instance();
         if (audio && sounds) audio->PlaySFX(sounds->GetSound("upgrade"), 0.0f);
     }
+}
+
+void CellVisualizer::OnMergeSuccess(const Meta::Managers::EventMergeSuccess&) { PlayMergeRewardsFromPointer(); }
+
+void CellVisualizer::PlayMergeRewardsFromPointer() {
+    auto flyIn = ICurrencyFlyIn::Current();
+    if (!flyIn || !mergeService_) return;
+    mergeEmitSource_.emplace(Platform::Input::Current()->PointerPosition());
+    flyIn->TryPlayAnimationEvent(mergeService_->Instance()->Placement(), *mergeEmitSource_);
 }
 
 }  // namespace Client

@@ -10,6 +10,7 @@
 
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsAssets.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
@@ -29,6 +30,7 @@ namespace Meta::Army {
 struct SquadData;
 }
 namespace Meta::Managers {
+class EventMergeSuccess;
 class EventSquadGained;
 class EventSquadMovedToBattlefield;
 class EventSquadUpgraded;
@@ -99,6 +101,8 @@ public:
     void HideEffects();
     void PlayDragFromInventoryToBattleFieldVFX(DragSource dragSource, const Meta::Army::SquadData& squad);
     void PlaySquadGainedVFX(int32_t resultCell);
+    // The merge's rewards fly to the currency bar from where the pointer is.
+    void PlayMergeRewardsFromPointer();
 
     // A label over each battlefield squad while the inventory shows and its eye is open.
     void ShowSquadLabels();
@@ -119,6 +123,7 @@ private:
     void OnSquadGained(const Meta::Managers::EventSquadGained& e);
     void OnSquadMoved(const Meta::Managers::EventSquadMovedToBattlefield& e);
     void OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e);
+    void OnMergeSuccess(const Meta::Managers::EventMergeSuccess& e);
     Platform::Vector3 CellCentre(int32_t cell) const;
     void PlayNewUnitEffect(int32_t cell);
 
@@ -131,6 +136,8 @@ private:
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::PlayerSquadsManager>> playerSquadsManager_;
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::MergeService>> mergeService_;
     std::shared_ptr<VfxService> vfxService_;
+    // The bar may keep the source while it waits, so it lives here; the next merge moves it.
+    std::optional<ClickDelayedRewardEmitSource> mergeEmitSource_;
     bool subscribed_ = false;
 };
 
