@@ -33,6 +33,7 @@ namespace Meta::Managers {
 class EventMergeSuccess;
 class EventSquadGained;
 class EventSquadMovedToBattlefield;
+class EventSquadsChangedBattlefield;
 class EventSquadUpgraded;
 class MergeService;
 class PlayerSquadsManager;
@@ -104,10 +105,11 @@ public:
     // The merge's rewards fly to the currency bar from where the pointer is.
     void PlayMergeRewardsFromPointer();
 
-    // A label over each battlefield squad while the inventory shows and its eye is open.
-    void ShowSquadLabels();
-    void HideSquadLabels();
-    const std::vector<std::shared_ptr<UIArmyCell>>& SquadLabels() const { return labels_; }
+    // An info widget over each battlefield squad while the inventory shows and its eye is open.
+    void ShowCellUIs();
+    void ShowCellUIs(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads);
+    void HideCellUIs();
+    const std::vector<std::shared_ptr<UIArmyCell>>& CellUIs() const { return cellUIs_; }
 
     ArmyCellView& CellView(int32_t index) const { return *cellViews_.at(static_cast<size_t>(index)); }
     const std::vector<std::shared_ptr<CellEffect>>& UpgradeEffects() const { return upgradeEffects_; }
@@ -124,13 +126,14 @@ private:
     void OnSquadMoved(const Meta::Managers::EventSquadMovedToBattlefield& e);
     void OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e);
     void OnMergeSuccess(const Meta::Managers::EventMergeSuccess& e);
+    void OnSquadsChangedBattlefield(const Meta::Managers::EventSquadsChangedBattlefield& e);
     Platform::Vector3 CellCentre(int32_t cell) const;
     void PlayNewUnitEffect(int32_t cell);
 
     std::shared_ptr<const CellVisualizerSettings> settings_;
     std::vector<std::shared_ptr<CellEffect>> upgradeEffects_;
     std::vector<std::shared_ptr<ArmyCellView>> cellViews_;
-    std::vector<std::shared_ptr<UIArmyCell>> labels_;
+    std::vector<std::shared_ptr<UIArmyCell>> cellUIs_;
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Gameplay::Army::CellManager> cellManager_;
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::PlayerSquadsManager>> playerSquadsManager_;

@@ -474,7 +474,7 @@ protected:
     }
     std::vector<std::string> Levels() const {
         std::vector<std::string> levels;
-        for (const auto& label : visualizer_->SquadLabels()) {
+        for (const auto& label : visualizer_->CellUIs()) {
             levels.push_back(label->Node()->Children()[1]->GetComponent<Platform::Label>()->Text());
         }
         return levels;
@@ -492,8 +492,8 @@ TEST_F(CellVisualizerLabelsTest, LabelsFloatOverTheSquadsWhileTheInventoryShowsW
     EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
     const auto centre = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>()->GetCellCenterPosition(
         Battle::CharacterGroup::Player, 12);
-    ASSERT_TRUE(visualizer_->SquadLabels()[1]->WatchPosition().has_value());
-    EXPECT_FLOAT_EQ(visualizer_->SquadLabels()[1]->WatchPosition()->x, centre.X().Float());
+    ASSERT_TRUE(visualizer_->CellUIs()[1]->WatchPosition().has_value());
+    EXPECT_FLOAT_EQ(visualizer_->CellUIs()[1]->WatchPosition()->x, centre.X().Float());
 
     // The eye closes them and opens them again; a drag hides them until it ends.
     settings_->IsInventoryEye = false;
@@ -524,6 +524,17 @@ TEST_F(CellVisualizerLabelsTest, ASquadMatchingNoTroopIsSkippedWithAnError) {
         if (line.Kind == Platform::HeadlessEngine::ConsoleKind::Error) errors.push_back(line.Text);
     }
     EXPECT_EQ(errors, (std::vector<std::string>{"Could not visualize UI of a squad 'ghost'"}));
+}
+
+TEST_F(CellVisualizerLabelsTest, AChangedBattlefieldShowsItsWidgetsAgain) {
+    Place({{1, "footman_squad", 2, 10}});
+    Inventory(true);
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2"}));
+    ServiceLocator::Instance().GetInstance<Meta::Managers::PlayerSquadsManager>()->AddToBattlefield(
+        std::make_shared<Meta::Army::SquadData>(2, "archer", 3, 12), 12, false);
+    ServiceBus::Instance().Publish(Meta::Managers::EventSquadsChangedBattlefield::Instance());
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(cells_->TemplateLoads(), 1);
 }
 
 TEST_F(CellVisualizerLabelsTest, NoLabelsWithTheEyeClosed) {
