@@ -34,6 +34,7 @@
 #include "meta/progression/LevelService.h"
 #include "meta/progression/LimitManager.h"
 #include "meta/state/ICommandProcessor.h"
+#include "records/army/ArmyCommands.h"
 #include "records/modes/ModesCommands.h"
 #include "records/progression/ProgressionCommands.h"
 #include "platform/Engine.h"
@@ -58,11 +59,15 @@ public:
 
     void ProcessInvocation(Client::ICommandInvocation& command) override {
         if (!accepts_(command)) return;
+        // A command may send another first (the flag's move before the next command): only the
+        // outermost one detaches the lobby again, so the outer command still finds it.
         struct Detach {
-            Meta::Core::ServiceLocation::ServiceLocatorCore& battle;
-            ~Detach() { battle.SetParent(nullptr); }
-        } detach{battle_};
-        battle_.SetParent(&lobby_);
+            LobbyCommands& path;
+            ~Detach() {
+                if (--path.depth_ == 0) path.battle_.SetParent(nullptr);
+            }
+        } detach{*this};
+        if (depth_++ == 0) battle_.SetParent(&lobby_);
         inner_->ProcessInvocation(command);
     }
 
@@ -71,6 +76,7 @@ private:
     Meta::Core::ServiceLocation::ServiceLocatorCore& battle_;
     Meta::Core::ServiceLocation::IServiceLocator& lobby_;
     std::function<bool(Client::ICommandInvocation&)> accepts_;
+    int depth_ = 0;
 };
 
 }  // namespace
@@ -96,11 +102,14 @@ void LendPlayerMeta(Meta::Core::ServiceLocation::ServiceLocatorCore& battle,
     // The battle's start, finish and rewards are the player's meta commands, run by the
     // lobby's processors at the server's time and journalled by the lobby's command path.
     namespace Commands = Meta::CommandProcessor::Commands;
+    // The flag's last position goes into the journal just before the next of them (after the
+    // war, before its rewards), so it changes nothing of the battle being played.
     Lend<Client::CloudTimeManager, Meta::CommandProcessor::ICommandProcessor<Commands::Battle::BattleStartedCommand>,
          Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceCreateRewardsCommand>,
-         Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceApplyRewardCommand>>(battle, lobby);
+         Meta::CommandProcessor::ICommandProcessor<Commands::Levels::LevelServiceApplyRewardCommand>,
+         Meta::CommandProcessor::ICommandProcessor<Commands::Player::SetFlagPositionCommand>>(battle, lobby);
     // Only the commands whose processors were lent reach the player's journal; the others
-    // (the set-up's hero move, the flag's place) would change the recorded battle.
+    // (the set-up's hero move) would change the recorded battle.
     battle.Register<Client::IClientCommandProcessor>(
         LobbyCommandPath(battle, lobby, [&battle](Client::ICommandInvocation& command) {
             try {

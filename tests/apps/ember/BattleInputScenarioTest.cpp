@@ -7,11 +7,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleOutcome.h"
@@ -138,6 +142,36 @@ std::vector<int32_t> FlagTapSteps(const Battle::CommandsSystem::Queue& commands)
     return steps;
 }
 
+// The journal's records of the run ("[<frame>] journal: <n> <name> <json>"), as name and JSON, in order.
+std::vector<std::pair<std::string, std::string>> JournalRecords(const std::string& printed) {
+    static const std::regex record(R"(^\[\d+\] journal: \d+ (\S+) (.*)$)");
+    std::vector<std::pair<std::string, std::string>> records;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::smatch m; std::regex_match(line, m, record)) records.emplace_back(m[1], m[2]);
+    }
+    return records;
+}
+
+// The position of a journalled SetFlagPositionCommand as the flag tap turned it into fixed point.
+FixMath::F64Vec3 JournalledFlag(const std::string& json) {
+    static const std::regex position(R"(\{"Position":\{"X":([^,]+),"Y":([^,]+),"Z":([^}]+)\}\})");
+    std::smatch m;
+    if (!std::regex_match(json, m, position)) return {};
+    return FixMath::F64Vec3::FromFloat(std::stof(m[1]), std::stof(m[2]), std::stof(m[3]));
+}
+
+// The position of the last placement in the queue.
+std::optional<FixMath::F64Vec3> LastPlacement(const Battle::CommandsSystem::Queue& commands) {
+    std::optional<FixMath::F64Vec3> last;
+    for (const auto& [step, list] : commands) {
+        for (const auto& command : list) {
+            if (const auto* place = dynamic_cast<const Battle::PlaceFlagCommand*>(command.get())) last = place->Position();
+        }
+    }
+    return last;
+}
+
 // The lines of the run that hold the text.
 std::vector<std::string> LinesWith(const std::string& printed, const std::string& text) {
     std::vector<std::string> found;
@@ -155,7 +189,8 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     EXPECT_EQ(run.Printed.find("error:"), std::string::npos) << run.Printed;
     // The hero dragged from its point to point 0 asks for the move once; the press's own tap on
-    // the point is cancelled by the drag. A battle run has no player state to journal it in.
+    // the point is cancelled by the drag. The move would change the recorded battle, so the
+    // campaign does not journal it.
     EXPECT_EQ(LinesWith(run.Printed, "HeroesSetPointCommand"),
               (std::vector<std::string>{R"(Not journalled in a battle run: HeroesSetPointCommand {"PointIndex":0})"}))
         << run.Printed;
@@ -174,6 +209,22 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     EXPECT_NE(run.UiAtFrame.find("HealthBarManager root/HeroHealthBarPlayer(Clone) "), std::string::npos) << run.UiAtFrame;
     EXPECT_NE(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Fight "), std::string::npos) << run.UiAtFrame;
     EXPECT_EQ(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.UiAtFrame;
+    // The player's journal gets the flag's last position once, after the war's start and just
+    // before the level's rewards, the first meta command after the taps.
+    const auto journal = JournalRecords(run.Printed);
+    std::vector<std::string> names;
+    for (const auto& [name, json] : journal) names.push_back(name);
+    const auto flag = std::find(names.begin(), names.end(), "SetFlagPositionCommand");
+    ASSERT_NE(flag, names.end()) << run.Printed;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SetFlagPositionCommand"), 1) << run.Printed;
+    ASSERT_TRUE(flag != names.begin() && flag + 1 != names.end()) << run.Printed;
+    EXPECT_EQ(*(flag - 1), "BattleStartedCommand");
+    EXPECT_EQ(*(flag + 1), "LevelServiceCreateRewardsCommand");
+    const auto last = LastPlacement(run.Commands);
+    ASSERT_TRUE(last.has_value());
+    const FixMath::F64Vec3 journalled = JournalledFlag(journal[static_cast<size_t>(flag - names.begin())].second);
+    EXPECT_TRUE(journalled == *last) << journal[static_cast<size_t>(flag - names.begin())].second;
+    EXPECT_TRUE(LinesWith(run.Printed, "Not journalled in a battle run: SetFlagPositionCommand").empty()) << run.Printed;
     const std::string line = BattleLine(run.Printed);
     ASSERT_NE(line.find("winner"), std::string::npos) << run.Printed;
     EXPECT_EQ(line, HeadlessLine(run.BattleInfo, run.Commands));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/combat/AttackState.h"
 #include "battle/combat/DefaultAttackMachineState.h"
@@ -15,8 +16,11 @@
 #include "math/MathHelper.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
+#include "platform/math/Quaternion.h"
 #include "platform/render/Particles.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Client {
 
@@ -51,6 +55,7 @@ const Platform::SerializedMembers<DustSettings>& DustSettings::Serialized() {
         M::Member<&DustSettings::workInModes_>("_workInModes"),
         M::Member<&DustSettings::enableDebugMode_>("_enableDebugMode"),
         M::Member<&DustSettings::recalculateSize_>("_recalculateSize"),
+        M::Member<&DustSettings::templateDensityText_>("_templateDensityText"),
     };
     return members;
 }
@@ -86,7 +91,7 @@ void ParticleEffectForPool::Update() {
 }
 
 UnitsBurstlessCrowdParticlesSystem::UnitsBurstlessCrowdParticlesSystem() = default;
-UnitsBurstlessCrowdParticlesSystem::UnitsBurstlessCrowdParticlesSystem(std::shared_ptr<const DustSettings> settings)
+UnitsBurstlessCrowdParticlesSystem::UnitsBurstlessCrowdParticlesSystem(std::shared_ptr<DustSettings> settings)
     : settings_(std::move(settings)) {}
 UnitsBurstlessCrowdParticlesSystem::~UnitsBurstlessCrowdParticlesSystem() { Dispose(); }
 
@@ -131,6 +136,12 @@ Platform::Vector3 UnitsBurstlessCrowdParticlesSystem::DustPosition(int32_t key) 
             static_cast<float>(settings_->GridStartZ()) + static_cast<float>(row) * c + o.z};
 }
 
+Platform::Vector3 UnitsBurstlessCrowdParticlesSystem::LabelPosition(int32_t key) const {
+    Platform::Vector3 at = DustPosition(key);
+    at.y += static_cast<float>(settings_->CellSize()) * 0.5f;
+    return at;
+}
+
 void UnitsBurstlessCrowdParticlesSystem::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
     BaseSystem::Initialize(locator);
     if (!settings_) settings_ = DustSettings::Instance();
@@ -138,6 +149,9 @@ void UnitsBurstlessCrowdParticlesSystem::Initialize(Meta::Core::ServiceLocation:
     gridWidth_ = GridWidth(*settings_);
     if (settings_->TemplateDustEffectForPool()) {
         pool_ = std::make_unique<ParticleEffectPool>(settings_->TemplateDustEffectForPool(), settings_->rootEffects_.Get());
+    }
+    if (settings_->TemplateDensityText()) {
+        pool2_ = std::make_unique<DensityTextPool>(settings_->TemplateDensityText(), settings_->rootEffects_.Get());
     }
     auto& bus = ServiceBus::Instance();
     bus.Subscribe<Battle::EventWarManagerWarStarted>(this, &UnitsBurstlessCrowdParticlesSystem::OnWarStarted);
@@ -175,7 +189,9 @@ void UnitsBurstlessCrowdParticlesSystem::OnWarStarted(const Battle::EventWarMana
 
 void UnitsBurstlessCrowdParticlesSystem::OnWarEnded(const Battle::EventWarManagerWarEnded&) {
     if (pool_) pool_->ReleaseAll(true);
+    if (pool2_) pool2_->ReleaseAll(true);
     dustInstances_.Clear();
+    textInstances_.Clear();
     currentConcentration_.Clear();
     meleeAttacks_.clear();
     // A running pass is left to finish on its worker; its result is never applied.
@@ -184,6 +200,10 @@ void UnitsBurstlessCrowdParticlesSystem::OnWarEnded(const Battle::EventWarManage
 
 void UnitsBurstlessCrowdParticlesSystem::Update() {
     if (!isShow_) return;
+    if (settings_->EnableDebugMode() && settings_->RecalculateSize()) {
+        gridWidth_ = GridWidth(*settings_);
+        settings_->SetRecalculateSize(false);
+    }
     if (job_ && !job_->IsCompleted()) return;
     if (job_) {
         Concentration finished = job_->IsCompletedSuccessfully() ? job_->Result() : Concentration();
@@ -217,15 +237,17 @@ void UnitsBurstlessCrowdParticlesSystem::ApplyConcentration(Concentration concen
             effect->ReleaseAfter(FadeSeconds);
         }
     }
+    const bool debug = settings_->EnableDebugMode() && pool2_ != nullptr;
+    if (debug) ApplyLabels();
     std::vector<int32_t> returned;
     for (const auto& [key, effect] : dustInstances_) {
         const Platform::SceneNode* node = effect->Node();
         if (node == nullptr || !node->ActiveSelf()) returned.push_back(key);
     }
     for (const int32_t key : returned) dustInstances_.Remove(key);
-    if (!pool_) return;
     for (const auto& [key, count] : currentConcentration_) {
-        if (count < required || dustInstances_.ContainsKey(key)) continue;
+        if (debug && count >= 1 && !textInstances_.ContainsKey(key)) AddLabel(key, count);
+        if (!pool_ || count < required || dustInstances_.ContainsKey(key)) continue;
         auto effect = pool_->Get();
         effect->SetPool(pool_.get());
         effect->Restart();
@@ -235,6 +257,42 @@ void UnitsBurstlessCrowdParticlesSystem::ApplyConcentration(Concentration concen
         }
         dustInstances_.Add(key, effect);
     }
+}
+
+// Labels of cells still at the threshold show the new count; the others go back to the pool.
+void UnitsBurstlessCrowdParticlesSystem::ApplyLabels() {
+    const int32_t required = settings_->DensityRequired();
+    for (const auto& [key, label] : textInstances_) {
+        const int32_t* count = currentConcentration_.ValueOrNull(key);
+        if (count != nullptr && *count >= required) {
+            label->SetText(std::to_string(*count));
+        } else {
+            pool2_->Release(label);
+        }
+    }
+    std::vector<int32_t> hidden;
+    for (const auto& [key, label] : textInstances_) {
+        const Platform::SceneNode* node = label->Node();
+        if (node == nullptr || !node->ActiveSelf()) hidden.push_back(key);
+    }
+    for (const int32_t key : hidden) textInstances_.Remove(key);
+}
+
+void UnitsBurstlessCrowdParticlesSystem::AddLabel(int32_t key, int32_t count) {
+    auto label = pool2_->Get();
+    if (!label) return;
+    label->SetText(std::to_string(count));
+    if (auto* node = label->Node()) {
+        Platform::Engine::Current()->SetParent(*node, settings_->rootEffects_.Get(), false);
+        node->GetTransform().SetPosition(LabelPosition(key));
+        // Lying on the ground, read from above.
+        node->GetTransform().SetRotation(Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        if (auto rect = Platform::RectTransform::Of(*node)) {
+            const float size = static_cast<float>(settings_->CellSize());
+            rect->SetSizeDelta({size, size});
+        }
+    }
+    textInstances_.Add(key, label);
 }
 
 }  // namespace Client

@@ -1,7 +1,8 @@
 #pragma once
 // Dust over the battlefield where melee units crowd: the units with a target are counted per
 // ground cell on a pool worker, and a pooled dust effect plays over every cell that reaches the
-// threshold. It only decorates: it reads the model, never writes it, and adds 0 to the hash.
+// threshold; in debug mode a text over each counted cell shows its count. It only decorates: it
+// reads the model, never writes it, and adds 0 to the hash.
 
 #include <cstdint>
 #include <memory>
@@ -29,14 +30,16 @@ class IBattleService;
 class Unit;
 }  // namespace Battle
 namespace Platform {
+class Label;
 class ParticleSystem;
 class SceneNode;
-}
+}  // namespace Platform
 
 namespace Client {
 
 class ParticleEffectForPool;
 using ParticleEffectPool = ComponentObjectPoolSceneNode<ParticleEffectForPool>;
+using DensityTextPool = ComponentObjectPoolSceneNode<Platform::Label>;
 
 // A pooled particle effect that returns itself to its pool at a chosen real time.
 class ParticleEffectForPool final : public Platform::Component {
@@ -74,6 +77,13 @@ public:
     int32_t GridStartZ() const { return gridStartZ_; }
     Platform::Vector3 Offset() const { return offset_; }
     const std::vector<Meta::Modes::BattleMode>& WorkInModes() const { return workInModes_; }
+    bool EnableDebugMode() const { return enableDebugMode_; }
+    void SetEnableDebugMode(bool value) { enableDebugMode_ = value; }
+    // In debug mode, the next step computes the grid's width again, once.
+    bool RecalculateSize() const { return recalculateSize_; }
+    void SetRecalculateSize(bool value) { recalculateSize_ = value; }
+    // The debug label: a text with a rect on its node.
+    std::shared_ptr<const Platform::NodeTemplate> TemplateDensityText() const { return templateDensityText_; }
 
     std::shared_ptr<const Platform::NodeTemplate> templateDustEffectForPool_;
     Platform::NodeHandle rootEffects_;
@@ -86,6 +96,7 @@ public:
     std::vector<Meta::Modes::BattleMode> workInModes_;
     bool enableDebugMode_ = false;
     bool recalculateSize_ = false;
+    std::shared_ptr<const Platform::NodeTemplate> templateDensityText_;
     static const Platform::SerializedMembers<DustSettings>& Serialized();
 };
 
@@ -96,7 +107,7 @@ public:
 
     UnitsBurstlessCrowdParticlesSystem();
     // The settings to use; without them the settings asset is read.
-    explicit UnitsBurstlessCrowdParticlesSystem(std::shared_ptr<const DustSettings> settings);
+    explicit UnitsBurstlessCrowdParticlesSystem(std::shared_ptr<DustSettings> settings);
     ~UnitsBurstlessCrowdParticlesSystem() override;
 
     void Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) override;
@@ -112,6 +123,7 @@ public:
     static Concentration Count(const std::vector<FixMath::F64Vec3>& positions, const DustSettings& settings,
                                int32_t gridWidth);
     Platform::Vector3 DustPosition(int32_t key) const;
+    Platform::Vector3 LabelPosition(int32_t key) const;
 
     int32_t Width() const { return gridWidth_; }
     bool IsShow() const { return isShow_; }
@@ -119,6 +131,9 @@ public:
     const Concentration& CurrentConcentration() const { return currentConcentration_; }
     const Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<ParticleEffectForPool>>& DustInstances() const {
         return dustInstances_;
+    }
+    const Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<Platform::Label>>& TextInstances() const {
+        return textInstances_;
     }
     size_t MeleeCount() const { return meleeAttacks_.size(); }
     // Applies a finished pass as the step does; exposed for the benchmark.
@@ -133,15 +148,19 @@ private:
     void OnUnitCreated(const Battle::EventUnitCreated& e);
     void OnUnitDisposed(const Battle::EventUnitDisposed& e);
     void StartPass();
+    void ApplyLabels();
+    void AddLabel(int32_t key, int32_t count);
 
-    std::shared_ptr<const DustSettings> settings_;
+    std::shared_ptr<DustSettings> settings_;
     std::shared_ptr<Battle::IBattleService> battleService_;
     std::vector<Battle::Unit*> meleeAttacks_;
     Concentration currentConcentration_;
     Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<ParticleEffectForPool>> dustInstances_;
+    Battle::Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<Platform::Label>> textInstances_;
     std::optional<Tasks::Task<Concentration>> job_;
     int32_t gridWidth_ = 0;
     std::unique_ptr<ParticleEffectPool> pool_;
+    std::unique_ptr<DensityTextPool> pool2_;
     bool isShow_ = false;
     bool subscribed_ = false;
 };

@@ -25,6 +25,7 @@
 #include "meta/army/PlayerSquadsManager.h"
 #include "meta/army/SquadEvents.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/math/Quaternion.h"
 
 namespace Client {
@@ -84,6 +85,8 @@ CellVisualizer::~CellVisualizer() {
     bus.Unsubscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Unsubscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Unsubscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
+    bus.Unsubscribe<Meta::Managers::EventMergeSuccess>(this, &CellVisualizer::OnMergeSuccess);
+    bus.Unsubscribe<Meta::Managers::EventSquadsChangedBattlefield>(this, &CellVisualizer::OnSquadsChangedBattlefield);
 }
 
 void CellVisualizer::Initialize(Meta::Core::ServiceLocation::IServiceLocator& locator) {
@@ -103,6 +106,8 @@ void CellVisualizer::Initialize(Meta::Core::ServiceLocation::IServiceLocator& lo
     bus.Subscribe<Meta::Managers::EventSquadGained>(this, &CellVisualizer::OnSquadGained);
     bus.Subscribe<Meta::Managers::EventSquadMovedToBattlefield>(this, &CellVisualizer::OnSquadMoved);
     bus.Subscribe<Meta::Managers::EventSquadUpgraded>(this, &CellVisualizer::OnSquadUpgraded);
+    bus.Subscribe<Meta::Managers::EventMergeSuccess>(this, &CellVisualizer::OnMergeSuccess);
+    bus.Subscribe<Meta::Managers::EventSquadsChangedBattlefield>(this, &CellVisualizer::OnSquadsChangedBattlefield);
     subscribed_ = true;
     auto* pool = LifetimePool2::Instance();
     if (settings_->UpgradeVfxTemplate()) pool->AddPool<CellEffect>(settings_->UpgradeVfxTemplate(), 10);
@@ -204,24 +209,29 @@ void CellVisualizer::OnGameStateChanged(const EventGameStateChanged& e) {
 }
 
 void CellVisualizer::OnArmyDrag(const EventArmyDrag& e) {
+    HideCellUIs();
     if (e.IsBeginDrag()) {
-        HideSquadLabels();
         ShowEffects(e.Squad());
         return;
     }
-    if (InventoryPanelSlot::Current()->IsVisible() && IsEyeOpen()) ShowSquadLabels();
+    ShowCellUIs();
     HideEffects();
     PlayDragFromInventoryToBattleFieldVFX(e.DragSource(), e.Squad());
 }
 
 void CellVisualizer::OnInventoryVisibility(const EventInventoryVisibility& e) {
-    HideSquadLabels();
-    if (e.IsVisible() && IsEyeOpen()) ShowSquadLabels();
+    HideCellUIs();
+    if (e.IsVisible()) ShowCellUIs();
 }
 
 void CellVisualizer::OnEyeClicked(const EventButtonInventoryEyeClicked& e) {
-    HideSquadLabels();
-    if (e.IsVisible() && InventoryPanelSlot::Current()->IsVisible()) ShowSquadLabels();
+    HideCellUIs();
+    if (e.IsVisible()) ShowCellUIs();
+}
+
+void CellVisualizer::OnSquadsChangedBattlefield(const Meta::Managers::EventSquadsChangedBattlefield&) {
+    HideCellUIs();
+    ShowCellUIs();
 }
 
 bool CellVisualizer::IsEyeOpen() const {
@@ -230,12 +240,17 @@ bool CellVisualizer::IsEyeOpen() const {
     return settings != nullptr && settings->IsInventoryEye;
 }
 
-void CellVisualizer::ShowSquadLabels() {
-    HideSquadLabels();
+void CellVisualizer::ShowCellUIs() {
+    if (!playerSquadsManager_ || !InventoryPanelSlot::Current()->IsVisible() || !IsEyeOpen()) return;
+    ShowCellUIs(playerSquadsManager_->Instance()->BattlefieldSquads());
+}
+
+void CellVisualizer::ShowCellUIs(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads) {
+    HideCellUIs();
     auto cells = locator_ ? FindService<UIArmyCellManager>(*locator_) : nullptr;
     auto configs = locator_ ? FindService<Model::Configs::IConfigManager>(*locator_) : nullptr;
-    if (!cells || !configs || !playerSquadsManager_ || !mergeService_) return;
-    for (const auto& squad : playerSquadsManager_->Instance()->BattlefieldSquads()) {
+    if (!cells || !configs || !mergeService_) return;
+    for (const auto& squad : squads) {
         if (!squad) continue;
         Model::Configs::TroopsConfig* troop = nullptr;
         if (!configs->TroopsTable()->TryGetValue(squad->Name, troop) || troop == nullptr) {
@@ -255,17 +270,17 @@ void CellVisualizer::ShowSquadLabels() {
         if (!label) continue;
         label->SetContent(squad->Level, troop->RarityIdRef(), mergeService_->Instance()->CanMerge(squad));
         label->SetWatchPosition(CellCentre(squad->FieldPosition));
-        labels_.push_back(std::move(label));
+        cellUIs_.push_back(std::move(label));
     }
 }
 
-void CellVisualizer::HideSquadLabels() {
-    if (labels_.empty()) return;
+void CellVisualizer::HideCellUIs() {
+    if (cellUIs_.empty()) return;
     auto cells = locator_ ? FindService<UIArmyCellManager>(*locator_) : nullptr;
-    for (const auto& label : labels_) {
+    for (const auto& label : cellUIs_) {
         if (cells) cells->Release(label);
     }
-    labels_.clear();
+    cellUIs_.clear();
 }
 
 void CellVisualizer::OnSquadGained(const Meta::Managers::EventSquadGained& e) { PlaySquadGainedVFX(e.ResultCell); }
@@ -290,6 +305,15 @@ void CellVisualizer::OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e
         const auto sounds = UIInventoryContentsSounds::Instance();
         if (audio && sounds) audio->PlaySFX(sounds->GetSound("upgrade"), 0.0f);
     }
+}
+
+void CellVisualizer::OnMergeSuccess(const Meta::Managers::EventMergeSuccess&) { PlayMergeRewardsFromPointer(); }
+
+void CellVisualizer::PlayMergeRewardsFromPointer() {
+    auto flyIn = ICurrencyFlyIn::Current();
+    if (!flyIn || !mergeService_) return;
+    mergeEmitSource_.emplace(Platform::Input::Current()->PointerPosition());
+    flyIn->TryPlayAnimationEvent(mergeService_->Instance()->Placement(), *mergeEmitSource_);
 }
 
 }  // namespace Client

@@ -10,6 +10,7 @@
 
 #include "base/TypeName.h"
 #include "client/config/settings/SettingsAssets.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "platform/Component.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector3.h"
@@ -29,8 +30,10 @@ namespace Meta::Army {
 struct SquadData;
 }
 namespace Meta::Managers {
+class EventMergeSuccess;
 class EventSquadGained;
 class EventSquadMovedToBattlefield;
+class EventSquadsChangedBattlefield;
 class EventSquadUpgraded;
 class MergeService;
 class PlayerSquadsManager;
@@ -99,11 +102,14 @@ public:
     void HideEffects();
     void PlayDragFromInventoryToBattleFieldVFX(DragSource dragSource, const Meta::Army::SquadData& squad);
     void PlaySquadGainedVFX(int32_t resultCell);
+    // The merge's rewards fly to the currency bar from where the pointer is.
+    void PlayMergeRewardsFromPointer();
 
-    // A label over each battlefield squad while the inventory shows and its eye is open.
-    void ShowSquadLabels();
-    void HideSquadLabels();
-    const std::vector<std::shared_ptr<UIArmyCell>>& SquadLabels() const { return labels_; }
+    // An info widget over each battlefield squad while the inventory shows and its eye is open.
+    void ShowCellUIs();
+    void ShowCellUIs(const std::vector<std::shared_ptr<Meta::Army::SquadData>>& squads);
+    void HideCellUIs();
+    const std::vector<std::shared_ptr<UIArmyCell>>& CellUIs() const { return cellUIs_; }
 
     ArmyCellView& CellView(int32_t index) const { return *cellViews_.at(static_cast<size_t>(index)); }
     const std::vector<std::shared_ptr<CellEffect>>& UpgradeEffects() const { return upgradeEffects_; }
@@ -119,18 +125,22 @@ private:
     void OnSquadGained(const Meta::Managers::EventSquadGained& e);
     void OnSquadMoved(const Meta::Managers::EventSquadMovedToBattlefield& e);
     void OnSquadUpgraded(const Meta::Managers::EventSquadUpgraded& e);
+    void OnMergeSuccess(const Meta::Managers::EventMergeSuccess& e);
+    void OnSquadsChangedBattlefield(const Meta::Managers::EventSquadsChangedBattlefield& e);
     Platform::Vector3 CellCentre(int32_t cell) const;
     void PlayNewUnitEffect(int32_t cell);
 
     std::shared_ptr<const CellVisualizerSettings> settings_;
     std::vector<std::shared_ptr<CellEffect>> upgradeEffects_;
     std::vector<std::shared_ptr<ArmyCellView>> cellViews_;
-    std::vector<std::shared_ptr<UIArmyCell>> labels_;
+    std::vector<std::shared_ptr<UIArmyCell>> cellUIs_;
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<Gameplay::Army::CellManager> cellManager_;
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::PlayerSquadsManager>> playerSquadsManager_;
     std::optional<Meta::Core::ServiceLocation::LazyService<Meta::Managers::MergeService>> mergeService_;
     std::shared_ptr<VfxService> vfxService_;
+    // The bar may keep the source while it waits, so it lives here; the next merge moves it.
+    std::optional<ClickDelayedRewardEmitSource> mergeEmitSource_;
     bool subscribed_ = false;
 };
 

@@ -12,6 +12,9 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "platform/math/Quaternion.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace Client::Tests {
@@ -78,6 +81,13 @@ protected:
         dust->Name = "Dust";
         dust->Components.emplace_back([] { return std::make_shared<ParticleEffectForPool>(); });
         settings_->templateDustEffectForPool_ = dust;
+        auto label = std::make_shared<Platform::NodeTemplate>();
+        label->Name = "Density";
+        label->Components.emplace_back([] { return std::make_shared<Platform::RectTransform>(); });
+        label->Components.emplace_back([] { return std::make_shared<Platform::Label>(); });
+        settings_->templateDensityText_ = label;
+        root_ = &engine_->CreateNode("Effects");
+        settings_->rootEffects_ = root_->Handle();
         settings_->workInModes_ = {Meta::Modes::BattleMode::Campaign};
         system_ = std::make_shared<UnitsBurstlessCrowdParticlesSystem>(settings_);
         system_->Initialize(locator_);
@@ -101,6 +111,7 @@ protected:
     std::shared_ptr<DustSettings> settings_ = std::make_shared<DustSettings>();
     std::shared_ptr<UnitsBurstlessCrowdParticlesSystem> system_;
     std::unique_ptr<Tasks::EngineTaskPump> pump_;
+    Platform::SceneNode* root_ = nullptr;
 };
 
 TEST_F(CrowdDustTest, ThreeInACellRaiseDustAtItsCentreAndTwoDoNot) {
@@ -164,6 +175,54 @@ TEST_F(CrowdDustTest, APassRunsOnAWorkerAndIsAppliedByALaterStep) {
     system_->UpdateSystem();
     EXPECT_EQ(system_->CurrentConcentration().Count(), 0);
     EXPECT_TRUE(system_->IsPassRunning());
+}
+
+TEST_F(CrowdDustTest, InDebugModeEveryCountedCellIsLabelledWithItsCountUntilTheWarEnds) {
+    system_->ApplyConcentration(Cells({{35, 3}}));
+    EXPECT_EQ(system_->TextInstances().Count(), 0);
+
+    settings_->SetEnableDebugMode(true);
+    system_->ApplyConcentration(Cells({{35, 3}, {36, 1}}));
+    ASSERT_EQ(system_->TextInstances().Count(), 2);
+    const auto label = system_->TextInstances().Item(35);
+    EXPECT_EQ(label->Text(), "3");
+    EXPECT_EQ(system_->TextInstances().Item(36)->Text(), "1");
+    // Half a cell above the dust of column 1, row 1, lying face up, a cell wide, under the root.
+    const auto& placed = label->Node()->GetTransform();
+    EXPECT_EQ(placed.Position(), (Platform::Vector3{-47.0f, 2.5f, -47.0f}));
+    EXPECT_NEAR(Platform::Quaternion::Angle(placed.Rotation(), Platform::Quaternion::Euler(90.0f, 0.0f, 0.0f)), 0.0f, 0.01f);
+    EXPECT_EQ(Platform::RectTransform::Of(*label->Node())->SizeDelta(), (Platform::Vector2{3.0f, 3.0f}));
+    EXPECT_EQ(label->Node()->Parent(), root_);
+
+    // A cell at the threshold keeps its label with the new count; one below it is labelled anew.
+    system_->ApplyConcentration(Cells({{35, 4}, {36, 2}}));
+    EXPECT_EQ(system_->TextInstances().Item(35), label);
+    EXPECT_EQ(label->Text(), "4");
+    ASSERT_TRUE(system_->TextInstances().ContainsKey(36));
+    EXPECT_EQ(system_->TextInstances().Item(36)->Text(), "2");
+    const auto low = system_->TextInstances().Item(36);
+    system_->ApplyConcentration(Cells({{35, 4}}));
+    EXPECT_FALSE(system_->TextInstances().ContainsKey(36));
+    EXPECT_FALSE(low->Node()->ActiveSelf());
+
+    ServiceBus::Instance().Publish(Battle::EventWarManagerWarEnded{});
+    EXPECT_EQ(system_->TextInstances().Count(), 0);
+    EXPECT_FALSE(label->Node()->ActiveSelf());
+}
+
+TEST_F(CrowdDustTest, TheWidthIsComputedAgainOnceWhenAskedInDebugMode) {
+    ServiceBus::Instance().Publish(Battle::EventWarManagerWarStarted{});
+    settings_->gridEndX_ = 20;  // 70 / 3 = 23.3
+    settings_->SetRecalculateSize(true);
+    system_->UpdateSystem();
+    EXPECT_EQ(system_->Width(), 34);
+    settings_->SetEnableDebugMode(true);
+    system_->UpdateSystem();
+    EXPECT_EQ(system_->Width(), 24);
+    EXPECT_FALSE(settings_->RecalculateSize());
+    settings_->gridEndX_ = 50;
+    system_->UpdateSystem();
+    EXPECT_EQ(system_->Width(), 24);
 }
 
 }  // namespace Client::Tests

@@ -36,7 +36,9 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/persistence/sections/SettingsData.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/ui/framework/IDelayedRewardEmitSource.h"
 #include "client/ui/framework/UIArmyCell.h"
+#include "meta/army/MergeService.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Label.h"
@@ -407,6 +409,37 @@ TEST_F(CellVisualizerTest, TheUpgradeBurstReturnsThreeSecondsOfRealTimeAfterItSt
     EXPECT_FALSE(burst->Node()->ActiveSelf());
 }
 
+TEST_F(CellVisualizerTest, AMergeFliesTheMergeServicesRewardsFromThePointer) {
+    auto flights = std::make_shared<RecordingCurrencyFlyIn>();
+    const auto previous = ICurrencyFlyIn::Install(flights);
+    const auto placement = ServiceLocator::Instance().GetInstance<Meta::Managers::MergeService>()->Placement();
+    const auto mergeAt = [this](Platform::Vector2 pointer) {
+        Platform::InputEvent move;
+        move.EventKind = Platform::InputEvent::Kind::PointerMove;
+        move.Position = pointer;
+        Platform::Input::Current()->Inject(move);
+        RunFrames(1);
+        ServiceBus::Instance().Publish(Meta::Managers::EventMergeSuccess::Instance());
+    };
+    mergeAt({320.0f, 410.0f});
+    ASSERT_EQ(flights->Calls.size(), 1u);
+    EXPECT_EQ(flights->Calls[0].Placement, placement);
+    const IDelayedRewardEmitSource& source = *flights->Calls[0].EmitSource;
+    // Every kind of reward starts at the pointer.
+    for (const Platform::Vector2 start :
+         {source.GetEmitSoftPosition(), source.GetEmitHardPosition(), source.GetEmitBattlePassPointsPosition(),
+          source.GetEmitTroopChestPosition(), source.GetEmitHeroChestPosition(), source.GetEmitHuntMedalPosition(),
+          source.GetEmitTalentCurrencyPosition()}) {
+        EXPECT_EQ(start, (Platform::Vector2{320.0f, 410.0f}));
+    }
+    // A source the bar still keeps from the first merge stays readable after the next one.
+    mergeAt({50.0f, 60.0f});
+    ASSERT_EQ(flights->Calls.size(), 2u);
+    EXPECT_EQ(flights->Calls[1].EmitSource->GetEmitSoftPosition(), (Platform::Vector2{50.0f, 60.0f}));
+    EXPECT_EQ(flights->Calls[0].EmitSource->GetEmitHardPosition(), (Platform::Vector2{50.0f, 60.0f}));
+    ICurrencyFlyIn::Install(previous);
+}
+
 TEST_F(CellVisualizerTest, ASquadGainedOutsideSetUpOrBattlePlaysNoEffect) {
     const auto before = Platform::FindComponentsOfType<Platform::Component>(Engine()).size();
     ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(7, "footman_squad", 1, 1), 1));
@@ -441,7 +474,7 @@ protected:
     }
     std::vector<std::string> Levels() const {
         std::vector<std::string> levels;
-        for (const auto& label : visualizer_->SquadLabels()) {
+        for (const auto& label : visualizer_->CellUIs()) {
             levels.push_back(label->Node()->Children()[1]->GetComponent<Platform::Label>()->Text());
         }
         return levels;
@@ -459,8 +492,8 @@ TEST_F(CellVisualizerLabelsTest, LabelsFloatOverTheSquadsWhileTheInventoryShowsW
     EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
     const auto centre = ServiceLocator::Instance().GetInstance<Gameplay::Army::CellManager>()->GetCellCenterPosition(
         Battle::CharacterGroup::Player, 12);
-    ASSERT_TRUE(visualizer_->SquadLabels()[1]->WatchPosition().has_value());
-    EXPECT_FLOAT_EQ(visualizer_->SquadLabels()[1]->WatchPosition()->x, centre.X().Float());
+    ASSERT_TRUE(visualizer_->CellUIs()[1]->WatchPosition().has_value());
+    EXPECT_FLOAT_EQ(visualizer_->CellUIs()[1]->WatchPosition()->x, centre.X().Float());
 
     // The eye closes them and opens them again; a drag hides them until it ends.
     settings_->IsInventoryEye = false;
@@ -476,6 +509,31 @@ TEST_F(CellVisualizerLabelsTest, LabelsFloatOverTheSquadsWhileTheInventoryShowsW
     EXPECT_EQ(Levels().size(), 2u);
     Inventory(false);
     EXPECT_TRUE(Levels().empty());
+    EXPECT_EQ(cells_->TemplateLoads(), 1);
+}
+
+TEST_F(CellVisualizerLabelsTest, ASquadMatchingNoTroopIsSkippedWithAnError) {
+    // The meta refuses to load a name no troop stores, so the run-time squad is renamed instead.
+    const auto squads = Place({{1, "footman_squad", 2, 10}, {2, "wolf_squad", 4, 11}, {3, "archer_squad", 3, 12}});
+    ASSERT_EQ(squads.size(), 3u);
+    squads[1]->Name = "ghost";
+    Inventory(true);
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
+    std::vector<std::string> errors;
+    for (const auto& line : engine_->ConsoleLines()) {
+        if (line.Kind == Platform::HeadlessEngine::ConsoleKind::Error) errors.push_back(line.Text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Could not visualize UI of a squad 'ghost'"}));
+}
+
+TEST_F(CellVisualizerLabelsTest, AChangedBattlefieldShowsItsWidgetsAgain) {
+    Place({{1, "footman_squad", 2, 10}});
+    Inventory(true);
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2"}));
+    ServiceLocator::Instance().GetInstance<Meta::Managers::PlayerSquadsManager>()->AddToBattlefield(
+        std::make_shared<Meta::Army::SquadData>(2, "archer", 3, 12), 12, false);
+    ServiceBus::Instance().Publish(Meta::Managers::EventSquadsChangedBattlefield::Instance());
+    EXPECT_EQ(Levels(), (std::vector<std::string>{"2", "3"}));
     EXPECT_EQ(cells_->TemplateLoads(), 1);
 }
 

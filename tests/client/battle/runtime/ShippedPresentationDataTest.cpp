@@ -17,6 +17,8 @@
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Client::Tests {
 
@@ -61,6 +63,10 @@ TEST_F(ShippedPresentationDataTest, EachSideHasAHealthBarAndTheDustPlaysInTheMai
     ASSERT_NE(dust->TemplateDustEffectForPool(), nullptr);
     EXPECT_NE(Engine().Instantiate(*dust->TemplateDustEffectForPool()).GetComponent<ParticleEffectForPool>(), nullptr);
     EXPECT_EQ(dust->WorkInModes().size(), 3u);
+    ASSERT_NE(dust->TemplateDensityText(), nullptr);
+    auto& label = Engine().Instantiate(*dust->TemplateDensityText());
+    EXPECT_NE(label.GetComponent<Platform::Label>(), nullptr);
+    EXPECT_NE(label.GetComponent<Platform::RectTransform>(), nullptr);
 }
 
 TEST_F(ShippedPresentationDataTest, TheCellMarkersHaveBothLooksAndTheEffectsTheirRoots) {
