@@ -133,8 +133,11 @@ inline Measured WarmUpThenTime(benchmark::State& state, Platform::HeadlessEngine
     auto systems = Client::ServiceLocator::Instance().GetInstance<Battle::SystemsManager>();
     const int32_t firstStep = systems->CurrentStep();
     const int64_t before = Bench::TotalAllocations();
-    for (auto _ : state) {
-        engine.RunFrame(kFrame);
+    {
+        const Bench::AllocationSites sites;
+        for (auto _ : state) {
+            engine.RunFrame(kFrame);
+        }
     }
     return {systems->CurrentStep() - firstStep, Bench::TotalAllocations() - before};
 }

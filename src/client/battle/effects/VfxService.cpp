@@ -101,9 +101,12 @@ std::shared_ptr<AbstractVFX> VfxService::Take(const std::shared_ptr<const Platfo
 void VfxService::Start(const std::shared_ptr<AbstractVFX>& effect, VfxPool& pool) {
     if (!effect) return;
     effect->Restart();
-    std::weak_ptr<AbstractVFX> weak = effect;
-    effect->SetOnAnimationCompleted([weak, &pool] {
-        if (auto self = weak.lock()) pool.Release(self);
+    // Two plain pointers fit the callback's own storage, so a start allocates nothing; the
+    // callback lives in the effect, which is therefore alive whenever it runs.
+    AbstractVFX* raw = effect.get();
+    VfxPool* owner = &pool;
+    effect->SetOnAnimationCompleted([raw, owner] {
+        if (auto self = std::static_pointer_cast<AbstractVFX>(raw->weak_from_this().lock())) owner->Release(self);
     });
 }
 

@@ -99,6 +99,11 @@ void UnitAnimator::Init() {
             throw Ember::ArgumentException(DuplicateKey(animation->type));
         }
     }
+    // One spare request per animation, made with the view, so that a unit's first request of
+    // each kind in a war allocates nothing.
+    retired_.reserve(SparesKept());
+    while (retired_.size() < animationsDictionary_.size()) retired_.push_back(std::make_shared<AnimationData>());
+    animationDatas_->reserve(animationsDictionary_.size());
     pivotsDictionary_.clear();
     hasPivotTable_ = !pivots.empty();
     for (const auto& pivot : pivots) {
@@ -158,9 +163,11 @@ float UnitAnimator::GetAnimationDuration(const IEngineObject& setter, Type type)
 
 void UnitAnimator::ResetAnimation() {
     Init();
-    animationDatas_->clear();
     current_.reset();
     prev_.reset();
+    // The requests of the last binding become the spares of the next.
+    for (DataPtr& data : *animationDatas_) Retire(std::move(data));
+    animationDatas_->clear();
     std::shared_ptr<const CharacterAnimation> chosen;
     for (Type type : {Type::WaitBattle, Type::Spawn, Type::Idle}) {
         if ((chosen = GetAnimation(type))) break;
@@ -241,6 +248,8 @@ namespace {
 constexpr size_t RetiredKept = 8;
 }
 
+size_t UnitAnimator::SparesKept() const { return std::max(RetiredKept, animationsDictionary_.size()); }
+
 UnitAnimator::DataPtr UnitAnimator::NewData() {
     for (auto it = retired_.begin(); it != retired_.end(); ++it) {
         if (it->use_count() != 1) continue;
@@ -253,8 +262,9 @@ UnitAnimator::DataPtr UnitAnimator::NewData() {
 }
 
 void UnitAnimator::Retire(DataPtr data) {
-    if (retired_.capacity() < RetiredKept) retired_.reserve(RetiredKept);
-    if (retired_.size() < RetiredKept) retired_.push_back(std::move(data));
+    const size_t kept = SparesKept();
+    if (retired_.capacity() < kept) retired_.reserve(kept);
+    if (retired_.size() < kept) retired_.push_back(std::move(data));
 }
 
 void UnitAnimator::Play(const DataPtr& data) {

@@ -118,6 +118,7 @@ private:
     void LogNull(std::string_view what) const;
     DataPtr NewData();
     void Retire(DataPtr data);
+    size_t SparesKept() const;
 
     bool isInit_ = false;
     std::map<CharacterAnimationType, std::shared_ptr<const CharacterAnimation>> animationsDictionary_;
@@ -127,8 +128,8 @@ private:
     std::shared_ptr<std::vector<DataPtr>> animationDatas_ = std::make_shared<std::vector<DataPtr>>();
     DataPtr current_;
     DataPtr prev_;
-    // Withdrawn requests, reused by later ones once nothing else holds them, so that filing
-    // requests during a war allocates nothing.
+    // Spare and withdrawn requests, reused by later ones once nothing else holds them, so that
+    // filing requests during a war allocates nothing.
     std::vector<DataPtr> retired_;
     std::shared_ptr<Platform::MaterialPropertyBlock> block_;
     std::weak_ptr<Platform::Renderer> meshRenderer_;

@@ -152,6 +152,33 @@ TEST_F(UnitAnimatorTest, FreezeHoldsTheShownFrame) {
     EXPECT_FLOAT_EQ(after.y, before.y + 0.05f);
 }
 
+// Requests are recycled, withdrawn or left from the last binding; one that someone still holds
+// is never filled in again for another request.
+TEST_F(UnitAnimatorTest, AHeldRequestKeepsItsContentsWhileLaterRequestsAreFiled) {
+    struct Case {
+        const char* label;
+        bool rebind;
+    };
+    for (const Case& c : {Case{"withdrawn", false}, Case{"rebound", true}}) {
+        SCOPED_TRACE(c.label);
+        animator_->ResetAnimation();
+        animator_->SetAnimation(a_, Type::Run, 4.0f, 0.0f);
+        const UnitAnimator::DataPtr held = animator_->CurrentCharacterAnimationData();
+        ASSERT_NE(held, nullptr);
+        if (c.rebind) {
+            animator_->ResetAnimation();
+        } else {
+            animator_->RemoveAnimation(a_, Type::Run, true);
+        }
+        for (Type type : {Type::Attack, Type::Run, Type::Idle}) animator_->SetAnimation(b_, type, 1.0f, 0.0f);
+        EXPECT_EQ(held->animation->type, Type::Run);
+        EXPECT_EQ(held->setterID, a_.GetInstanceID());
+        EXPECT_EQ(held->priority, 4.0f);
+        for (const auto& filed : animator_->AnimationDatas()) EXPECT_NE(filed, held);
+        EXPECT_EQ(Current(), Type::Idle);
+    }
+}
+
 TEST_F(UnitAnimatorTest, CopiedAnimatorsShareTheRequestListAndBlock) {
     animator_->SetAnimation(a_, Type::Run, 1.0f, 0.0f);
     auto& node = Engine().CreateNode("Replacement");
