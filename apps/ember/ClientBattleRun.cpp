@@ -39,6 +39,7 @@
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/EffectViewService.h"
@@ -383,6 +384,8 @@ void ClientBattleRun::RegisterViews(Meta::Core::ServiceLocation::ServiceLocatorC
     Platform::RegisterPlatformSceneComponentTypes();
     Client::RegisterEffectTypes();
     Client::RegisterViewTypes();
+    // The templates' animation-event receivers and the views living beside the scene's.
+    Client::RegisterSceneEffectTypes();
     // The lobby's scene brings its own pool; without the lobby the run makes one.
     if (!Client::LifetimePool2::HasInstance()) {
         auto& engine = *Platform::Engine::Current();

@@ -6,7 +6,9 @@
 #include <ostream>
 
 #include "base/ExceptionText.h"
+#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/BattleTypeLocations.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/battle/views/UnitView.h"
 #include "client/config/Globals.h"
 #include "client/config/settings/CameraSettings.h"
@@ -104,6 +106,8 @@ int RunVisibilityCheck(const VisibilityCheckOptions& options, std::ostream& out,
         Platform::RegisterPlatformSceneComponentTypes();
         Client::Entry::RegisterAssetTypes();
         Client::RegisterViewTypes();
+        Client::RegisterEffectTypes();
+        Client::RegisterSceneEffectTypes();
         Client::RegisterLocationTypes();
         DevTools::RegisterDevToolTypes();
         DevTools::RegisterFormationsVisibilityTypes();

@@ -14,6 +14,7 @@
 #include "meta/army/HeroEvents.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
+#include "platform/anim/AnimationRunner.h"
 #include "platform/math/Quaternion.h"
 #include "platform/render/Particles.h"
 #include "platform/render/RenderSettings.h"
@@ -61,6 +62,10 @@ const Platform::SerializedMembers<AutoDeactivator>& AutoDeactivator::Serialized(
 AnimatorEventsHandler::AnimatorEventsHandler() : Platform::Component(Platform::ComponentUpdates::None) {}
 
 AnimatorEventsHandler::~AnimatorEventsHandler() = default;
+
+void AnimatorEventsHandler::OnCreate() {
+    hitHandler_ = Platform::AnimationEvents::Add(*this, "Hit", std::function<void()>([this] { Hit(); }));
+}
 
 void AnimatorEventsHandler::Hit() {
     // A listener may leave while it is told.

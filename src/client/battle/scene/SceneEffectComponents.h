@@ -46,7 +46,7 @@ private:
     float startAt_ = 0.0f;
 };
 
-// Relays the clip event "Hit" to its listeners.
+// Relays the clip event "Hit" that the animation of its node fires to its listeners.
 class AnimatorEventsHandler final : public Platform::Component {
 public:
     using Token = int32_t;
@@ -60,9 +60,13 @@ public:
 
     static const Platform::SerializedMembers<AnimatorEventsHandler>& Serialized();
 
+protected:
+    void OnCreate() override;
+
 private:
     std::vector<std::pair<Token, std::function<void()>>> hitEvent_;
     Token lastToken_ = 0;
+    Platform::HookHandle hitHandler_;
 };
 
 // Plays its sound group once per entry into the state, once the state's time reaches the start.

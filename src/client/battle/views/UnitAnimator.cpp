@@ -119,6 +119,11 @@ void UnitAnimator::OnCreate() {
     meshRenderer_ = FindInChildren<Platform::Renderer>(*Node());
     animator_ = FindInChildren<Platform::Animator>(*Node());
     animationComponent_ = FindInChildren<Platform::ClipPlayer>(*Node());
+    if (auto player = animationComponent_.lock()) {
+        for (const auto& animation : animations) {
+            if (animation && animation->clip && !player->GetClip(animation->clip->Name)) player->AddClip(animation->clip);
+        }
+    }
 }
 
 void UnitAnimator::OnDestroy() {

@@ -97,7 +97,9 @@ public:
     static int32_t StateParam();
 
     // "animations": a list of {"type", "startFrameIndex", "frames", "duration", "loop",
-    // "blendTime", "distancePerAnimationLoop"}; "animatorType" by name.
+    // "blendTime", "distancePerAnimationLoop", "events"}; "animatorType" by name. "events" ({"time",
+    // "function"} each) makes the animation a clip of its duration, named after its type, that
+    // the node's clip player is given and fires.
     static const Platform::SerializedMembers<UnitAnimator>& Serialized();
 
 protected:

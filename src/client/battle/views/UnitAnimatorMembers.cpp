@@ -9,6 +9,7 @@
 #include "base/Exceptions.h"
 #include "client/battle/views/UnitAnimator.h"
 #include "client/config/settings/SettingsEnums.h"
+#include "platform/resources/Assets.h"
 
 namespace Client {
 
@@ -47,6 +48,24 @@ void ReadAnimations(std::vector<std::shared_ptr<const CharacterAnimation>>& anim
         if (const boost::json::value* loop = o.if_contains("loop")) animation->slice.loop = loop->as_bool();
         animation->originalAnimationDuration = animation->slice.duration;
         animation->distancePerAnimationLoop = Number(o, "distancePerAnimationLoop", 0.0f);
+        if (const boost::json::value* events = o.if_contains("events")) {
+            // The clip the clip player plays for this animation, named after its type.
+            auto clip = std::make_shared<Platform::Clip>();
+            clip->Name = std::string(typeName);
+            clip->Length = animation->slice.duration;
+            clip->Loop = animation->slice.loop;
+            for (const boost::json::value& e : events->as_array()) {
+                const boost::json::object& event = e.as_object();
+                Platform::ClipEvent read;
+                read.Time = Number(event, "time", 0.0f);
+                if (const boost::json::value* function = event.if_contains("function")) {
+                    read.Function = std::string(function->as_string());
+                }
+                clip->Events.push_back(std::move(read));
+            }
+            clip->AfterRead();
+            animation->clip = std::move(clip);
+        }
         animations.push_back(std::move(animation));
     }
 }

@@ -21,6 +21,9 @@
 #include "battle/world/Unit.h"
 #include "client/core/FindService.h"
 #include "client/core/ServiceLocator.h"
+#include "client/battle/effects/UnitAttackVFX.h"
+#include "client/battle/scene/DruidAttackView.h"
+#include "client/battle/views/AreaAndStatusViews.h"
 #include "client/battle/views/BossAttackViews.h"
 #include "client/battle/views/HeroAttackViews.h"
 #include "client/battle/views/MovingAbilityViews.h"
@@ -63,6 +66,17 @@ void Sample(Seen& seen) {
         +[](const SpiderQueenSummonMultiple1UltaEffectView& v) { return !v.SpawnVfxTimerId().empty(); });
     seen["pestilence"] += CountAtWork<UndeadPestilenceUltaEffectView>(
         +[](const UndeadPestilenceUltaEffectView& v) { return v.MoveTween().IsActive(); });
+    seen["druid"] += CountAtWork<DruidDefaultAttackView>(+[](const DruidDefaultAttackView& v) { return v.CurrentHit() > 0; });
+    seen["swings"] += CountAtWork<MountainsChampionDefaultAttackView>(+[](const MountainsChampionDefaultAttackView& v) {
+        auto swings = v.swingsVfx_.lock();
+        return swings && swings->Node()->ActiveSelf();
+    });
+    seen["growth"] += CountAtWork<MountainsChampionUltaEffectView>(+[](const MountainsChampionUltaEffectView& v) {
+        const Platform::SceneNode* body = v.scaleTarget_.Get();
+        return body != nullptr && body->GetTransform().LocalScale().x > 1.0f;
+    });
+    seen["nun"] += CountAtWork<NunUltaEffectView>(
+        +[](const NunUltaEffectView& v) { return v.strikeVfx_.Get() != nullptr && v.strikeVfx_.Get()->ActiveSelf(); });
 }
 
 class HeroViewsHashTest : public HashTestFixture, public testing::WithParamInterface<std::pair<std::string, std::string>> {
@@ -112,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Records, HeroViewsHashTest,
                                          std::pair<std::string, std::string>{"autotest_poison_puddles_boss", "puddles"},
                                          std::pair<std::string, std::string>{"autotest_summons", "hands pestilence"},
                                          std::pair<std::string, std::string>{"autotest_hex_roots", ""},
-                                         std::pair<std::string, std::string>{"autotest_multi_aoe_gold", ""}),
+                                         std::pair<std::string, std::string>{"autotest_multi_aoe_gold", ""},
+                                         std::pair<std::string, std::string>{"campaign_grove_keepers", "druid swings growth nun"}),
                          [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) {
                              return info.param.first;
                          });

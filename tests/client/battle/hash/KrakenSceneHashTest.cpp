@@ -13,6 +13,8 @@
 #include "BattleHashHarness.h"
 #include "HashTestFixture.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/BusEvents.h"
+#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/AnimationEventsReceiver.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/KrakenCannon.h"
@@ -41,6 +43,7 @@ protected:
     void AttachKrakenScene() {
         Platform::RegisterPlatformSceneComponentTypes();
         RegisterLocationTypes();
+        RegisterEffectTypes();  // the summons' ground shake
         Platform::ResourceStore bundle(EMBER_SOURCE_DIR "/data/bundles/locations");
         auto lair = std::dynamic_pointer_cast<const Platform::NodeTemplate>(bundle.Load("mirekrakenlair"));
         ASSERT_NE(lair, nullptr);
@@ -120,6 +123,26 @@ TEST_F(KrakenSceneHashTest, TheTentacleCarriesRealViewsAndTheBattleStillHashesAs
     EXPECT_GT(mostGrabbed + mostEaten, 0u) << "the tentacle took views";
     EXPECT_GT(released.count, 0) << "and gave some back";
     EXPECT_EQ(IKrakenUnitViews::Current(), nullptr) << "the view service took its door away with it";
+}
+
+// The abyss kraken's flurry under the tentacles view: each cast tells the lair's scene to play
+// its tentacles, and the battle still hashes as headless.
+TEST_F(KrakenSceneHashTest, TheFlurrysViewTellsTheSceneToPlayItsTentaclesOnEveryCast) {
+    AttachKrakenScene();
+    struct Told {
+        Told() { ServiceBus::Instance().Subscribe<BusEvents::Abilities::Kraken::EventKrakenTentacles>(this, &Told::On); }
+        ~Told() { ServiceBus::Instance().Unsubscribe<BusEvents::Abilities::Kraken::EventKrakenTentacles>(this, &Told::On); }
+        void On(BusEvents::Abilities::Kraken::EventKrakenTentacles&) { ++count; }
+        int32_t count = 0;
+    } told;
+    const HashRun run = BattleHashHarness::Play("boss_abyss_kraken", {0.02}, 1, 6000);
+    ASSERT_FALSE(run.Client.StepHashes.empty());
+    EXPECT_EQ(run.Client.StepHashes, run.Headless);
+    EXPECT_GT(told.count, 0) << "the flurry's casts reached the scene";
+    // The model's own notices of overlapping control effects are no view's failure.
+    std::vector<std::string> errors = ErrorLines();
+    std::erase_if(errors, [](const std::string& line) { return line.starts_with("Unexpected "); });
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

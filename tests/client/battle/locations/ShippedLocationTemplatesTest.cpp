@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/LocationFixture.h"
 #include "config/IConfigManager.h"
@@ -27,6 +28,7 @@ class ShippedLocationTemplatesTest : public TestSupport::HeadlessEngineFixture {
 TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfItsKey) {
     Platform::RegisterPlatformSceneComponentTypes();
     RegisterLocationTypes();
+    RegisterEffectTypes();  // the summons' ground shake
     Model::Configs::Testing::FixtureConfigManager config{EMBER_SOURCE_DIR "/data/configs"};
     FolderTemplates templates(EMBER_SOURCE_DIR "/data/bundles/locations");
     std::ifstream in(EMBER_SOURCE_DIR "/data/battle/Configs/locations.json");

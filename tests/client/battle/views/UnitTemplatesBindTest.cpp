@@ -12,6 +12,10 @@
 #include "battle/combat/AttackMachineStateFactory.h"
 #include "battle/setup/Formation.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/combat/DefaultAttackMachineStates.h"
+#include "client/battle/scene/DruidAttackView.h"
+#include "client/battle/scene/SceneEffectComponents.h"
+#include "client/battle/views/UnitAnimator.h"
 #include "client/battle/views/UnitView.h"
 #include "client/battle/views/ViewService.h"
 #include "client/core/ServiceLocator.h"
@@ -20,6 +24,7 @@
 #include "config/battle/HeroConfig.h"
 #include "config/battle/IAbility.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/battle/TroopsLevelConfig.h"
 
 namespace Client::Tests {
 namespace {
@@ -85,6 +90,51 @@ TEST_F(UnitTemplatesBindTest, EveryUnitViewBindsToAUnitCarryingItsAbilitiesAtEve
     }
     EXPECT_GT(rows, 0u);
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+
+// The thorn druid's template plays its swing as a clip whose three "Hit" events reach the
+// body's events handler and, through it, the druid's hit view, at the swing's own pace.
+TEST_F(UnitTemplatesBindTest, TheThornDruidsSwingFiresItsThreeHitEventsIntoTheHitView) {
+    auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
+    auto factory = ServiceLocator::Instance().GetInstance<Battle::AttackMachineStateFactory>();
+    auto& druid = AddUnit("thorn_druid");
+    druid.Stats = Battle::UnownedStats(configs->TroopsLevelTable()->Item("thorn_druid_3"));
+    druid.DefaultAttackState = factory->CreateDefault(druid);
+    druid.SpecialAttackStateMachines = factory->CreateSpecial(druid);
+    auto* bleed = dynamic_cast<Battle::BleedMachineState*>(druid.DefaultAttackState.get());
+    ASSERT_NE(bleed, nullptr);
+    UnitView& view = ViewOf(druid);
+    auto animator = view.Animator();
+    ASSERT_NE(animator, nullptr);
+    auto handler = animator->Node()->GetComponent<AnimatorEventsHandler>();
+    ASSERT_NE(handler, nullptr);
+    std::shared_ptr<DruidDefaultAttackView> hits;
+    for (const auto& element : view.effects_) {
+        if (auto found = std::dynamic_pointer_cast<DruidDefaultAttackView>(element.lock())) hits = found;
+    }
+    ASSERT_NE(hits, nullptr);
+
+    auto& bled = AddUnit("footman", Battle::CharacterGroup::Enemy);
+    bleed->HitUnits.push_back(&bled);
+    std::vector<double> heard;
+    double now = 0.0;
+    const auto token = handler->AddHitListener([&heard, &now] { heard.push_back(now); });
+    std::vector<int32_t> counted;
+    // A swing of 1.5 s: the template's clip of 1 s is played at two thirds of its speed.
+    animator->SetAnimation(druid, CharacterAnimationType::Attack, 10.0f, 1.5f);
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFrames(1, 0.02);
+        now += 0.02;
+        if (counted.size() < heard.size()) counted.push_back(hits->CurrentHit());
+    }
+    handler->RemoveHitListener(token);
+    ASSERT_EQ(heard.size(), 3u);
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], 1.5 * 0.25 * static_cast<double>(i + 1), 0.021) << i;
+    // The third hit ends the swing: the next swing's entries begin after the one drawn here.
+    EXPECT_EQ(counted, (std::vector<int32_t>{1, 2, 0}));
+    EXPECT_EQ(hits->SwingStart(), bleed->HitUnits.size());
+    EXPECT_EQ(bleed->HitUnits.size(), 1u);  // the view leaves the model's list alone
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/battle/views/AnimationServiceClient.h"
 #include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/EffectViewStorage.h"
@@ -92,6 +93,8 @@ void ViewsFixture::SetUp() {
     Platform::RegisterPlatformSceneComponentTypes();
     RegisterEffectTypes();
     RegisterViewTypes();
+    // The start-up registers these too: the unit templates' animation-event receivers.
+    RegisterSceneEffectTypes();
     previousBundles_ = Ember::InstallUnitBundles(EMBER_SOURCE_DIR "/data");
 
     VfxService::ClearPoolsForTests();

@@ -6,7 +6,9 @@
 #include <regex>
 
 #include "base/Exceptions.h"
+#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/BattleTypeLocations.h"
+#include "client/battle/scene/TextureBakerData.h"
 #include "client/battle/views/UnitView.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/features/skins/LobbyMarker.h"
@@ -192,6 +194,8 @@ TEST_F(BundleFailureTest, TheShippedBundlesHoldEveryTemplateAndSpriteTheTablesNa
     // the siege mode's road, tower, unit and chapter map templates its own.
     RegisterLocationTypes();
     RegisterViewTypes();
+    RegisterEffectTypes();
+    RegisterSceneEffectTypes();
     BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
     // The lobby scenery carries its markers, the hero showcases their model's marker.
     Client::RegisterLobbySkinTypes();
