@@ -17,10 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/JsonText.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
 #include "config/IgnorePropertiesContractResolver.h"
+#include "config/economy/QuestCriterion.h"
 
 namespace Config {
 namespace {
@@ -558,6 +560,18 @@ TEST(ConfigMemberListTest, MembersAreFoundInAnyOrderAndTheFirstOfARepeatedNameWi
         members.ReadObject(&read, boost::json::parse(c.json), creation);
         EXPECT_EQ(read, c.read) << c.json;
     }
+}
+
+TEST(ConfigMemberListTest, AKeptRawCriterionDoesNotHoldTheArenaOfItsTable) {
+    Ember::JsonReadOptions options;
+    options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>();
+    const boost::json::value tree = Ember::ParseJson(R"({"type": "win", "count": 3})", options);
+    QuestCriterion criterion;
+    ConfigCreationConverter creation(nullptr);
+    ReadConfigValue(criterion, tree, creation);
+    ASSERT_TRUE(criterion.Raw().has_value());
+    EXPECT_EQ(*criterion.Raw(), tree);
+    EXPECT_NE(criterion.Raw()->storage().get(), options.Storage.get());
 }
 
 TEST(IgnorePropertiesContractResolverTest, IgnoredJsonNamesAreNotWrittenButStillRead) {
