@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/JsonText.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
@@ -70,6 +71,33 @@ void ParseTablesWithBoostJsonAlone(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * TableBytes());
 }
 BENCHMARK(ParseTablesWithBoostJsonAlone)->Unit(benchmark::kMillisecond);
+
+// The two first stages of the cold load on their own: the files read from disk, and the
+// same bytes in memory through our checking reader.
+void ReadTableFilesOnly(benchmark::State& state) {
+    Config::FileConfigStorage storage(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                                      std::make_shared<Config::CompletedPrewarmer>());
+    std::vector<std::string> paths;
+    const auto root = std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        paths.push_back("/" + std::filesystem::relative(entry.path(), root).generic_string());
+    }
+    for (auto _ : state) {
+        for (const std::string& path : paths) benchmark::DoNotOptimize(storage.ReadTextFile(path));
+    }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
+}
+BENCHMARK(ReadTableFilesOnly)->Unit(benchmark::kMillisecond);
+
+void ParseTablesWithOurReader(benchmark::State& state) {
+    const auto& texts = TableTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) benchmark::DoNotOptimize(Ember::ParseJson(text));
+    }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
+}
+BENCHMARK(ParseTablesWithOurReader)->Unit(benchmark::kMillisecond);
 
 // A loaded table through the interface: one atomic load of its cache field, no lock.
 void HotPropertyRead(benchmark::State& state) {

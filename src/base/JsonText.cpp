@@ -1,5 +1,6 @@
 #include "base/JsonText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -41,11 +42,24 @@ void Open(Levels& levels, size_t& depth, bool object) {
     auto& level = levels[depth++];
     level.object = object;
     level.index = 0;
-    level.key.clear();
-    level.keys.clear();
+    if (!level.ends.empty()) std::fill(level.slots.begin(), level.slots.end(), 0u);
+    level.names.clear();
+    level.ends.clear();
+}
+
+// FNV-1a: member names are short, so a call into the library's hash costs more than the bytes.
+size_t NameHash(std::string_view name) {
+    uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 }  // namespace
+
+std::string_view JsonPathTracker::Level::Name(size_t i) const {
+    const size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(names).substr(begin, ends[i] - begin);
+}
 
 void JsonPathTracker::BeginObject() { Open(levels_, depth_, true); }
 
@@ -59,8 +73,31 @@ void JsonPathTracker::End() {
 bool JsonPathTracker::Key(std::string_view key) {
     if (depth_ == 0) return true;
     Level& level = levels_[depth_ - 1];
-    level.key.assign(key);
-    return level.keys.insert(level.key).second;
+    // Kept at most half full, so a probe always meets a free slot.
+    if (level.slots.size() < 2 * (level.ends.size() + 1)) {
+        std::vector<uint32_t> grown(level.slots.empty() ? 16 : 2 * level.slots.size(), 0u);
+        const size_t mask = grown.size() - 1;
+        for (size_t i = 0; i < level.ends.size(); ++i) {
+            size_t at = NameHash(level.Name(i)) & mask;
+            while (grown[at] != 0) at = (at + 1) & mask;
+            grown[at] = static_cast<uint32_t>(i + 1);
+        }
+        level.slots.swap(grown);
+    }
+    const size_t mask = level.slots.size() - 1;
+    size_t at = NameHash(key) & mask;
+    for (; level.slots[at] != 0; at = (at + 1) & mask) {
+        if (level.Name(level.slots[at] - 1) == key) {
+            // The repeated name becomes the one the path reports.
+            level.names.append(key);
+            level.ends.push_back(static_cast<uint32_t>(level.names.size()));
+            return false;
+        }
+    }
+    level.names.append(key);
+    level.ends.push_back(static_cast<uint32_t>(level.names.size()));
+    level.slots[at] = static_cast<uint32_t>(level.ends.size());
+    return true;
 }
 
 void JsonPathTracker::Value() {
@@ -73,7 +110,7 @@ std::string JsonPathTracker::Path() const {
         const Level& level = levels_[i];
         if (level.object) {
             if (!path.empty()) path += '.';
-            path += Excerpt(level.key, 200);
+            if (!level.ends.empty()) path += Excerpt(level.Name(level.ends.size() - 1), 200);
         } else {
             path += Format("[{0}]", level.index);
         }
@@ -86,7 +123,10 @@ namespace {
 using boost::json::error_code;
 using boost::json::string_view;
 
-// Builds the tree as Boost.JSON's own parser does, and checks members and numbers on the way.
+// Builds the tree as Boost.JSON's own parser does. Checked, it also follows the path and
+// refuses a repeated member or a number no double holds where it stands; unchecked, it only
+// counts the members it gave each object, so a repeat shows when the tree has fewer.
+template <bool Checked>
 struct TreeBuilder {
     static constexpr std::size_t max_object_size = boost::json::object::max_size();
     static constexpr std::size_t max_array_size = boost::json::array::max_size();
@@ -98,6 +138,8 @@ struct TreeBuilder {
     std::string key;
     std::string number;
     std::string fault;  // our own reason to stop, besides the parser's
+    size_t members = 0;
+    boost::json::storage_ptr storage;
 
     bool Refuse(std::string reason, error_code& ec) {
         fault = std::move(reason);
@@ -106,37 +148,46 @@ struct TreeBuilder {
     }
 
     bool on_document_begin(error_code&) {
-        stack.reset();
+        stack.reset(storage);
         return true;
     }
     bool on_document_end(error_code&) { return true; }
     bool on_object_begin(error_code&) {
-        tracker.BeginObject();
+        if constexpr (Checked) tracker.BeginObject();
         return true;
     }
     bool on_object_end(std::size_t n, error_code&) {
         stack.push_object(n);
-        tracker.End();
+        members += n;
+        if constexpr (Checked) tracker.End();
         return true;
     }
     bool on_array_begin(error_code&) {
-        tracker.BeginArray();
+        if constexpr (Checked) tracker.BeginArray();
         return true;
     }
     bool on_array_end(std::size_t n, error_code&) {
         stack.push_array(n);
-        tracker.End();
+        if constexpr (Checked) tracker.End();
         return true;
     }
     bool on_key_part(string_view s, std::size_t, error_code&) {
-        key.append(s.data(), s.size());
+        if constexpr (Checked) {
+            key.append(s.data(), s.size());
+        } else {
+            stack.push_chars(s);
+        }
         return true;
     }
     bool on_key(string_view s, std::size_t, error_code& ec) {
-        key.append(s.data(), s.size());
-        if (!tracker.Key(key)) return Refuse("duplicate member", ec);
-        stack.push_key(key);
-        key.clear();
+        if constexpr (Checked) {
+            key.append(s.data(), s.size());
+            if (!tracker.Key(key)) return Refuse("duplicate member", ec);
+            stack.push_key(key);
+            key.clear();
+        } else {
+            stack.push_key(s);
+        }
         return true;
     }
     bool on_string_part(string_view s, std::size_t, error_code&) {
@@ -145,59 +196,76 @@ struct TreeBuilder {
     }
     bool on_string(string_view s, std::size_t, error_code&) {
         stack.push_string(s);
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_number_part(string_view s, error_code&) {
-        number.append(s.data(), s.size());
+        if constexpr (Checked) number.append(s.data(), s.size());
         return true;
     }
     bool on_int64(int64_t i, string_view, error_code&) {
-        number.clear();
+        if constexpr (Checked) number.clear();
         stack.push_int64(i);
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_uint64(uint64_t u, string_view, error_code&) {
-        number.clear();
+        if constexpr (Checked) number.clear();
         stack.push_uint64(u);
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_double(double d, string_view s, error_code& ec) {
-        number.append(s.data(), s.size());
         if (!std::isfinite(d)) {
-            return Refuse(Format("{0} is outside the range of a number (a finite double)", Excerpt(number)), ec);
+            if constexpr (Checked) {
+                number.append(s.data(), s.size());
+                return Refuse(Format("{0} is outside the range of a number (a finite double)", Excerpt(number)), ec);
+            } else {
+                return Refuse({}, ec);
+            }
         }
-        number.clear();
+        if constexpr (Checked) number.clear();
         stack.push_double(d);
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_bool(bool b, error_code&) {
         stack.push_bool(b);
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_null(error_code&) {
         stack.push_null();
-        tracker.Value();
+        if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_comment_part(string_view, error_code&) { return true; }
     bool on_comment(string_view, error_code&) { return true; }
 };
 
-}  // namespace
+// The members of every object in the tree.
+size_t CountMembers(const boost::json::value& v) {
+    size_t n = 0;
+    if (const auto* object = v.if_object()) {
+        n = object->size();
+        for (const auto& member : *object) n += CountMembers(member.value());
+    } else if (const auto* array = v.if_array()) {
+        for (const auto& item : *array) n += CountMembers(item);
+    }
+    return n;
+}
 
-boost::json::value ParseJson(std::string_view text, const JsonReadOptions& options) {
+// The checked reading, for a document that failed the fast one: it stops at the first fault
+// in text order and says where.
+boost::json::value ParseChecked(std::string_view text, const JsonReadOptions& options) {
     boost::json::parse_options parseOptions;
     parseOptions.max_depth = options.MaxDepth;
-    boost::json::basic_parser<TreeBuilder> parser(parseOptions);
+    boost::json::basic_parser<TreeBuilder<true>> parser(parseOptions);
+    parser.handler().storage = options.Storage;
     error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (ec || used != text.size()) {
-        const TreeBuilder& builder = parser.handler();
+        const TreeBuilder<true>& builder = parser.handler();
         std::string where = DescribePlace(PlaceOf(text, used));
         if (const std::string path = builder.tracker.Path(); !path.empty()) where += ", member " + path;
         std::string reason = !builder.fault.empty() ? builder.fault
@@ -206,6 +274,24 @@ boost::json::value ParseJson(std::string_view text, const JsonReadOptions& optio
         throw FormatException(where + ": " + reason);
     }
     return parser.handler().stack.release();
+}
+
+}  // namespace
+
+boost::json::value ParseJson(std::string_view text, const JsonReadOptions& options) {
+    // Most documents are sound: read them at the parser's own pace, and read a faulty one
+    // again with every check to find and name its first fault.
+    boost::json::parse_options parseOptions;
+    parseOptions.max_depth = options.MaxDepth;
+    boost::json::basic_parser<TreeBuilder<false>> parser(parseOptions);
+    parser.handler().storage = options.Storage;
+    error_code ec;
+    const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (!ec && used == text.size()) {
+        boost::json::value tree = parser.handler().stack.release();
+        if (CountMembers(tree) == parser.handler().members) return tree;
+    }
+    return ParseChecked(text, options);
 }
 
 }  // namespace Ember

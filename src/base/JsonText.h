@@ -4,9 +4,9 @@
 // double holds) and says where a fault is, and the bounded echo that messages about input use.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include <boost/json/value.hpp>
@@ -40,11 +40,15 @@ public:
     std::string Path() const;
 
 private:
+    // An object's member names live end to end in one text with an open-addressed index over
+    // them, so a member costs no allocation once the level has been used.
     struct Level {
         bool object = false;
         size_t index = 0;
-        std::string key;
-        std::unordered_set<std::string> keys;
+        std::string names;
+        std::vector<uint32_t> ends;   // where each name ends in names
+        std::vector<uint32_t> slots;  // 1 + a name's position in ends, 0 for free; a power of two
+        std::string_view Name(size_t i) const;
     };
     std::vector<Level> levels_;  // kept for reuse beyond depth_
     size_t depth_ = 0;
@@ -52,6 +56,9 @@ private:
 
 struct JsonReadOptions {
     size_t MaxDepth = 32;
+    // Where the tree's memory comes from; a reader that drops the tree soon after may pass
+    // an arena.
+    boost::json::storage_ptr Storage;
 };
 
 // One JSON document as a tree. A syntax fault, a member repeated in one object, a number that

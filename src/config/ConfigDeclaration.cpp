@@ -48,10 +48,15 @@ ConfigMemberList::ConfigMemberList(std::initializer_list<ConfigMember> members) 
         exact_.emplace(std::string(members_[i].JsonName), i);
         folded_.emplace(FoldCase(members_[i].JsonName), i);
     }
+    firstOfName_.resize(members_.size());
+    for (size_t i = 0; i < members_.size(); ++i) {
+        const auto it = members_[i].InJson() ? exact_.find(members_[i].JsonName) : exact_.end();
+        firstOfName_[i] = it != exact_.end() && it->second == i;
+    }
 }
 
 const ConfigMember* ConfigMemberList::Find(std::string_view jsonName) const {
-    if (auto it = exact_.find(std::string(jsonName)); it != exact_.end()) return &members_[it->second];
+    if (auto it = exact_.find(jsonName); it != exact_.end()) return &members_[it->second];
     if (auto it = folded_.find(FoldCase(jsonName)); it != folded_.end()) return &members_[it->second];
     return nullptr;
 }
@@ -59,9 +64,14 @@ const ConfigMember* ConfigMemberList::Find(std::string_view jsonName) const {
 void ConfigMemberList::ReadObject(void* owner, const boost::json::value& v,
                                   const ConfigCreationConverter& creation) const {
     if (!v.is_object()) Detail::Mismatch("an object", v);
+    size_t next = 0;
     for (const auto& entry : v.get_object()) {
-        const ConfigMember* member = Find(entry.key());
+        const std::string_view key = entry.key();
+        const ConfigMember* member = next < members_.size() && firstOfName_[next] && members_[next].JsonName == key
+                                         ? &members_[next]
+                                         : Find(key);
         if (member == nullptr) continue;
+        next = static_cast<size_t>(member - members_.data()) + 1;
         try {
             member->Read(owner, entry.value(), creation);
         } catch (const Ember::FormatException& e) {

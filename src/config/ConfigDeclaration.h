@@ -143,8 +143,16 @@ public:
 
 private:
     std::vector<ConfigMember> members_;
-    std::unordered_map<std::string, size_t> exact_;
-    std::unordered_map<std::string, size_t> folded_;
+    // Looked up by view: a row's member names are read from the tree without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> exact_;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> folded_;
+    // Whether Find's exact match for the member's JSON name is that member: the rows of a
+    // table mostly list their members in one order, and a reader tries the next one first.
+    std::vector<bool> firstOfName_;
 };
 
 namespace Detail {

@@ -147,13 +147,17 @@ const ConfigManager::CachedTable& ConfigManager::Load(const std::string& tableNa
         }
         // Errors name the file under the configs folder, then the place in it.
         const std::string file = path.substr(1);
-        boost::json::value document;
-        try {
-            document = Ember::ParseJson(text);
-        } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException(
-                Ember::Format("{0}: Config table {1} is not valid JSON: {2}", file, tableName, e.what()));
-        }
+        // The tree lives only until its rows are read, so it takes its memory from one arena.
+        const boost::json::value document = [&] {
+            Ember::JsonReadOptions options;
+            options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>(text.size() * 2);
+            try {
+                return Ember::ParseJson(text, options);
+            } catch (const Ember::FormatException& e) {
+                throw Ember::FormatException(
+                    Ember::Format("{0}: Config table {1} is not valid JSON: {2}", file, tableName, e.what()));
+            }
+        }();
         CachedTable table;
         table.RowType = &rowType;
         Meta::Utils::JsonConverters::ConfigCreationConverter converter(this);

@@ -201,11 +201,32 @@ struct Normalized {
 // so it waits on whatever last wrote that register: in a loop of library calls that is the
 // previous call's result, which chains every call to the one before. Clearing the register
 // first ends the chain.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// Whether the processor counts leading zeros in one step (LZCNT). The program is built for
+// every x86-64, where the bit scan is several micro-operations; both give the same count.
+inline bool ProbeLeadingZeroCount() noexcept {
+    unsigned a = 0x80000000u, b, c, d;
+    __asm__("cpuid" : "+a"(a), "=b"(b), "=c"(c), "=d"(d));
+    if (a < 0x80000001u) return false;
+    a = 0x80000001u;
+    c = 0;
+    __asm__("cpuid" : "+a"(a), "=b"(b), "+c"(c), "=d"(d));
+    return (c & (1u << 5)) != 0;
+}
+// Read before its dynamic initialisation (another static initialiser), it is false, and the
+// bit scan gives the same answer.
+inline const bool HasLeadingZeroCount = ProbeLeadingZeroCount();
+#endif
+
 inline int LeadingZerosHardware(uint64_t u) noexcept {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    uint64_t index;
-    __asm__("xorl %k0, %k0\n\tbsrq %1, %0" : "=&r"(index) : "rm"(u) : "cc");
-    return 63 - static_cast<int>(index);
+    uint64_t count;
+    if (HasLeadingZeroCount) [[likely]] {
+        __asm__("xorl %k0, %k0\n\tlzcntq %1, %0" : "=&r"(count) : "rm"(u) : "cc");
+        return static_cast<int>(count);
+    }
+    __asm__("xorl %k0, %k0\n\tbsrq %1, %0" : "=&r"(count) : "rm"(u) : "cc");
+    return 63 - static_cast<int>(count);
 #else
     return std::countl_zero(u);
 #endif
@@ -264,8 +285,19 @@ constexpr int64_t RcpWith(int64_t x, const char* name, Poly poly) noexcept {
         return 0;
     }
     // The magnitude is below 2^63, so -e lies in [-30, 32].
-    const auto [t, e] = Normalize(Magnitude(x));
-    const int64_t r = ScaleInRange(FromQ30(poly(t)), -e);
+    const uint64_t u = Magnitude(x);
+    const int zeros = LeadingZeros(u);
+    const int32_t t = static_cast<int32_t>(((u << zeros) >> 33) - (uint64_t{1} << 30));
+    const int64_t p = poly(t);
+    int64_t r;
+    if (zeros <= 60) [[likely]] {
+        // ScaleInRange(FromQ30(p), zeros - 31) in three steps: p * 2^32 halved (zeros < 60)
+        // or doubled, then rounded: floor((floor(y / 2^k) + 1) / 2) = floor((y + 2^k) / 2^(k + 1)),
+        // and a left scale of p * 2^32 keeps the low zero bits that make the half vanish.
+        r = ((Wrap(static_cast<uint64_t>(p) << 32) >> (60 - zeros)) + 1) >> 1;
+    } else {
+        r = ScaleInRange(FromQ30(p), zeros - 31);
+    }
     return x < 0 ? Negate(r) : r;
 }
 

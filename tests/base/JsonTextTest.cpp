@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <boost/json.hpp>
+
 #include "../support/DamagedJson.h"
 #include "base/Exceptions.h"
 
@@ -56,6 +58,56 @@ TEST(JsonTextTest, AHugeRepeatedKeyIsEchoedCut) {
     EXPECT_LT(message.size(), 600u) << message.substr(0, 600);
     EXPECT_NE(message.find("... (1048576 characters)"), std::string::npos);
     EXPECT_NE(message.find("duplicate member"), std::string::npos);
+}
+
+// Objects of many members, with the repeat early or late in them.
+std::string ManyMembers(int count, const std::string& repeated) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    return text + "\"" + repeated + "\": 0}";
+}
+
+TEST(JsonTextTest, ARepeatIsFoundWhereItStandsInObjectsOfAnySize) {
+    struct Case {
+        std::string text;
+        std::string repeated;  // its second spelling, whose closing quote is the place
+        std::string path;
+    };
+    const Case cases[] = {
+        {ManyMembers(40, "k0"), "\"k0\": 0}", "k0"},
+        {ManyMembers(40, "k39"), "\"k39\": 0}", "k39"},
+        {ManyMembers(3, "k2"), "\"k2\": 0}", "k2"},
+        {"{\"a\": 1, \"\\u0061\": 2}", "\"\\u0061\"", "a"},
+        {"[{\"x\": {\"a\": 1}}, {\"x\": {\"b\": 1, \"b\": 2}}]", "\"b\": 2", "[1].x.b"},
+    };
+    for (const auto& c : cases) {
+        const size_t quote = c.text.rfind(c.repeated) + c.repeated.find('"', 1);
+        EXPECT_EQ(FailureOf(c.text),
+                  "line 1, column " + std::to_string(quote + 1) + ", member " + c.path + ": duplicate member")
+            << c.text;
+    }
+    // Two sibling objects of the same many names repeat nothing.
+    std::string siblings = "[" + ManyMembers(40, "last") + ", " + ManyMembers(40, "last") + "]";
+    EXPECT_NO_THROW(ParseJson(siblings));
+}
+
+TEST(JsonTextTest, TheFirstFaultInTheTextIsTheOneReported) {
+    // A repeat before a syntax fault is reported as the repeat, and a syntax fault before a
+    // repeat as that fault, exactly as when the other fault is not there.
+    EXPECT_EQ(FailureOf("{\"a\": 1, \"a\": 2, \"b\": tru}"), FailureOf("{\"a\": 1, \"a\": 2, \"b\": true}"));
+    EXPECT_EQ(FailureOf("{\"a\": tru, \"a\": 2}"), FailureOf("{\"a\": tru, \"b\": 2}"));
+    EXPECT_EQ(FailureOf("{\"a\": 1e999, \"a\": 2}"), FailureOf("{\"a\": 1e999, \"b\": 2}"));
+    EXPECT_EQ(FailureOf("{\"a\": 1, \"a\": 1e999}"), FailureOf("{\"a\": 1, \"a\": 2}"));
+}
+
+TEST(JsonTextTest, AnArenaHoldsTheSameTree) {
+    const std::string text = "{\"b\": [1, \"x\", {\"c\": null}], \"a\": 2.5}";
+    JsonReadOptions options;
+    options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>();
+    const boost::json::value inArena = ParseJson(text, options);
+    EXPECT_EQ(inArena, ParseJson(text));
+    EXPECT_EQ(inArena.storage().get(), options.Storage.get());
+    EXPECT_EQ(inArena.as_object().at("b").as_array().at(2).storage().get(), options.Storage.get());
 }
 
 TEST(JsonTextTest, ExcerptCutsWholeCharactersAndSaysTheLength) {

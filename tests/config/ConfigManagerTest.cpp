@@ -17,10 +17,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/JsonText.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigRows.h"
 #include "config/FileConfigStorage.h"
 #include "config/IgnorePropertiesContractResolver.h"
+#include "config/economy/QuestCriterion.h"
 
 namespace Config {
 namespace {
@@ -524,6 +526,54 @@ TEST_F(ConfigPrewarmTest, AStartDuringAWalkStartsASecondWalk) {
     EXPECT_EQ(storage->TotalReads(), 283);
 }
 
+// Each member records its name and the number it was given.
+template <char Name>
+void RecordMember(void* owner, const boost::json::value& v, const ConfigCreationConverter&) {
+    static_cast<std::string*>(owner)->append(std::string(1, Name) + std::to_string(v.as_int64()) + " ");
+}
+
+TEST(ConfigMemberListTest, MembersAreFoundInAnyOrderAndTheFirstOfARepeatedNameWins) {
+    const ConfigMemberList members{
+        {"a", "A", ConfigMemberKind::Value, &RecordMember<'a'>},
+        {"b", "B", ConfigMemberKind::Value, &RecordMember<'b'>},
+        {"b", "B2", ConfigMemberKind::Value, &RecordMember<'x'>},
+        {"Cc", "C", ConfigMemberKind::Value, &RecordMember<'c'>},
+        {"d", "D", ConfigMemberKind::Value, &RecordMember<'d'>},
+        {"e", "E", ConfigMemberKind::Children, &RecordMember<'e'>},
+    };
+    struct Case {
+        const char* json;
+        const char* read;
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "b": 2, "Cc": 3, "d": 4})", "a1 b2 c3 d4 "},
+        {R"({"d": 4, "Cc": 3, "b": 2, "a": 1})", "d4 c3 b2 a1 "},
+        {R"({"a": 1, "cc": 3, "d": 4})", "a1 c3 d4 "},
+        {R"({"a": 1, "zz": 9, "b": 2, "b2": 5, "d": 4})", "a1 b2 d4 "},
+        {R"({"a": 1, "B": 2})", "a1 b2 "},
+        // A member of child rows is not read from the row's own JSON.
+        {R"({"d": 4, "e": 5})", "d4 "},
+    };
+    ConfigCreationConverter creation(nullptr);
+    for (const auto& c : cases) {
+        std::string read;
+        members.ReadObject(&read, boost::json::parse(c.json), creation);
+        EXPECT_EQ(read, c.read) << c.json;
+    }
+}
+
+TEST(ConfigMemberListTest, AKeptRawCriterionDoesNotHoldTheArenaOfItsTable) {
+    Ember::JsonReadOptions options;
+    options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>();
+    const boost::json::value tree = Ember::ParseJson(R"({"type": "win", "count": 3})", options);
+    QuestCriterion criterion;
+    ConfigCreationConverter creation(nullptr);
+    ReadConfigValue(criterion, tree, creation);
+    ASSERT_TRUE(criterion.Raw().has_value());
+    EXPECT_EQ(*criterion.Raw(), tree);
+    EXPECT_NE(criterion.Raw()->storage().get(), options.Storage.get());
+}
+
 TEST(IgnorePropertiesContractResolverTest, IgnoredJsonNamesAreNotWrittenButStillRead) {
     LocalizationLanguageConfig row;
     Meta::Utils::JsonConverters::ConfigCreationConverter creation(nullptr);
@@ -571,6 +621,31 @@ TEST(FileConfigStorageTest, AByteOrderMarkIsDropped) {
     }
     FileConfigStorage storage(root, std::make_shared<CompletedPrewarmer>());
     EXPECT_EQ(storage.ReadTextFile("/bom.json"), "{\"a\": 1}");
+    std::filesystem::remove_all(root);
+}
+
+TEST(FileConfigStorageTest, FilesAreReadWholeAndAFolderIsNoFile) {
+    auto root = std::filesystem::temp_directory_path() / ("ember_config_read_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "folder.json");
+    // Sizes around the read sizes, with every byte value, so nothing is cut or dropped.
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{4097}, size_t{300000}}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + 3) % 256);
+        if (size >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes[0] = 'x';
+        {
+            std::ofstream out(root / "table.json", std::ios::binary | std::ios::trunc);
+            out << bytes;
+        }
+        FileConfigStorage storage(root, std::make_shared<CompletedPrewarmer>());
+        EXPECT_EQ(storage.ReadTextFile("/table.json"), bytes) << size;
+    }
+    FileConfigStorage storage(root, std::make_shared<CompletedPrewarmer>());
+    try {
+        storage.ReadTextFile("/folder.json");
+        ADD_FAILURE() << "a folder was read";
+    } catch (const std::filesystem::filesystem_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Could not find file"), std::string::npos) << e.what();
+    }
     std::filesystem::remove_all(root);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -259,6 +260,18 @@ TEST(Fixed64Library, ReciprocalsAndRootsKeepTheirBitsAtEveryMagnitude) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sweep(c.f), c.hash) << c.name;
+    }
+}
+
+// Whichever count instruction this processor takes, it counts as the standard library does,
+// at the edges of every magnitude.
+TEST(Fixed64Library, TheHardwareLeadingZeroCountIsTheStandardOne) {
+    namespace D = FixMath::Fixed64::Detail;
+    for (int top = 0; top < 64; ++top) {
+        const uint64_t bit = uint64_t{1} << top;
+        for (const uint64_t u : {bit, bit | (bit - 1), bit | 1, bit | (bit >> 1)}) {
+            EXPECT_EQ(D::LeadingZerosHardware(u), std::countl_zero(u)) << std::hex << u;
+        }
     }
 }
 

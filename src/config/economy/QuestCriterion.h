@@ -43,7 +43,8 @@ struct ConfigValue<QuestCriterion> {
         }
         if (!v.is_object())
             Detail::Mismatch("an object", v);
-        t.SetRaw(v);
+        // Copied into the default memory, so the row does not hold the parse arena of its table.
+        t.SetRaw(boost::json::value(v, boost::json::storage_ptr()));
     }
     static boost::json::value Write(const QuestCriterion& t, const IgnorePropertiesContractResolver&) {
         return t.Raw() ? *t.Raw() : boost::json::value(nullptr);
