@@ -178,8 +178,8 @@ set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEP
   ${PROJECT_SOURCE_DIR}/cmake/unity-skip.txt)
 
 # The sources a library compiles: its .cpp files EMBER_UNITY_BATCH at a time, each batch one
-# generated unit that includes them in the order of the list, so static objects start in the
-# order they did file by file. A unit names its files below src/ (found through the include
+# generated unit that includes them in the order of the list (the lone sources follow the units,
+# so their static objects start later than they did file by file). A unit names its files below src/ (found through the include
 # path), so its text is the same in every checkout and a fresh clone still hits the shared
 # compiler cache. Sources of cmake/unity-skip.txt and those EXTRA names stay alone.
 function(ember_unity_sources name out srcs alone_regex)
