@@ -67,6 +67,10 @@ concept Constructed = requires {
     typename ConstructorArgs<T>::Type;
 };
 
+// Hides any other EnumNames of the enclosing namespaces (Client's name-table alias template
+// among them), so a call below finds an enumeration's table by its own namespace only.
+void EnumNames() = delete;
+
 template <class T>
 concept HasEnumNames = std::is_enum_v<T> && requires(T e) {
     EnumNames(e);
