@@ -9,6 +9,8 @@
 #include <cstring>
 #include <new>
 
+#include "base/HeapEvents.h"
+
 namespace {
 thread_local int64_t allocations = 0;
 std::atomic<int64_t> totalAllocations{0};
@@ -37,6 +39,7 @@ void RecordSite() {
 bool SameStack(const Site& a, const Site& b) {
     return a.depth == b.depth && std::memcmp(a.frames, b.frames, sizeof(void*) * static_cast<size_t>(a.depth)) == 0;
 }
+std::atomic<int64_t> eventAllocations{0};
 }  // namespace
 
 namespace Bench {
@@ -75,12 +78,16 @@ AllocationSites::~AllocationSites() {
         backtrace_symbols_fd(sites[i].frames, sites[i].depth, STDERR_FILENO);
     }
 }
+int64_t EventAllocations() { return eventAllocations.load(std::memory_order_relaxed); }
 }  // namespace Bench
 
 void* operator new(std::size_t size) {
     ++allocations;
     totalAllocations.fetch_add(1, std::memory_order_relaxed);
     RecordSite();
+    if (Ember::HeapEventScope::Active()) {
+        eventAllocations.fetch_add(1, std::memory_order_relaxed);
+    }
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;
     }

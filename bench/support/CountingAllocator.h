@@ -1,7 +1,8 @@
 #pragma once
 // Counts heap allocations, for benchmarks that report allocations per call: this thread's,
-// and those of every thread (pool workers included). Linking CountingAllocator.cpp replaces
-// the global operator new.
+// and those of every thread (pool workers included), and apart from them those made inside an
+// Ember::HeapEventScope (work that allocates once per event, such as a new unit). Linking
+// CountingAllocator.cpp replaces the global operator new.
 
 #include <cstdint>
 
@@ -9,6 +10,8 @@ namespace Bench {
 
 int64_t ThreadAllocations();
 int64_t TotalAllocations();
+// Of every thread's allocations, those made inside a heap event scope.
+int64_t EventAllocations();
 
 // Where the allocations come from: with EMBER_ALLOC_SITES set in the environment, an armed
 // scope records the call stack of each allocation on any thread (the first few thousand) and,

@@ -34,18 +34,27 @@ void BM_StartCompleteRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_StartCompleteRoundTrip)->Arg(1)->Arg(16)->Arg(1000)->UseRealTime();
 
-// The same small job as it runs in a battle, where work this small stays on the caller.
+// The same small job as it runs in a battle, where work this small stays on the caller: a
+// job of two steps on 1 and on 16 workers, which should cost the same.
 void BM_StartCompleteSmallJob(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<int> results(static_cast<size_t>(count));
-    ParallelJob job({[&results](int i) { results[static_cast<size_t>(i)] = i; }});
+    ParallelJob job({[&results](int i) { results[static_cast<size_t>(i)] = i; },
+                     [&results](int i) { results[static_cast<size_t>(i)] += i; }},
+                    static_cast<int>(state.range(1)));
     for (auto _ : state) {
         job.Start(count);
         job.Complete();
     }
     benchmark::DoNotOptimize(results.data());
 }
-BENCHMARK(BM_StartCompleteSmallJob)->Arg(16)->UseRealTime();
+BENCHMARK(BM_StartCompleteSmallJob)
+    ->Args({16, 1})
+    ->Args({16, 16})
+    ->Args({150, 1})
+    ->Args({150, 16})
+    ->ArgNames({"count", "workers"})
+    ->UseRealTime();
 
 // Each benchmark thread is one battle stepping its own job on the one shared pool.
 void BM_ManyBattlesShareThePool(benchmark::State& state) {

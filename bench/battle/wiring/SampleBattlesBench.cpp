@@ -1,6 +1,9 @@
 // Heap allocations per step of every bundled sample battle (data/battles/ and its bench/
 // folder), counted on every thread once the first 50 steps are behind it, until the war is
 // over or 1000 more steps are played; on 1 and on 16 workers. Each run plays one fresh battle.
+// A unit that joins the running battle (a summon, a revival, a reinforcement) allocates by
+// its nature: what it allocates is counted per such event ("unit events", "allocs/unit
+// event"), not in allocs/step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 
 #include "BattleBenchHost.h"
 #include "CountingAllocator.h"
+#include "base/HeapEvents.h"
 
 namespace {
 
@@ -54,6 +58,8 @@ Bench::BattleHost& Host() {
 void PlaySample(benchmark::State& state, const Sample& sample) {
     const auto jobs = Bench::JobsOn(static_cast<int>(state.range(0)));
     int64_t allocations = 0;
+    int64_t eventAllocations = 0;
+    int64_t events = 0;
     int64_t steps = 0;
     double seconds = 0;
     for (auto _ : state) {
@@ -65,6 +71,8 @@ void PlaySample(benchmark::State& state, const Sample& sample) {
                 running = battle.Runner().Step();
             }
             const int64_t before = Bench::TotalAllocations();
+            const int64_t eventsBefore = Bench::EventAllocations();
+            const int64_t unitEventsBefore = Ember::HeapEventScope::Events();
             const auto start = std::chrono::steady_clock::now();
             state.ResumeTiming();
             for (int step = 0; step < kCountedSteps && running; ++step) {
@@ -73,7 +81,10 @@ void PlaySample(benchmark::State& state, const Sample& sample) {
             }
             state.PauseTiming();
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            allocations += Bench::TotalAllocations() - before;
+            const int64_t inEvents = Bench::EventAllocations() - eventsBefore;
+            allocations += Bench::TotalAllocations() - before - inEvents;
+            eventAllocations += inEvents;
+            events += Ember::HeapEventScope::Events() - unitEventsBefore;
         }
         state.ResumeTiming();
     }
@@ -81,6 +92,9 @@ void PlaySample(benchmark::State& state, const Sample& sample) {
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(state.iterations()));
     state.counters["ms/step"] = benchmark::Counter(seconds * 1000.0 / counted);
     state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations) / counted);
+    state.counters["unit events"] = benchmark::Counter(static_cast<double>(events));
+    state.counters["allocs/unit event"] = benchmark::Counter(
+        static_cast<double>(eventAllocations) / static_cast<double>(std::max<int64_t>(events, 1)));
 }
 
 const bool registered = [] {

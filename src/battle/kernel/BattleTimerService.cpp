@@ -48,7 +48,7 @@ int32_t BattleTimerService::IdIndex::Find(std::string_view id, size_t hash,
             return -1;
         }
         const Slot& candidate = *slots[static_cast<size_t>(slot)];
-        if (candidate.hash == hash && candidate.id == id) {
+        if (candidate.hash == hash && candidate.id.View() == id) {
             return slot;
         }
     }
@@ -56,14 +56,7 @@ int32_t BattleTimerService::IdIndex::Find(std::string_view id, size_t hash,
 
 void BattleTimerService::IdIndex::Insert(int32_t slot, size_t hash, const std::vector<Slot*>& slots) {
     if ((size_ + 1) * 2 > table_.size()) {
-        std::vector<int32_t> old = std::move(table_);
-        table_.assign(old.empty() ? 64 : old.size() * 2, -1);
-        size_ = 0;
-        for (const int32_t s : old) {
-            if (s >= 0) {
-                Insert(s, slots[static_cast<size_t>(s)]->hash, slots);
-            }
-        }
+        Rehash(table_.empty() ? 64 : table_.size() * 2, slots);
     }
     const size_t mask = table_.size() - 1;
     size_t pos = hash & mask;
@@ -72,6 +65,27 @@ void BattleTimerService::IdIndex::Insert(int32_t slot, size_t hash, const std::v
     }
     table_[pos] = slot;
     ++size_;
+}
+
+void BattleTimerService::IdIndex::Rehash(size_t tableSize, const std::vector<Slot*>& slots) {
+    std::vector<int32_t> old = std::move(table_);
+    table_.assign(tableSize, -1);
+    size_ = 0;
+    for (const int32_t s : old) {
+        if (s >= 0) {
+            Insert(s, slots[static_cast<size_t>(s)]->hash, slots);
+        }
+    }
+}
+
+void BattleTimerService::IdIndex::Reserve(size_t entries, const std::vector<Slot*>& slots) {
+    size_t tableSize = 64;
+    while (tableSize < entries * 2) {
+        tableSize *= 2;
+    }
+    if (table_.size() < tableSize) {
+        Rehash(tableSize, slots);
+    }
 }
 
 size_t BattleTimerService::IdIndex::FindPosition(int32_t slot, const std::vector<Slot*>& slots) const {
@@ -144,6 +158,15 @@ int32_t BattleTimerService::AllocateSlot() {
     for (size_t i = count; i > 1; --i) {
         freeSlots_.push_back(static_cast<int32_t>(first + i - 1));
     }
+    // The lists and indices of timers hold at most one entry a slot: they grow with the
+    // blocks, not one timer at a time.
+    const size_t total = first + count;
+    activeOrder_.reserve(total);
+    pendingOrder_.reserve(total);
+    removeList_.reserve(std::max(total, InitialRemoveRoom));
+    resetSlots_.reserve(total);
+    activeIndex_.Reserve(total, slots_);
+    pendingIndex_.Reserve(total, slots_);
     return static_cast<int32_t>(first);
 }
 
@@ -178,12 +201,7 @@ int32_t BattleTimerService::BeginRegister(std::string_view entryId) {
     }
     const int32_t slot = AllocateSlot();
     Slot& s = *slots_[static_cast<size_t>(slot)];
-    // A long id gets room for longer ones too ("{state}_{unique}" gains digits), so the
-    // slot's text grows once.
-    if (entryId.size() > s.id.capacity()) {
-        s.id.reserve(std::max<size_t>(entryId.size(), 32));
-    }
-    s.id.assign(entryId);
+    s.id.Assign(entryId);
     s.hash = hash;
     return slot;
 }
@@ -290,7 +308,7 @@ void BattleTimerService::UpdateSystem() {
     // A re-registered id replaces its dead predecessor in place, keeping its position.
     for (const int32_t slot : pendingOrder_) {
         Slot& s = *slots_[static_cast<size_t>(slot)];
-        const int32_t old = activeIndex_.Find(s.id, s.hash, slots_);
+        const int32_t old = activeIndex_.Find(s.id.View(), s.hash, slots_);
         if (old >= 0) {
             Slot& o = *slots_[static_cast<size_t>(old)];
             s.activePos = o.activePos;

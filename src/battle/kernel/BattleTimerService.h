@@ -65,8 +65,31 @@ private:
     // One timer with its id. Slots are reused once their timer is gone, id text and all,
     // so the steady state allocates nothing; they never move, since a callback may
     // register timers while its own timer runs.
+    // A timer's id, in place up to InlineRoom characters ("{state}_{unique}" ids fit), so a
+    // slot taken for the first time allocates nothing; only a longer id goes to the heap.
+    class SlotId {
+    public:
+        static constexpr size_t InlineRoom = 56;
+        void Assign(std::string_view text) {
+            isLong_ = text.size() > InlineRoom;
+            if (isLong_) {
+                long_.assign(text);
+            } else {
+                text.copy(inline_, text.size());
+                size_ = text.size();
+            }
+        }
+        std::string_view View() const { return isLong_ ? std::string_view(long_) : std::string_view(inline_, size_); }
+
+    private:
+        char inline_[InlineRoom] = {};
+        size_t size_ = 0;
+        bool isLong_ = false;
+        std::string long_;
+    };
+
     struct Slot {
-        std::string id;
+        SlotId id;
         size_t hash = 0;
         Entry entry;
         // Place in the active order; -1 while pending or free.
@@ -83,10 +106,13 @@ private:
         void Erase(int32_t slot, const std::vector<Slot*>& slots);
         // Points the entry of one slot at another of the same id.
         void Replace(int32_t from, int32_t to, const std::vector<Slot*>& slots);
+        // Makes room for this many ids, so that inserting up to them allocates nothing.
+        void Reserve(size_t entries, const std::vector<Slot*>& slots);
         void Clear();
 
     private:
         size_t FindPosition(int32_t slot, const std::vector<Slot*>& slots) const;
+        void Rehash(size_t tableSize, const std::vector<Slot*>& slots);
         std::vector<int32_t> table_;
         size_t size_ = 0;
     };

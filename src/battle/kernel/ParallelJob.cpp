@@ -69,7 +69,7 @@ public:
     // pieces: into how many pieces each range is cut (at most its length).
     void Begin(int count, int workers, bool timed, int invite, int pieces) {
         Close();
-        SplitInto(count, workers, ranges_);
+        SplitFor(count, workers);
         const int ranges = static_cast<int>(ranges_.size());
         Cut(pieces);
         // More helpers than the pool finds worth it make the run slower, not faster.
@@ -91,18 +91,16 @@ public:
         finished_.store(false, std::memory_order_relaxed);
     }
 
-    // Every range of every step in order on this thread; returns the time it took.
+    // Every range of every step in order on this thread; returns the time it took. The
+    // indices run in one loop, whatever the number of ranges: only a failure needs to know
+    // its range, so a job on many workers costs no more here than on one.
     Clock::duration RunInline(int count, int workers) {
         Close();
-        SplitInto(count, workers, ranges_);
+        SplitFor(count, workers);
         ClearFailures();
         const auto begin = Clock::now();
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
-            ResetPiecesLeft();
-            for (int r = 0; r < static_cast<int>(ranges_.size()); ++r) {
-                const Range& range = ranges_[static_cast<size_t>(r)];
-                RunIndices(step, range.start, range.length, r);
-            }
+            RunStepInline(step, count);
         }
         const auto took = Clock::now() - begin;
         remaining_.store(0, std::memory_order_relaxed);
@@ -194,6 +192,9 @@ public:
 
     // After the run finished: the failure of the first range that failed, or none.
     std::exception_ptr FirstFailure() const {
+        if (!anyFailure_.load(std::memory_order_acquire)) {
+            return nullptr;
+        }
         std::lock_guard lock(mutex_);
         for (size_t r = 0; r < ranges_.size(); ++r) {
             if (rangeFailures_[r]) {
@@ -204,11 +205,52 @@ public:
     }
 
 private:
+    // The ranges of a count stay laid out until the count changes.
+    void SplitFor(int count, int workers) {
+        if (count != splitCount_) {
+            SplitInto(count, workers, ranges_);
+            splitCount_ = count;
+        }
+    }
+
     void ClearFailures() {
+        if (!anyFailure_.load(std::memory_order_acquire)) {
+            return;
+        }
         std::lock_guard lock(mutex_);
         for (auto& failure : rangeFailures_) {
             failure = nullptr;
         }
+        anyFailure_.store(false, std::memory_order_release);
+    }
+
+    // One step of an inline run: as RunIndices over every range in turn, a failure skipping
+    // the rest of its range.
+    void RunStepInline(int step, int count) noexcept {
+        const auto& execute = steps_[static_cast<size_t>(step)];
+        int i = 0;
+        while (i < count) {
+            try {
+                for (; i < count; ++i) {
+                    execute(i);
+                }
+            } catch (...) {
+                size_t r = 0;
+                while (ranges_[r].start + ranges_[r].length <= i) {
+                    ++r;
+                }
+                RecordFailure(r, std::current_exception());
+                i = ranges_[r].start + ranges_[r].length;
+            }
+        }
+    }
+
+    void RecordFailure(size_t range, std::exception_ptr failure) {
+        std::lock_guard lock(mutex_);
+        auto& recorded = rangeFailures_[range];
+        recorded = recorded ? std::make_exception_ptr(Ember::AggregateException({recorded, std::move(failure)}))
+                            : std::move(failure);
+        anyFailure_.store(true, std::memory_order_release);
     }
     struct Piece {
         int start;
@@ -259,11 +301,7 @@ private:
                 execute(i);
             } catch (...) {
                 failed.store(true, std::memory_order_release);
-                std::lock_guard lock(mutex_);
-                auto& recorded = rangeFailures_[static_cast<size_t>(range)];
-                recorded = recorded ? std::make_exception_ptr(
-                                          Ember::AggregateException({recorded, std::current_exception()}))
-                                    : std::current_exception();
+                RecordFailure(static_cast<size_t>(range), std::current_exception());
                 return;
             }
         }
@@ -302,6 +340,7 @@ private:
     const std::vector<ParallelJobDelegate> steps_;
     JobPool& pool_;
     std::vector<Range> ranges_;
+    int splitCount_ = -1;
     std::vector<Piece> pieces_;
     int piecesPerRange_ = 1;
     // Per range, its pieces of the current step not yet finished.
@@ -314,6 +353,8 @@ private:
     std::atomic<bool> finished_{true};
     std::atomic<bool> waiting_{false};
     std::atomic<int64_t> workNs_{0};
+    // Some range has a failure recorded since the failures were last cleared.
+    std::atomic<bool> anyFailure_{false};
     bool timed_ = false;
     int invite_ = 0;
     mutable std::mutex mutex_;
@@ -348,9 +389,10 @@ void ParallelJob::Start(int count) {
     deadline_ = Clock::now() + timeout_;
     // Small work costs less on this thread than the hand-over to the pool; it runs when
     // Complete is called, so Start still returns at once. The estimate comes from earlier
-    // runs, so a job's first run always goes to the pool.
+    // runs; a job's first run is measured here, so a battle whose jobs are all small never
+    // wakes the pool's workers.
     const bool measured = nsPerIndex_ >= 0;
-    bool runInline = measured && nsPerIndex_ * count < inlineBelow_.count();
+    bool runInline = inlineBelow_.count() > 0 && (!measured || nsPerIndex_ * count < inlineBelow_.count());
     if (measured && !runInline && inlineBelow_.count() > 0) {
         // Larger work goes the way that cost this thread less per index when last measured:
         // the hand-over, and the battle's data moving to other cores, can cost more than the

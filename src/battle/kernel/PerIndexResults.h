@@ -4,9 +4,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Battle {
+
+// Room a job's result list takes at its first entry: a list that fills to a few entries then
+// grows once, instead of once per doubling.
+inline constexpr size_t ResultListRoom = 16;
+
+template <typename T, typename V>
+void AppendResult(std::vector<T>& list, V&& value) {
+    if (list.capacity() == 0) {
+        list.reserve(ResultListRoom);
+    }
+    list.push_back(std::forward<V>(value));
+}
 
 template <typename T>
 class PerIndexResults {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Exceptions.h"
+#include "base/HeapEvents.h"
 #include "base/Format.h"
 #include "base/TypeName.h"
 #include "battle/combat/AbilityManager.h"
@@ -106,6 +107,7 @@ void RebirthServiceBase<TConfig, TState>::OnDamaged(Unit& unit) {
 
 template <class TConfig, class TState>
 void RebirthServiceBase<TConfig, TState>::Rebirth(TState& source) {
+    const Ember::HeapEventScope newUnit;
     if (!battleService_->IsWarRunning()) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "battle/setup/UnitFactory.h"
 
 #include "base/Exceptions.h"
+#include "base/HeapEvents.h"
 #include "battle/combat/AttackMachineStateFactory.h"
 #include "battle/navigation/ILocation.h"
 #include "battle/world/BattlefieldOwner.h"
@@ -68,6 +69,7 @@ void UnitFactory::Initialize(IServiceLocator& serviceLocator) {
 Unit& UnitFactory::CreateAtPosition(const std::string& key, const std::string& squadGuid, int32_t squadId,
                                     F64Vec3 worldPosition, std::shared_ptr<const ::Model::Configs::IUnitStats> stats,
                                     CharacterGroup group) {
+    const Ember::HeapEventScope newUnit;
     if (!stats) {
         throw Ember::ArgumentNullException("stats");
     }

@@ -1,6 +1,7 @@
 #include "battle/setup/UnitSquadFactory.h"
 
 #include "base/Exceptions.h"
+#include "base/HeapEvents.h"
 #include "base/Format.h"
 #include "base/Guid.h"
 #include "battle/content/TroopSquadCellPatternStorageSharedDataRegistry.h"
@@ -58,6 +59,7 @@ std::vector<FieldUnit> UnitSquadFactory::CreateFieldUnitSquad(F64Vec3 squadCente
 
 std::vector<Unit*> UnitSquadFactory::CreateUnitSquad(F64Vec3 squadCenter, const TroopsLevelConfig& troopStats,
                                                      CharacterGroup group, const Unit* parentUnit) {
+    const Ember::HeapEventScope newUnits;
     std::vector<FieldUnit> fieldUnits = CreateFieldUnitSquad(squadCenter, troopStats, group);
     if (parentUnit != nullptr) {
         for (FieldUnit& unit : fieldUnits) {

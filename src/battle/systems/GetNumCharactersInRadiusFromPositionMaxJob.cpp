@@ -1,5 +1,6 @@
 #include "battle/systems/GetNumCharactersInRadiusFromPositionMaxJob.h"
 
+#include "battle/kernel/PerIndexResults.h"
 #include "battle/systems/TargetingSystem.h"
 #include "battle/world/UnitSystem.h"
 #include "math/VectorExtensions.h"
@@ -39,7 +40,7 @@ void GetNumCharactersInRadiusFromPositionMaxJob::Execute(int index) {
         }
         const F64Vec3 offset = VectorExtensions::WithY((*characterPositions)[slot] - circle.centerPosition, F64::Zero);
         if (F64Vec3::LengthSqr(offset) < circle.sqrRadius) {
-            found.push_back(data.characterIndex);
+            AppendResult(found, data.characterIndex);
         }
     }
 }

@@ -14,7 +14,10 @@ GetUnitsInRadiusFromPositionJob::GetUnitsInRadiusFromPositionJob(
     : Job(locator),
       unitSystem_(&unitSystem),
       positionRadiuses_(&positionRadiuses),
-      affectedCharactersBefore_(&affectedCharactersBefore) {}
+      affectedCharactersBefore_(&affectedCharactersBefore) {
+    // The merged hits of a step: room for the usual clash, so it grows seldom.
+    AppliedCharacterRadiusesWithPos.reserve(128);
+}
 
 void GetUnitsInRadiusFromPositionJob::Start(int count) {
     existingCharacters = &unitSystem_->existingCharacters;
@@ -68,7 +71,7 @@ void GetUnitsInRadiusFromPositionJob::Execute(int index) {
                   Contains(area.position, area.aoeRectSizeX, area.aoeRectSizeZ, unitPosition);
         }
         if (hit) {
-            results.push_back({index, i});
+            AppendResult(results, AffectedCharacterInRadiusWithPos{index, i});
             ++reported;
         }
     }

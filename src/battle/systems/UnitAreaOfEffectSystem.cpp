@@ -2,6 +2,7 @@
 
 #include "battle/combat/StunService.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/PerIndexResults.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/HealthService.h"
@@ -58,7 +59,7 @@ void UnitAreaOfEffectSystemAoeJob::Execute(int index) {
         auto hit = request;
         hit.index = index;
         hit.target = i;
-        hits.push_back(hit);
+        AppendResult(hits, hit);
     }
 }
 

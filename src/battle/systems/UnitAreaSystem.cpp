@@ -44,6 +44,9 @@ void UnitAreaSystemBase::Initialize(IServiceLocator& locator) {
     areaIdSequence_ = locator.GetInstance<AreaIdSequence>();
     serviceBus_ = locator.GetInstance<IBattleServiceBus>();
     serviceBus_->Subscribe<EventBattleSetup>(this, &UnitAreaSystemBase::OnBattleSetup);
+    // Room for the hits of a few areas at once, so the first clashes do not grow the list
+    // one doubling at a time.
+    affectedCharactersBefore_.reserve(AffectedRoom);
     JobBaseSystem::Initialize(locator);
 }
 

@@ -66,6 +66,7 @@ protected:
 
     std::vector<AreaEffect> aoesInProgress_;
     std::vector<AreaEffect> aoesNeedAdd_;
+    static constexpr size_t AffectedRoom = 128;
     std::vector<AffectedCharacter> affectedCharactersBefore_;
     std::shared_ptr<UnitSystem> unitSystem_;
     std::shared_ptr<IBattleService> battleService_;

@@ -122,7 +122,8 @@ void UnitSpiritDruidBuffAreaSystem::OnWarEnded(const EventWarManagerWarEnded& /*
     // The buff's attack modifiers stay on the units.
     for (const auto& entry : aoes_) {
         for (Unit* unit : entry.second.AffectedUnits) {
-            timers_->Kill(TimerIdOf(*unit), false);
+            Ember::FixedText<40> text;
+            timers_->Kill(text.Assign(AppliedEffectId).AppendNumber(unit->Id()).View(), false);
             effectService_->RemoveEffect(unit, entry.second.Source, TargetEffect(*entry.second.Config));
         }
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Format.h"
+#include "base/FixedText.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/systems/WaterPuddlesSystem.h"
 #include "battle/world/BusEvents.h"
@@ -23,11 +23,11 @@ int32_t WaterPuddlesTargeterSystem::GetSystemHashCode() {
     return PuddlesTargeterSystem::GetSystemHashCode() + static_cast<int32_t>(timers_.size());
 }
 
-std::string WaterPuddlesTargeterSystem::NewTimerId() {
-    return Ember::Format("WaterPuddles_{0}", centralizedTimerService_->NewUniqueIdText());
+std::string_view WaterPuddlesTargeterSystem::TimerIdText(IdText& text, uint64_t number) {
+    return text.Assign("WaterPuddles_").AppendNumber(number).View();
 }
 
-void WaterPuddlesTargeterSystem::Forget(const std::string& timerId) {
+void WaterPuddlesTargeterSystem::Forget(uint64_t timerId) {
     if (auto it = std::find(timers_.begin(), timers_.end(), timerId); it != timers_.end()) {
         timers_.erase(it);
     }
@@ -46,43 +46,47 @@ void WaterPuddlesTargeterSystem::OnTargetsChoosed(Unit& source, std::vector<Unit
     for (size_t i = 0; i < targets.size(); ++i) {
         Unit* target = targets[i];
         if (interval > F64::Zero) {
-            std::string id = NewTimerId();
+            const uint64_t id = centralizedTimerService_->NewUniqueId();
             timers_.push_back(id);
+            IdText text;
             centralizedTimerService_->RegisterDelayed(
                 interval * static_cast<int32_t>(i),
-                [this, &state, &source, target, id] { CreatePuddle(state, source, *target, id); }, id);
+                [this, &state, &source, target, id] { CreatePuddle(state, source, *target, id); },
+                TimerIdText(text, id));
         } else {
-            CreatePuddle(state, source, *target, {});
+            CreatePuddle(state, source, *target, 0);
         }
     }
 }
 
 void WaterPuddlesTargeterSystem::CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target,
-                                              const std::string& timerId) {
+                                              uint64_t timerId) {
     Forget(timerId);
-    std::string id = NewTimerId();
+    const uint64_t id = centralizedTimerService_->NewUniqueId();
     timers_.push_back(id);
+    IdText text;
     // The flow goes where the target is when the delay ends, whatever became of it.
     centralizedTimerService_->RegisterDelayed(
         state.Config->FlowDelayF64(),
         [this, &state, &source, &target, id] {
             StartPuddleAoe(source, state, target.Position, target.Group, id);
         },
-        id);
+        TimerIdText(text, id));
     bus_->Publish(EventWaterPuddlesCreated(&state, &target));
 }
 
 void WaterPuddlesTargeterSystem::StartPuddleAoe(Unit& source, WaterPuddlesMachineState& state,
                                                 FixMath::F64Vec3 position, CharacterGroup targetGroup,
-                                                const std::string& timerId) {
+                                                uint64_t timerId) {
     Forget(timerId);
     waterPuddlesSystem_->AddAoe(0, source, state, position, targetGroup);
 }
 
 void WaterPuddlesTargeterSystem::ClearData() {
     PuddlesTargeterSystem::ClearData();
-    for (const std::string& id : timers_) {
-        centralizedTimerService_->Kill(id);
+    for (const uint64_t id : timers_) {
+        IdText text;
+        centralizedTimerService_->Kill(TimerIdText(text, id));
     }
     timers_.clear();
 }

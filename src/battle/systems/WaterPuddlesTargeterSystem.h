@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FixedText.h"
 #include "battle/combat/WaterPuddlesMachineState.h"
 #include "battle/systems/PuddlesTargeterSystem.h"
 #include "math/F64Vec3.h"
@@ -24,11 +25,11 @@ public:
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override { return "Battle.WaterPuddlesTargeterSystem"; }
 
-    // A puddle announced under the target; timerId is the announcement's own timer, if any.
-    void CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target,
-                      const std::string& timerId);
+    // A puddle announced under the target; timerId is the number of the announcement's own
+    // timer, 0 for none.
+    void CreatePuddle(WaterPuddlesMachineState& state, Unit& source, Unit& target, uint64_t timerId);
     void StartPuddleAoe(Unit& source, WaterPuddlesMachineState& state, FixMath::F64Vec3 position,
-                        CharacterGroup targetGroup, const std::string& timerId);
+                        CharacterGroup targetGroup, uint64_t timerId);
 
 protected:
     void ClearData() override;
@@ -36,15 +37,17 @@ protected:
                           WaterPuddlesMachineState& state) override;
 
 private:
-    std::string NewTimerId();
-    void Forget(const std::string& timerId);
+    // Timers are kept by number; their id text ("WaterPuddles_{number}") is written in place.
+    using IdText = Ember::FixedText<40>;
+    static std::string_view TimerIdText(IdText& text, uint64_t number);
+    void Forget(uint64_t timerId);
 
     // Not owned: locator services.
     BattleTimerService* centralizedTimerService_ = nullptr;
     WaterPuddlesSystem* waterPuddlesSystem_ = nullptr;
     IBattleServiceBus* bus_ = nullptr;
     // Pending announcements and flows, in registration order.
-    std::vector<std::string> timers_;
+    std::vector<uint64_t> timers_;
 };
 
 }  // namespace Battle

@@ -1,6 +1,7 @@
 #include "battle/world/Battlefield.h"
 
 #include "base/Exceptions.h"
+#include "base/HeapEvents.h"
 #include "base/Format.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/world/BattleEvents.h"
@@ -27,6 +28,8 @@ Battlefield::Battlefield(std::shared_ptr<IFinishBattleCriteria> finishBattleCrit
 }
 
 void Battlefield::AddUnit(Unit& unit) {
+    // A unit joining is a unit's worth of registrations, not a step's.
+    const Ember::HeapEventScope newUnit;
     if (isActive_ && !unit.IsActive()) {
         throw Ember::InvalidOperationException(
             Ember::Format("Can not add inactive unit '{0}' to active battlefield", unit.ToLogString()));

@@ -1,5 +1,6 @@
 #include "battle/kernel/BattleTimerService.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -251,6 +252,42 @@ TEST(BattleTimerServiceTest, ManyTimersKeepTheirPlacesThroughKillsReplacementsAn
     std::vector<int> descending;
     for (int i = 40; i-- > 0;) descending.push_back(i);
     EXPECT_EQ(fired, descending);
+}
+
+// Ids are kept in place up to a length and on the heap past it: ids of every length around
+// that bound, and ids that differ only past it, stay apart, in slots reused long after short.
+TEST(BattleTimerServiceTest, IdsOfAnyLengthStayApartInReusedSlots) {
+    const std::string stem(55, 'x');
+    const std::vector<std::string> ids = {"",          "A",           stem,          stem + "1", stem + "12",
+                                          stem + "13", stem + "123",  stem + stem + "9", stem + stem + "8"};
+    BattleKit kit;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The second round takes the slots in the other order, so long and short ids trade slots.
+        std::vector<std::string> order = ids;
+        if (round == 1) std::reverse(order.begin(), order.end());
+        std::vector<std::string> fired;
+        for (const std::string& id : order) {
+            if (id.empty()) continue;
+            kit.Timers->RegisterDelayed(Step * 3, [&fired, id] { fired.push_back(id); }, id);
+        }
+        kit.Step();
+        for (const std::string& id : order) {
+            if (id.empty()) continue;
+            F64 remaining;
+            EXPECT_TRUE(kit.Timers->TryGetRemaining(id, remaining)) << id.size();
+        }
+        kit.Timers->Kill(stem + "12");
+        kit.Timers->Kill(stem + stem + "9");
+        kit.Step();
+        kit.Step();
+        std::vector<std::string> expected;
+        for (const std::string& id : order) {
+            if (!id.empty() && id != stem + "12" && id != stem + stem + "9") expected.push_back(id);
+        }
+        EXPECT_EQ(fired, expected);
+        EXPECT_EQ(kit.Timers->GetSystemHashCode(), 0);
+    }
 }
 
 TEST(BattleTimerServiceTest, AnArmyResetInsideACallbackForgetsTheRestOfTheStep) {

@@ -136,7 +136,7 @@ TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
     }},
                     4);
     job.SetInlineBelow(std::chrono::hours(1));
-    job.Start(1);  // nothing measured yet: the pool runs it
+    job.Start(1);  // nothing measured yet: measured inline
     job.Complete();
     order.clear();
     threads.clear();
@@ -149,7 +149,10 @@ TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
     EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
 }
 
-TEST(ParallelJobTest, LargerWorkIsMeasuredInlineAfterItsFirstRunOnThePool) {
+// A job's first run is measured on the calling thread, so a battle of small jobs never wakes
+// the pool; work above the bound is then measured on the pool too, and each run still
+// computes the same.
+TEST(ParallelJobTest, FirstRunIsMeasuredInlineAndLargerWorkThenOnThePool) {
     constexpr int count = 64;
     std::vector<std::thread::id> threads(count);
     std::vector<int> sequence(count, -1);
@@ -167,15 +170,20 @@ TEST(ParallelJobTest, LargerWorkIsMeasuredInlineAfterItsFirstRunOnThePool) {
         values[slot] = x;
     }});
     job.SetInlineBelow(std::chrono::nanoseconds(1));
-    job.Start(count);  // the first run goes to the pool
-    job.Complete();
-    next = 0;
-    job.Start(count);  // the second measures the other way
+    job.Start(count);
+    EXPECT_TRUE(job.IsRunning()) << "Start returns at once";
     job.Complete();
     std::vector<int> inOrder(count);
     std::iota(inOrder.begin(), inOrder.end(), 0);
     EXPECT_EQ(sequence, inOrder);
     EXPECT_EQ(threads, std::vector<std::thread::id>(count, std::this_thread::get_id()));
+    const auto first = values;
+    for (int run = 0; run < 3; ++run) {
+        std::fill(values.begin(), values.end(), 0);
+        job.Start(count);  // the pool's way is measured next, then the faster is kept
+        job.Complete();
+        EXPECT_EQ(values, first) << "run " << run;
+    }
 }
 
 TEST(ParallelJobTest, ResultsDoNotDependOnTheNumberOfRanges) {
@@ -235,6 +243,7 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
                         --running;
                     }},
                     8, ParallelJob::DefaultTimeout, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(8);
     job.Complete();
     std::sort(threads.begin(), threads.end());
@@ -243,53 +252,57 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
     EXPECT_LE(most.load(), 3);
 }
 
+// On the pool and inline alike (the first run of a job runs inline).
 TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
-    // 35 items over 16 ranges: 0-2, 3-5, 6-8, then pairs from 9 (27-28 among them).
-    std::vector<std::atomic<int>> first(35), second(35);
-    ParallelJob job({[&](int i) {
-                         ++first[static_cast<size_t>(i)];
-                         if (i == 0 || i == 27) {
-                             throw std::runtime_error("step 0 index " + std::to_string(i));
-                         }
-                     },
-                     [&](int i) {
-                         ++second[static_cast<size_t>(i)];
-                         if (i == 1) {
-                             throw std::runtime_error("step 1 index 1");
-                         }
-                     }});
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
-    job.Start(35);
-    auto raised = [&] {
-        try {
-            job.Complete();
-        } catch (const Ember::AggregateException& e) {
-            EXPECT_EQ(e.InnerExceptions().size(), 1u) << "the first failing range only";
+    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
+        SCOPED_TRACE(bound == std::chrono::nanoseconds::zero() ? "pool" : "inline");
+        // 35 items over 16 ranges: 0-2, 3-5, 6-8, then pairs from 9 (27-28 among them).
+        std::vector<std::atomic<int>> first(35), second(35);
+        ParallelJob job({[&](int i) {
+                             ++first[static_cast<size_t>(i)];
+                             if (i == 0 || i == 27) {
+                                 throw std::runtime_error("step 0 index " + std::to_string(i));
+                             }
+                         },
+                         [&](int i) {
+                             ++second[static_cast<size_t>(i)];
+                             if (i == 1) {
+                                 throw std::runtime_error("step 1 index 1");
+                             }
+                         }});
+        job.SetInlineBelow(bound);
+        job.Start(35);
+        auto raised = [&] {
             try {
-                std::rethrow_exception(e.InnerExceptions().front());
-            } catch (const Ember::AggregateException& inner) {
-                return Messages(inner);
+                job.Complete();
+            } catch (const Ember::AggregateException& e) {
+                EXPECT_EQ(e.InnerExceptions().size(), 1u) << "the first failing range only";
+                try {
+                    std::rethrow_exception(e.InnerExceptions().front());
+                } catch (const Ember::AggregateException& inner) {
+                    return Messages(inner);
+                }
             }
+            return std::vector<std::string>{};
+        };
+        EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"}))
+            << "the range failed in both steps, the earlier first";
+        for (int i : {1, 2, 28}) {
+            EXPECT_EQ(first[static_cast<size_t>(i)].load(), 0) << "skipped after its range failed: " << i;
         }
-        return std::vector<std::string>{};
-    };
-    EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"}))
-        << "the range failed in both steps, the earlier first";
-    for (int i : {1, 2, 28}) {
-        EXPECT_EQ(first[static_cast<size_t>(i)].load(), 0) << "skipped after its range failed: " << i;
-    }
-    EXPECT_EQ(first[3].load(), 1);
-    EXPECT_EQ(second[28].load(), 1) << "the later step still runs the range";
-    EXPECT_EQ(second[0].load(), 1);
-    EXPECT_EQ(second[2].load(), 0);
-    EXPECT_FALSE(job.IsRunning());
+        EXPECT_EQ(first[3].load(), 1);
+        EXPECT_EQ(second[28].load(), 1) << "the later step still runs the range";
+        EXPECT_EQ(second[0].load(), 1);
+        EXPECT_EQ(second[2].load(), 0);
+        EXPECT_FALSE(job.IsRunning());
 
-    EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"})) << "raised again";
-    try {
-        job.Start(1);
-        FAIL() << "a failed job stays scheduled";
-    } catch (const Ember::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Job already running!");
+        EXPECT_EQ(raised(), (std::vector<std::string>{"step 0 index 0", "step 1 index 1"})) << "raised again";
+        try {
+            job.Start(1);
+            FAIL() << "a failed job stays scheduled";
+        } catch (const Ember::InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), "Job already running!");
+        }
     }
 }
 
@@ -351,6 +364,7 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
                          ++calls;
                      }},
                     16, 50ms);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     EXPECT_TRUE(job.IsRunning());
     // Complete runs ranges nobody took yet itself; this one must be on a worker.
@@ -393,6 +407,7 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
                         16, 10ms, pool);
+        job.SetInlineBelow(std::chrono::nanoseconds::zero());
         job.Start(4);
         while (started.load() < 4) {
             std::this_thread::yield();
