@@ -148,18 +148,6 @@ public:
     CommandTask Validate(const std::string&, int32_t) override { return Refuse<IRacePointsValidator>(); }
 };
 
-// The line names the record already, so the journal's wrapper around the command's failure
-// is left out.
-std::string FailureText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Meta::Exceptions::Journal::ExecuteException& wrapped) {
-        return ExceptionText(wrapped.Error);
-    } catch (...) {
-        return ExceptionText(error);
-    }
-}
-
 template <class... Commands>
 std::set<std::string_view> CheatNames(const Meta::CommandProcessor::CommandList<Commands...>&) {
     std::set<std::string_view> names;
@@ -259,7 +247,7 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
             result.Failed = true;
             result.FailedId = stored.Id;
             result.FailedCommandType = stored.CommandType;
-            result.Error = task.IsCompleted() ? FailureText(task.Exception()) : "the record did not complete";
+            result.Error = task.IsCompleted() ? JournalRecordFailureText(task.Exception()) : "the record did not complete";
             return result;
         }
     }
@@ -279,6 +267,16 @@ MetaReplayResult HeadlessMetaPlayer::Replay(const MetaJournal& journal, bool all
 bool HeadlessMetaPlayer::HoldsCheats(const MetaJournal& journal) {
     return std::any_of(journal.Records.begin(), journal.Records.end(),
                        [](const MetaJournalRecord& record) { return IsCheatCommandName(record.CommandType); });
+}
+
+std::string JournalRecordFailureText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Meta::Exceptions::Journal::ExecuteException& wrapped) {
+        return ExceptionText(wrapped.Error);
+    } catch (...) {
+        return ExceptionText(error);
+    }
 }
 
 }  // namespace Ember

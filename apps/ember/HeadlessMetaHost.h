@@ -5,9 +5,11 @@
 // record that needs the server's check passes unchecked.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "MetaRunJob.h"
@@ -62,6 +64,10 @@ std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta
 
 // Whether the journal name is a catalogued developer (cheat) command.
 bool IsCheatCommandName(std::string_view commandType);
+
+// A journal record's failure as a line that already names the record: the journal's wrapper,
+// which only repeats the command's name, is left out.
+std::string JournalRecordFailureText(const std::exception_ptr& error);
 
 // The tables of DIR/configs, every one loaded.
 std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,

@@ -11,11 +11,9 @@
 #include <boost/json/serialize.hpp>
 
 #include "HeadlessMetaHost.h"
-#include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
 #include "meta/state/InMemorySaveDataProvider.h"
-#include "meta/state/JournalExceptions.h"
 #include "meta/state/JournalHelper.h"
 #include "records/MetaSaveDataList.h"
 #include "records/army/PlayerData.h"
@@ -60,17 +58,6 @@ std::optional<boost::json::object> ReadStored(const fs::path& file) {
     }
     if (!json.is_object()) throw FormatException("the kept player " + file.string() + " must be a JSON object");
     return std::move(json.as_object());
-}
-
-// The record's journal failure without the wrapper that only repeats the command's name.
-std::string RefusalText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Meta::Exceptions::Journal::ExecuteException& wrapped) {
-        return ExceptionText(wrapped.Error);
-    } catch (...) {
-        return ExceptionText(error);
-    }
 }
 
 std::optional<Meta::Journal::JournalRecordExtended> ReadRecord(const boost::json::value& value, bool& hashed) {
@@ -175,7 +162,7 @@ void StandInKeptPlayer::Apply(const boost::json::array& journal) {
         if (!task.IsCompletedSuccessfully()) {
             log_ << "stand-in game server: journal record " << record->Id << " " << record->CommandType
                  << " not applied: "
-                 << (task.IsCompleted() ? RefusalText(task.Exception()) : std::string("it did not complete")) << "\n";
+                 << (task.IsCompleted() ? JournalRecordFailureText(task.Exception()) : std::string("it did not complete")) << "\n";
             break;
         }
         applied = true;
