@@ -17,6 +17,7 @@
 #include "client/battle/camera/CameraFixture.h"
 #include "client/battle/camera/CameraMovement2.h"
 #include "client/battle/camera/CameraZoom.h"
+#include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -80,7 +81,14 @@ std::string Fixed(float value) {
     return out.str();
 }
 
-class BattleCameraScenarioTest : public CameraFixture {};
+class BattleCameraScenarioTest : public CameraFixture {
+protected:
+    // The shipped location holds effect objects (its summon ground shake).
+    void SetUp() override {
+        CameraFixture::SetUp();
+        RegisterEffectTypes();
+    }
+};
 
 TEST_F(BattleCameraScenarioTest, DragFlingAndPinchOverTheCampaignLocation) {
     auto& locator = ServiceLocator::Instance();
