@@ -225,6 +225,8 @@ TEST_F(PartnersTest, EveryShotsTemplateIsOfItsKindAndItsSettingsAreTheBattleData
                 std::shared_ptr<UnitViewFactory> factory;
                 if (configs.TroopsTable()->ValueOrNull(unitName) != nullptr) {
                     factory = ServiceLocator::Instance().GetInstance<TroopViewFactory>();
+                } else if (configs.BossTable()->ValueOrNull(unitName) != nullptr) {
+                    factory = ServiceLocator::Instance().GetInstance<BossViewFactory>();
                 } else {
                     factory = ServiceLocator::Instance().GetInstance<HeroViewFactory>();
                 }
