@@ -148,25 +148,28 @@ TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifferen
 namespace {
 
 // With the unit templates' view elements attached, the client run after the lobby prints the
-// battle job's line for every sample battle.
-TEST(ClientBattleProgramTest, EverySampleBattleThroughTheClientPrintsTheBattleJobsLine) {
-    const fs::path out = fs::temp_directory_path() / ("ember_client_samples_" + std::to_string(::getpid()));
-    const auto names = Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data");
-    ASSERT_FALSE(names.empty());
-    for (const auto& name : names) {
-        SCOPED_TRACE(name);
-        const auto battle = RunProgram("battle --workers 1 " + name, out);
-        ASSERT_EQ(battle.size(), 1U);
-        // The lobby first, then about three frames a step of the war.
-        const auto steps = battle[0].find(" steps,");
-        ASSERT_NE(steps, std::string::npos) << battle[0];
-        const int32_t count = std::stoi(battle[0].substr(battle[0].rfind(' ', steps - 1) + 1));
-        const auto client =
-            RunProgram("client --frames " + std::to_string(300 + 3 * count) + " --stand-in-servers --battle " + name, out);
-        ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
-    }
+// battle job's line for every sample battle: one case a sample, so they run side by side.
+class EverySampleThroughTheClient : public testing::TestWithParam<std::string> {};
+
+TEST_P(EverySampleThroughTheClient, PrintsTheBattleJobsLine) {
+    const std::string& name = GetParam();
+    const fs::path out =
+        fs::temp_directory_path() / ("ember_client_samples_" + name + "_" + std::to_string(::getpid()));
+    const auto battle = RunProgram("battle --workers 1 " + name, out);
+    ASSERT_EQ(battle.size(), 1U);
+    // The lobby first, then about three frames a step of the war.
+    const auto steps = battle[0].find(" steps,");
+    ASSERT_NE(steps, std::string::npos) << battle[0];
+    const int32_t count = std::stoi(battle[0].substr(battle[0].rfind(' ', steps - 1) + 1));
+    const auto client =
+        RunProgram("client --frames " + std::to_string(300 + 3 * count) + " --stand-in-servers --battle " + name, out);
+    EXPECT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
     fs::remove(out);
 }
+
+INSTANTIATE_TEST_SUITE_P(ClientBattleProgramTest, EverySampleThroughTheClient,
+                         testing::ValuesIn(Ember::ClientBattleSamples(EMBER_SOURCE_DIR "/data")),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 
