@@ -232,6 +232,26 @@ inline int LeadingZerosHardware(uint64_t u) noexcept {
 #endif
 }
 
+// Whether LeadingZerosFast may run: the fast reciprocal paths test it once with their
+// range check and fall back to the general code (the bit scan) otherwise.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+inline bool FastLeadingZeros() noexcept { return HasLeadingZeroCount; }
+#else
+constexpr bool FastLeadingZeros() noexcept { return true; }
+#endif
+
+// Leading zeros of u > 0 where FastLeadingZeros() holds; 64-bit so it indexes without a
+// sign extension.
+inline uint64_t LeadingZerosFast(uint64_t u) noexcept {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    uint64_t count;
+    __asm__("xorl %k0, %k0\n\tlzcntq %1, %0" : "=&r"(count) : "rm"(u) : "cc");
+    return count;
+#else
+    return static_cast<uint64_t>(std::countl_zero(u));
+#endif
+}
+
 constexpr int LeadingZeros(uint64_t u) noexcept {
     if (std::is_constant_evaluated()) return std::countl_zero(u);
     return LeadingZerosHardware(u);
@@ -316,6 +336,139 @@ constexpr int64_t RSqrtWith(int64_t x, const char* name, Poly poly) noexcept {
     return ScaleInRange(odd ? halved : r, -((e - odd) / 2));
 }
 
+// The fast paths below give the bits of RcpWith and RSqrtWith for the arguments callers pass
+// (lengths): a positive argument, normalised by the leading-zero count. Every other argument
+// takes the general code on a cold call. They keep the polynomial's truncations and fold the
+// constant term, the final scaling and its rounding into one add, one mask and one shift, so
+// a call is a short dependency chain of few instructions.
+
+// A segment table as columns of 64-bit coefficients, the constant term already in Q60, so
+// each step reads its coefficient from the row index alone.
+template <size_t Rows, size_t N>
+struct Columns {
+    int64_t c[N][Rows];
+};
+template <size_t Rows, size_t N>
+constexpr Columns<Rows, N> ToColumns(const int32_t (&table)[Rows][N]) noexcept {
+    Columns<Rows, N> columns{};
+    for (size_t row = 0; row < Rows; ++row) {
+        columns.c[0][row] = int64_t{table[row][0]} << 30;
+        for (size_t k = 1; k < N; ++k) columns.c[k][row] = table[row][k];
+    }
+    return columns;
+}
+inline constexpr auto RcpColumns = ToColumns(Fixed64Tables::RcpTable);
+inline constexpr auto RSqrtColumns = ToColumns(Fixed64Tables::RSqrtTable);
+
+// Horner's rule up to its last product: p = (product + constant) >> 30.
+struct HornerTail {
+    int64_t product;
+    int64_t constant;
+};
+
+// w is the magnitude with its leading one at bit 63. The first step multiplies by
+// w >> 33 = 2^30 + t and subtracts its top coefficient, so it need not wait for t.
+template <size_t N>
+constexpr HornerTail PolyTail(const int32_t (&c)[N], uint64_t w) noexcept {
+    static_assert(N >= 4);
+    const int64_t top = static_cast<int64_t>(w >> 33);
+    const int64_t t = top - (int64_t{1} << 30);
+    int64_t acc = (int64_t{c[N - 2]} - c[N - 1]) + ((c[N - 1] * top) >> 30);
+    for (size_t k = N - 3; k > 0; --k) acc = c[k] + ((acc * t) >> 30);
+    return {acc * t, int64_t{c[0]} << 30};
+}
+template <int Bits, size_t Rows, size_t N>
+constexpr HornerTail SegmentedTail(const Columns<Rows, N>& columns, uint64_t w) noexcept {
+    static_assert(Rows == size_t{1} << Bits);
+    const size_t row = static_cast<size_t>(w >> (63 - Bits)) - Rows;
+    const int64_t t = static_cast<int64_t>((w >> 33) & ((uint64_t{1} << (30 - Bits)) - 1));
+    int64_t acc = columns.c[N - 1][row];
+    for (size_t k = N - 2; k > 0; --k) acc = columns.c[k][row] + ((acc * t) >> 30);
+    return {acc * t, columns.c[0][row]};
+}
+
+// For x >= 16 with z leading zeros (z <= 59) the reciprocal is p * 2^(z - 29), rounded half
+// up: ((p * 2^30 + half[z]) & -2^30) >> right[z]. Masking first is exact because every right
+// shift that rounds (z <= 28) drops more than the 30 masked bits.
+struct RcpScaling {
+    int64_t half[60];
+    uint8_t right[60];
+};
+inline constexpr RcpScaling RcpScales = [] {
+    RcpScaling s{};
+    for (int z = 0; z < 60; ++z) {
+        s.half[z] = z >= 1 && z <= 28 ? int64_t{1} << (58 - z) : 0;
+        s.right[z] = static_cast<uint8_t>(59 - z);
+    }
+    return s;
+}();
+inline constexpr int64_t RcpFastFrom = 16;
+
+// For x > 0 with z leading zeros: the odd exponents' factor sqrt(1/2) applies to p, the even
+// ones' 2^30 leaves p * 2^30; then the rounding half, the mask and the shift as for Rcp.
+struct RSqrtScaling {
+    int64_t factor[64];
+    int64_t half[64];
+    uint8_t right[64];
+};
+inline constexpr RSqrtScaling RSqrtScales = [] {
+    RSqrtScaling s{};
+    for (int z = 0; z < 64; ++z) {
+        const int e = 31 - z;
+        const int odd = e & 1;
+        const int k = (e - odd) / 2;
+        s.factor[z] = odd ? SqrtHalfRaw : int64_t{1} << 30;
+        const int roundFrom = odd ? 1 : 3;
+        s.half[z] = k >= roundFrom ? int64_t{1} << (k + (odd ? 29 : 27)) : 0;
+        s.right[z] = static_cast<uint8_t>(k + (odd ? 30 : 28));
+    }
+    return s;
+}();
+
+template <int64_t (*General)(int64_t) noexcept>
+[[gnu::cold, gnu::noinline]] inline int64_t ColdCall(int64_t x) noexcept {
+    return General(x);
+}
+
+template <int64_t (*General)(int64_t) noexcept, typename Tail>
+inline int64_t RcpFastPath(int64_t x, Tail tail) noexcept {
+    if (x < RcpFastFrom || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
+    const uint64_t u = static_cast<uint64_t>(x);
+    const uint64_t z = LeadingZerosFast(u);
+    const HornerTail h = tail(u << z);
+    const int64_t n = h.product + (h.constant + RcpScales.half[z]);
+    return (n & -(int64_t{1} << 30)) >> RcpScales.right[z];
+}
+
+template <int64_t (*General)(int64_t) noexcept, typename Tail>
+inline int64_t RSqrtFastPath(int64_t x, Tail tail) noexcept {
+    if (x <= 0 || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
+    const uint64_t u = static_cast<uint64_t>(x);
+    const uint64_t z = LeadingZerosFast(u);
+    const HornerTail h = tail(u << z);
+    const int64_t v = ((h.product + h.constant) >> 30) * RSqrtScales.factor[z] + RSqrtScales.half[z];
+    return (v & -(int64_t{1} << 30)) >> RSqrtScales.right[z];
+}
+
+constexpr int64_t RcpGeneral(int64_t x) noexcept {
+    return RcpWith(x, "Rcp", [](int32_t t) { return SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
+}
+constexpr int64_t RcpFastGeneral(int64_t x) noexcept {
+    return RcpWith(x, "RcpFast", [](int32_t t) { return HornerWide(Fixed64Tables::RcpFastPoly, t); });
+}
+constexpr int64_t RcpFastestGeneral(int64_t x) noexcept {
+    return RcpWith(x, "RcpFastest", [](int32_t t) { return HornerWide(Fixed64Tables::RcpFastestPoly, t); });
+}
+constexpr int64_t RSqrtGeneral(int64_t x) noexcept {
+    return RSqrtWith(x, "RSqrt", [](int32_t t) { return SegmentedWide<4>(Fixed64Tables::RSqrtTable, t); });
+}
+constexpr int64_t RSqrtFastGeneral(int64_t x) noexcept {
+    return RSqrtWith(x, "RSqrtFast", [](int32_t t) { return HornerWide(Fixed64Tables::RSqrtFastPoly, t); });
+}
+constexpr int64_t RSqrtFastestGeneral(int64_t x) noexcept {
+    return RSqrtWith(x, "RSqrtFastest", [](int32_t t) { return HornerWide(Fixed64Tables::RSqrtFastestPoly, t); });
+}
+
 // One turn is 2^32; the fold maps every angle onto a quarter wave in [-1, 1] (Q30).
 template <size_t N>
 constexpr int64_t SinWith(int64_t x, const int32_t (&poly)[N]) noexcept {
@@ -339,27 +492,35 @@ constexpr int64_t SqrtFastest(int64_t x) noexcept {
 }
 
 constexpr int64_t Rcp(int64_t x) noexcept {
-    return Detail::RcpWith(x, "Rcp", [](int32_t t) { return Detail::SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
+    if (std::is_constant_evaluated()) return Detail::RcpGeneral(x);
+    return Detail::RcpFastPath<Detail::RcpGeneral>(
+        x, [](uint64_t w) { return Detail::SegmentedTail<3>(Detail::RcpColumns, w); });
 }
 constexpr int64_t RcpFast(int64_t x) noexcept {
-    return Detail::RcpWith(x, "RcpFast", [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RcpFastPoly, t); });
+    if (std::is_constant_evaluated()) return Detail::RcpFastGeneral(x);
+    return Detail::RcpFastPath<Detail::RcpFastGeneral>(
+        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RcpFastPoly, w); });
 }
 constexpr int64_t RcpFastest(int64_t x) noexcept {
-    return Detail::RcpWith(x, "RcpFastest",
-                           [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RcpFastestPoly, t); });
+    if (std::is_constant_evaluated()) return Detail::RcpFastestGeneral(x);
+    return Detail::RcpFastPath<Detail::RcpFastestGeneral>(
+        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RcpFastestPoly, w); });
 }
 
 constexpr int64_t RSqrt(int64_t x) noexcept {
-    return Detail::RSqrtWith(x, "RSqrt",
-                             [](int32_t t) { return Detail::SegmentedWide<4>(Fixed64Tables::RSqrtTable, t); });
+    if (std::is_constant_evaluated()) return Detail::RSqrtGeneral(x);
+    return Detail::RSqrtFastPath<Detail::RSqrtGeneral>(
+        x, [](uint64_t w) { return Detail::SegmentedTail<4>(Detail::RSqrtColumns, w); });
 }
 constexpr int64_t RSqrtFast(int64_t x) noexcept {
-    return Detail::RSqrtWith(x, "RSqrtFast",
-                             [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RSqrtFastPoly, t); });
+    if (std::is_constant_evaluated()) return Detail::RSqrtFastGeneral(x);
+    return Detail::RSqrtFastPath<Detail::RSqrtFastGeneral>(
+        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RSqrtFastPoly, w); });
 }
 constexpr int64_t RSqrtFastest(int64_t x) noexcept {
-    return Detail::RSqrtWith(x, "RSqrtFastest",
-                             [](int32_t t) { return Detail::HornerWide(Fixed64Tables::RSqrtFastestPoly, t); });
+    if (std::is_constant_evaluated()) return Detail::RSqrtFastestGeneral(x);
+    return Detail::RSqrtFastPath<Detail::RSqrtFastestGeneral>(
+        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RSqrtFastestPoly, w); });
 }
 
 constexpr int64_t Sin(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinPoly); }

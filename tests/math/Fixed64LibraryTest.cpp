@@ -263,6 +263,59 @@ TEST(Fixed64Library, ReciprocalsAndRootsKeepTheirBitsAtEveryMagnitude) {
     }
 }
 
+// The fast paths (positive arguments on the leading-zero count) against the general code they
+// stand in for, at every magnitude's edges, around zero, on random raws and in constant
+// evaluation, which always takes the general code.
+TEST(Fixed64Library, ReciprocalFastPathsGiveTheGeneralCodesBits) {
+    namespace L = FixMath::Fixed64;
+    namespace G = FixMath::Fixed64::Detail;
+    std::vector<int64_t> args;
+    for (int top = 0; top < 63; ++top) {
+        const uint64_t bit = uint64_t{1} << top;
+        for (const uint64_t u : {bit, bit - 1, bit + 1, bit | (bit - 1), bit | (bit >> 1)}) {
+            args.push_back(static_cast<int64_t>(u));
+            args.push_back(-static_cast<int64_t>(u));
+        }
+    }
+    for (int64_t x = -4096; x <= 4096; ++x) args.push_back(x);
+    uint64_t s = 0xD1B54A32D192ED03ull;
+    for (int i = 0; i < (1 << 16); ++i) {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        args.push_back(static_cast<int64_t>(s) >> (s >> 58));
+    }
+    args.push_back(L::MinRaw);
+    args.push_back(L::MaxRaw);
+    const struct {
+        const char* name;
+        int64_t (*fast)(int64_t);
+        int64_t (*general)(int64_t);
+    } cases[] = {
+        {"Rcp", [](int64_t x) { return L::Rcp(x); }, G::RcpGeneral},
+        {"RcpFast", [](int64_t x) { return L::RcpFast(x); }, G::RcpFastGeneral},
+        {"RcpFastest", [](int64_t x) { return L::RcpFastest(x); }, G::RcpFastestGeneral},
+        {"RSqrt", [](int64_t x) { return L::RSqrt(x); }, G::RSqrtGeneral},
+        {"RSqrtFast", [](int64_t x) { return L::RSqrtFast(x); }, G::RSqrtFastGeneral},
+        {"RSqrtFastest", [](int64_t x) { return L::RSqrtFastest(x); }, G::RSqrtFastestGeneral},
+    };
+    for (const auto& c : cases) {
+        size_t mismatches = 0;
+        for (const int64_t x : args) {
+            if (c.fast(x) != c.general(x) && ++mismatches <= 3) {
+                ADD_FAILURE() << c.name << "(" << x << "): " << c.fast(x) << " against " << c.general(x);
+            }
+        }
+        EXPECT_EQ(mismatches, 0u) << c.name;
+    }
+
+    constexpr int64_t x = 0x2A3B4C5D6E7;
+    constexpr int64_t atCompileTime[] = {L::Rcp(x), L::RcpFast(x), L::RcpFastest(x),
+                                         L::RSqrt(x), L::RSqrtFast(x), L::RSqrtFastest(x)};
+    volatile int64_t atRunTime = x;
+    const int64_t y = atRunTime;
+    const int64_t atRun[] = {L::Rcp(y), L::RcpFast(y), L::RcpFastest(y), L::RSqrt(y), L::RSqrtFast(y), L::RSqrtFastest(y)};
+    for (size_t i = 0; i < std::size(atRun); ++i) EXPECT_EQ(atCompileTime[i], atRun[i]) << cases[i].name;
+}
+
 // Whichever count instruction this processor takes, it counts as the standard library does,
 // at the edges of every magnitude.
 TEST(Fixed64Library, TheHardwareLeadingZeroCountIsTheStandardOne) {
