@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "base/TypeName.h"
 #include "battle/combat/AttackService.h"
 #include "battle/combat/AttackStateExtensions.h"
@@ -46,6 +47,8 @@ void MetamorphStateMachine::PerformAttack(MetamorphMachineState& state) {
     if (state.IsMetamorph()) {
         return;
     }
+    // A form change rebuilds the unit's modifier tables: counted per event, not per step.
+    const Ember::HeapEventScope formChange;
     ActivateMetamorph(state);
     if (state.MetamorphTimer) {
         timers_->Kill(*state.MetamorphTimer, true);
@@ -77,6 +80,7 @@ void MetamorphStateMachine::ActivateAttack(MetamorphMachineState& state) {
         return;
     }
     state.Phase = MetamorphPhase::Attack;
+    const Ember::HeapEventScope formChange;
     Unit& unit = state.Owner();
     const std::string key(ModifierId);
     unit.AttackModifiers.SetItem(key, std::make_shared<MultiplyAttackModifier>(state.Config().DamageMultiplierF64()));
@@ -84,6 +88,7 @@ void MetamorphStateMachine::ActivateAttack(MetamorphMachineState& state) {
 }
 
 void MetamorphStateMachine::DeactivateMetamorph(MetamorphMachineState& state) {
+    const Ember::HeapEventScope formChange;
     Unit& unit = state.Owner();
     const std::string key(ModifierId);
     unit.AttackModifiers.Remove(key);

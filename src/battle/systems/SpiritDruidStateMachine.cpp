@@ -1,6 +1,7 @@
 #include "battle/systems/SpiritDruidStateMachine.h"
 
 #include "base/Exceptions.h"
+#include "base/HeapEvents.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/systems/UnitSpiritDruidBuffAreaSystem.h"
@@ -67,6 +68,8 @@ void SpiritDruidStateMachine::PerformAttack(SpiritDruidMachineState& state) {
     if (state.IsInForm) {
         return;
     }
+    // A form change rebuilds the unit's modifier tables: counted per event, not per step.
+    const Ember::HeapEventScope formChange;
     ActivateForm(state);
     if (state.FormTimerId) {
         timers_->Kill(*state.FormTimerId, true);
@@ -104,6 +107,7 @@ void SpiritDruidStateMachine::DeactivateForm(SpiritDruidMachineState& state) {
     if (unit.Health <= F64::Zero) {
         return;
     }
+    const Ember::HeapEventScope formChange;
     const std::string key(ModifierId);
     unit.AttackModifiers.Remove(key);
     unit.AspdModifiers.Remove(key);
@@ -122,6 +126,7 @@ void SpiritDruidStateMachine::DeactivateForm(SpiritDruidMachineState& state) {
 }
 
 void SpiritDruidStateMachine::OnFormDeactivationFinish(SpiritDruidMachineState& state) {
+    const Ember::HeapEventScope formChange;
     Unit& unit = state.Owner();
     statService_->RemoveStat(unit, nullptr, CanNotMoveStat(), 1);
     state.IsInForm = false;

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "base/TypeName.h"
 #include "battle/combat/AttackStateExtensions.h"
 #include "battle/kernel/BattleTimerService.h"
@@ -53,6 +54,8 @@ void SpiritActivationStateMachine::PerformAttack(SpiritMachineState& state) {
     if (state.IsSpiritActive()) {
         return;
     }
+    // A form change rebuilds the unit's modifier tables: counted per event, not per step.
+    const Ember::HeapEventScope formChange;
     Unit& unit = state.Owner();
     const auto& config = state.Config();
     const std::string key(HealthModifierId);
@@ -78,6 +81,7 @@ void SpiritActivationStateMachine::DeactivateSpirit(SpiritMachineState& state) {
     if (!unit.IsActive() || !state.IsSpiritActive()) {
         return;
     }
+    const Ember::HeapEventScope formChange;
     state.SetTarget(nullptr);
     if (unit.DefaultAttackState) {
         unit.DefaultAttackState->SetTarget(nullptr);
