@@ -29,14 +29,16 @@ void SortLastIntoPlace(std::vector<Pair>& list, Pair pair) {
 }
 
 // (x, y) / d with both components divided by the same divisor.
-constexpr F64Vec2 Divided(F64 x, F64 y, F64 d) noexcept { return F64Vec2(x / d, y / d); }
+inline F64Vec2 Divided(F64 x, F64 y, F64 d) noexcept {
+    return F64Vec2(RVOMath::quotient(x, d), RVOMath::quotient(y, d));
+}
 
 // The left and right tangent directions from the agent to a disc of radius r around a
 // point at rel (the legs of the velocity obstacle), with leg = sqrt(|rel|^2 - r^2).
-constexpr F64Vec2 LeftLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
+inline F64Vec2 LeftLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
     return Divided(rel.X() * leg - rel.Y() * r, rel.X() * r + rel.Y() * leg, distSq);
 }
-constexpr F64Vec2 RightLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
+inline F64Vec2 RightLeg(F64Vec2 rel, F64 leg, F64 r, F64 distSq) noexcept {
     return Divided(rel.X() * leg + rel.Y() * r, (-rel.X()) * r + rel.Y() * leg, distSq);
 }
 
@@ -292,7 +294,7 @@ void Agent::addAgentLines() {
             const F64 dotProduct1 = w * relativePosition;
             if (dotProduct1 < F64::Zero && sqr(dotProduct1) > combinedRadiusSq * wLengthSq) {
                 const F64 wLength = RVOMath::sqrt(wLengthSq);
-                const F64Vec2 unitW = w / wLength;
+                const F64Vec2 unitW = Divided(w.X(), w.Y(), wLength);
                 line.direction = F64Vec2(unitW.Y(), -unitW.X());
                 u = (combinedRadius * invTimeHorizon - wLength) * unitW;
             } else {
@@ -313,7 +315,7 @@ void Agent::addAgentLines() {
             const F64 invTimeStep = F64::One / simulator_->timeStep_;
             const F64Vec2 w = relativeVelocity - invTimeStep * relativePosition;
             const F64 wLength = RVOMath::abs(w);
-            const F64Vec2 unitW = w / wLength;
+            const F64Vec2 unitW = Divided(w.X(), w.Y(), wLength);
             line.direction = F64Vec2(unitW.Y(), -unitW.X());
             u = (combinedRadius * invTimeStep - wLength) * unitW;
         }
@@ -342,7 +344,7 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 ra
             if (numerator < F64::Zero) return false;
             continue;
         }
-        const F64 t = numerator / denominator;
+        const F64 t = RVOMath::quotient(numerator, denominator);
         if (denominator >= F64::Zero)
             tRight = F64::Min(tRight, t);
         else
@@ -403,7 +405,8 @@ void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, 
                     line.point = F64::Half * (lines[i].point + lines[j].point);
                 } else {
                     line.point = lines[i].point +
-                                 (det(lines[j].direction, lines[i].point - lines[j].point) / determinant) *
+                                 RVOMath::quotient(det(lines[j].direction, lines[i].point - lines[j].point),
+                                                   determinant) *
                                      lines[i].direction;
                 }
                 line.direction = (lines[j].direction - lines[i].direction).Normalized();

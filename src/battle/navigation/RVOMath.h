@@ -6,6 +6,8 @@
 
 #include "math/F64.h"
 #include "math/F64Vec2.h"
+#include "math/Fixed64.h"
+#include "math/Fixed64Tables.h"
 
 namespace Battle::RVOMath {
 
@@ -16,10 +18,37 @@ using FixMath::F64Vec2;
 inline constexpr F64 RVO_EPSILON = F64::FromRaw(42949);
 
 constexpr F64 sqr(F64 a) noexcept { return a * a; }
+
+// a / b with the same bits as F64's division, the signs taken without a branch: the
+// avoidance divides vectors of every direction, whose signs no predictor guesses.
+inline F64 quotient(F64 a, F64 b) noexcept {
+    const auto signA = static_cast<uint64_t>(a.Raw >> 63);
+    const auto signB = static_cast<uint64_t>(b.Raw >> 63);
+    const uint64_t ua = (static_cast<uint64_t>(a.Raw) ^ signA) - signA;
+    const uint64_t ub = (static_cast<uint64_t>(b.Raw) ^ signB) - signB;
+    if (ub <= (ua >> 32)) [[unlikely]]
+        return F64::MaxValue;
+    const uint64_t q = FixMath::Fixed64::DivideWideHardware(ua >> 32, ua << 32, ub);
+    const uint64_t negative = signA ^ signB;
+    return F64::FromRaw(static_cast<int64_t>((q ^ negative) - negative));
+}
+
+// F64::Sqrt with the odd exponent's factor picked instead of branched on.
+inline F64 sqrtOf(F64 x) noexcept {
+    if (x.Raw <= 0) [[unlikely]]
+        return F64::Sqrt(x);
+    namespace D = FixMath::Fixed64::Detail;
+    const auto [t, e] = D::Normalize(static_cast<uint64_t>(x.Raw));
+    const int64_t r = D::FromQ30(D::Segmented<3>(FixMath::Fixed64Tables::SqrtTable, t));
+    const int odd = e & 1;
+    const int64_t scaled = FixMath::Fixed64::Mul(r, FixMath::Fixed64::Sqrt2Raw);
+    return F64::FromRaw(D::ScaleInRange(odd != 0 ? scaled : r, (e - odd) / 2));
+}
+
+inline F64 sqrt(F64 a) noexcept { return sqrtOf(a); }
+inline F64 abs(F64Vec2 v) noexcept { return sqrtOf(v * v); }
 constexpr F64 det(F64Vec2 a, F64Vec2 b) noexcept { return a.X() * b.Y() - a.Y() * b.X(); }
 constexpr F64 absSq(F64Vec2 v) noexcept { return v * v; }
-constexpr F64 sqrt(F64 a) noexcept { return F64::Sqrt(a); }
-constexpr F64 abs(F64Vec2 v) noexcept { return F64::Sqrt(v * v); }
 constexpr F64 fabs(F64 a) noexcept { return F64::Abs(a); }
 
 // Positive when c lies left of the directed line a -> b.
@@ -27,7 +56,7 @@ constexpr F64 leftOf(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept { return det(a - 
 
 // Divides by the length; F64Vec2::Normalized multiplies by the reciprocal square root
 // instead, which gives other bits.
-constexpr F64Vec2 normalize(F64Vec2 v) noexcept { return v / abs(v); }
+inline F64Vec2 normalize(F64Vec2 v) noexcept { return v / abs(v); }
 
 // Squared distance from c to the segment a-b.
 constexpr F64 distSqPointLineSegment(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept {
