@@ -3,6 +3,7 @@
 #include "battle/combat/Ballistic.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/world/Battlefield.h"
 #include "battle/world/BusEvents.h"
 #include "math/MathHelper.h"
 
@@ -29,6 +30,10 @@ void BallisticsJob::Step(F64 deltaTime, F64 currentTime) {
 }
 
 void BallisticsJob::Start(int count) {
+    // As much room as the flight list, taken while no flight is up.
+    if (transformData_.capacity() < data_.capacity()) {
+        transformData_.reserve(data_.capacity());
+    }
     if (data_.empty()) {
         return;
     }
@@ -164,7 +169,13 @@ void BallisticSystem::OnBallisticDeactivated(const EventBallisticDeactivated& ev
 
 void BallisticSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { CleanUp(); }
 
-void BallisticSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { CleanUp(); }
+void BallisticSystem::OnBattleSetup(const EventBattleSetup& event) {
+    CleanUp();
+    // Room for a flight per unit, so a big fight's volleys do not grow the list mid-battle.
+    if (event.Battlefield != nullptr) {
+        ballisticData_.reserve(event.Battlefield->Units.size());
+    }
+}
 
 void BallisticSystem::CleanUp() {
     // The handlers' deactivations find no entry; last launched first.

@@ -1,10 +1,13 @@
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 
+#include <algorithm>
+
 #include "battle/combat/StunService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/PerIndexResults.h"
 #include "battle/setup/BattleBossManager.h"
 #include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
 #include "battle/world/HealthService.h"
 #include "battle/world/IBattleService.h"
 #include "battle/world/Unit.h"
@@ -28,6 +31,10 @@ void UnitAreaOfEffectSystemAoeJob::Start(int count) {
     characterRadiuses_ = &unitSystem_->unitsRadiuses;
     charactersCount_ = unitSystem_->characters.Count();
     if (count > 0 && aoesQueue.size() < static_cast<size_t>(count)) {
+        // Doubling room, so a growing fight resizes the list a few times, not at every new most.
+        if (aoesQueue.capacity() < static_cast<size_t>(count)) {
+            aoesQueue.reserve(std::max(static_cast<size_t>(count), aoesQueue.capacity() * 2));
+        }
         aoesQueue.resize(static_cast<size_t>(count));
     }
     for (auto& list : aoesQueue) {
@@ -226,6 +233,12 @@ void UnitAreaOfEffectSystem::ResetValues() {
     targetsHitDict_.Clear();
 }
 
-void UnitAreaOfEffectSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { ResetValues(); }
+void UnitAreaOfEffectSystem::OnBattleSetup(const EventBattleSetup& event) {
+    ResetValues();
+    // Room for an area hit per unit in one step, made before the fight.
+    if (job_ && event.Battlefield != nullptr) {
+        job_->aoesQueue.reserve(event.Battlefield->Units.size());
+    }
+}
 
 }  // namespace Battle

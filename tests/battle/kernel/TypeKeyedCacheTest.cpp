@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,28 @@ TEST(TypeKeyedCacheTest, KeepsOneValuePerDynamicTypeInPlace) {
     cache.Add(typeid(second), std::make_shared<std::string>("second"));
     EXPECT_EQ(**cache.Find(typeid(second)), "second");
     EXPECT_EQ(cache.Find(typeid(first)), &kept) << "adding a type moves no kept value";
+}
+
+template <int N>
+struct Numbered final : Base {};
+
+template <int... N>
+std::vector<const std::type_info*> NumberedTypes(std::integer_sequence<int, N...>) {
+    return {&typeid(Numbered<N>)...};
+}
+
+TEST(TypeKeyedCacheTest, ValuesStayInPlaceBeyondTheRoomMadeUpFront) {
+    // More types than the lists hold at first: kept values must not move as they grow.
+    const auto types = NumberedTypes(std::make_integer_sequence<int, 70>{});
+    TypeKeyedCache<std::shared_ptr<std::string>> cache;
+    std::vector<const std::shared_ptr<std::string>*> kept;
+    for (size_t i = 0; i < types.size(); ++i) {
+        kept.push_back(&cache.Add(*types[i], std::make_shared<std::string>(std::to_string(i))));
+    }
+    for (size_t i = 0; i < types.size(); ++i) {
+        ASSERT_EQ(cache.Find(*types[i]), kept[i]) << i;
+        EXPECT_EQ(**kept[i], std::to_string(i));
+    }
 }
 
 }  // namespace
