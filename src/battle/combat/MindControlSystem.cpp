@@ -1,6 +1,6 @@
 #include "battle/combat/MindControlSystem.h"
 
-#include "base/Format.h"
+#include "base/FixedText.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/MindControlMachineState.h"
@@ -105,7 +105,9 @@ void MindControlSystem::AddMindControlled(MindControlMachineState& state) {
     damageHooks_.emplace_back(held, caster.Damaged.Subscribe([this](Unit& unit, const Damage& damage) {
         OnCasterDamaged(unit, damage);
     }));
-    state.CancelTimer = Ember::Format("cancelMindControl_{0}", timerService_->NewUniqueIdText());
+    // Written in place into the state's text, which keeps its room from cast to cast.
+    Ember::FixedText<40> cancelId;
+    state.CancelTimer.assign(cancelId.Assign("cancelMindControl_").AppendNumber(timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(
         state.Config().DurationF64(), [this, held] { CancelControl(*held); }, state.CancelTimer);
     state.ControlState = ControlState::Controlling;

@@ -128,7 +128,7 @@ void FearSystem::Update() {
 bool FearSystem::Exists(int32_t index) const { return unitSystem_->Exists(index); }
 
 void FearSystem::ProcessJobResults() {
-    const auto results = GetJob().AppliedCharacterRadiusesWithPos;
+    const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
         const FearApplication* found = EntryAt(areaFears_, result.index);
         if (found == nullptr) {

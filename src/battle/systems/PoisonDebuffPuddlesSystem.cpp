@@ -162,10 +162,8 @@ void PoisonDebuffPuddlesSystem::Update() {
         modifierService_->RemoveModifier(*entry.first, ModifierType::DamageMultiplier, DamageModifier);
     }
     tickCopy_.clear();
-    allUnitsInPrevTick_.Clear();
-    for (const auto& entry : allUnitsInLastTick_) {
-        allUnitsInPrevTick_.Add(entry.first, entry.second);
-    }
+    // The last tick becomes the previous one as it stands, order and all: no copy.
+    std::swap(allUnitsInPrevTick_, allUnitsInLastTick_);
     allUnitsInLastTick_.Clear();
 }
 

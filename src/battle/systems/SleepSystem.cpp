@@ -104,7 +104,11 @@ void SleepSystem::AddAoe(SleepMachineState& machineState) {
 }
 
 void SleepSystem::Absorb(SleepMachineState& state) {
-    state.SleepAreaAoeIds.Clear();
+    // Removed one by one, not cleared: the set keeps the nodes for this pass's ids.
+    while (state.SleepAreaAoeIds.Count() > 0) {
+        const int32_t id = *state.SleepAreaAoeIds.begin();
+        state.SleepAreaAoeIds.Remove(id);
+    }
     Unit& caster = state.Owner();
     const F64 radius = state.Config->AoeRadiusF64();
     for (const FixMath::F64Vec3& centre : state.SleepAreaCenters) {
@@ -166,6 +170,12 @@ void SleepSystem::WakeUnit(SleepMachineState& state, Unit& unit) {
 }
 
 void SleepSystem::OnDamaged(Unit& unit) {
+    // Only a sleeper's damage wakes anyone; only then is the list copied, since waking can end a cast.
+    if (std::none_of(states_.begin(), states_.end(), [&unit](SleepMachineState* state) {
+            return state->Absorbed.Contains(&unit);
+        })) {
+        return;
+    }
     const std::vector<SleepMachineState*> states = states_;
     for (SleepMachineState* state : states) {
         if (state->Absorbed.Contains(&unit)) {

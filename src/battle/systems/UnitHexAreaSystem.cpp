@@ -113,7 +113,7 @@ bool UnitHexAreaSystem::Schedule() {
 bool UnitHexAreaSystem::Exists(int32_t index) const { return unitSystem_->Exists(index); }
 
 void UnitHexAreaSystem::ProcessJobResults() {
-    const auto results = GetJob().AppliedCharacterRadiusesWithPos;
+    const auto& results = GetJob().AppliedCharacterRadiusesWithPos;
     for (const auto& result : results) {
         if (result.index < 0 || static_cast<size_t>(result.index) >= aoes_.size()) {
             continue;

@@ -61,7 +61,13 @@ void UnitSunriseBuffSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destC
     delayedEffectRemoveTimerKeys_.push_back(id);
     Unit* dest = &destCharacter;
     battleTimerService_->RegisterDelayed(
-        info.Duration, [this, dest, source, info, application] { RemoveEffect(*dest, *source, info, application); },
+        // Only the row is needed to take the buff off: a capture small enough to stay inline.
+        info.Duration,
+        [this, dest, source, config = info.Config, application] {
+            EffectInfo removed;
+            removed.Config = config;
+            RemoveEffect(*dest, *source, removed, application);
+        },
         id);
 }
 

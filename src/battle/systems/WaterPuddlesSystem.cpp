@@ -74,28 +74,46 @@ void WaterPuddlesSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destChar
 // Every flow still in the table, also one added in this step before its search ran: that one
 // is walked empty now and with its units in the next step, and gets a damage timer each time.
 void WaterPuddlesSystem::PostprocessAreaEffects() {
-    std::vector<std::shared_ptr<WaterPuddlesInfo>> infos;
-    infos.reserve(static_cast<size_t>(waterPuddlesInfos_.Count()));
+    // The walk list and the effect call are kept between steps; a nested walk takes a fresh list.
+    std::vector<std::shared_ptr<WaterPuddlesInfo>> infos = std::move(walk_);
+    infos.clear();
     for (auto&& [id, info] : waterPuddlesInfos_) {
         infos.push_back(info);
     }
     for (const auto& info : infos) {
         const AbilityWaterPuddlesConfig* config = info->State->Config;
-        EventVFXCall::Meta meta;
-        meta.Add(AoeIdMetaName, std::any(info->Id));
-        meta.Add(ConfigMetaName, std::any(config));
-        bus_->Publish(
-            EventVFXCall(VfxTemplateKey, info->Position, FixMath::F64Quat::Identity(), std::move(meta)));
+        EventVFXCall& call = VfxCall();
+        call.TargetPosition = info->Position;
+        call.VFXMeta.SetItem(std::string_view(AoeIdMetaName), std::any(info->Id));
+        call.VFXMeta.SetItem(std::string_view(ConfigMetaName), std::any(config));
+        bus_->Publish(call);
         bus_->Publish(EventWaterPuddlesHitCall(info->Id, &info->AffectedUnits));
         for (Unit* unit : info->AffectedUnits) {
             ApplyEffectForUnit(*unit, *info->Source, config->TargetEffectIdRef());
             affectedUnits_.Add(unit);
         }
-        std::string id = "WaterPuddlesDamage" + centralizedTimerService_->NewUniqueIdText();
+        const uint64_t id = centralizedTimerService_->NewUniqueId();
         damageTimers_.push_back(id);
+        TimerIdText text;
         centralizedTimerService_->RegisterDelayed(
-            config->FlowDurationF64(), [this, info, id] { DealDamage(id, *info); }, id);
+            config->FlowDurationF64(), [this, info, id] { DealDamage(id, *info); }, DamageTimerId(text, id));
     }
+    infos.clear();
+    walk_ = std::move(infos);
+}
+
+EventVFXCall& WaterPuddlesSystem::VfxCall() {
+    if (!vfxCall_) {
+        EventVFXCall::Meta meta;
+        meta.Add(AoeIdMetaName, std::any(0));
+        meta.Add(ConfigMetaName, std::any(static_cast<const AbilityWaterPuddlesConfig*>(nullptr)));
+        vfxCall_.emplace(VfxTemplateKey, F64Vec3(), FixMath::F64Quat::Identity(), std::move(meta));
+    }
+    return *vfxCall_;
+}
+
+std::string_view WaterPuddlesSystem::DamageTimerId(TimerIdText& text, uint64_t number) {
+    return text.Assign("WaterPuddlesDamage").AppendNumber(number).View();
 }
 
 void WaterPuddlesSystem::ApplyEffectForUnit(Unit& unit, Unit& source, const EffectConfig* effect) {
@@ -110,7 +128,7 @@ void WaterPuddlesSystem::ResetEffectForUnit(Unit& unit, Unit& source, const Effe
 }
 
 // The info keeps its units: a second damage timer of the same flow damages them again.
-void WaterPuddlesSystem::DealDamage(const std::string& timerId, WaterPuddlesInfo& info) {
+void WaterPuddlesSystem::DealDamage(uint64_t timerId, WaterPuddlesInfo& info) {
     const AbilityWaterPuddlesConfig* config = info.State->Config;
     const F64 attack(config->Attack());
     for (Unit* unit : info.AffectedUnits) {
@@ -133,8 +151,9 @@ void WaterPuddlesSystem::RemoveAreaEffect(AreaEffect areaEffect) {
 void WaterPuddlesSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     waterPuddlesInfos_.Clear();
-    for (const std::string& id : damageTimers_) {
-        centralizedTimerService_->Kill(id);
+    for (const uint64_t id : damageTimers_) {
+        TimerIdText text;
+        centralizedTimerService_->Kill(DamageTimerId(text, id));
     }
     damageTimers_.clear();
     affectedUnits_.Clear();

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/FixedText.h"
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/BattleEvents.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 #include "math/OrderedHashSet.h"
@@ -65,7 +68,12 @@ private:
     bool CanBeAffected(Unit& unit, const ::Model::Configs::AbilityWaterPuddlesConfig& config) const;
     void ApplyEffectForUnit(Unit& unit, Unit& source, const ::Model::Configs::EffectConfig* effect);
     void ResetEffectForUnit(Unit& unit, Unit& source, const ::Model::Configs::EffectConfig* effect);
-    void DealDamage(const std::string& timerId, WaterPuddlesInfo& info);
+    void DealDamage(uint64_t timerId, WaterPuddlesInfo& info);
+    // One effect call, rewritten for every flow: its key and meta keep their room.
+    EventVFXCall& VfxCall();
+    // Damage timers are kept by number; their id text ("WaterPuddlesDamage{number}") is written in place.
+    using TimerIdText = Ember::FixedText<40>;
+    static std::string_view DamageTimerId(TimerIdText& text, uint64_t number);
 
     // Not owned: locator services.
     AbilityRestrictionService* restrictionService_ = nullptr;
@@ -77,7 +85,9 @@ private:
     // Shared with the flow's damage timers, which outlive the table entry.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<WaterPuddlesInfo>>
         waterPuddlesInfos_;
-    std::vector<std::string> damageTimers_;
+    std::vector<uint64_t> damageTimers_;
+    std::vector<std::shared_ptr<WaterPuddlesInfo>> walk_;
+    std::optional<EventVFXCall> vfxCall_;
     UnitSet affectedUnits_;
 };
 

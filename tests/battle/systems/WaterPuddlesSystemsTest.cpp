@@ -408,6 +408,13 @@ TEST(WaterPuddlesFlowTest, AHeldUnitIsCaughtAgainOnlyByAFlowHandledInTheSameStep
     ASSERT_EQ(kit.Walks.size(), 2u);
     EXPECT_EQ(kit.Walks[0].Units, std::vector<Unit*>{&both});
     EXPECT_EQ(kit.Walks[1].Units, std::vector<Unit*>{&both});
+    // Each flow's effect call carries its own place and area, not the one before it.
+    ASSERT_EQ(kit.Vfx.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(kit.Vfx[i].TargetPosition, i == 0 ? At(-1, 4) : At(1, 4));
+        EXPECT_EQ(std::any_cast<int32_t>(kit.Vfx[i].VFXMeta.Item("aoeId")), kit.Walks[i].Id);
+        EXPECT_EQ(kit.Vfx[i].VFXMeta.Count(), 2);
+    }
     // A later flow leaves it alone while it is held.
     kit.Flow(At(0, 4));
     kit.Run();
