@@ -1,5 +1,6 @@
 #include "battle/systems/UnitPiercingMoveSystem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/combat/AbilityManager.h"
@@ -24,7 +25,7 @@ void UnitPiercingMoveSystem::Initialize(IServiceLocator& locator) {
 
 int32_t UnitPiercingMoveSystem::GetSystemHashCode() {
     return static_cast<int32_t>(static_cast<uint32_t>(UnitAreaSystemBase::GetSystemHashCode()) +
-                                static_cast<uint32_t>(aoes_.Count()));
+                                static_cast<uint32_t>(aoes_.size()));
 }
 
 void UnitPiercingMoveSystem::AddAoe(Unit& source, F64 radius, F64Vec3 position, CharacterGroup targetGroup,
@@ -32,14 +33,21 @@ void UnitPiercingMoveSystem::AddAoe(Unit& source, F64 radius, F64Vec3 position, 
     const AreaEffect area =
         UnitAreaSystemBase::AddAoe(source, radius, radius, AoeDuration, position, targetGroup, true, 360, true,
                                    std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
-    aoes_.SetItem(area.id, PiercingMoveAoe{&source});
+    const auto at = std::find_if(aoes_.begin(), aoes_.end(), [&](const AoeEntry& entry) { return entry.Id == area.id; });
+    if (at != aoes_.end()) {
+        at->Aoe = PiercingMoveAoe{&source};
+    } else {
+        aoes_.push_back({area.id, PiercingMoveAoe{&source}});
+    }
 }
 
 void UnitPiercingMoveSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
-    PiercingMoveAoe aoe;
-    if (!aoes_.TryGetValue(areaEffect.id, aoe) || aoe.Source == nullptr) {
+    const auto at =
+        std::find_if(aoes_.begin(), aoes_.end(), [&](const AoeEntry& entry) { return entry.Id == areaEffect.id; });
+    if (at == aoes_.end() || at->Aoe.Source == nullptr) {
         return;
     }
+    const PiercingMoveAoe aoe = at->Aoe;
     auto* state = AbilityManager::GetAbilityState<AbilityPiercingMoveConfig, PiercingMoveMachineState>(*aoe.Source);
     if (state == nullptr) {
         return;
@@ -55,12 +63,12 @@ void UnitPiercingMoveSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& dest
 
 void UnitPiercingMoveSystem::RemoveAreaEffect(AreaEffect areaEffect) {
     UnitAreaSystemBase::RemoveAreaEffect(areaEffect);
-    aoes_.Remove(areaEffect.id);
+    std::erase_if(aoes_, [&](const AoeEntry& entry) { return entry.Id == areaEffect.id; });
 }
 
 void UnitPiercingMoveSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
-    aoes_.Clear();
+    aoes_.clear();
 }
 
 }  // namespace Battle

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -36,8 +36,14 @@ protected:
     void ResetValues() override;
 
 private:
+    struct AoeEntry {
+        int32_t Id = 0;
+        PiercingMoveAoe Aoe;
+    };
+
     std::shared_ptr<DamageOverTimeService> damageOverTimeService_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, PiercingMoveAoe> aoes_;
+    // The few live trail areas in a list that keeps its room, so a blink allocates nothing.
+    std::vector<AoeEntry> aoes_;
 };
 
 }  // namespace Battle
