@@ -184,12 +184,15 @@ set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEP
 # compiler cache. Sources of cmake/unity-skip.txt and those EXTRA names stay alone.
 function(ember_unity_sources name out srcs alone_regex)
   # Test files batch EMBER_TEST_UNITY_BATCH at a time and are named below tests/ (on every test
-  # program's include path, ahead of src/).
+  # program's include path, ahead of src/). A library whose sources are each heavy batches fewer.
   set(batch ${EMBER_UNITY_BATCH})
   set(include_root ${PROJECT_SOURCE_DIR}/src)
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
     set(batch ${EMBER_TEST_UNITY_BATCH})
     set(include_root ${PROJECT_SOURCE_DIR}/tests)
+  endif()
+  if(ARGC GREATER 4 AND NOT ARGV4 STREQUAL "" AND ARGV4 LESS batch)
+    set(batch ${ARGV4})
   endif()
   if(batch LESS 2)
     set(${out} ${srcs} PARENT_SCOPE)
@@ -230,11 +233,12 @@ function(ember_unity_sources name out srcs alone_regex)
   set(${out} ${units} ${batched} ${alone} PARENT_SCOPE)
 endfunction()
 
-# ember_library(<name> [FOLDERS dir...] [DEPS target...])
+# ember_library(<name> [UNITY_BATCH n] [FOLDERS dir...] [DEPS target...])
 # A library of the .cpp files in the current folder and in each of its FOLDERS; header-only
-# when there are none. DEPS are the area's arrows.
+# when there are none. DEPS are the area's arrows. UNITY_BATCH caps EMBER_UNITY_BATCH where
+# eight of the library's sources would make a unit of most of a minute.
 function(ember_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITY_BATCH" "FOLDERS;DEPS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(d IN LISTS ARG_FOLDERS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -254,7 +258,7 @@ function(ember_library name)
         set(fuzz_readers "/src/battle/(input|regression)/")
       endif()
     endif()
-    ember_unity_sources(${name} units "${srcs}" "${fuzz_readers}")
+    ember_unity_sources(${name} units "${srcs}" "${fuzz_readers}" "${ARG_UNITY_BATCH}")
     if(EMBER_SHARED_LIBS)
       add_library(${name} SHARED ${units})
     else()
@@ -290,22 +294,19 @@ function(ember_library name)
   set_property(GLOBAL APPEND PROPERTY EMBER_LAYERED_LIBRARIES ${name})
 endfunction()
 
-# ember_tests(<name> [PER_CASE] LIBS target...): one GoogleTest program of the .cpp files in
-# the current folder. CTest runs it once per test suite, or once per case with PER_CASE (for
+# ember_tests(<name> [PER_CASE] [UNITY_BATCH n] LIBS target...): one GoogleTest program of the
+# .cpp files in the current folder (UNITY_BATCH as for ember_library). CTest runs it once per test suite, or once per case with PER_CASE (for
 # programs whose cases each take seconds, so they spread over the cores). Tests run with the
 # repo root as working directory so they find data/.
 function(ember_tests name)
-  cmake_parse_arguments(ARG "PER_CASE" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PER_CASE" "UNITY_BATCH" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
-  ember_unity_sources(${name} units "${srcs}" "")
+  ember_unity_sources(${name} units "${srcs}" "" "${ARG_UNITY_BATCH}")
   add_executable(${name} ${units})
   target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  if(NOT EMBER_TEST_DEBUG STREQUAL "")
-    target_compile_options(${name} PRIVATE ${EMBER_TEST_DEBUG})
-  endif()
   if(TARGET ember_test_pch)
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${EMBER_TEST_PCH_FILE}")
     add_dependencies(${name} ember_test_pch)
