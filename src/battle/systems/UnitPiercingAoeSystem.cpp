@@ -36,8 +36,9 @@ void UnitPiercingAoeSystem::Initialize(IServiceLocator& locator) {
 }
 
 int32_t UnitPiercingAoeSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(arrows_.size()) + arrowInfos_.Count() +
-           static_cast<int32_t>(affectedCharactersBefore_.size() + aoesToAdd_.size()) + arrowInfosToAdd_.Count() +
+    return static_cast<int32_t>(arrows_.size()) + static_cast<int32_t>(arrowInfos_.size()) +
+           static_cast<int32_t>(affectedCharactersBefore_.size() + aoesToAdd_.size()) +
+           static_cast<int32_t>(arrowInfosToAdd_.size()) +
            static_cast<int32_t>(arrowsToRemove_.size());
 }
 
@@ -64,8 +65,9 @@ int32_t UnitPiercingAoeSystem::AddArrow(Unit& source, std::weak_ptr<const ITrans
     aoesToAdd_.emplace_back(id, source.Id(), sqrRadius, sqrRadius, sqrRadius, F64::Zero, 0, groupIndex, position,
                             F64::Zero, isApplyToHeroes, true, INT32_MAX, source.Rotation * F64Vec3::forward,
                             isApplyToBosses, false, F64::Zero, F64::Zero);
-    arrowInfosToAdd_.SetItem(id, ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback),
-                                           std::move(attackType), &source, state, unmodifiedDamage});
+    SetInfo(arrowInfosToAdd_, id,
+            ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback), std::move(attackType), &source,
+                      state, unmodifiedDamage});
     return id;
 }
 
@@ -83,12 +85,12 @@ void UnitPiercingAoeSystem::Update() {
     }
     arrows_.insert(arrows_.end(), aoesToAdd_.begin(), aoesToAdd_.end());
     aoesToAdd_.clear();
-    for (const auto& entry : arrowInfosToAdd_) {
-        arrowInfos_.SetItem(entry.first, entry.second);
+    for (auto& entry : arrowInfosToAdd_) {
+        SetInfo(arrowInfos_, entry.first, std::move(entry.second));
     }
-    arrowInfosToAdd_.Clear();
+    arrowInfosToAdd_.clear();
     for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
-        const ArrowInfo* info = arrowInfos_.ValueOrNull(arrows_[static_cast<size_t>(i)].id);
+        const ArrowInfo* info = InfoOf(arrows_[static_cast<size_t>(i)].id);
         if (info == nullptr) {
             continue;
         }
@@ -104,9 +106,34 @@ void UnitPiercingAoeSystem::Update() {
 void UnitPiercingAoeSystem::RemoveAt(int32_t index) {
     const int32_t id = arrows_[static_cast<size_t>(index)].id;
     ListExtensions::RemoveAtSwapBack(arrows_, index);
-    arrowInfos_.Remove(id);
+    for (auto it = arrowInfos_.begin(); it != arrowInfos_.end(); ++it) {
+        if (it->first == id) {
+            arrowInfos_.erase(it);
+            break;
+        }
+    }
     // The order of the remaining hits is kept.
     std::erase_if(affectedCharactersBefore_, [id](const AffectedCharacter& hit) { return hit.aoeId == id; });
+}
+
+void UnitPiercingAoeSystem::SetInfo(ArrowInfos& infos, int32_t id, ArrowInfo&& info) {
+    // Ids start again with each war: a later arrow's info replaces an earlier one's.
+    for (auto& entry : infos) {
+        if (entry.first == id) {
+            entry.second = std::move(info);
+            return;
+        }
+    }
+    infos.emplace_back(id, std::move(info));
+}
+
+const UnitPiercingAoeSystem::ArrowInfo* UnitPiercingAoeSystem::InfoOf(int32_t id) const {
+    for (const auto& entry : arrowInfos_) {
+        if (entry.first == id) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
 }
 
 bool UnitPiercingAoeSystem::Schedule() {
@@ -126,9 +153,8 @@ void UnitPiercingAoeSystem::ProcessJobResults() {
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;
         }
-        // In place, not a copy (its callback would allocate): the map only changes in Update
-        // and at battle set-up, and an entry keeps its address while others come and go.
-        const ArrowInfo* found = arrowInfos_.ValueOrNull(area.id);
+        // In place, not a copy: the list only changes in Update and at battle set-up.
+        const ArrowInfo* found = InfoOf(area.id);
         if (found == nullptr) {
             continue;
         }
@@ -149,10 +175,10 @@ void UnitPiercingAoeSystem::ResetValues() {
         job_->Complete();
     }
     arrows_.clear();
-    arrowInfos_.Clear();
+    arrowInfos_.clear();
     affectedCharactersBefore_.clear();
     aoesToAdd_.clear();
-    arrowInfosToAdd_.Clear();
+    arrowInfosToAdd_.clear();
     arrowsToRemove_.clear();
 }
 
