@@ -1,7 +1,9 @@
 #include "battle/systems/UnitPiercingAoeSystem.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/Exceptions.h"
 #include "battle/kernel/AreaIdSequence.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/ListExtensions.h"
@@ -36,9 +38,8 @@ void UnitPiercingAoeSystem::Initialize(IServiceLocator& locator) {
 }
 
 int32_t UnitPiercingAoeSystem::GetSystemHashCode() {
-    return static_cast<int32_t>(arrows_.size()) + static_cast<int32_t>(arrowInfos_.size()) +
-           static_cast<int32_t>(affectedCharactersBefore_.size() + aoesToAdd_.size()) +
-           static_cast<int32_t>(arrowInfosToAdd_.size()) +
+    return static_cast<int32_t>(arrows_.size()) + arrowInfos_.Count() +
+           static_cast<int32_t>(affectedCharactersBefore_.size() + aoesToAdd_.size()) + arrowInfosToAdd_.Count() +
            static_cast<int32_t>(arrowsToRemove_.size());
 }
 
@@ -65,9 +66,8 @@ int32_t UnitPiercingAoeSystem::AddArrow(Unit& source, std::weak_ptr<const ITrans
     aoesToAdd_.emplace_back(id, source.Id(), sqrRadius, sqrRadius, sqrRadius, F64::Zero, 0, groupIndex, position,
                             F64::Zero, isApplyToHeroes, true, INT32_MAX, source.Rotation * F64Vec3::forward,
                             isApplyToBosses, false, F64::Zero, F64::Zero);
-    SetInfo(arrowInfosToAdd_, id,
-            ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback), std::move(attackType), &source,
-                      state, unmodifiedDamage});
+    arrowInfosToAdd_.SetItem(id, ArrowInfo{std::move(followBallistic), effectAmount, std::move(hitCallback),
+                                           std::move(attackType), &source, state, unmodifiedDamage});
     return id;
 }
 
@@ -85,12 +85,9 @@ void UnitPiercingAoeSystem::Update() {
     }
     arrows_.insert(arrows_.end(), aoesToAdd_.begin(), aoesToAdd_.end());
     aoesToAdd_.clear();
-    for (auto& entry : arrowInfosToAdd_) {
-        SetInfo(arrowInfos_, entry.first, std::move(entry.second));
-    }
-    arrowInfosToAdd_.clear();
+    arrowInfosToAdd_.MoveInto(arrowInfos_);
     for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
-        const ArrowInfo* info = InfoOf(arrows_[static_cast<size_t>(i)].id);
+        const ArrowInfo* info = arrowInfos_.ValueOrNull(arrows_[static_cast<size_t>(i)].id);
         if (info == nullptr) {
             continue;
         }
@@ -106,34 +103,52 @@ void UnitPiercingAoeSystem::Update() {
 void UnitPiercingAoeSystem::RemoveAt(int32_t index) {
     const int32_t id = arrows_[static_cast<size_t>(index)].id;
     ListExtensions::RemoveAtSwapBack(arrows_, index);
-    for (auto it = arrowInfos_.begin(); it != arrowInfos_.end(); ++it) {
-        if (it->first == id) {
-            arrowInfos_.erase(it);
-            break;
-        }
-    }
+    arrowInfos_.Remove(id);
     // The order of the remaining hits is kept.
     std::erase_if(affectedCharactersBefore_, [id](const AffectedCharacter& hit) { return hit.aoeId == id; });
 }
 
-void UnitPiercingAoeSystem::SetInfo(ArrowInfos& infos, int32_t id, ArrowInfo&& info) {
-    // Ids start again with each war: a later arrow's info replaces an earlier one's.
-    for (auto& entry : infos) {
-        if (entry.first == id) {
-            entry.second = std::move(info);
-            return;
-        }
-    }
-    infos.emplace_back(id, std::move(info));
-}
-
-const UnitPiercingAoeSystem::ArrowInfo* UnitPiercingAoeSystem::InfoOf(int32_t id) const {
-    for (const auto& entry : arrowInfos_) {
+const UnitPiercingAoeSystem::ArrowInfo* UnitPiercingAoeSystem::ArrowInfos::ValueOrNull(int32_t id) const {
+    for (const auto& entry : entries_) {
         if (entry.first == id) {
             return &entry.second;
         }
     }
     return nullptr;
+}
+
+const UnitPiercingAoeSystem::ArrowInfo& UnitPiercingAoeSystem::ArrowInfos::Item(int32_t id) const {
+    const ArrowInfo* found = ValueOrNull(id);
+    if (found == nullptr) {
+        throw Ember::KeyNotFoundException("No arrow has the area id " + std::to_string(id));
+    }
+    return *found;
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::SetItem(int32_t id, ArrowInfo&& info) {
+    for (auto& entry : entries_) {
+        if (entry.first == id) {
+            entry.second = std::move(info);
+            return;
+        }
+    }
+    entries_.emplace_back(id, std::move(info));
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::Remove(int32_t id) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->first == id) {
+            entries_.erase(it);
+            return;
+        }
+    }
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::MoveInto(ArrowInfos& target) {
+    for (auto& entry : entries_) {
+        target.SetItem(entry.first, std::move(entry.second));
+    }
+    entries_.clear();
 }
 
 bool UnitPiercingAoeSystem::Schedule() {
@@ -154,7 +169,7 @@ void UnitPiercingAoeSystem::ProcessJobResults() {
             continue;
         }
         // In place, not a copy: the list only changes in Update and at battle set-up.
-        const ArrowInfo* found = InfoOf(area.id);
+        const ArrowInfo* found = arrowInfos_.ValueOrNull(area.id);
         if (found == nullptr) {
             continue;
         }
@@ -175,10 +190,10 @@ void UnitPiercingAoeSystem::ResetValues() {
         job_->Complete();
     }
     arrows_.clear();
-    arrowInfos_.clear();
+    arrowInfos_.Clear();
     affectedCharactersBefore_.clear();
     aoesToAdd_.clear();
-    arrowInfosToAdd_.clear();
+    arrowInfosToAdd_.Clear();
     arrowsToRemove_.clear();
 }
 

@@ -70,8 +70,25 @@ protected:
     std::unique_ptr<GetUnitsInRadiusFromPositionJob> CreateJob(IServiceLocator& locator) override;
     bool Schedule() override;
 
-    // By area id; flat lists that keep their room, as arrows come and go all battle long.
-    using ArrowInfos = std::vector<std::pair<int32_t, ArrowInfo>>;
+    // Arrow records by area id, in the order added: a flat list that keeps its room, as arrows
+    // come and go all battle long.
+    class ArrowInfos {
+    public:
+        int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+        // Null when absent.
+        const ArrowInfo* ValueOrNull(int32_t id) const;
+        // The record of a present id; an absent one fails.
+        const ArrowInfo& Item(int32_t id) const;
+        // Ids start again with each war: a later arrow's record replaces an earlier one's.
+        void SetItem(int32_t id, ArrowInfo&& info);
+        void Remove(int32_t id);
+        void Clear() { entries_.clear(); }
+        // Moves every record into target, leaving this list empty with its room.
+        void MoveInto(ArrowInfos& target);
+
+    private:
+        std::vector<std::pair<int32_t, ArrowInfo>> entries_;
+    };
 
     std::vector<AreaEffect> arrows_;
     ArrowInfos arrowInfos_;
@@ -82,8 +99,6 @@ protected:
 
 private:
     void RemoveAt(int32_t index);
-    const ArrowInfo* InfoOf(int32_t id) const;
-    static void SetInfo(ArrowInfos& infos, int32_t id, ArrowInfo&& info);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 
