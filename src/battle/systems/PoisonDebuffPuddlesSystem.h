@@ -3,17 +3,18 @@
 // once per second every unit some puddle caught since the last tick is poisoned, debuffed
 // and hurt once, and a unit no puddle caught since the tick before is cleansed.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -40,7 +41,32 @@ public:
         CharacterGroup TargetGroup = CharacterGroup::Enemy;
         bool IsCompleted = false;
     };
-    using UnitPuddles = Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<Puddle>>;
+    // Each caught unit with the puddle that caught it, in the order first caught: a flat list
+    // that keeps its room from tick to tick.
+    class UnitPuddles {
+    public:
+        using Entry = std::pair<Unit*, std::shared_ptr<Puddle>>;
+        int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+        bool ContainsKey(const Unit* unit) const {
+            return std::any_of(entries_.begin(), entries_.end(), [unit](const Entry& e) { return e.first == unit; });
+        }
+        // A unit caught again keeps its place and takes the later puddle.
+        void SetItem(Unit* unit, const std::shared_ptr<Puddle>& puddle) {
+            for (Entry& entry : entries_) {
+                if (entry.first == unit) {
+                    entry.second = puddle;
+                    return;
+                }
+            }
+            entries_.emplace_back(unit, puddle);
+        }
+        void Clear() { entries_.clear(); }
+        std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+        std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+    private:
+        std::vector<Entry> entries_;
+    };
 
     void Initialize(IServiceLocator& locator) override;
     int32_t GetSystemHashCode() override;

@@ -137,16 +137,13 @@ void TornadoSystem::StopAbsorbing(const std::shared_ptr<Record>& record) {
     TornadoInfo& info = record->Info;
     info.IsAbsorbing = false;
     if (info.AffectedUnits.Count() > 0) {
-        std::vector<std::pair<Unit*, AffectedUnitInfo>> falling;
-        for (const auto& entry : info.AffectedUnits) {
-            falling.emplace_back(entry.first, entry.second);
-        }
         TornadoMachineState* state = AbilityManager::GetAbilityState<AbilityTornadoConfig, TornadoMachineState>(*info.Source);
-        for (const auto& entry : falling) {
+        // Registering changes nothing of the map; the landing is read back from it when the
+        // fall ends (the map is no longer the caster's running one), so the capture fits inline.
+        for (const auto& entry : info.AffectedUnits) {
             Unit* unit = entry.first;
-            const F64Vec3 landing = entry.second.TargetPosition;
-            timerService_->RegisterDelayed(entry.second.FallDuration, [this, state, unit, landing, record] {
-                FreeAbsorbed(state, *unit, landing, record);
+            timerService_->RegisterDelayed(entry.second.FallDuration, [this, state, unit, record] {
+                FreeAbsorbed(state, *unit, record->Info.AffectedUnits.Item(unit).TargetPosition, record);
             });
         }
     }

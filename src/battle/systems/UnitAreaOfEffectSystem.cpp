@@ -208,8 +208,7 @@ void UnitAreaOfEffectSystem::ApplyHit(const AoeInfo::AreaEffect& record, Unit& s
         healthService_->Damage(Damage(request.Source, &target, record.effectAmount, request.AttackType,
                                       request.IsDefaultAttack, request.State, request.UnmodifiedDamage, false));
         if (request.HitTemplateKey) {
-            serviceBus_->Publish(
-                EventVFXCall(*request.HitTemplateKey, target.Position, target.Rotation, EventVFXCall::Meta()));
+            serviceBus_->Publish(HitCall(*request.HitTemplateKey, target));
         }
         if (record.stunTime > F64::Zero) {
             stunService_->AddStun(&source, &target, record.stunTime, request.SourceEffect, request.TargetEffect);
@@ -221,6 +220,21 @@ void UnitAreaOfEffectSystem::ApplyHit(const AoeInfo::AreaEffect& record, Unit& s
         }
         targetsHitDict_.Item(&source).push_back(&target);
     }
+}
+
+EventVFXCall& UnitAreaOfEffectSystem::HitCall(const std::string& templateKey, const Unit& target) {
+    if (!hitCall_) {
+        hitCall_ = std::make_shared<EventVFXCall>(templateKey, target.Position, target.Rotation, EventVFXCall::Meta());
+        return *hitCall_;
+    }
+    // A handler gets the call itself and may have changed it.
+    hitCall_->TemplateKey.assign(templateKey);
+    hitCall_->TargetPosition = target.Position;
+    hitCall_->TargetRotation = target.Rotation;
+    if (hitCall_->VFXMeta.Count() != 0) {
+        hitCall_->VFXMeta.Clear();
+    }
+    return *hitCall_;
 }
 
 void UnitAreaOfEffectSystem::ResetValues() {

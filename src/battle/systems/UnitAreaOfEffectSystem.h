@@ -27,6 +27,7 @@ namespace Battle {
 class AttackMachineState;
 class BattleBossManager;
 class EventBattleSetup;
+class EventVFXCall;
 class HealthService;
 class IBattleService;
 class IBattleServiceBus;
@@ -133,11 +134,14 @@ protected:
 
 private:
     void ApplyHit(const AoeInfo::AreaEffect& record, Unit& source, Unit& target, const AoeInfo& request);
+    // One hit effect call, filled anew for each hit, so its key's text keeps its room.
+    EventVFXCall& HitCall(const std::string& templateKey, const Unit& target);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<StunService> stunService_;
+    std::shared_ptr<EventVFXCall> hitCall_;
     std::shared_ptr<IBattleService> battleService_;
     std::shared_ptr<UnitSystem> unitSystem_;
     std::shared_ptr<IBattleServiceBus> serviceBus_;

@@ -1,7 +1,9 @@
 #include "battle/systems/UnitPiercingAoeSystem.h"
 
 #include <algorithm>
+#include <string>
 
+#include "base/Exceptions.h"
 #include "battle/kernel/AreaIdSequence.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/ListExtensions.h"
@@ -83,10 +85,7 @@ void UnitPiercingAoeSystem::Update() {
     }
     arrows_.insert(arrows_.end(), aoesToAdd_.begin(), aoesToAdd_.end());
     aoesToAdd_.clear();
-    for (const auto& entry : arrowInfosToAdd_) {
-        arrowInfos_.SetItem(entry.first, entry.second);
-    }
-    arrowInfosToAdd_.Clear();
+    arrowInfosToAdd_.MoveInto(arrowInfos_);
     for (auto i = static_cast<int32_t>(arrows_.size()) - 1; i >= 0; --i) {
         const ArrowInfo* info = arrowInfos_.ValueOrNull(arrows_[static_cast<size_t>(i)].id);
         if (info == nullptr) {
@@ -109,6 +108,49 @@ void UnitPiercingAoeSystem::RemoveAt(int32_t index) {
     std::erase_if(affectedCharactersBefore_, [id](const AffectedCharacter& hit) { return hit.aoeId == id; });
 }
 
+const UnitPiercingAoeSystem::ArrowInfo* UnitPiercingAoeSystem::ArrowInfos::ValueOrNull(int32_t id) const {
+    for (const auto& entry : entries_) {
+        if (entry.first == id) {
+            return &entry.second;
+        }
+    }
+    return nullptr;
+}
+
+const UnitPiercingAoeSystem::ArrowInfo& UnitPiercingAoeSystem::ArrowInfos::Item(int32_t id) const {
+    const ArrowInfo* found = ValueOrNull(id);
+    if (found == nullptr) {
+        throw Ember::KeyNotFoundException("No arrow has the area id " + std::to_string(id));
+    }
+    return *found;
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::SetItem(int32_t id, ArrowInfo&& info) {
+    for (auto& entry : entries_) {
+        if (entry.first == id) {
+            entry.second = std::move(info);
+            return;
+        }
+    }
+    entries_.emplace_back(id, std::move(info));
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::Remove(int32_t id) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        if (it->first == id) {
+            entries_.erase(it);
+            return;
+        }
+    }
+}
+
+void UnitPiercingAoeSystem::ArrowInfos::MoveInto(ArrowInfos& target) {
+    for (auto& entry : entries_) {
+        target.SetItem(entry.first, std::move(entry.second));
+    }
+    entries_.clear();
+}
+
 bool UnitPiercingAoeSystem::Schedule() {
     return StartOver(arrows_.size());
 }
@@ -126,8 +168,7 @@ void UnitPiercingAoeSystem::ProcessJobResults() {
         if ((!area.isApplyToHeroes && unit.IsHero()) || (!area.isApplyToBosses && unit.IsBoss())) {
             continue;
         }
-        // In place, not a copy (its callback would allocate): the map only changes in Update
-        // and at battle set-up, and an entry keeps its address while others come and go.
+        // In place, not a copy: the list only changes in Update and at battle set-up.
         const ArrowInfo* found = arrowInfos_.ValueOrNull(area.id);
         if (found == nullptr) {
             continue;

@@ -4,19 +4,19 @@
 // once, and the projectile's callback learns of the hit.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "battle/kernel/InlineFunction.h"
 #include "battle/kernel/JobBaseSystem.h"
 #include "battle/systems/AreaEffect.h"
 #include "battle/systems/GetUnitsInRadiusFromPositionJob.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64.h"
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -32,7 +32,8 @@ class UnitSystem;
 class UnitPiercingAoeSystem : public JobBaseSystem<GetUnitsInRadiusFromPositionJob> {
 public:
     using AffectedCharacter = GetUnitsInRadiusFromPositionJob::AffectedCharacter;
-    using HitCallback = std::function<void(Unit&)>;
+    // Keeps its capture inline (a projectile's weak pointer), so an arrow costs no heap block.
+    using HitCallback = InlineFunction<void(Unit&)>;
 
     struct ArrowInfo {
         // The projectile followed; the area ends once it is gone.
@@ -69,11 +70,31 @@ protected:
     std::unique_ptr<GetUnitsInRadiusFromPositionJob> CreateJob(IServiceLocator& locator) override;
     bool Schedule() override;
 
+    // Arrow records by area id, in the order added: a flat list that keeps its room, as arrows
+    // come and go all battle long.
+    class ArrowInfos {
+    public:
+        int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
+        // Null when absent.
+        const ArrowInfo* ValueOrNull(int32_t id) const;
+        // The record of a present id; an absent one fails.
+        const ArrowInfo& Item(int32_t id) const;
+        // Ids start again with each war: a later arrow's record replaces an earlier one's.
+        void SetItem(int32_t id, ArrowInfo&& info);
+        void Remove(int32_t id);
+        void Clear() { entries_.clear(); }
+        // Moves every record into target, leaving this list empty with its room.
+        void MoveInto(ArrowInfos& target);
+
+    private:
+        std::vector<std::pair<int32_t, ArrowInfo>> entries_;
+    };
+
     std::vector<AreaEffect> arrows_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> arrowInfos_;
+    ArrowInfos arrowInfos_;
     std::vector<AffectedCharacter> affectedCharactersBefore_;
     std::vector<AreaEffect> aoesToAdd_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, ArrowInfo> arrowInfosToAdd_;
+    ArrowInfos arrowInfosToAdd_;
     std::vector<int32_t> arrowsToRemove_;
 
 private:

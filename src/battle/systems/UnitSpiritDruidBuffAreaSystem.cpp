@@ -1,5 +1,6 @@
 #include "battle/systems/UnitSpiritDruidBuffAreaSystem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/FixedText.h"
@@ -31,6 +32,9 @@ void UnitSpiritDruidBuffAreaSystem::Initialize(IServiceLocator& locator) {
     effectService_ = locator.GetInstance<EffectService>().get();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitSpiritDruidBuffAreaSystem::OnWarEnded);
+    // Room for a war of several druids' forms over a full side, so the lists grow rarely.
+    aoes_.entries_.reserve(AreaRoom);
+    buffs_.reserve(BuffRoom);
 }
 
 void UnitSpiritDruidBuffAreaSystem::Dispose() {
@@ -48,6 +52,34 @@ std::string UnitSpiritDruidBuffAreaSystem::TimerIdOf(const Unit& unit) {
     return std::string(AppliedEffectId) + std::to_string(unit.Id());
 }
 
+bool UnitSpiritDruidBuffAreaSystem::AreaUnits::Contains(const Unit* unit) const {
+    const Buff* buff = owner_ != nullptr ? owner_->BuffOf(unit) : nullptr;
+    return buff != nullptr && buff->AreaId == areaId_;
+}
+
+int32_t UnitSpiritDruidBuffAreaSystem::AoeInfos::IndexOf(int32_t areaId) const {
+    // From the newest: the areas still hitting are the last ones.
+    for (auto i = static_cast<int32_t>(entries_.size()) - 1; i >= 0; --i) {
+        if (entries_[static_cast<size_t>(i)].first == areaId) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+UnitSpiritDruidBuffAreaSystem::Buff* UnitSpiritDruidBuffAreaSystem::BuffOf(const Unit* unit) {
+    for (Buff& buff : buffs_) {
+        if (buff.Target == unit) {
+            return &buff;
+        }
+    }
+    return nullptr;
+}
+
+const UnitSpiritDruidBuffAreaSystem::Buff* UnitSpiritDruidBuffAreaSystem::BuffOf(const Unit* unit) const {
+    return const_cast<UnitSpiritDruidBuffAreaSystem*>(this)->BuffOf(unit);
+}
+
 void UnitSpiritDruidBuffAreaSystem::AddAoe(Unit& source, const ::Model::Configs::AbilitySpiritDruidConfig& config,
                                            FixMath::F64Vec3 position, CharacterGroup targetGroup, int32_t aoeAngle) {
     const F64 radius = config.RadiusF64();
@@ -57,38 +89,46 @@ void UnitSpiritDruidBuffAreaSystem::AddAoe(Unit& source, const ::Model::Configs:
     AoeInfo info;
     info.Config = &config;
     info.Source = &source;
-    aoes_.Add(area.id, info);
+    info.AffectedUnits.owner_ = this;
+    info.AffectedUnits.areaId_ = area.id;
+    aoes_.entries_.emplace_back(area.id, info);
 }
 
 void UnitSpiritDruidBuffAreaSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
-    if (!aoes_.ContainsKey(areaEffect.id)) {
+    const int32_t index = aoes_.IndexOf(areaEffect.id);
+    if (index < 0) {
         return;
     }
-    AoeInfo& info = aoes_.Item(areaEffect.id);
-    if (info.AffectedUnits.Contains(&destCharacter)) {
+    const Buff* buff = BuffOf(&destCharacter);
+    if (buff != nullptr && buff->AreaId == areaEffect.id) {
         RestartTimer(areaEffect.id, destCharacter);
         return;
     }
     // The unit still carries another area's buff: that area lets it go, this one buffs it anew.
-    int32_t previous = 0;
-    if (buffedBy_.TryGetValue(&destCharacter, previous) && previous != areaEffect.id &&
-        aoes_.ContainsKey(previous)) {
-        AoeInfo& old = aoes_.Item(previous);
-        effectService_->RemoveEffect(&destCharacter, old.Source, TargetEffect(*old.Config));
-        old.AffectedUnits.Remove(&destCharacter);
+    if (buff != nullptr) {
+        const int32_t previous = aoes_.IndexOf(buff->AreaId);
+        if (previous >= 0) {
+            const AoeInfo& old = aoes_.entries_[static_cast<size_t>(previous)].second;
+            effectService_->RemoveEffect(&destCharacter, old.Source, TargetEffect(*old.Config));
+        }
     }
-    info.AffectedUnits.Add(&destCharacter);
     ApplyEffect(areaEffect.id, destCharacter);
 }
 
 void UnitSpiritDruidBuffAreaSystem::ApplyEffect(int32_t areaId, Unit& unit) {
-    const AoeInfo& info = aoes_.Item(areaId);
+    const AoeInfo& info = aoes_.entries_[static_cast<size_t>(aoes_.IndexOf(areaId))].second;
     if (!unit.IsBoss()) {
         // Set: a unit taken over from another area keeps one modifier.
         unit.AttackModifiers.SetItem(AppliedEffectId, attacks_.Get(info.Config->AdditionalAttackF64()));
     }
     effectService_->ApplyEffect(&unit, info.Source, TargetEffect(*info.Config));
-    buffedBy_.SetItem(&unit, areaId);
+    Buff* buff = BuffOf(&unit);
+    if (buff == nullptr) {
+        buffs_.push_back({&unit, areaId, 0});
+        buff = &buffs_.back();
+    }
+    buff->AreaId = areaId;
+    buff->Order = nextOrder_++;
     RestartTimer(areaId, unit);
 }
 
@@ -98,37 +138,49 @@ void UnitSpiritDruidBuffAreaSystem::RestartTimer(int32_t areaId, Unit& unit) {
     const std::string_view id = text.Assign(AppliedEffectId).AppendNumber(unit.Id()).View();
     timers_->Kill(id, false);
     Unit* target = &unit;
+    const AoeInfo& info = aoes_.entries_[static_cast<size_t>(aoes_.IndexOf(areaId))].second;
     timers_->RegisterDelayed(
-        aoes_.Item(areaId).Config->BuffDurationF64(), [this, areaId, target] { RemoveEffect(areaId, *target); }, id);
+        info.Config->BuffDurationF64(), [this, areaId, target] { RemoveEffect(areaId, *target); }, id);
 }
 
 void UnitSpiritDruidBuffAreaSystem::RemoveEffect(int32_t areaId, Unit& unit) {
-    if (!aoes_.ContainsKey(areaId)) {
+    const int32_t index = aoes_.IndexOf(areaId);
+    if (index < 0) {
         return;
     }
-    AoeInfo& info = aoes_.Item(areaId);
+    const AoeInfo& info = aoes_.entries_[static_cast<size_t>(index)].second;
     if (!unit.IsBoss()) {
         unit.AttackModifiers.Remove(AppliedEffectId);
     }
     effectService_->RemoveEffect(&unit, info.Source, TargetEffect(*info.Config));
-    info.AffectedUnits.Remove(&unit);
-    int32_t current = 0;
-    if (buffedBy_.TryGetValue(&unit, current) && current == areaId) {
-        buffedBy_.Remove(&unit);
+    for (size_t i = 0; i < buffs_.size(); ++i) {
+        if (buffs_[i].Target == &unit && buffs_[i].AreaId == areaId) {
+            buffs_[i] = buffs_.back();
+            buffs_.pop_back();
+            break;
+        }
     }
 }
 
 void UnitSpiritDruidBuffAreaSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    // The buff's attack modifiers stay on the units.
-    for (const auto& entry : aoes_) {
-        for (Unit* unit : entry.second.AffectedUnits) {
-            Ember::FixedText<40> text;
-            timers_->Kill(text.Assign(AppliedEffectId).AppendNumber(unit->Id()).View(), false);
-            effectService_->RemoveEffect(unit, entry.second.Source, TargetEffect(*entry.second.Config));
+    // The buff's attack modifiers stay on the units. Area by area, each in the order it buffed them.
+    std::sort(buffs_.begin(), buffs_.end(), [this](const Buff& a, const Buff& b) {
+        const int32_t areaA = aoes_.IndexOf(a.AreaId);
+        const int32_t areaB = aoes_.IndexOf(b.AreaId);
+        return areaA != areaB ? areaA < areaB : a.Order < b.Order;
+    });
+    for (const Buff& buff : buffs_) {
+        const int32_t index = aoes_.IndexOf(buff.AreaId);
+        if (index < 0) {
+            continue;
         }
+        const AoeInfo& info = aoes_.entries_[static_cast<size_t>(index)].second;
+        Ember::FixedText<40> text;
+        timers_->Kill(text.Assign(AppliedEffectId).AppendNumber(buff.Target->Id()).View(), false);
+        effectService_->RemoveEffect(buff.Target, info.Source, TargetEffect(*info.Config));
     }
-    aoes_.Clear();
-    buffedBy_.Clear();
+    aoes_.entries_.clear();
+    buffs_.clear();
 }
 
 }  // namespace Battle

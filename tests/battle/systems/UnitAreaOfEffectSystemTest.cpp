@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -236,6 +237,35 @@ TEST_F(AoeSystemTest, ADamageHitShowsItsEffectThenStuns) {
     ASSERT_EQ(Kit.Stuns->Stuns.size(), 1U);
     EXPECT_EQ(Kit.Stuns->Stuns[0].Target, &target);
     EXPECT_EQ(Kit.Stuns->Stuns[0].Duration, F64::Half);
+}
+
+// Every hit gets its own effect call: what a handler did to the last one never reaches the next.
+TEST_F(AoeSystemTest, EachHitShowsItsOwnEffectWhateverAHandlerDidToTheLastCall) {
+    struct Scribbler {
+        void OnVfx(EventVFXCall& call) {
+            call.TemplateKey = "scribbled over by a handler";
+            call.TargetPosition = At(9, 9);
+            call.VFXMeta.SetItem(std::string("mark"), std::any(1));
+        }
+    } scribbler;
+    Kit.Bus->Subscribe<EventVFXCall>(&scribbler, &Scribbler::OnVfx);
+    Unit& source = Kit.Add(CharacterGroup::Player, At(0, 0));
+    Kit.Add(CharacterGroup::Enemy, At(1, 0));
+    Kit.Add(CharacterGroup::Enemy, At(0, 1));
+    Request first;
+    first.hitEffect = "Battle/Effects/AFirstLongEffectKey";
+    Add(source, first);
+    Request second;
+    second.hitEffect = "short";
+    second.position = At(1, 0);
+    second.radius = F64::Half;
+    Add(source, second);
+    Resolve();
+    Kit.Bus->Unsubscribe<EventVFXCall>(&scribbler, &Scribbler::OnVfx);
+    EXPECT_EQ(Vfx, (std::vector<std::string>{"Battle/Effects/AFirstLongEffectKey", "Battle/Effects/AFirstLongEffectKey",
+                                             "short"}));
+    EXPECT_EQ(VfxAt, (std::vector<F64Vec3>{At(1, 0), At(0, 1), At(1, 0)}));
+    EXPECT_EQ(VfxMetaSizes, (std::vector<int32_t>{0, 0, 0}));
 }
 
 TEST_F(AoeSystemTest, RequestsWhileNoWarRunsAreDropped) {
