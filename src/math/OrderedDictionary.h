@@ -3,11 +3,13 @@
 // insertion order, never in hash order, so a battle step visits entries identically on every
 // machine. A key vector carries the order; values are looked up at the moment they are read.
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <new>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -21,7 +23,13 @@
 
 namespace Battle::Utils::OrderedCollections {
 
+template <class TKey, class TValue>
+class OrderedDictionary;
+
 namespace Detail {
+
+template <class K, class V>
+struct ClearedInPlace<OrderedDictionary<K, V>> : std::true_type {};
 
 // String keys hash through their view, so a map keyed by strings can be read by a view and a
 // constant name builds no string for a look-up.
@@ -167,7 +175,7 @@ public:
     // Inserts into the hash map first; the key is appended only when that succeeded.
     void Add(const TKey& key, const TValue& value) {
         CheckKey(key);
-        if (!spare_.empty()) {
+        if (HasSpare()) {
             if (dictionary_.find(key) != dictionary_.end()) {
                 throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
             }
@@ -178,6 +186,7 @@ public:
         if (!inserted) {
             throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
         }
+        GrowSpareRoomIfShort();
         AppendKeyOrUndo(it);
     }
 
@@ -197,7 +206,7 @@ public:
             it->second = value;
             return;
         }
-        it = spare_.empty() ? dictionary_.try_emplace(key, value).first : InsertSpare(key, value);
+        it = !HasSpare() ? EmplaceNew(key, value) : InsertSpare(key, value);
         AppendKeyOrUndo(it);
     }
 
@@ -233,13 +242,11 @@ public:
         if (it == dictionary_.end()) {
             return false;
         }
-        // The node is kept for the next insertion, so a map whose keys come and go (a
+        // The node is kept for a later insertion, so a map whose keys come and go (a
         // state's running timers) stops allocating once it has held its most keys.
         auto node = dictionary_.extract(it);
-        if (spare_.empty()) {
-            spare_ = std::move(node);
-        }
         keys_.RemoveFirst(key);
+        KeepSpare(std::move(node));
         return true;
     }
 
@@ -250,8 +257,11 @@ public:
         return Remove(pair.first);
     }
 
+    // The nodes stay as spares, so a map emptied and refilled every step allocates nothing.
     void Clear() {
-        dictionary_.clear();
+        while (!dictionary_.empty()) {
+            KeepSpare(dictionary_.extract(dictionary_.begin()));
+        }
         keys_.Clear();
     }
 
@@ -276,7 +286,7 @@ public:
             it->second = value;
             return;
         }
-        it = spare_.empty() ? dictionary_.try_emplace(TKey(key), value).first : InsertSpare(key, value);
+        it = !HasSpare() ? EmplaceNew(TKey(key), value) : InsertSpare(key, value);
         AppendKeyOrUndo(it);
     }
     template <class K>
@@ -285,7 +295,7 @@ public:
         if (dictionary_.find(key) != dictionary_.end()) {
             throw Ember::ArgumentException(Detail::DuplicateKeyMessage, "key");
         }
-        AppendKeyOrUndo(spare_.empty() ? dictionary_.try_emplace(TKey(key), value).first : InsertSpare(key, value));
+        AppendKeyOrUndo(!HasSpare() ? EmplaceNew(TKey(key), value) : InsertSpare(key, value));
     }
     template <class K>
         requires ViewOfStringKey<K>
@@ -296,9 +306,7 @@ public:
         }
         auto node = dictionary_.extract(it);
         keys_.RemoveFirst(key);
-        if (spare_.empty()) {
-            spare_ = std::move(node);
-        }
+        KeepSpare(std::move(node));
         return true;
     }
 
@@ -448,9 +456,49 @@ private:
     // Inserts the pair into the kept node; the key must be absent.
     template <class K>
     typename Map::iterator InsertSpare(const K& key, const TValue& value) {
-        spare_.key() = key;
-        spare_.mapped() = value;
-        return dictionary_.insert(std::move(spare_)).position;
+        auto& node = moreSpares_.empty() ? spare_ : moreSpares_.back();
+        node.key() = key;
+        node.mapped() = value;
+        auto it = dictionary_.insert(std::move(node)).position;
+        if (!moreSpares_.empty()) {
+            moreSpares_.pop_back();
+        }
+        return it;
+    }
+
+    bool HasSpare() const { return !spare_.empty() || !moreSpares_.empty(); }
+
+    // A fresh node for a key known to be absent.
+    template <class K>
+    typename Map::iterator EmplaceNew(K&& key, const TValue& value) {
+        auto it = dictionary_.try_emplace(std::forward<K>(key), value).first;
+        GrowSpareRoomIfShort();
+        return it;
+    }
+
+    // The spare list grows only here, beside an insertion that allocates anyway, and only
+    // after a removal found it full: a map whose pairs only go (units dying) never grows it.
+    void GrowSpareRoomIfShort() {
+        if (spareRoomShort_) {
+            spareRoomShort_ = false;
+            try {
+                moreSpares_.reserve(std::max(moreSpares_.capacity() * 2, dictionary_.size() + moreSpares_.size()));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
+
+    // A node with no room among the spares is freed.
+    void KeepSpare(typename Map::node_type&& node) {
+        Detail::ReleaseHeld(node.key());
+        Detail::ReleaseHeld(node.mapped());
+        if (spare_.empty()) {
+            spare_ = std::move(node);
+        } else if (moreSpares_.size() < moreSpares_.capacity()) {
+            moreSpares_.push_back(std::move(node));
+        } else {
+            spareRoomShort_ = true;
+        }
     }
 
     void AppendKeyOrUndo(typename Map::iterator it) {
@@ -486,8 +534,11 @@ private:
     }
 
     Map dictionary_;
-    // One node of a removed pair, reused by the next insertion.
+    // Nodes of removed pairs, reused by later insertions and freed with the map: the first
+    // in place, so a map that holds one spare needs no list.
     typename Map::node_type spare_;
+    std::vector<typename Map::node_type> moreSpares_;
+    bool spareRoomShort_ = false;
     KeyCollection keys_;
     ValueCollection values_;
 };

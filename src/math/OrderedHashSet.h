@@ -2,8 +2,10 @@
 // Hash set whose walk goes in insertion order, never in hash order. A null member (an absent
 // pointer) is a member like any other. The set algebra is deliberately not offered.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <new>
 #include <ranges>
 #include <tuple>
 #include <type_traits>
@@ -77,15 +79,18 @@ public:
         }
         list_.RemoveFirst(item);
         // Kept for the next Add, so a set that shrinks and grows again allocates nothing.
-        spareNodes_.push_back(std::move(node));
+        KeepSpare(std::move(node));
         return true;
     }
 
     bool Contains(const T& item) const { return hashSet_.find(item) != hashSet_.end(); }
 
+    // The nodes stay as spares, so a set emptied and refilled every step allocates nothing.
     void Clear() {
         list_.Clear();
-        hashSet_.clear();
+        while (!hashSet_.empty()) {
+            KeepSpare(hashSet_.extract(hashSet_.begin()));
+        }
     }
 
     int32_t Count() const { return static_cast<int32_t>(hashSet_.size()); }
@@ -121,20 +126,23 @@ public:
 private:
     bool AddIfNotPresent(const T& item) {
         typename std::unordered_set<T>::iterator it;
-        if (spareNodes_.empty()) {
+        if (spareNode_.empty() && spareNodes_.empty()) {
             bool inserted = false;
             std::tie(it, inserted) = hashSet_.insert(item);
             if (!inserted) {
                 return false;
             }
+            GrowSpareRoomIfShort();
         } else {
             if (hashSet_.find(item) != hashSet_.end()) {
                 return false;
             }
-            auto& node = spareNodes_.back();
+            auto& node = spareNodes_.empty() ? spareNode_ : spareNodes_.back();
             node.value() = item;
             auto result = hashSet_.insert(std::move(node));
-            spareNodes_.pop_back();
+            if (!spareNodes_.empty()) {
+                spareNodes_.pop_back();
+            }
             it = result.position;
         }
         try {
@@ -153,13 +161,45 @@ private:
         }
     }
 
+    // The first spare in place, so a set that holds one needs no list; a node with no room
+    // among the spares is freed.
+    void KeepSpare(typename std::unordered_set<T>::node_type&& node) {
+        Detail::ReleaseHeld(node.value());
+        if (spareNode_.empty()) {
+            spareNode_ = std::move(node);
+        } else if (spareNodes_.size() < spareNodes_.capacity()) {
+            spareNodes_.push_back(std::move(node));
+        } else {
+            spareRoomShort_ = true;
+        }
+    }
+
+    // The spare list grows only beside an insertion that allocates anyway, after a removal
+    // found it full: a set whose members only go never grows it.
+    void GrowSpareRoomIfShort() {
+        if (spareRoomShort_) {
+            spareRoomShort_ = false;
+            try {
+                spareNodes_.reserve(std::max(spareNodes_.capacity() * 2, hashSet_.size() + spareNodes_.size()));
+            } catch (const std::bad_alloc&) {
+            }
+        }
+    }
+
     [[noreturn]] static void NotImplemented() {
         throw Ember::NotImplementedException(Detail::NotImplementedMessage);
     }
 
     std::unordered_set<T> hashSet_;
     VersionedList<T> list_;
+    typename std::unordered_set<T>::node_type spareNode_;
     std::vector<typename std::unordered_set<T>::node_type> spareNodes_;
+    bool spareRoomShort_ = false;
 };
+
+namespace Detail {
+template <class T>
+struct ClearedInPlace<OrderedHashSet<T>> : std::true_type {};
+}  // namespace Detail
 
 }  // namespace Battle::Utils::OrderedCollections

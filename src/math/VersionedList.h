@@ -68,6 +68,30 @@ const T& DefaultValue() {
     }
 }
 
+// Lets go of what a spare node's key or value holds (a shared object, a nested map's pairs)
+// while keeping the room a later insertion can reuse (a string's, a nested map's nodes).
+template <class T>
+struct KeepsRoomWhenCleared : std::false_type {};
+template <class T, class A>
+struct KeepsRoomWhenCleared<std::vector<T, A>> : std::true_type {};
+template <class C, class T, class A>
+struct KeepsRoomWhenCleared<std::basic_string<C, T, A>> : std::true_type {};
+// Collections of ours whose Clear keeps their room.
+template <class T>
+struct ClearedInPlace : std::false_type {};
+
+template <class T>
+void ReleaseHeld(T& value) {
+    if constexpr (KeepsRoomWhenCleared<T>::value) {
+        value.clear();
+    } else if constexpr (ClearedInPlace<T>::value) {
+        value.Clear();
+    } else if constexpr (!std::is_trivially_destructible_v<T> && std::is_default_constructible_v<T> &&
+                         std::is_move_assignable_v<T>) {
+        value = T{};
+    }
+}
+
 }  // namespace Detail
 
 // End marker of a range-for over a checked cursor.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -149,6 +150,67 @@ TEST(OrderedDictionaryTest, RemovedPairsNodeServesALaterInsertion) {
     map.SetItem("z", 13);
     EXPECT_EQ(WalkOf(map), (Walk{{"d", 4}, {"x", 10}, {"b", 12}, {"z", 13}}));
     EXPECT_EQ(map.Count(), 4);
+}
+
+// Once a map has been through a cycle of removals or a clear and refills, every removed or
+// cleared pair's node is kept: as many later insertions land in those nodes (the same value
+// addresses) in any order, and a kept node holds on to nothing of its pair.
+TEST(OrderedDictionaryTest, RemovedAndClearedNodesAllServeLaterInsertions) {
+    using Shared = OrderedDictionary<int, std::shared_ptr<int>>;
+    const auto addresses = [](Shared& map) {
+        std::vector<const std::shared_ptr<int>*> at;
+        for (const auto& [key, value] : map) at.push_back(&value);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    Shared map;
+    for (int i = 0; i < 6; ++i) map.Add(i, std::make_shared<int>(i));
+    for (const int key : {4, 1, 2}) map.Remove(key);
+    for (const int key : {10, 11, 12}) map.Add(key, nullptr);
+    map.Clear();
+    std::vector<std::weak_ptr<int>> held;
+    for (int i = 0; i < 6; ++i) {
+        auto value = std::make_shared<int>(i);
+        held.push_back(value);
+        map.Add(20 + i, value);
+    }
+    const auto before = addresses(map);
+
+    for (const int key : {24, 21, 22}) EXPECT_TRUE(map.Remove(key));
+    EXPECT_TRUE(held[4].expired() && held[1].expired() && held[2].expired()) << "a kept node let go of its value";
+    for (const int key : {30, 31, 32}) map.SetItem(key, std::make_shared<int>(key));
+    EXPECT_EQ(addresses(map), before);
+    std::vector<int> keys;
+    for (const int key : map.Keys()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<int>{20, 23, 25, 30, 31, 32}));
+
+    map.Clear();
+    EXPECT_TRUE(held[0].expired() && held[3].expired() && held[5].expired());
+    EXPECT_EQ(map.Count(), 0);
+    EXPECT_FALSE(map.ContainsKey(30));
+    for (int i = 0; i < 6; ++i) map.Add(50 - i, std::make_shared<int>(i));
+    EXPECT_EQ(addresses(map), before) << "a cleared map refills its own nodes";
+    EXPECT_EQ(*map.Item(47), 3);
+    map.Add(99, nullptr);
+    EXPECT_EQ(map.Count(), 7) << "past its kept nodes the map grows as before";
+}
+
+// A kept node of a string map keeps its key's and value's room, but a later pair reads only
+// what it was given.
+TEST(OrderedDictionaryTest, KeptStringNodesCarryOnlyTheNewPair) {
+    OrderedDictionary<std::string, std::string> map;
+    const std::string longKey(40, 'k');
+    map.Add(longKey, std::string(50, 'v'));
+    map.Add("short", "s");
+    map.Clear();
+    map.Add("a", "");
+    map.SetItem(std::string_view("b"), "bee");
+    EXPECT_EQ(map.Item("a"), "");
+    EXPECT_EQ(map.Item("b"), "bee");
+    EXPECT_FALSE(map.ContainsKey(longKey));
+    std::vector<std::string> keys;
+    for (const std::string& key : map.Keys()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {

@@ -140,34 +140,45 @@ AbstractTimerEntry& BattleTimerService::EntryOf(Slot& slot) {
 const AbstractTimerEntry& BattleTimerService::EntryOf(const Slot& slot) { return EntryOf(const_cast<Slot&>(slot)); }
 
 int32_t BattleTimerService::AllocateSlot() {
-    if (!freeSlots_.empty()) {
-        const int32_t slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        return slot;
+    if (freeSlots_.empty()) {
+        // Doubling, so a battle whose timers peak higher than before allocates once per
+        // doubling, not once per timer.
+        AddBlock(std::max<size_t>(slots_.size(), 64));
     }
-    // A new block's slots go on the free list highest first, so they are taken in the
-    // order single new slots would have had.
+    const int32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+}
+
+void BattleTimerService::Reserve(size_t timers) {
+    if (timers > slots_.size()) {
+        AddBlock(timers - slots_.size());
+    }
+}
+
+void BattleTimerService::AddBlock(size_t count) {
     const size_t first = slots_.size();
-    const size_t count = std::max<size_t>(first, 64);
+    const size_t total = first + count;
     blocks_.push_back(std::make_unique<Slot[]>(count));
-    slots_.reserve(first + count);
-    freeSlots_.reserve(first + count);
+    slots_.reserve(total);
+    freeSlots_.reserve(total);
     for (size_t i = 0; i < count; ++i) {
         slots_.push_back(&blocks_.back()[i]);
     }
-    for (size_t i = count; i > 1; --i) {
-        freeSlots_.push_back(static_cast<int32_t>(first + i - 1));
+    // The new slots go under the free ones, highest first, so they are taken lowest first
+    // once the free ones are gone.
+    freeSlots_.insert(freeSlots_.begin(), count, 0);
+    for (size_t i = 0; i < count; ++i) {
+        freeSlots_[i] = static_cast<int32_t>(total - 1 - i);
     }
     // The lists and indices of timers hold at most one entry a slot: they grow with the
     // blocks, not one timer at a time.
-    const size_t total = first + count;
     activeOrder_.reserve(total);
     pendingOrder_.reserve(total);
     removeList_.reserve(std::max(total, InitialRemoveRoom));
     resetSlots_.reserve(total);
     activeIndex_.Reserve(total, slots_);
     pendingIndex_.Reserve(total, slots_);
-    return static_cast<int32_t>(first);
 }
 
 void BattleTimerService::FreeSlot(int32_t slot) {

@@ -40,6 +40,10 @@ public:
     void RegisterFinishAt(std::chrono::system_clock::time_point finishAt, TimerAction onComplete,
                           std::string_view entryId = {});
 
+    // Makes room for this many timers at once, so that a battle whose timers stay within it
+    // allocates nothing for them mid-fight.
+    void Reserve(size_t timers);
+
     void Kill(std::string_view entryId, bool isOnlyActive = false);
     void Pause(std::string_view entryId, bool paused);
     bool TryGetRemaining(std::string_view entryId, FixMath::F64& remaining) const;
@@ -125,6 +129,8 @@ private:
     int32_t BeginRegister(std::string_view entryId);
     void EndRegister(int32_t slot);
     int32_t AllocateSlot();
+    // A block of count new slots, with the lists and indices grown to match.
+    void AddBlock(size_t count);
     void FreeSlot(int32_t slot);
     void RemovePending(int32_t slot);
     void RemoveFinished();

@@ -1,8 +1,12 @@
 #pragma once
 // A multicast callback list. Subscribe returns a handle that unsubscribes when reset or
 // destroyed; handlers run in subscription order, and a handler may subscribe or
-// unsubscribe during an invocation (new ones wait for the next one).
+// unsubscribe during an invocation (new ones wait for the next one). A handler's storage is
+// kept when it unsubscribes and taken by the next subscription, so an event whose handlers
+// come and go stops allocating once it has held its most at once.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,13 +17,20 @@ namespace Battle {
 
 class Subscription {
 public:
+    // Calls drop(owner, id) on reset while the owner is alive.
+    using Drop = void (*)(void* owner, uint64_t id);
+
     Subscription() = default;
-    explicit Subscription(std::function<void()> unsubscribe) : unsubscribe_(std::move(unsubscribe)) {}
-    Subscription(Subscription&& other) noexcept : unsubscribe_(std::exchange(other.unsubscribe_, {})) {}
+    Subscription(std::weak_ptr<void> owner, Drop drop, uint64_t id) noexcept
+        : owner_(std::move(owner)), drop_(drop), id_(id) {}
+    Subscription(Subscription&& other) noexcept
+        : owner_(std::move(other.owner_)), drop_(std::exchange(other.drop_, nullptr)), id_(other.id_) {}
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();
-            unsubscribe_ = std::exchange(other.unsubscribe_, {});
+            owner_ = std::move(other.owner_);
+            drop_ = std::exchange(other.drop_, nullptr);
+            id_ = other.id_;
         }
         return *this;
     }
@@ -28,13 +39,18 @@ public:
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (auto f = std::exchange(unsubscribe_, {})) {
-            f();
+        if (Drop drop = std::exchange(drop_, nullptr)) {
+            std::weak_ptr<void> owner = std::move(owner_);
+            if (auto alive = owner.lock()) {
+                drop(alive.get(), id_);
+            }
         }
     }
 
 private:
-    std::function<void()> unsubscribe_;
+    std::weak_ptr<void> owner_;
+    Drop drop_ = nullptr;
+    uint64_t id_ = 0;
 };
 
 template <class... Args>
@@ -47,19 +63,23 @@ public:
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        uint64_t id = ++handlers_->lastId;
-        handlers_->items.push_back({id, std::make_shared<Handler>(std::move(handler))});
-        std::weak_ptr<List> weak = handlers_;
-        return Subscription([weak, id] {
-            if (auto list = weak.lock()) {
-                for (auto& item : list->items) {
-                    if (item.id == id) {
-                        item.handler = nullptr;
-                    }
-                }
-                list->Compact();
-            }
-        });
+        List& list = *handlers_;
+        const uint64_t id = ++list.lastId;
+        std::unique_ptr<Handler> stored;
+        if (!list.spares.empty()) {
+            stored = std::move(list.spares.back());
+            list.spares.pop_back();
+            *stored = std::move(handler);
+        } else {
+            stored = std::make_unique<Handler>(std::move(handler));
+        }
+        if (list.items.size() == list.items.capacity()) {
+            list.items.reserve(std::max<size_t>(4, list.items.capacity() * 2));
+            // Every handler is in one of the two lists, so the spares never outgrow this.
+            list.spares.reserve(list.items.capacity());
+        }
+        list.items.push_back({id, std::move(stored), true});
+        return Subscription(std::weak_ptr<void>(handlers_), &List::Drop, id);
     }
 
     void Invoke(Args... args) const {
@@ -74,8 +94,11 @@ public:
         } guard{*list};
         const size_t count = list->items.size();
         for (size_t i = 0; i < count; ++i) {
-            // Held by a copy of its pointer: a subscription made by the handler may move the list.
-            if (auto handler = list->items[i].handler) {
+            // The handler's storage does not move when a subscription made by a handler
+            // moves the list, and an unsubscribed one is kept until the invocation ends.
+            const Item& item = list->items[i];
+            if (item.live) {
+                Handler* handler = item.handler.get();
                 (*handler)(args...);
             }
         }
@@ -83,7 +106,7 @@ public:
 
     bool Empty() const {
         for (const auto& item : handlers_->items) {
-            if (item.handler) {
+            if (item.live) {
                 return false;
             }
         }
@@ -93,16 +116,51 @@ public:
 private:
     struct Item {
         uint64_t id;
-        std::shared_ptr<Handler> handler;
+        std::unique_ptr<Handler> handler;
+        bool live;
     };
     struct List {
         std::vector<Item> items;
+        // Storage of unsubscribed handlers, emptied, for later subscriptions.
+        std::vector<std::unique_ptr<Handler>> spares;
         uint64_t lastId = 0;
         int depth = 0;
-        void Compact() {
-            if (depth == 0) {
-                std::erase_if(items, [](const Item& item) { return !item.handler; });
+        bool compacting = false;
+
+        static void Drop(void* owner, uint64_t id) {
+            List& list = *static_cast<List*>(owner);
+            for (auto& item : list.items) {
+                if (item.id == id) {
+                    item.live = false;
+                }
             }
+            list.Compact();
+        }
+
+        void Compact() {
+            if (depth != 0 || compacting) {
+                return;
+            }
+            compacting = true;
+            const size_t firstSpare = spares.size();
+            size_t kept = 0;
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (items[i].live) {
+                    if (kept != i) {
+                        items[kept] = std::move(items[i]);
+                    }
+                    ++kept;
+                } else {
+                    spares.push_back(std::move(items[i].handler));
+                }
+            }
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+            // The callables go last, with the lists whole: what they own may unsubscribe.
+            for (size_t i = firstSpare; i < spares.size(); ++i) {
+                Handler released;
+                released.swap(*spares[i]);
+            }
+            compacting = false;
         }
     };
 

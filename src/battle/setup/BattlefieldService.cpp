@@ -104,6 +104,8 @@ void BattlefieldService::Activate() {
     killed_.reserve(battlefield->Units.size());
     tempUnits_.reserve(battlefield->Units.size());
     tempRemove_.reserve(battlefield->Units.size());
+    // A swing and a state switch running for every unit at once, with room for the rest.
+    timerService_->Reserve(battlefield->Units.size() * 2 + 64);
     battlefield->Activate();
 }
 

@@ -1,5 +1,7 @@
 #include "battle/systems/GetUnitsInRadiusFromPositionJob.h"
 
+#include <algorithm>
+
 #include "battle/world/UnitSystem.h"
 #include "math/VectorExtensions.h"
 
@@ -26,7 +28,12 @@ void GetUnitsInRadiusFromPositionJob::Start(int count) {
     characterPositionsCount_ = static_cast<int32_t>(characterPositions->size());
     tempResults_.Begin(count);
     appliedCount_ = static_cast<int32_t>(affectedCharactersBefore_->size());
-    onHitList_.assign(static_cast<size_t>(characterPositionsCount_), 0);
+    // Doubling room, so units joining the battle one by one do not grow it at every one.
+    const auto units = static_cast<size_t>(characterPositionsCount_);
+    if (onHitList_.capacity() < units) {
+        onHitList_.reserve(std::max(units, onHitList_.capacity() * 2));
+    }
+    onHitList_.assign(units, 0);
     for (const AffectedCharacter& hit : *affectedCharactersBefore_) {
         if (hit.characterIndex >= 0 && hit.characterIndex < characterPositionsCount_) {
             onHitList_[static_cast<size_t>(hit.characterIndex)] = 1;

@@ -208,11 +208,21 @@ TEST(BattleTimerServiceTest, AFailingCallbackPropagatesAndFinishedTimersAreStill
     EXPECT_TRUE(kit.Timers->TryGetRemaining("fails", remaining)) << "a failed timer did not complete";
 }
 
-TEST(BattleTimerServiceTest, ManyTimersKeepTheirPlacesThroughKillsReplacementsAndReuse) {
+// Room made up front, before the timers or while some run, changes nothing of the order.
+struct RoomCase {
+    size_t before;
+    size_t atHalf;
+};
+
+class TimerRoomTest : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(TimerRoomTest, ManyTimersKeepTheirPlacesThroughKillsReplacementsAndReuse) {
     BattleKit kit;
+    kit.Timers->Reserve(GetParam().before);
     std::vector<int> fired;
     auto id = [](int i) { return "timer" + std::to_string(i); };
     for (int i = 0; i < 300; ++i) {
+        if (i == 150) kit.Timers->Reserve(GetParam().atHalf);
         kit.Timers->RegisterEntry(Step, [&fired, i] { fired.push_back(i); }, 0, id(i));
     }
     std::vector<int> all(300);
@@ -253,6 +263,10 @@ TEST(BattleTimerServiceTest, ManyTimersKeepTheirPlacesThroughKillsReplacementsAn
     for (int i = 40; i-- > 0;) descending.push_back(i);
     EXPECT_EQ(fired, descending);
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleTimerServiceTest, TimerRoomTest,
+                         ::testing::Values(RoomCase{0, 0}, RoomCase{100, 0}, RoomCase{1000, 0}, RoomCase{0, 200},
+                                           RoomCase{64, 700}));
 
 // Ids are kept in place up to a length and on the heap past it: ids of every length around
 // that bound, and ids that differ only past it, stay apart, in slots reused long after short.
