@@ -300,7 +300,8 @@ function(ember_test_pch_depends name)
 endfunction()
 
 # ember_tests(<name> [PER_CASE] [UNITY_BATCH n] LIBS target...): one GoogleTest program of the
-# .cpp files in the current folder (UNITY_BATCH as for ember_library). CTest runs it once per test suite, or once per case with PER_CASE (for
+# .cpp files in the current folder (UNITY_BATCH as for ember_library). CTest runs it once per
+# test suite, or once per case with PER_CASE (for
 # programs whose cases each take seconds, so they spread over the cores). Tests run with the
 # repo root as working directory so they find data/.
 function(ember_tests name)
@@ -315,9 +316,8 @@ function(ember_tests name)
   if(TARGET ember_test_pch)
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${EMBER_TEST_PCH_FILE}")
     add_dependencies(${name} ember_test_pch)
-    # A target dependency orders only links, so every compile names the header itself: those of
-    # the folder's units now, and the sources other lines of the folder add, once it is read.
-    set_source_files_properties(${units} PROPERTIES OBJECT_DEPENDS ${EMBER_TEST_PCH_FILE})
+    # A target dependency orders only links, so every compile names the header itself, also
+    # those of the sources later lines of the folder add (once the folder is read).
     cmake_language(EVAL CODE "cmake_language(DEFER CALL ember_test_pch_depends ${name})")
   endif()
   # The checkout as the tests see it: they run from its root (below), and a relative path keeps
