@@ -81,18 +81,34 @@ AllocationSites::~AllocationSites() {
 int64_t EventAllocations() { return eventAllocations.load(std::memory_order_relaxed); }
 }  // namespace Bench
 
-void* operator new(std::size_t size) {
+namespace {
+void* CountedMalloc(std::size_t size) noexcept {
     ++allocations;
     totalAllocations.fetch_add(1, std::memory_order_relaxed);
     RecordSite();
     if (Ember::HeapEventScope::Active()) {
         eventAllocations.fetch_add(1, std::memory_order_relaxed);
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+}  // namespace
+
+// Every unaligned form is replaced, so memory from one form never meets another form's free
+// (a sanitizer's own nothrow or array new would pair with the free below).
+void* operator new(std::size_t size) {
+    if (void* p = CountedMalloc(size)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) {
+    if (void* p = CountedMalloc(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedMalloc(size); }
 
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
