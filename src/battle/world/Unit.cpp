@@ -54,6 +54,10 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     KillReward = Config->KillReward();
     Radius = Config->CollisionRadiusF64();
     Position = position;
+    // Most units take an attack buff at some point: an entry made and removed now leaves the
+    // table its buckets, key room and a kept node, so that first buff allocates nothing.
+    AttackModifiers.SetItem(std::string_view(), nullptr);
+    AttackModifiers.Remove(std::string_view());
     CreateNavigationAgent();
     if (Config->Key() == "imp") {
         IsBattleInitializing = true;
