@@ -76,7 +76,7 @@ void PlaySample(benchmark::State& state, const Sample& sample) {
             const auto start = std::chrono::steady_clock::now();
             state.ResumeTiming();
             {
-                const Bench::AllocationSites sites;
+                const Bench::AllocationSites sites(/*onlySteps=*/true);
                 for (int step = 0; step < kCountedSteps && running; ++step) {
                     running = battle.Runner().Step();
                     ++steps;
