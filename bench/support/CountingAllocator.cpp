@@ -25,10 +25,12 @@ struct Site {
 Site sites[kSlots];
 std::atomic<int> siteCount{0};
 std::atomic<bool> recording{false};
+std::atomic<bool> skipEvents{false};
 thread_local bool insideRecorder = false;
 
 void RecordSite() {
     if (!recording.load(std::memory_order_relaxed) || insideRecorder) return;
+    if (skipEvents.load(std::memory_order_relaxed) && Ember::HeapEventScope::Active()) return;
     const int slot = siteCount.fetch_add(1, std::memory_order_relaxed);
     if (slot >= kSlots) return;
     insideRecorder = true;
@@ -46,8 +48,9 @@ namespace Bench {
 int64_t ThreadAllocations() { return allocations; }
 int64_t TotalAllocations() { return totalAllocations.load(std::memory_order_relaxed); }
 
-AllocationSites::AllocationSites() {
+AllocationSites::AllocationSites(bool onlySteps) {
     if (std::getenv("EMBER_ALLOC_SITES") == nullptr) return;
+    skipEvents.store(onlySteps);
     // The first backtrace loads the unwinder, which allocates: do it before recording.
     void* warm[2];
     backtrace(warm, 2);

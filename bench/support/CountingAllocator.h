@@ -19,7 +19,9 @@ int64_t EventAllocations();
 // for addr2line. Without the variable it costs nothing.
 class AllocationSites {
 public:
-    AllocationSites();
+    // With onlySteps, allocations inside a heap event scope are left out, as a figure per
+    // step leaves them out.
+    explicit AllocationSites(bool onlySteps = false);
     ~AllocationSites();
     AllocationSites(const AllocationSites&) = delete;
     AllocationSites& operator=(const AllocationSites&) = delete;

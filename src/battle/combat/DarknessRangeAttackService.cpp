@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/DefaultShootProjectileHelper.h"
@@ -130,6 +131,8 @@ void DarknessRangeAttackService::SummonDarknessTroops(Unit& unit) {
 void DarknessRangeAttackService::SummonDarknessTroops(Unit& parent, Unit& caster,
                                                       const Model::Configs::TroopsConfig* troop,
                                                       const Model::Configs::EffectConfig* effect) {
+    // Troops raised from the dead unit join the battle: counted per event, not per step.
+    const Ember::HeapEventScope summon;
     DarknessParameters mark;
     if (!parameters_.TryGetValue(&parent, mark)) {
         return;

@@ -23,7 +23,8 @@ void RageStateMachine::PerformAttack(RageMachineState& state) {
     const auto& config = state.Config();
     // Replaced, not compounded: the k-th rage's factor is 1 + base + k × delta.
     const F64 multiplier = F64::One + config.AttackMultiplierF64() + config.AttackMultiplierDeltaF64() * state.AttackCount;
-    unit.AttackModifiers.SetItem(AttackModifierId, std::make_shared<MultiplyAttackModifier>(multiplier));
+    state.AttackModifier->SetMultiplier(multiplier);
+    unit.AttackModifiers.SetItem(AttackModifierId, state.AttackModifier);
     // The reach does compound, through the state's own virtual property.
     if (unit.DefaultAttackState) {
         AttackMachineState& defaultState = *unit.DefaultAttackState;

@@ -2,6 +2,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AttackStateService.h"
 #include "battle/combat/Ballistic.h"
@@ -82,6 +83,8 @@ void SummonStateMachine::Initialize(IServiceLocator& locator) {
 }
 
 void SummonStateMachine::PerformAttack(SummonMachineState& state) {
+    // A summon brings a new squad: what it allocates counts per event, not per step.
+    const Ember::HeapEventScope summon;
     Unit& summoner = state.Owner();
     const F64Vec3 centre = AbilityPivotStorageExtensions::GetPosition(*pivots_, summoner, std::string(PivotRootKey));
     std::vector<Unit*> units = summons_->CreateSquad(summoner, SummonedTroop(state.Config()), centre);
@@ -98,6 +101,7 @@ void SummonStateMachine::PerformAttack(SummonMachineState& state) {
 
 void SummonStateMachine::Spawn(SummonMachineState& state, Unit& summoner, const std::vector<Unit*>& units,
                                const std::string& timerId) {
+    const Ember::HeapEventScope squadJoins;
     Battlefield* battlefield = summons_->ActiveBattlefield();
     if (battlefield == nullptr) {
         return;
@@ -125,6 +129,8 @@ void SummonMultipleStateMachine::Initialize(IServiceLocator& locator) {
 }
 
 void SummonMultipleStateMachine::PerformAttack(SummonMultipleMachineState& state) {
+    // New squads join: counted per event, not per step.
+    const Ember::HeapEventScope summon;
     Battlefield* battlefield = summons_->ActiveBattlefield();
     if (battlefield == nullptr) {
         return;

@@ -23,6 +23,10 @@ void KdTree::buildAgentTree(bool rebuild) {
     if (rebuild || agents_.size() != current.size()) {
         agents_.clear();
         for (const auto& agent : current) agents_.push_back(agent.get());
+        // Room grows by doubling, so agents joining one by one seldom reallocate the tree.
+        if (agentTree_.capacity() < 2 * agents_.size()) {
+            agentTree_.reserve(std::max(2 * agents_.size(), 2 * agentTree_.capacity()));
+        }
         agentTree_.assign(2 * agents_.size(), AgentTreeNode{});
     }
     // The build partitions the packed entries, then the agent list follows their order.

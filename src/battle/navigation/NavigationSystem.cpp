@@ -250,7 +250,10 @@ F64Vec2 NavigationSystem::ClampPosition(const ObstacleRef& bounds, F64Vec2 point
 void NavigationSystem::rebuildAgentTree() {
     const bool rebuild = needRebuildAgents_;
     if (rebuild) {
-        currentAgents_.reserve(agents_.size());
+        // Grows by doubling: agents that join one by one reallocate the list only now and then.
+        if (currentAgents_.capacity() < agents_.size()) {
+            currentAgents_.reserve(std::max(agents_.size(), 2 * currentAgents_.capacity()));
+        }
         currentAgents_.clear();
         currentAgents_.insert(currentAgents_.end(), agents_.begin(), agents_.end());
         for (size_t i = 0; i < currentAgents_.size(); ++i) currentAgents_[i]->id_ = static_cast<int32_t>(i);

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Guid.h"
+#include "base/HeapEvents.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/world/Battlefield.h"
@@ -80,6 +81,8 @@ void PlayerAbilityFlag::CooldownCompleted() {
 }
 
 void PlayerAbilityFlag::UseEffect() {
+    // The flag's warrior joins the running battle: what it allocates counts per event.
+    const Ember::HeapEventScope warriorJoins;
     Battlefield* battlefield = battlefieldService_->CurrentBattlefield();
     if (battlefield == nullptr) {
         throw Ember::InvalidOperationException("The flag's warrior has no battlefield to join");

@@ -20,6 +20,7 @@ public:
     }
 
     FixMath::F64 Multiplier() const { return multiplier_; }
+    void SetMultiplier(FixMath::F64 multiplier) { multiplier_ = multiplier; }
 
 private:
     FixMath::F64 multiplier_;

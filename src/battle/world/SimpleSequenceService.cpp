@@ -46,7 +46,7 @@ void SimpleSequenceService::OnWarStarted(const EventWarManagerWarStarted& /*even
 
 // Nothing of this war is updated in the next one.
 void SimpleSequenceService::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
-    timerService_->Kill(std::string(TimerKey), true);
+    timerService_->Kill(TimerKey, true);
     updateList_.clear();
     addList_.clear();
 }

@@ -1,5 +1,7 @@
 #include "battle/world/Unit.h"
 
+#include <string_view>
+
 #include "base/Format.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
@@ -54,6 +56,12 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     KillReward = Config->KillReward();
     Radius = Config->CollisionRadiusF64();
     Position = position;
+    // Most units take an attack buff at some point: an entry made and removed now leaves the
+    // table its buckets, key room and a kept node whose key has room for any buff's id, so
+    // that first buff allocates nothing.
+    constexpr std::string_view kKeyRoom = "                               ";
+    AttackModifiers.SetItem(kKeyRoom, nullptr);
+    AttackModifiers.Remove(kKeyRoom);
     CreateNavigationAgent();
     if (Config->Key() == "imp") {
         IsBattleInitializing = true;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "../kit/UnitsKit.h"
 #include "battle/navigation/Agent.h"
 
@@ -185,6 +189,33 @@ TEST_F(UnitTest, DisposeRunsOncePublishingBeforeItMarksTheUnit) {
     EXPECT_EQ(unit.MinAttackDistanceForMove.Value, F64::One);
     EXPECT_EQ(raised, (std::vector<std::optional<F64Vec3>>{std::nullopt}));
     EXPECT_EQ(static_cast<CountingState&>(*unit.DefaultAttackState).Resets, 1);
+}
+
+TEST_F(UnitTest, ANewUnitsAttackTableStartsEmptyAndKeepsItsBuffsInOrder) {
+    struct Plus final : IAttackModifier {
+        explicit Plus(int32_t n) : N(n) {}
+        F64 ModifyAttack(F64 attack) const override { return attack + F64(N); }
+        std::string ToString() const override { return std::to_string(N); }
+        int32_t N;
+    };
+    Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
+    EXPECT_EQ(unit.AttackModifiers.Count(), 0);
+    EXPECT_EQ(unit.AttackModifiers.Keys().Count(), 0);
+    EXPECT_FALSE(unit.AttackModifiers.ContainsKey(std::string_view()));
+    // A key longer than any short-string room, then a short one, then the first again.
+    const std::string longKey = "AKeyLongerThanAnyShortStringRoomOfTheTable";
+    unit.AttackModifiers.SetItem(longKey, std::make_shared<Plus>(1));
+    unit.AttackModifiers.SetItem("b", std::make_shared<Plus>(2));
+    unit.AttackModifiers.Remove(longKey);
+    unit.AttackModifiers.SetItem(longKey, std::make_shared<Plus>(3));
+    std::vector<std::string> keys;
+    F64 attack = F64(10);
+    for (const auto& [key, modifier] : unit.AttackModifiers) {
+        keys.push_back(key);
+        attack = modifier->ModifyAttack(attack);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", longKey}));
+    EXPECT_EQ(attack, F64(15));
 }
 
 TEST_F(UnitTest, TextForms) {
