@@ -9,3 +9,7 @@
 #include "config/ConfigRows6.h"
 #include "config/ConfigRows7.h"
 #include "config/ConfigRows8.h"
+#include "config/ConfigRows9.h"
+#include "config/ConfigRows10.h"
+#include "config/ConfigRows11.h"
+#include "config/ConfigRows12.h"

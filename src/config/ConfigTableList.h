@@ -7,7 +7,7 @@
 //   kind: Keyed (a file of rows under their keys) or Single (a file of one row);
 //   the row class is BaseName##Config in config/<folder>/; the property is BaseName##Table
 //   (BaseName alone for a single row); composites: the CompositeBits it merges into.
-// The tables come in eight chunks, each compiled in a file of its own (ConfigTablesN.cpp).
+// The tables come in twelve chunks, each compiled in a file of its own (ConfigTablesN.cpp).
 // COMPOSITE(fieldName, BaseName, RowInterface, folder): property BaseName##Table.
 
 #define EMBER_CONFIG_TABLES_1(TABLE) \
@@ -34,7 +34,10 @@
     TABLE(Keyed, abilityMultiShotDebuff, AbilityMultiShotDebuff, battle, Ability) \
     TABLE(Keyed, abilityAoeDamageSuicide, AbilityAoeDamageSuicide, battle, Ability) \
     TABLE(Keyed, abilityAoeExtraGold, AbilityAoeExtraGold, battle, Ability) \
-    TABLE(Keyed, abilityLevelup, AbilityLevelup, battle, Ability) \
+    TABLE(Keyed, abilityLevelup, AbilityLevelup, battle, Ability)
+
+
+#define EMBER_CONFIG_TABLES_2(TABLE) \
     TABLE(Keyed, abilityLightning, AbilityLightning, battle, Ability) \
     TABLE(Keyed, abilityMelee, AbilityMelee, battle, Ability) \
     TABLE(Keyed, abilityMeleePoison, AbilityMeleePoison, battle, Ability) \
@@ -47,9 +50,6 @@
     TABLE(Keyed, abilityPiercingRange, AbilityPiercingRange, battle, Ability) \
     TABLE(Keyed, abilityPiercingShip, AbilityPiercingShip, battle, Ability) \
     TABLE(Keyed, abilityPiercingSummonProjectile, AbilityPiercingSummonProjectile, battle, Ability) \
-
-
-#define EMBER_CONFIG_TABLES_2(TABLE) \
     TABLE(Keyed, abilityPoisonDebuffPuddles, AbilityPoisonDebuffPuddles, battle, Ability) \
     TABLE(Keyed, abilityPoisonPuddles, AbilityPoisonPuddles, battle, Ability) \
     TABLE(Keyed, abilityPowerJump, AbilityPowerJump, battle, Ability) \
@@ -61,7 +61,10 @@
     TABLE(Keyed, abilityRay, AbilityRay, battle, Ability) \
     TABLE(Keyed, abilityRayPoison, AbilityRayPoison, battle, Ability) \
     TABLE(Keyed, abilityRebirth, AbilityRebirth, battle, Ability) \
-    TABLE(Keyed, abilityRebirthLimited, AbilityRebirthLimited, battle, Ability) \
+    TABLE(Keyed, abilityRebirthLimited, AbilityRebirthLimited, battle, Ability)
+
+
+#define EMBER_CONFIG_TABLES_3(TABLE) \
     TABLE(Keyed, abilityRestriction, AbilityRestriction, battle, None) \
     TABLE(Keyed, abilityRestrictionStats, AbilityRestrictionStats, battle, None) \
     TABLE(Keyed, abilityAoePull, AbilityAoePull, battle, Ability) \
@@ -85,10 +88,10 @@
     TABLE(Keyed, abilitySummon, AbilitySummon, battle, Ability) \
     TABLE(Keyed, abilitySummonAfterDeath, AbilitySummonAfterDeath, battle, Ability) \
     TABLE(Keyed, abilitySummonMultiple, AbilitySummonMultiple, battle, Ability) \
-    TABLE(Keyed, abilitySummonProjectile, AbilitySummonProjectile, battle, Ability) \
+    TABLE(Keyed, abilitySummonProjectile, AbilitySummonProjectile, battle, Ability)
 
 
-#define EMBER_CONFIG_TABLES_3(TABLE) \
+#define EMBER_CONFIG_TABLES_4(TABLE) \
     TABLE(Keyed, abilitySunrise, AbilitySunrise, battle, Ability) \
     TABLE(Keyed, abilityTargetMinions, AbilityTargetMinions, battle, Ability) \
     TABLE(Keyed, abilityRunAway, AbilityRunAway, battle, Ability) \
@@ -112,7 +115,10 @@
     TABLE(Keyed, battleEffectSetNested, BattleEffectSetNested, battle, None) \
     TABLE(Keyed, boss, Boss, battle, None) \
     TABLE(Keyed, bossAbility, BossAbility, battle, None) \
-    TABLE(Keyed, bossAbilityInfo, BossAbilityInfo, battle, None) \
+    TABLE(Keyed, bossAbilityInfo, BossAbilityInfo, battle, None)
+
+
+#define EMBER_CONFIG_TABLES_5(TABLE) \
     TABLE(Keyed, bossBattleReward, BossBattleReward, battle, None) \
     TABLE(Keyed, bossLevel, BossLevel, battle, None) \
     TABLE(Keyed, bossDamageThreshold, BossDamageThreshold, battle, None) \
@@ -125,9 +131,6 @@
     TABLE(Keyed, criteria, Criteria, economy, None) \
     TABLE(Keyed, currency, Currency, economy, None) \
     TABLE(Keyed, currencyLimits, CurrencyLimits, economy, None) \
-
-
-#define EMBER_CONFIG_TABLES_4(TABLE) \
     TABLE(Keyed, effect, Effect, battle, None) \
     TABLE(Keyed, effectStats, EffectStats, battle, None) \
     TABLE(Keyed, campaignChest, CampaignChest, battle, None) \
@@ -139,7 +142,10 @@
     TABLE(Keyed, cardChestSequence, CardChestSequence, economy, None) \
     TABLE(Keyed, content, Content, economy, None) \
     TABLE(Keyed, counter, Counter, economy, None) \
-    TABLE(Keyed, expedition, Expedition, economy, None) \
+    TABLE(Keyed, expedition, Expedition, economy, None)
+
+
+#define EMBER_CONFIG_TABLES_6(TABLE) \
     TABLE(Keyed, expeditionGlobalGoal, ExpeditionGlobalGoal, economy, None) \
     TABLE(Keyed, expeditionGlobalLevel, ExpeditionGlobalLevel, economy, None) \
     TABLE(Keyed, expeditionMapSlot, ExpeditionMapSlot, economy, None) \
@@ -163,10 +169,10 @@
     TABLE(Keyed, heroTalent, HeroTalent, battle, None) \
     TABLE(Keyed, heroTalentLevel, HeroTalentLevel, battle, None) \
     TABLE(Keyed, idleChest, IdleChest, economy, None) \
-    TABLE(Keyed, libraryLevelCombat, LibraryLevelCombat, economy, LibraryLevel) \
+    TABLE(Keyed, libraryLevelCombat, LibraryLevelCombat, economy, LibraryLevel)
 
 
-#define EMBER_CONFIG_TABLES_5(TABLE) \
+#define EMBER_CONFIG_TABLES_7(TABLE) \
     TABLE(Keyed, libraryLevelTreasure, LibraryLevelTreasure, economy, LibraryLevel) \
     TABLE(Keyed, libraryScheduler, LibraryScheduler, economy, None) \
     TABLE(Keyed, librarySeason, LibrarySeason, economy, None) \
@@ -190,7 +196,10 @@
     TABLE(Keyed, battlepassLink, BattlepassLink, economy, None) \
     TABLE(Keyed, battlepassStyle, BattlepassStyle, economy, None) \
     TABLE(Keyed, battlepassType, BattlepassType, economy, None) \
-    TABLE(Keyed, roulette, Roulette, economy, None) \
+    TABLE(Keyed, roulette, Roulette, economy, None)
+
+
+#define EMBER_CONFIG_TABLES_8(TABLE) \
     TABLE(Keyed, rouletteLevel, RouletteLevel, economy, None) \
     TABLE(Keyed, rouletteLink, RouletteLink, economy, None) \
     TABLE(Keyed, rouletteRoll, RouletteRoll, economy, None) \
@@ -203,9 +212,6 @@
     TABLE(Keyed, bsChapter, BsChapter, battle, None) \
     TABLE(Keyed, bsLocation, BsLocation, battle, None) \
     TABLE(Keyed, bsTowerId, BsTowerId, battle, None) \
-
-
-#define EMBER_CONFIG_TABLES_6(TABLE) \
     TABLE(Keyed, bsUnit, BsUnit, battle, None) \
     TABLE(Keyed, bsTowerArcherLevel, BsTowerArcherLevel, battle, BsTower) \
     TABLE(Keyed, bsTowerFactoryLevel, BsTowerFactoryLevel, battle, BsTower) \
@@ -217,7 +223,10 @@
     TABLE(Keyed, offerPremiumBattlepass, OfferPremiumBattlepass, economy, Offer) \
     TABLE(Keyed, offerPremiumCampaign, OfferPremiumCampaign, economy, Offer) \
     TABLE(Keyed, offerBankChest, OfferBankChest, economy, Offer | BankOffer) \
-    TABLE(Keyed, offerBattlepassLevels, OfferBattlepassLevels, economy, Offer | BankOffer) \
+    TABLE(Keyed, offerBattlepassLevels, OfferBattlepassLevels, economy, Offer | BankOffer)
+
+
+#define EMBER_CONFIG_TABLES_9(TABLE) \
     TABLE(Keyed, offerBankDaily, OfferBankDaily, economy, Offer) \
     TABLE(Keyed, offerBeginner, OfferBeginner, economy, Offer) \
     TABLE(Keyed, offerCurrency, OfferCurrency, economy, Offer | BankOffer) \
@@ -241,10 +250,10 @@
     TABLE(Keyed, placementOfferBankHeroSkin, PlacementOfferBankHeroSkin, economy, PlacementOffer) \
     TABLE(Keyed, placementOfferBattlepassLevels, PlacementOfferBattlepassLevels, economy, PlacementOffer) \
     TABLE(Keyed, placementOfferPremiumCampaign, PlacementOfferPremiumCampaign, economy, PlacementOffer) \
-    TABLE(Keyed, placementLobbyBattlepass, PlacementLobbyBattlepass, economy, None) \
+    TABLE(Keyed, placementLobbyBattlepass, PlacementLobbyBattlepass, economy, None)
 
 
-#define EMBER_CONFIG_TABLES_7(TABLE) \
+#define EMBER_CONFIG_TABLES_10(TABLE) \
     TABLE(Keyed, placementOfferTroopsOneTime, PlacementOfferTroopsOneTime, economy, None) \
     TABLE(Keyed, playerFormation, PlayerFormation, battle, None) \
     TABLE(Single, pvpConstants, PvpConstants, economy, None) \
@@ -268,7 +277,10 @@
     TABLE(Keyed, troopsAbility, TroopsAbility, battle, None) \
     TABLE(Keyed, bonus, Bonus, economy, None) \
     TABLE(Keyed, bornBonus, BornBonus, economy, None) \
-    TABLE(Keyed, bundle, Bundle, economy, None) \
+    TABLE(Keyed, bundle, Bundle, economy, None)
+
+
+#define EMBER_CONFIG_TABLES_11(TABLE) \
     TABLE(Keyed, quest, Quest, economy, None) \
     TABLE(Keyed, questSet, QuestSet, economy, None) \
     TABLE(Keyed, questSetNested, QuestSetNested, economy, None) \
@@ -281,9 +293,6 @@
     TABLE(Keyed, questRatioScheduleNested, QuestRatioScheduleNested, economy, None) \
     TABLE(Keyed, restriction, Restriction, economy, None) \
     TABLE(Keyed, race, Race, economy, None) \
-
-
-#define EMBER_CONFIG_TABLES_8(TABLE) \
     TABLE(Keyed, racePoint, RacePoint, economy, None) \
     TABLE(Keyed, rarity, Rarity, battle, None) \
     TABLE(Keyed, troopChest, TroopChest, economy, None) \
@@ -295,7 +304,10 @@
     TABLE(Keyed, headHunt2Mode, HeadHunt2Mode, battle, None) \
     TABLE(Keyed, headHunt2Roullete, HeadHunt2Roullete, battle, None) \
     TABLE(Keyed, heroChest, HeroChest, economy, None) \
-    TABLE(Keyed, heroChestNested, HeroChestNested, economy, None) \
+    TABLE(Keyed, heroChestNested, HeroChestNested, economy, None)
+
+
+#define EMBER_CONFIG_TABLES_12(TABLE) \
     TABLE(Keyed, rewardChest, RewardChest, economy, RewardBattlepass | RewardGloryRoad | RewardRoulette | RewardLine | RewardLibrary) \
     TABLE(Keyed, rewardHero, RewardHero, economy, RewardBattlepass | RewardGloryRoad | RewardRoulette | RewardLine | RewardLibrary) \
     TABLE(Keyed, rewardTroops, RewardTroops, economy, RewardBattlepass | RewardGloryRoad | RewardRoulette | RewardLine | RewardLibrary) \
@@ -314,12 +326,12 @@
     TABLE(Keyed, interface, Interface, economy, None) \
     TABLE(Keyed, avatar, Avatar, economy, None) \
     TABLE(Keyed, avatarSet, AvatarSet, economy, None) \
-    TABLE(Keyed, color, Color, battle, None) \
-
+    TABLE(Keyed, color, Color, battle, None)
 
 #define EMBER_CONFIG_TABLES(TABLE) \
     EMBER_CONFIG_TABLES_1(TABLE) EMBER_CONFIG_TABLES_2(TABLE) EMBER_CONFIG_TABLES_3(TABLE) EMBER_CONFIG_TABLES_4(TABLE) \
-    EMBER_CONFIG_TABLES_5(TABLE) EMBER_CONFIG_TABLES_6(TABLE) EMBER_CONFIG_TABLES_7(TABLE) EMBER_CONFIG_TABLES_8(TABLE)
+    EMBER_CONFIG_TABLES_5(TABLE) EMBER_CONFIG_TABLES_6(TABLE) EMBER_CONFIG_TABLES_7(TABLE) EMBER_CONFIG_TABLES_8(TABLE) \
+    EMBER_CONFIG_TABLES_9(TABLE) EMBER_CONFIG_TABLES_10(TABLE) EMBER_CONFIG_TABLES_11(TABLE) EMBER_CONFIG_TABLES_12(TABLE)
 
 
 #define EMBER_CONFIG_COMPOSITES(COMPOSITE) \
