@@ -47,7 +47,8 @@ int64_t TableBytes() {
 }
 
 // Every table read from disk and every composite built, on a fresh manager each time. Its
-// bytes per second compare with the next benchmark's, run beside it.
+// bytes per second compare with the next benchmark's, run beside it; both drop what they
+// built inside the timing, as a load followed by its teardown.
 void ColdLoadOfAllTables(benchmark::State& state) {
     for (auto _ : state) {
         auto manager = MakeManager();
@@ -71,6 +72,37 @@ void ParseTablesWithBoostJsonAlone(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * TableBytes());
 }
 BENCHMARK(ParseTablesWithBoostJsonAlone)->Unit(benchmark::kMillisecond);
+
+// The same pair with what each built dropped outside the timing: the load alone against
+// the parse alone.
+void ColdLoadOfAllTablesWithoutTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        auto manager = MakeManager();
+        for (const auto& property : Model::Configs::ConfigManagerGenerated::Properties()) {
+            benchmark::DoNotOptimize(property.Read(*manager));
+        }
+        state.PauseTiming();
+        manager.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
+}
+BENCHMARK(ColdLoadOfAllTablesWithoutTeardown)->Unit(benchmark::kMillisecond);
+
+void ParseTablesWithBoostJsonAloneWithoutTeardown(benchmark::State& state) {
+    const auto& texts = TableTexts();
+    std::vector<boost::json::value> trees;
+    trees.reserve(texts.size());
+    for (auto _ : state) {
+        for (const std::string& text : texts) trees.push_back(boost::json::parse(text));
+        benchmark::DoNotOptimize(trees.data());
+        state.PauseTiming();
+        trees.clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * TableBytes());
+}
+BENCHMARK(ParseTablesWithBoostJsonAloneWithoutTeardown)->Unit(benchmark::kMillisecond);
 
 // The two first stages of the cold load on their own: the files read from disk, and the
 // same bytes in memory through our checking reader.

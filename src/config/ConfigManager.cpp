@@ -147,10 +147,12 @@ const ConfigManager::CachedTable& ConfigManager::Load(const std::string& tableNa
         }
         // Errors name the file under the configs folder, then the place in it.
         const std::string file = path.substr(1);
-        // The tree lives only until its rows are read, so it takes its memory from one arena.
+        // The tree lives only until its rows are read, so it takes its memory from one arena;
+        // held by this frame alone, the tree is dropped with the arena without a walk.
+        boost::json::monotonic_resource arena(text.size() * 2);
         const boost::json::value document = [&] {
             Ember::JsonReadOptions options;
-            options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>(text.size() * 2);
+            options.Storage = boost::json::storage_ptr(&arena);
             try {
                 return Ember::ParseJson(text, options);
             } catch (const Ember::FormatException& e) {
