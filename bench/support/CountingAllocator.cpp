@@ -84,9 +84,11 @@ int64_t EventAllocations() { return eventAllocations.load(std::memory_order_rela
 void* operator new(std::size_t size) {
     ++allocations;
     totalAllocations.fetch_add(1, std::memory_order_relaxed);
-    RecordSite();
+    // Allocations of a heap event are counted apart, so only the others are recorded.
     if (Ember::HeapEventScope::Active()) {
         eventAllocations.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        RecordSite();
     }
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
         return p;

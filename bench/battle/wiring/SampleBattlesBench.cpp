@@ -75,9 +75,12 @@ void PlaySample(benchmark::State& state, const Sample& sample) {
             const int64_t unitEventsBefore = Ember::HeapEventScope::Events();
             const auto start = std::chrono::steady_clock::now();
             state.ResumeTiming();
-            for (int step = 0; step < kCountedSteps && running; ++step) {
-                running = battle.Runner().Step();
-                ++steps;
+            {
+                const Bench::AllocationSites sites;
+                for (int step = 0; step < kCountedSteps && running; ++step) {
+                    running = battle.Runner().Step();
+                    ++steps;
+                }
             }
             state.PauseTiming();
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
