@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/combat/Projectiles.h"
 #include "battle/combat/RangeAttackService.h"
@@ -69,28 +70,35 @@ void ClericMultiProjectile::SetContentBallistics(const BallisticSharedDataPivot&
     Unit& aimed = RequireUnit(target, ProjectileTypeName(), "target");
     RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
                                           targetPosition, durPerMeter);
-    const F64 damagePerSphere = EffectAmount / (numSmallSpheres_ + 1);
-    const F64 basePerSphere = UnmodifiedDamage / (numSmallSpheres_ + 1);
+    volleyShooter_ = &shooter;
+    volleyTarget_ = target;
+    damagePerSphere_ = EffectAmount / (numSmallSpheres_ + 1);
+    unmodifiedDamagePerSphere_ = UnmodifiedDamage / (numSmallSpheres_ + 1);
     moveService_->LookAt(shooter, Core::Extensions::VectorExtensions::WithY(aimed.Position, shooter.Position.Y()));
-    ShootAndRestoreAuraSphere(F64::Zero, shooter, target, "sphere_main", damagePerSphere, basePerSphere);
+    ShootAndRestoreAuraSphere(F64::Zero, 0);
     for (int32_t i = 1; i <= numSmallSpheres_; ++i) {
-        ShootAndRestoreAuraSphere(delayBetweenSmallSpheres_ * i, shooter, target, Ember::Format("sphere_small_{0}", i),
-                                  damagePerSphere, basePerSphere);
+        ShootAndRestoreAuraSphere(delayBetweenSmallSpheres_ * i, i);
     }
 }
 
-void ClericMultiProjectile::ShootAndRestoreAuraSphere(F64 delay, Unit& source, Unit* target, std::string pivot,
-                                                      F64 damagePerSphere, F64 unmodifiedDamagePerSphere) {
+void ClericMultiProjectile::ShootAndRestoreAuraSphere(F64 delay, int32_t sphere) {
     // The timer keeps the carrier: its content is read when the sphere goes.
     auto self = std::static_pointer_cast<ClericMultiProjectile>(shared_from_this());
-    Unit* shooter = &source;
-    timerService_->RegisterDelayed(
-        delay, [self, shooter, target, pivot = std::move(pivot), damagePerSphere, unmodifiedDamagePerSphere] {
-            self->rangeAttackService_->ShootProjectile(
-                pivot, *shooter, target, damagePerSphere, F64::FromInt(shooter->Stats->AoeRadius()), 0, F64::Zero,
-                self->AttackType, self->SourceEffect, self->TargetEffect, self->IsDefaultAttack, self->State,
-                unmodifiedDamagePerSphere, std::nullopt, std::nullopt, false, std::nullopt);
-        });
+    timerService_->RegisterDelayed(delay, [self, sphere] {
+        Ember::FixedText<32> name;
+        if (sphere == 0) {
+            name.Assign("sphere_main");
+        } else {
+            name.Assign("sphere_small_").AppendNumber(sphere);
+        }
+        // Short enough to be held in place.
+        const std::string pivot(name.View());
+        Unit* shooter = self->volleyShooter_;
+        self->rangeAttackService_->ShootProjectile(
+            pivot, *shooter, self->volleyTarget_, self->damagePerSphere_, F64::FromInt(shooter->Stats->AoeRadius()), 0,
+            F64::Zero, self->AttackType, self->SourceEffect, self->TargetEffect, self->IsDefaultAttack, self->State,
+            self->unmodifiedDamagePerSphere_, std::nullopt, std::nullopt, false, std::nullopt);
+    });
 }
 
 // Arrow rain.

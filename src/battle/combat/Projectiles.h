@@ -388,9 +388,9 @@ public:
                               FixMath::F64Quat arrowRotation, Unit* source, Unit* target, FixMath::F64 targetHeight,
                               std::optional<FixMath::F64Vec3> targetPosition,
                               std::optional<FixMath::F64> durPerMeter) override;
-    // One sphere from the pivot after the delay, whatever became of the carrier meanwhile.
-    void ShootAndRestoreAuraSphere(FixMath::F64 delay, Unit& source, Unit* target, std::string pivot,
-                                   FixMath::F64 damagePerSphere, FixMath::F64 unmodifiedDamagePerSphere);
+    // Sphere `sphere` of the volley (0 the main one) after the delay, whatever became of the
+    // carrier meanwhile.
+    void ShootAndRestoreAuraSphere(FixMath::F64 delay, int32_t sphere);
 
 protected:
     void PerformDamage(::Battle::Ballistic& /*ballistic*/) override {}
@@ -398,6 +398,12 @@ protected:
 private:
     int32_t numSmallSpheres_ = 3;
     FixMath::F64 delayBetweenSmallSpheres_ = FixMath::F64::Ratio10(3);
+    // What every sphere of the volley shares, kept here so each timer captures only the
+    // carrier and its sphere's number and stays inline.
+    Unit* volleyShooter_ = nullptr;
+    Unit* volleyTarget_ = nullptr;
+    FixMath::F64 damagePerSphere_;
+    FixMath::F64 unmodifiedDamagePerSphere_;
     std::shared_ptr<IMoveService> moveService_;
     std::shared_ptr<RangeAttackService> rangeAttackService_;
     std::shared_ptr<BattleTimerService> timerService_;

@@ -65,13 +65,10 @@ void AttackReductionAreaSystem::ApplyEffect(Unit& unit, const ReductionParameter
     effectService_->ApplyEffect(&unit, parameters.Source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
     // Set, not added: a unit still weakened by an earlier area takes the newer one, and only the
     // newer timer takes it off.
-    unit.AttackModifiers.SetItem(DamageModifierId,
-                                 std::make_shared<MultiplyAttackModifier>(parameters.Config->AttackMultiplierF64()));
-    int32_t application = 1;
-    if (applications_.ContainsKey(&unit)) {
-        application = applications_.Item(&unit) + 1;
-    }
-    applications_.SetItem(&unit, application);
+    unit.AttackModifiers.SetItem(DamageModifierId, multipliers_.Get(parameters.Config->AttackMultiplierF64()));
+    const int32_t* last = applications_.Find(unit);
+    const int32_t application = last != nullptr ? *last + 1 : 1;
+    applications_.Set(unit, application);
     Unit* target = &unit;
     battleTimerService_->RegisterDelayed(parameters.Config->DurationF64(), [this, target, parameters, application] {
         RemoveEffect(*target, parameters, application);
@@ -81,7 +78,7 @@ void AttackReductionAreaSystem::ApplyEffect(Unit& unit, const ReductionParameter
 void AttackReductionAreaSystem::RemoveEffect(Unit& unit, const ReductionParameters& parameters, int32_t application) {
     const auto* info = parameters.Config->AbilityInfoIdRef();
     effectService_->RemoveEffect(&unit, parameters.Source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
-    if (applications_.ContainsKey(&unit) && applications_.Item(&unit) == application) {
+    if (const int32_t* last = applications_.Find(unit); last != nullptr && *last == application) {
         unit.AttackModifiers.Remove(DamageModifierId);
     }
 }

@@ -7,7 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "battle/systems/PerUnitTable.h"
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/MultiplyAttackModifier.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
 #include "math/OrderedHashSet.h"
@@ -60,7 +63,8 @@ private:
     Utils::OrderedCollections::OrderedDictionary<int32_t, ReductionParameters> configs_;
     Utils::OrderedCollections::OrderedHashSet<Unit*> affectedUnits_;
     // The latest application per unit; kept across battles, as older timers may still run.
-    Utils::OrderedCollections::OrderedDictionary<Unit*, int32_t> applications_;
+    PerUnitTable<int32_t> applications_;
+    SharedModifiers<MultiplyAttackModifier, FixMath::F64> multipliers_;
 };
 
 }  // namespace Battle

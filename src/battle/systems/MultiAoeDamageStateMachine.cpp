@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "battle/combat/RangeAttackService.h"
 #include "battle/content/AbilityPivotSharedDataRegistry.h"
 #include "battle/systems/UnitDamageOverTimeAoeSystem.h"
@@ -54,7 +56,11 @@ void MultiAoeDamageStateMachine::PerformSingleAttack(MultiAoeDamageMachineState&
     const auto* info = state.Config().AbilityInfoIdRef();
     const auto* sourceEffect = info != nullptr ? info->SourceEffectIdRef() : nullptr;
     const auto* targetEffect = info != nullptr ? info->TargetEffectIdRef() : nullptr;
-    const std::string pivot = (info != nullptr ? info->Key() : std::string()) + std::to_string(state.CurrentHitCount);
+    // Kept buffers: a hit of the chain goes every few steps and its pivot names outgrow a short string.
+    std::string& pivot = pivot_;
+    pivot.assign(info != nullptr ? std::string_view(info->Key()) : std::string_view());
+    Ember::FixedText<16> count;
+    pivot.append(count.AppendNumber(state.CurrentHitCount).View());
     const F64 attack = F64::FromInt(hit.Attack());
     const std::string attackType = hit.AttackType().value_or(std::string());
     if (attackType == "Melee") {
@@ -66,8 +72,8 @@ void MultiAoeDamageStateMachine::PerformSingleAttack(MultiAoeDamageMachineState&
     } else if (attackType == "Range") {
         F64Vec3 targetPosition = state.StartTargetPosition();
         F64Vec3 finalPosition;
-        if (AbilityPivotStorageExtensions::TryGetPosition(*abilityPivotStorage_, unit, pivot + "_final",
-                                                          finalPosition)) {
+        pivotFinal_.assign(pivot).append("_final");
+        if (AbilityPivotStorageExtensions::TryGetPosition(*abilityPivotStorage_, unit, pivotFinal_, finalPosition)) {
             targetPosition = finalPosition;
         }
         rangeAttackService_->ShootProjectile(pivot, unit, state.Target(), attack, Views::AoeRadiusF64(hit),

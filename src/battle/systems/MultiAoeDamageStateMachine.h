@@ -37,6 +37,8 @@ private:
     UnitDamageOverTimeAoeSystem* unitDamageOverTimeAoeSystem_ = nullptr;
     AbilityPivotSharedDataRegistry* abilityPivotStorage_ = nullptr;
     RangeAttackService* rangeAttackService_ = nullptr;
+    std::string pivot_;
+    std::string pivotFinal_;
 };
 
 // Done while the chain runs, else Skipped.

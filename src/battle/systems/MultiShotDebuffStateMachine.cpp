@@ -33,7 +33,13 @@ void MultiShotDebuffStateMachine::PerformAttack(MultiShotDebuffMachineState& sta
     const F64 attack = F64::FromInt(config.Attack());
     unitMultiShotDebuffSystem_->MakeNotAvailableToTarget(state.MultipleTargets);
     // A copy: the shots' listeners may change the list.
-    const std::vector<Unit*> targets = state.MultipleTargets;
+    std::vector<Unit*> targets;
+    const bool outer = !shooting_;
+    if (outer) {
+        targets.swap(volley_);
+        shooting_ = true;
+    }
+    targets.assign(state.MultipleTargets.begin(), state.MultipleTargets.end());
     const std::string key(RangePivotKey);
     for (Unit* target : targets) {
         auto shot = helperShoot_->ShootProjectile(key, shooter, target, attack, F64::Neg1, 0, F64::Zero,
@@ -52,6 +58,11 @@ void MultiShotDebuffStateMachine::PerformAttack(MultiShotDebuffMachineState& sta
         ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventMultiShotDebuffStateMachineShoot event(
             &shooter, projectile.get(), key);
         busPublisher_->Publish(event);
+    }
+    if (outer) {
+        targets.clear();
+        targets.swap(volley_);
+        shooting_ = false;
     }
     state.MultipleTargets.clear();
 }

@@ -3,6 +3,7 @@
 // multi-shot system chose, and those troops leave every shooter's choice.
 
 #include <string_view>
+#include <vector>
 
 #include "battle/combat/MultiShotDebuffMachineState.h"
 #include "battle/combat/SingleHitAttackStateMachine.h"
@@ -28,6 +29,10 @@ private:
     UnitMultiShotDebuffSystem* unitMultiShotDebuffSystem_ = nullptr;
     IBattleServiceBus* busPublisher_ = nullptr;
     DefaultShootProjectileHelper* helperShoot_ = nullptr;
+    // The targets of the volley being shot, kept for the next one; a volley shot from a shot's
+    // listener takes a list of its own.
+    std::vector<Unit*> volley_;
+    bool shooting_ = false;
 };
 
 // Done while the volley swings and while it holds after it, else Skipped.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Exceptions.h"
+#include "base/FixedText.h"
 #include "base/Format.h"
 #include "battle/combat/DefaultAttackMachineState.h"
 #include "battle/combat/RangeAttackService.h"
@@ -24,6 +25,17 @@ using FixMath::F64;
 using FixMath::F64Quat;
 using FixMath::F64Vec3;
 using Phase = PoisonDebuffPuddlesMachineState::Phase;
+
+namespace {
+
+// Written in place and assigned into the state's string, which keeps its room between casts.
+Ember::FixedText<64> TimerText(std::string_view prefix, uint64_t number) {
+    Ember::FixedText<64> text;
+    text.Assign(prefix).AppendNumber(number);
+    return text;
+}
+
+}  // namespace
 
 void PoisonDebuffPuddlesService::Initialize(IServiceLocator& locator) {
     poisonDebuffPuddlesStateMachine_ = locator.GetInstance<PoisonDebuffPuddlesStateMachine>();
@@ -104,7 +116,7 @@ void PoisonDebuffPuddlesService::RotateToTarget(PoisonDebuffPuddlesMachineState&
     sequence->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
                                     F64::Zero, F64::One, duration,
                                     [&unit, from, to](F64 value) { unit.Rotation = F64Quat::Slerp(from, to, value); }));
-    state.RotationTimerId = "PoisonDebuffPuddles_Rotation_" + timerService_->NewUniqueIdText();
+    state.RotationTimerId.assign(TimerText("PoisonDebuffPuddles_Rotation_", timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(duration, [this, &state] { StartShoot(state); }, state.RotationTimerId);
 }
 
@@ -117,10 +129,10 @@ void PoisonDebuffPuddlesService::StartShoot(PoisonDebuffPuddlesMachineState& sta
     animationService_->ForceSetAnimationFlag(unit, false);
     const F64 swing = animationService_->GetSwingProportion(unit, state.AnimationType()).value_or(F64::Zero);
     const int32_t index = state.CurrentShootIndex;
-    state.ShootTimerId = "PoisonDebuffPuddles_Shoot_" + timerService_->NewUniqueIdText();
+    state.ShootTimerId.assign(TimerText("PoisonDebuffPuddles_Shoot_", timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(duration * swing, [this, &state, index] { OnShoot(state, index); },
                                    state.ShootTimerId);
-    state.ShootFinishTimerId = "PoisonDebuffPuddles_ShootFinish_" + timerService_->NewUniqueIdText();
+    state.ShootFinishTimerId.assign(TimerText("PoisonDebuffPuddles_ShootFinish_", timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(duration, [this, &state] { OnShootFinish(state); }, state.ShootFinishTimerId);
 }
 
@@ -153,7 +165,7 @@ void PoisonDebuffPuddlesService::OnShootFinish(PoisonDebuffPuddlesMachineState& 
 void PoisonDebuffPuddlesService::End(PoisonDebuffPuddlesMachineState& state) {
     state.CurrentPhase = Phase::End;
     const F64 duration = poisonDebuffPuddlesStateMachine_->GetAttackDuration(state);
-    state.AnimationTimerId = "PoisonDebuffPuddles_Animation_" + timerService_->NewUniqueIdText();
+    state.AnimationTimerId.assign(TimerText("PoisonDebuffPuddles_Animation_", timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(duration, [this, &state] { OnEndAnimationFinish(state); }, state.AnimationTimerId);
     animationService_->SetAnimation(state.Owner(), state.AnimationType(), duration);
 }

@@ -64,7 +64,7 @@ int32_t PoisonDebuffPuddlesSystem::GetSystemHashCode() {
 
 void PoisonDebuffPuddlesSystem::AddAoePuddle(Unit& source, F64Vec3 position, CharacterGroup targetGroup,
                                              PoisonDebuffPuddlesMachineState& state) {
-    auto puddle = std::make_shared<Puddle>();
+    std::shared_ptr<Puddle> puddle = TakeSparePuddle();
     puddle->Source = &source;
     puddle->State = &state;
     puddle->TargetGroup = targetGroup;
@@ -76,6 +76,22 @@ void PoisonDebuffPuddlesSystem::AddAoePuddle(Unit& source, F64Vec3 position, Cha
             : 1;
     puddles_.push_back(puddle);
     StartPuddleTick(puddle, position);
+}
+
+std::shared_ptr<PoisonDebuffPuddlesSystem::Puddle> PoisonDebuffPuddlesSystem::TakeSparePuddle() {
+    // Only a puddle nothing else still holds (a caught unit's entry, a timer) is taken again.
+    for (auto it = sparePuddles_.begin(); it != sparePuddles_.end(); ++it) {
+        if (it->use_count() == 1) {
+            std::shared_ptr<Puddle> puddle = std::move(*it);
+            sparePuddles_.erase(it);
+            puddle->Ticks.clear();
+            puddle->TimerId.clear();
+            puddle->TicksLeft = 0;
+            puddle->IsCompleted = false;
+            return puddle;
+        }
+    }
+    return std::make_shared<Puddle>();
 }
 
 void PoisonDebuffPuddlesSystem::StartPuddleTick(const std::shared_ptr<Puddle>& puddle, F64Vec3 position) {
@@ -119,6 +135,7 @@ void PoisonDebuffPuddlesSystem::Update() {
     }
     for (auto i = static_cast<int64_t>(puddles_.size()) - 1; i >= 0; --i) {
         if (puddles_[static_cast<size_t>(i)]->IsCompleted) {
+            sparePuddles_.push_back(std::move(puddles_[static_cast<size_t>(i)]));
             puddles_.erase(puddles_.begin() + i);
         }
     }

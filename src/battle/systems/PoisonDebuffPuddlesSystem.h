@@ -87,9 +87,12 @@ protected:
 
 private:
     void StartPuddleTick(const std::shared_ptr<Puddle>& puddle, FixMath::F64Vec3 position);
+    std::shared_ptr<Puddle> TakeSparePuddle();
     void OnWarEnded(const EventWarManagerWarEnded& event);
 
     std::vector<std::shared_ptr<Puddle>> puddles_;
+    // Finished puddles, taken again with their lists' room once nothing else holds them.
+    std::vector<std::shared_ptr<Puddle>> sparePuddles_;
     UnitPuddles allUnitsInPrevTick_;
     UnitPuddles allUnitsInLastTick_;
     // The tick's copy of a list, reused from tick to tick.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -23,17 +24,34 @@
 
 namespace Battle {
 
+// One search's finds and what it was for.
+template <class TState>
+struct PuddlesTargetsInfo {
+    // In the order the search delivered them.
+    std::vector<Unit*> PossibleTargets;
+    Unit* Source = nullptr;
+    TState* State = nullptr;
+    int32_t NumTargetsNeed = 0;
+
+    // A kept table node keeps the list's room for the next search.
+    void Clear() {
+        PossibleTargets.clear();
+        Source = nullptr;
+        State = nullptr;
+        NumTargetsNeed = 0;
+    }
+};
+
+namespace Utils::OrderedCollections::Detail {
+template <class TState>
+struct ClearedInPlace<PuddlesTargetsInfo<TState>> : std::true_type {};
+}  // namespace Utils::OrderedCollections::Detail
+
 // TSystem is the deriving system; TState the ability's state, an IPuddlesMachineState.
 template <class TSystem, class TState>
 class PuddlesTargeterSystem : public UnitAreaSystem<TSystem> {
 public:
-    struct PuddlesInfo {
-        // In the order the search delivered them.
-        std::vector<Unit*> PossibleTargets;
-        Unit* Source = nullptr;
-        TState* State = nullptr;
-        int32_t NumTargetsNeed = 0;
-    };
+    using PuddlesInfo = PuddlesTargetsInfo<TState>;
 
     void Initialize(IServiceLocator& locator) override {
         UnitAreaSystemBase::Initialize(locator);
@@ -79,8 +97,9 @@ protected:
     // Every info still in the table, also one whose search has not run yet: that one is
     // reported with no targets now and again with its targets in the next step.
     void PostprocessAreaEffects() override {
-        std::vector<int32_t> ids;
-        ids.reserve(static_cast<size_t>(puddlesInfos_.Count()));
+        // Kept lists: a search is handled in most steps of a puddle caster's fight.
+        std::vector<int32_t>& ids = ids_;
+        ids.clear();
         for (int32_t id : puddlesInfos_.Keys()) {
             ids.push_back(id);
         }
@@ -89,7 +108,8 @@ protected:
                 continue;
             }
             PuddlesInfo& info = puddlesInfos_.Item(id);
-            std::vector<Unit*> chosen;
+            std::vector<Unit*>& chosen = chosen_;
+            chosen.clear();
             const auto need = static_cast<size_t>(std::max(info.NumTargetsNeed, 0));
             if (!info.PossibleTargets.empty()) {
                 while (!info.PossibleTargets.empty() && chosen.size() < need) {
@@ -146,6 +166,8 @@ private:
     }
 
     IBattleServiceBus* warBus_ = nullptr;
+    std::vector<int32_t> ids_;
+    std::vector<Unit*> chosen_;
 };
 
 }  // namespace Battle

@@ -72,7 +72,9 @@ void SleepSystem::AddAoe(SleepMachineState& machineState) {
     }
     Unit& caster = machineState.Owner();
     const CharacterGroup enemies = Invert(caster.Group);
-    std::vector<Unit*> candidates;
+    // A kept list: a cast picks its centres from every enemy.
+    std::vector<Unit*>& candidates = candidates_;
+    candidates.clear();
     if (Battlefield* battlefield = battlefieldOwner_->CurrentBattlefield()) {
         for (Unit* unit : battlefield->Units) {
             if (unit != nullptr && unit->IsActive() && unit->Group == enemies) {
@@ -88,18 +90,21 @@ void SleepSystem::AddAoe(SleepMachineState& machineState) {
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
     }
     Absorb(machineState);
-    machineState.WakeTimerId = "SleepWake_" + battleTimerService_->NewUniqueIdText();
+    candidates.clear();
+    // Written in place, so the timer's capture stays inline and the state's string keeps its room.
+    Ember::FixedText<24> wakeId;
+    wakeId.Assign("SleepWake_").AppendNumber(battleTimerService_->NewUniqueId());
+    machineState.WakeTimerId.assign(wakeId.View());
     SleepMachineState* state = &machineState;
-    const std::string wakeId = machineState.WakeTimerId;
     battleTimerService_->RegisterDelayed(
         machineState.Config->AoeDurationF64(),
         [this, state, wakeId] {
             // A timer of a cast already cleared does nothing.
-            if (state->WakeTimerId == wakeId) {
+            if (state->WakeTimerId == wakeId.View()) {
                 EndCast(*state);
             }
         },
-        wakeId);
+        wakeId.View());
     states_.push_back(state);
 }
 
@@ -206,12 +211,23 @@ void SleepSystem::OnEffectApplied(const EventEffectApplied& event) {
 }
 
 void SleepSystem::ClearCast(SleepMachineState& state) {
+    // The kept list serves the outermost call; a clear nested in a sleeper's release copies.
     std::vector<Unit*> sleepers;
+    const bool outer = !clearing_;
+    if (outer) {
+        sleepers.swap(sleepers_);
+        clearing_ = true;
+    }
     for (Unit* unit : state.Absorbed) {
         sleepers.push_back(unit);
     }
     for (Unit* unit : sleepers) {
         ClearSleep(state, *unit);
+    }
+    if (outer) {
+        sleepers.clear();
+        sleepers.swap(sleepers_);
+        clearing_ = false;
     }
     state.SleepAreaCenters.clear();
     state.Absorbed.Clear();

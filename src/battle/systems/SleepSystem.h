@@ -58,6 +58,10 @@ private:
 
     // Casts running now, in start order; the states belong to their units.
     std::vector<SleepMachineState*> states_;
+    // Kept lists, so a cast's start and end allocate nothing once they have room.
+    std::vector<Unit*> candidates_;
+    std::vector<Unit*> sleepers_;
+    bool clearing_ = false;
     // Not owned: locator services.
     BattleTimerService* battleTimerService_ = nullptr;
     AbilityRestrictionService* abilityRestrictionService_ = nullptr;

@@ -119,17 +119,15 @@ int32_t UnitAuraBlessingAreaSystem::ApplyEffect(Unit& unit, Unit& source, const 
     const auto* info = config.AbilityInfoIdRef();
     effectService_->ApplyEffect(&source, &source, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->ApplyEffect(&unit, &source, info != nullptr ? info->TargetEffectIdRef() : nullptr);
-    int32_t application = 1;
-    if (applications_.ContainsKey(&unit)) {
-        application = applications_.Item(&unit) + 1;
-    }
-    applications_.SetItem(&unit, application);
+    const int32_t* last = applications_.Find(unit);
+    const int32_t application = last != nullptr ? *last + 1 : 1;
+    applications_.Set(unit, application);
     return application;
 }
 
 void UnitAuraBlessingAreaSystem::RemoveEffect(Unit& unit, Unit& source, const AbilityAuraBlessingConfig& config,
                                               int32_t application) {
-    if (applications_.ContainsKey(&unit) && applications_.Item(&unit) == application) {
+    if (const int32_t* last = applications_.Find(unit); last != nullptr && *last == application) {
         const std::string key(DamageModifierId);
         healthService_->RemoveHealthModifier(unit, key);
         unit.AttackModifiers.Remove(key);

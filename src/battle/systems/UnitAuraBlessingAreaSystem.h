@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/systems/PerUnitTable.h"
 #include "battle/systems/UnitAreaSystem.h"
 #include "battle/world/Modifiers.h"
 #include "battle/world/SharedModifiers.h"
@@ -71,7 +72,7 @@ private:
     Utils::OrderedCollections::OrderedDictionary<Unit*, AuraBlessingEffectValues> effectValues_;
     std::vector<std::shared_ptr<SimpleSequence>> delayedAoeList_;
     // The latest application per unit; kept across battles, as older timers may still run.
-    Utils::OrderedCollections::OrderedDictionary<Unit*, int32_t> applications_;
+    PerUnitTable<int32_t> applications_;
     SharedModifiers<AddHealthModifier, FixMath::F64> healths_;
     SharedModifiers<AddAttackModifier, FixMath::F64> attacks_;
 };

@@ -367,10 +367,10 @@ void UnitMultiShotDebuffSystem::ApplyDebuff(Unit& unit, Unit& source, const Abil
                                               ::Model::Configs::ConfigExtensions::DebuffDamageMultiplierF64(config)));
     effectService_->ApplyEffect(&source, &source, SourceEffectOf(config));
     effectService_->ApplyEffect(&unit, &source, TargetEffectOf(config));
-    Ember::FixedText<48> text;
+    DebuffTimer timer{{}, &source, &config};
     const std::string_view id =
-        text.Assign(DamageModifierId).Append("_").AppendNumber(timerService_->NewUniqueId()).View();
-    debuffsTimers_.Add(&unit, {std::string(id), &source, &config});
+        timer.TimerId.Assign(DamageModifierId).Append("_").AppendNumber(timerService_->NewUniqueId()).View();
+    debuffsTimers_.Add(&unit, timer);
     timerService_->RegisterDelayed(::Model::Configs::ConfigExtensions::DebuffDurationF64(config),
                                    [this, target = &unit, shooter = &source, row = &config] {
                                        RemoveDebuff(*target, *shooter, *row);
@@ -384,7 +384,7 @@ void UnitMultiShotDebuffSystem::RemoveDebuff(Unit& unit, Unit& source, const Abi
     }
     TakeDebuffOff(unit, source, config);
     if (const DebuffTimer* timer = debuffsTimers_.ValueOrNull(&unit)) {
-        timerService_->Kill(timer->TimerId, false);
+        timerService_->Kill(timer->TimerId.View(), false);
         debuffsTimers_.Remove(&unit);
     }
 }
@@ -400,7 +400,7 @@ void UnitMultiShotDebuffSystem::EndTrackedDebuff(Unit& unit) {
     if (timer == nullptr) {
         return;
     }
-    timerService_->Kill(timer->TimerId, false);
+    timerService_->Kill(timer->TimerId.View(), false);
     Unit& source = *timer->Source;
     const auto& config = *timer->Config;
     debuffsTimers_.Remove(&unit);
@@ -429,7 +429,7 @@ void UnitMultiShotDebuffSystem::OnStatChanged(const EventStatChanged& event) {
 void UnitMultiShotDebuffSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {
     // The debuffs stay on their units for the rest of the battle.
     for (const auto& entry : debuffsTimers_) {
-        timerService_->Kill(entry.second.TimerId, false);
+        timerService_->Kill(entry.second.TimerId.View(), false);
     }
     debuffsTimers_.Clear();
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FixedText.h"
 #include "battle/kernel/Job.h"
 #include "battle/kernel/JobBaseSystem.h"
 #include "battle/world/CharacterData.h"
@@ -118,7 +119,8 @@ protected:
     // A running debuff: its removal timer, and the shot that gave it, so that whoever kills
     // the timer can take the debuff off as the timer would have.
     struct DebuffTimer {
-        std::string TimerId;
+        // In place: a debuff is laid on every hit.
+        Ember::FixedText<48> TimerId;
         Unit* Source = nullptr;
         const ::Model::Configs::AbilityMultiShotDebuffConfig* Config = nullptr;
     };

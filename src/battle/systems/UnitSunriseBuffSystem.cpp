@@ -76,17 +76,16 @@ int32_t UnitSunriseBuffSystem::AddEffect(Unit& unit, Unit& source, const EffectI
     // Set, not added: the unit may still hold the buff of an earlier area.
     unit.DamageModifiers.SetItem(ModifierId, resists_.Get(info.DamageReduceCoefficient));
     unit.AttackModifiers.SetItem(ModifierId, attacks_.Get(F64::FromInt(info.AdditionalAttack)));
-    int32_t number = 1;
-    if (applications_.ContainsKey(&unit)) {
-        number = applications_.Item(&unit).Number + 1;
-    }
-    applications_.SetItem(&unit, Application{number, &source});
+    const Application* last = applications_.Find(unit);
+    const int32_t number = last != nullptr ? last->Number + 1 : 1;
+    applications_.Set(unit, Application{number, &source});
     return number;
 }
 
 void UnitSunriseBuffSystem::RemoveEffect(Unit& unit, Unit& source, const EffectInfo& info, int32_t application) {
-    Application latest;
-    const bool known = applications_.TryGetValue(&unit, latest);
+    const Application* found = applications_.Find(unit);
+    const bool known = found != nullptr;
+    const Application latest = known ? *found : Application{};
     const bool superseded = known && latest.Number != application;
     // A later buff of the same source holds the same effect entry.
     if (!superseded || latest.Source != &source) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/systems/PerUnitTable.h"
 #include "battle/systems/UnitAreaSystem.h"
 #include "battle/world/Modifiers.h"
 #include "battle/world/SharedModifiers.h"
@@ -70,7 +71,7 @@ private:
     Utils::OrderedCollections::OrderedDictionary<Unit*, EffectInfo> effectValues_;
     std::vector<std::string> delayedEffectRemoveTimerKeys_;
     // The latest application per unit; kept across battles, as older timers may still run.
-    Utils::OrderedCollections::OrderedDictionary<Unit*, Application> applications_;
+    PerUnitTable<Application> applications_;
     SharedModifiers<DamageResistModifier, FixMath::F64> resists_;
     SharedModifiers<AddAttackModifier, FixMath::F64> attacks_;
 };

@@ -449,13 +449,13 @@ TEST_F(MultiShotDebuffTest, DebuffMultipliesEveryDamageMarksBothSidesAndEndsOnIt
         troop.DamageModifiers.Item("multiShotDebuff")->ModifyDamage(damage, nullptr);
         EXPECT_EQ(damage.DamageAmount, F64(15)) << type;
     }
-    const std::string firstTimer = W.System->debuffsTimers_.Item(&troop).TimerId;
+    const std::string firstTimer(W.System->debuffsTimers_.Item(&troop).TimerId.View());
     EXPECT_EQ(firstTimer.rfind("multiShotDebuff_", 0), 0u);
 
     // Hit again: the old debuff goes first, then a fresh one comes with a timer of its own.
     W.Steps(40);
     W.System->ApplyDebuff(troop, shooter, *W.Row);
-    const std::string secondTimer = W.System->debuffsTimers_.Item(&troop).TimerId;
+    const std::string secondTimer(W.System->debuffsTimers_.Item(&troop).TimerId.View());
     EXPECT_NE(secondTimer, firstTimer);
     EXPECT_EQ(troop.StatContainer.GetStatValue("multiShotMark"), 1);
     EXPECT_EQ(troop.DamageModifiers.Count(), 1);
@@ -486,10 +486,10 @@ TEST_F(MultiShotDebuffTest, ARowWhoseMarkCarriesNoStatRenewsTheDebuffInsteadOfTh
     Unit& shooter = W.Shooter(CharacterGroup::Player, At(0, 0), &bare);
     Unit& troop = W.Troop(CharacterGroup::Enemy, At(0, 5));
     W.System->ApplyDebuff(troop, shooter, bare);
-    const std::string firstTimer = W.System->debuffsTimers_.Item(&troop).TimerId;
+    const std::string firstTimer(W.System->debuffsTimers_.Item(&troop).TimerId.View());
     EXPECT_NO_THROW(W.System->ApplyDebuff(troop, shooter, bare));
     EXPECT_EQ(W.System->debuffsTimers_.Count(), 1);
-    EXPECT_NE(W.System->debuffsTimers_.Item(&troop).TimerId, firstTimer);
+    EXPECT_NE(W.System->debuffsTimers_.Item(&troop).TimerId.View(), firstTimer);
     EXPECT_EQ(troop.DamageModifiers.Count(), 1);
 }
 
