@@ -36,14 +36,17 @@ if(EMBER_SANITIZE)
   # symbolizer reads) roughly halve its size on disk.
   target_link_options(ember_options INTERFACE $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>
     -Wl,--compress-debug-sections=zlib)
-  # With shared libraries the sanitizers' run time is shared too: one copy on disk instead of one
-  # in each of some two hundred test and benchmark programs.
+  # With shared libraries the programs take the sanitizers' run time shared too: one copy on disk
+  # instead of one in each of some two hundred test and benchmark programs. The libraries name
+  # no run time, so a fuzz target (whose fuzzer's C++ library would load ahead of a shared run
+  # time) links its own, as before (EMBER_STATIC_SANITIZER_RUNTIME).
   if(EMBER_SHARED_LIBS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
       OUTPUT_VARIABLE ember_asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(EXISTS "${ember_asan_runtime}")
       get_filename_component(ember_asan_runtime_dir "${ember_asan_runtime}" DIRECTORY)
-      target_link_options(ember_options INTERFACE -shared-libsan "LINKER:-rpath,${ember_asan_runtime_dir}")
+      target_link_options(ember_options INTERFACE
+        "$<$<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:EMBER_STATIC_SANITIZER_RUNTIME>>>>:-shared-libsan;LINKER:-rpath,${ember_asan_runtime_dir}>")
     endif()
   endif()
 endif()
