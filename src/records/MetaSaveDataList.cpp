@@ -1,6 +1,6 @@
 #include "records/MetaSaveDataList.h"
 
-#include "records/MetaSaveDataListParts.h"
+#include "records/MetaSaveDataListHalves.h"
 
 namespace Meta::Managers::SaveData {
 

@@ -1,5 +1,5 @@
-// Part 1 of the registered sections, in their order (see MetaSaveDataList.cpp).
-#include "records/MetaSaveDataListParts.h"
+// The first half of the registered sections, in their order (see MetaSaveDataList.cpp).
+#include "records/MetaSaveDataListHalves.h"
 
 #include "records/army/FormationSaveData.h"
 #include "records/army/HeroData.h"

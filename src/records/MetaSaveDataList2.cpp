@@ -1,5 +1,5 @@
-// Part 2 of the registered sections, in their order (see MetaSaveDataList.cpp).
-#include "records/MetaSaveDataListParts.h"
+// The second half of the registered sections, in their order (see MetaSaveDataList.cpp).
+#include "records/MetaSaveDataListHalves.h"
 
 #include "records/army/HeroCollectionSaveData.h"
 #include "records/army/PlayerData.h"
