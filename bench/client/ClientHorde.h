@@ -82,7 +82,10 @@ inline std::string HordeRecord(const std::string& key, int perSide = kPerSide, c
 class HordeStage {
 public:
     explicit HordeStage(const char* folderPrefix) {
-        Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>());
+        // Templates from the source tree, so the run does not depend on the working folder.
+        Platform::PlatformSettings settings;
+        settings.ResourcesFolder = std::string(EMBER_SOURCE_DIR) + "/data/templates";
+        Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>(settings));
         engine_ = std::make_shared<Platform::HeadlessEngine>();
         Platform::Engine::Install(engine_);
         Client::UIManager::Install(std::make_shared<Client::UIManager>());

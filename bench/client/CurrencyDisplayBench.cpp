@@ -26,6 +26,7 @@
 #include "meta/economy/CurrencyAlias.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/PlatformSettings.h"
 #include "platform/ui/Canvas.h"
 #include "records/economy/RewardManagerSaveData.h"
 #include "services/ServiceLocatorCore.h"
@@ -84,6 +85,10 @@ private:
 
 void BM_TryPlayAnimationEvent(benchmark::State& state) {
     const int rewardsPerCall = static_cast<int>(state.range(0));
+    // Templates from the source tree, so the run does not depend on the working folder.
+    Platform::PlatformSettings settings;
+    settings.ResourcesFolder = std::string(EMBER_SOURCE_DIR) + "/data/templates";
+    Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>(settings));
     auto engine = std::make_shared<Platform::HeadlessEngine>();
     const auto previousEngine = Platform::Engine::Install(engine);
     const auto previousManager = Client::UIManager::Install(std::make_shared<Client::UIManager>());

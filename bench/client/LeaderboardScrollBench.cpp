@@ -27,6 +27,7 @@
 #include "client/ui/modes/arena/UILeaderboardMenu.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
+#include "platform/PlatformSettings.h"
 #include "platform/Resource.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -69,7 +70,16 @@ public:
     }
 };
 
+// Templates from the source tree, so the run does not depend on the working folder.
+bool InstallSourceTemplates() {
+    Platform::PlatformSettings settings;
+    settings.ResourcesFolder = std::string(EMBER_SOURCE_DIR) + "/data/templates";
+    Platform::PlatformSettings::Install(std::make_shared<const Platform::PlatformSettings>(settings));
+    return true;
+}
+
 struct Scene {
+    bool templatesInstalled = InstallSourceTemplates();
     std::shared_ptr<Platform::HeadlessEngine> engine = std::make_shared<Platform::HeadlessEngine>();
     std::shared_ptr<Platform::IEngine> previous = Platform::Engine::Install(engine);
     Client::Tasks::EngineTaskPump pump{engine};
