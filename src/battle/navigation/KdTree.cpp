@@ -105,12 +105,18 @@ void KdTree::computeAgentNeighbors(Agent& agent, F64& rangeSq) const {
 
 namespace {
 
+// The gap from v to [min, max] on one axis, picked by masks: which side of the box a query
+// lies on is data a branch predictor guesses badly.
+F64 GapTo(F64 v, F64 min, F64 max) noexcept {
+    const bool below = v < min;
+    const bool above = !below && v > max;
+    return F64::FromRaw(((min - v).Raw & -static_cast<int64_t>(below)) | ((v - max).Raw & -static_cast<int64_t>(above)));
+}
+
 // Squared distance from (x, y) to the node's box. Of the two gaps on an axis at most one
 // is above zero, so the sum of the four squares is the sum of these two.
 F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
-    const F64 dx = x < n.minX_ ? n.minX_ - x : (x > n.maxX_ ? x - n.maxX_ : F64::Zero);
-    const F64 dy = y < n.minY_ ? n.minY_ - y : (y > n.maxY_ ? y - n.maxY_ : F64::Zero);
-    return sqr(dx) + sqr(dy);
+    return sqr(GapTo(x, n.minX_, n.maxX_)) + sqr(GapTo(y, n.minY_, n.maxY_));
 }
 
 }  // namespace

@@ -33,16 +33,24 @@ inline F64 quotient(F64 a, F64 b) noexcept {
     return F64::FromRaw(static_cast<int64_t>((q ^ negative) - negative));
 }
 
-// F64::Sqrt with the odd exponent's factor picked instead of branched on.
+// F64::Sqrt's bits on a shorter path. The polynomial runs in 64 bits: over the whole
+// mantissa range no partial sum leaves 32 bits, so the 32-bit wraps never happen. The odd
+// exponent's factor is picked by a mask and the scale is one shift each way, so nothing
+// branches on the argument.
 inline F64 sqrtOf(F64 x) noexcept {
     if (x.Raw <= 0) [[unlikely]]
         return F64::Sqrt(x);
     namespace D = FixMath::Fixed64::Detail;
     const auto [t, e] = D::Normalize(static_cast<uint64_t>(x.Raw));
-    const int64_t r = D::FromQ30(D::Segmented<3>(FixMath::Fixed64Tables::SqrtTable, t));
-    const int odd = e & 1;
+    // sqrt(1 + t) in [1, 1.42) at 32 fraction bits.
+    const int64_t r = D::FromQ30(D::SegmentedWide<3>(FixMath::Fixed64Tables::SqrtTable, t));
+    const int64_t odd = e & 1;
     const int64_t scaled = FixMath::Fixed64::Mul(r, FixMath::Fixed64::Sqrt2Raw);
-    return F64::FromRaw(D::ScaleInRange(odd != 0 ? scaled : r, (e - odd) / 2));
+    const int64_t m = r ^ ((r ^ scaled) & -odd);
+    // ScaleInRange(m, s) for s in [-16, 15] and m below 2^34: m * 2^16 loses nothing, and
+    // the added half falls below the kept bits when s >= 0.
+    const int s = (e - static_cast<int>(odd)) / 2;
+    return F64::FromRaw(((m << 16) + (int64_t{1} << (15 - s))) >> (16 - s));
 }
 
 inline F64 sqrt(F64 a) noexcept { return sqrtOf(a); }
