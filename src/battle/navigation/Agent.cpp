@@ -268,11 +268,12 @@ void Agent::addObstacleLines() {
 void Agent::addAgentLines() {
     const F64 invTimeHorizon = F64::One / timeHorizon_;
 
-    const auto& packed = simulator_->kdTree_.packed_;
+    const KdTree::PackedAgent* const packed = simulator_->kdTree_.packed_.data();
+    const size_t packedCount = simulator_->kdTree_.packed_.size();
     for (const AgentNeighbor& neighbor : agentNeighbors_) {
         // The packed entry, read in tree order, holds the same values as the agent.
         const auto slot = static_cast<size_t>(neighbor.slot);
-        const bool isPacked = neighbor.slot >= 0 && slot < packed.size() && packed[slot].agent_ == neighbor.second;
+        const bool isPacked = neighbor.slot >= 0 && slot < packedCount && packed[slot].agent_ == neighbor.second;
         const F64Vec2 otherPosition = isPacked ? packed[slot].position_ : neighbor.second->position_;
         const F64Vec2 otherVelocity = isPacked ? packed[slot].velocity_ : neighbor.second->velocity_;
         const F64 otherRadius = isPacked ? packed[slot].radius_ : neighbor.second->radius_;
@@ -319,7 +320,8 @@ void Agent::addAgentLines() {
             line.direction = F64Vec2(unitW.Y(), -unitW.X());
             u = (combinedRadius * invTimeStep - wLength) * unitW;
         }
-        line.point = velocity_ + F64::Half * u;
+        // Half of u: a product by one half is the arithmetic shift.
+        line.point = velocity_ + F64Vec2(F64::FromRaw(u.X().Raw >> 1), F64::FromRaw(u.Y().Raw >> 1));
         orcaLines_.push_back(line);
     }
 }
