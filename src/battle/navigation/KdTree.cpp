@@ -21,12 +21,10 @@ using RVOMath::sqr;
 void KdTree::buildAgentTree(bool rebuild) {
     const auto& current = simulator_->currentAgents_;
     if (rebuild || agents_.size() != current.size()) {
+        // The system takes this room as agents join; agents set up otherwise grow it here.
+        reserveAgents(current.size());
         agents_.clear();
         for (const auto& agent : current) agents_.push_back(agent.get());
-        // Room grows by doubling, so agents joining one by one seldom reallocate the tree.
-        if (agentTree_.capacity() < 2 * agents_.size()) {
-            agentTree_.reserve(std::max(2 * agents_.size(), 2 * agentTree_.capacity()));
-        }
         agentTree_.assign(2 * agents_.size(), AgentTreeNode{});
     }
     // The build partitions the packed entries, then the agent list follows their order.
@@ -41,6 +39,15 @@ void KdTree::buildAgentTree(bool rebuild) {
         agents_[i] = agent;
         agent->treeSlot_ = static_cast<int32_t>(i);
     }
+}
+
+void KdTree::reserveAgents(size_t count) {
+    const auto grow = [](auto& list, size_t room) {
+        if (list.capacity() < room) list.reserve(std::max(room, 2 * list.capacity()));
+    };
+    grow(agents_, count);
+    grow(packed_, count);
+    grow(agentTree_, 2 * count);
 }
 
 void KdTree::repack(const Agent& agent) noexcept {
