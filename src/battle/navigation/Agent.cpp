@@ -371,23 +371,30 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 ra
 
 size_t Agent::linearProgram2(const std::vector<Line>& lines, F64 radius, F64Vec2 opt, bool directionOpt,
                              F64Vec2& result) noexcept {
+    // The running result stays in registers; result is written once, at the end.
+    F64Vec2 current;
     if (directionOpt)
-        result = opt * radius;
+        current = opt * radius;
     else if (absSq(opt) > sqr(radius))
-        result = opt.Normalized() * radius;
+        current = opt.Normalized() * radius;
     else
-        result = opt;
+        current = opt;
 
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (det(lines[i].direction, lines[i].point - result) > F64::Zero) {
-            const F64Vec2 tempResult = result;
-            if (!linearProgram1(lines, i, radius, opt, directionOpt, result)) {
-                result = tempResult;
+    const Line* const data = lines.data();
+    const size_t count = lines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (det(data[i].direction, data[i].point - current) > F64::Zero) {
+            // A failed line keeps the result from before it.
+            F64Vec2 next = current;
+            if (!linearProgram1(lines, i, radius, opt, directionOpt, next)) {
+                result = current;
                 return i;
             }
+            current = next;
         }
     }
-    return lines.size();
+    result = current;
+    return count;
 }
 
 void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, F64 radius,
