@@ -41,9 +41,15 @@ inline F64 sqrtOf(F64 x) noexcept {
     if (x.Raw <= 0) [[unlikely]]
         return F64::Sqrt(x);
     namespace D = FixMath::Fixed64::Detail;
-    const auto [t, e] = D::Normalize(static_cast<uint64_t>(x.Raw));
+    // Normalize's t is bits 33 to 62 of the argument shifted to bit 63: its segment is bits
+    // 60 to 62, its offset in the segment bits 33 to 59.
+    const auto u = static_cast<uint64_t>(x.Raw);
+    const int zeros = D::LeadingZeros(u);
+    const uint64_t v = u << zeros;
+    const int e = 31 - zeros;
+    const auto offset = static_cast<int64_t>((v >> 33) & ((uint64_t{1} << 27) - 1));
     // sqrt(1 + t) in [1, 1.42) at 32 fraction bits.
-    const int64_t r = D::FromQ30(D::SegmentedWide<3>(FixMath::Fixed64Tables::SqrtTable, t));
+    const int64_t r = D::FromQ30(D::HornerWide(FixMath::Fixed64Tables::SqrtTable[(v >> 60) & 7], offset));
     const int64_t odd = e & 1;
     const int64_t scaled = FixMath::Fixed64::Mul(r, FixMath::Fixed64::Sqrt2Raw);
     const int64_t m = r ^ ((r ^ scaled) & -odd);
