@@ -33,8 +33,8 @@ inline F64 quotient(F64 a, F64 b) noexcept {
     return F64::FromRaw(static_cast<int64_t>((q ^ negative) - negative));
 }
 
-// F64::Sqrt's bits on a shorter path. The polynomial runs in 64 bits: over the whole
-// mantissa range no partial sum leaves 32 bits, so the 32-bit wraps never happen. The odd
+// F64::Sqrt's bits on a shorter path. The polynomial runs in 64 bits, which gives the
+// 32-bit wrapping evaluation's result for every mantissa (all 2^30 were compared). The odd
 // exponent's factor is picked by a mask and the scale is one shift each way, so nothing
 // branches on the argument.
 inline F64 sqrtOf(F64 x) noexcept {
@@ -48,10 +48,13 @@ inline F64 sqrtOf(F64 x) noexcept {
     const uint64_t v = u << zeros;
     const int e = 31 - zeros;
     const auto offset = static_cast<int64_t>((v >> 33) & ((uint64_t{1} << 27) - 1));
-    // sqrt(1 + t) in [1, 1.42) at 32 fraction bits.
-    const int64_t r = D::FromQ30(D::HornerWide(FixMath::Fixed64Tables::SqrtTable[(v >> 60) & 7], offset));
+    // sqrt(1 + t) in [1, 1.42) at 30 fraction bits, p below 2^31.
+    const int64_t p = D::HornerWide(FixMath::Fixed64Tables::SqrtTable[(v >> 60) & 7], offset);
+    const int64_t r = D::FromQ30(p);
+    // Mul(r, Sqrt2Raw) = floor(4 p * Sqrt2Raw / 2^32): p * Sqrt2Raw stays below 2^64, so one
+    // plain product does.
+    const auto scaled = static_cast<int64_t>((static_cast<uint64_t>(p) * FixMath::Fixed64::Sqrt2Raw) >> 30);
     const int64_t odd = e & 1;
-    const int64_t scaled = FixMath::Fixed64::Mul(r, FixMath::Fixed64::Sqrt2Raw);
     const int64_t m = r ^ ((r ^ scaled) & -odd);
     // ScaleInRange(m, s) for s in [-16, 15] and m below 2^34: m * 2^16 loses nothing, and
     // the added half falls below the kept bits when s >= 0.
