@@ -1,5 +1,7 @@
 #include "battle/navigation/Agent.h"
 
+#include <algorithm>
+
 #include "battle/navigation/KdTree.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/navigation/Obstacle.h"
@@ -104,7 +106,37 @@ void Agent::computeNeighbors() {
     if (maxNeighbors_ >= 1) {
         rangeSq = sqr(neighborDist_);
         simulator_->kdTree_.computeAgentNeighbors(*this, rangeSq);
+        // A full list was sorted as it filled.
+        if (static_cast<int64_t>(agentNeighbors_.size()) < maxNeighbors_) sortNeighbors();
     }
+}
+
+void Agent::sortNeighbors() noexcept {
+    std::vector<AgentNeighbor>& list = agentNeighbors_;
+    const size_t count = list.size();
+    constexpr size_t Room = 16;
+    if (count > Room) {
+        // Longer lists than the game sets: by insertion, which needs no buffer.
+        for (size_t i = 1; i < count; ++i) {
+            const AgentNeighbor entry = list[i];
+            size_t j = i;
+            while (j != 0 && entry.first < list[j - 1].first) {
+                list[j] = list[j - 1];
+                --j;
+            }
+            list[j] = entry;
+        }
+        return;
+    }
+    AgentNeighbor sorted[Room];
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t key = list[i].first.Raw;
+        size_t place = 0;
+        for (size_t j = 0; j < i; ++j) place += static_cast<size_t>(list[j].first.Raw <= key);
+        for (size_t j = i + 1; j < count; ++j) place += static_cast<size_t>(list[j].first.Raw < key);
+        sorted[place] = list[i];
+    }
+    std::copy(sorted, sorted + count, list.begin());
 }
 
 void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {
