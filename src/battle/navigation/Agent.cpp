@@ -1,5 +1,7 @@
 #include "battle/navigation/Agent.h"
 
+#include <algorithm>
+
 #include "battle/navigation/KdTree.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/navigation/Obstacle.h"
@@ -104,7 +106,37 @@ void Agent::computeNeighbors() {
     if (maxNeighbors_ >= 1) {
         rangeSq = sqr(neighborDist_);
         simulator_->kdTree_.computeAgentNeighbors(*this, rangeSq);
+        // A full list was sorted as it filled.
+        if (static_cast<int64_t>(agentNeighbors_.size()) < maxNeighbors_) sortNeighbors();
     }
+}
+
+void Agent::sortNeighbors() noexcept {
+    std::vector<AgentNeighbor>& list = agentNeighbors_;
+    const size_t count = list.size();
+    constexpr size_t Room = 16;
+    if (count > Room) {
+        // Longer lists than the game sets: by insertion, which needs no buffer.
+        for (size_t i = 1; i < count; ++i) {
+            const AgentNeighbor entry = list[i];
+            size_t j = i;
+            while (j != 0 && entry.first < list[j - 1].first) {
+                list[j] = list[j - 1];
+                --j;
+            }
+            list[j] = entry;
+        }
+        return;
+    }
+    AgentNeighbor sorted[Room];
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t key = list[i].first.Raw;
+        size_t place = 0;
+        for (size_t j = 0; j < i; ++j) place += static_cast<size_t>(list[j].first.Raw <= key);
+        for (size_t j = i + 1; j < count; ++j) place += static_cast<size_t>(list[j].first.Raw < key);
+        sorted[place] = list[i];
+    }
+    std::copy(sorted, sorted + count, list.begin());
 }
 
 void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {
@@ -268,11 +300,12 @@ void Agent::addObstacleLines() {
 void Agent::addAgentLines() {
     const F64 invTimeHorizon = F64::One / timeHorizon_;
 
-    const auto& packed = simulator_->kdTree_.packed_;
+    const KdTree::PackedAgent* const packed = simulator_->kdTree_.packed_.data();
+    const size_t packedCount = simulator_->kdTree_.packed_.size();
     for (const AgentNeighbor& neighbor : agentNeighbors_) {
         // The packed entry, read in tree order, holds the same values as the agent.
         const auto slot = static_cast<size_t>(neighbor.slot);
-        const bool isPacked = neighbor.slot >= 0 && slot < packed.size() && packed[slot].agent_ == neighbor.second;
+        const bool isPacked = neighbor.slot >= 0 && slot < packedCount && packed[slot].agent_ == neighbor.second;
         const F64Vec2 otherPosition = isPacked ? packed[slot].position_ : neighbor.second->position_;
         const F64Vec2 otherVelocity = isPacked ? packed[slot].velocity_ : neighbor.second->velocity_;
         const F64 otherRadius = isPacked ? packed[slot].radius_ : neighbor.second->radius_;
@@ -319,7 +352,8 @@ void Agent::addAgentLines() {
             line.direction = F64Vec2(unitW.Y(), -unitW.X());
             u = (combinedRadius * invTimeStep - wLength) * unitW;
         }
-        line.point = velocity_ + F64::Half * u;
+        // Half of u: a product by one half is the arithmetic shift.
+        line.point = velocity_ + F64Vec2(F64::FromRaw(u.X().Raw >> 1), F64::FromRaw(u.Y().Raw >> 1));
         orcaLines_.push_back(line);
     }
 }
@@ -369,23 +403,30 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 ra
 
 size_t Agent::linearProgram2(const std::vector<Line>& lines, F64 radius, F64Vec2 opt, bool directionOpt,
                              F64Vec2& result) noexcept {
+    // The running result stays in registers; result is written once, at the end.
+    F64Vec2 current;
     if (directionOpt)
-        result = opt * radius;
+        current = opt * radius;
     else if (absSq(opt) > sqr(radius))
-        result = opt.Normalized() * radius;
+        current = opt.Normalized() * radius;
     else
-        result = opt;
+        current = opt;
 
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (det(lines[i].direction, lines[i].point - result) > F64::Zero) {
-            const F64Vec2 tempResult = result;
-            if (!linearProgram1(lines, i, radius, opt, directionOpt, result)) {
-                result = tempResult;
+    const Line* const data = lines.data();
+    const size_t count = lines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (det(data[i].direction, data[i].point - current) > F64::Zero) {
+            // A failed line keeps the result from before it.
+            F64Vec2 next = current;
+            if (!linearProgram1(lines, i, radius, opt, directionOpt, next)) {
+                result = current;
                 return i;
             }
+            current = next;
         }
     }
-    return lines.size();
+    result = current;
+    return count;
 }
 
 void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, size_t beginLine, F64 radius,

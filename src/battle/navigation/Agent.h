@@ -146,6 +146,10 @@ private:
     void addAgentLines();
     // distSq is below rangeSq.
     void insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq);
+    // Orders the neighbours by distance, equal distances in the order they came: each
+    // entry's place is counted without a branch, where sorting by insertion mispredicts on
+    // nearly every entry.
+    void sortNeighbors() noexcept;
 
     std::vector<AgentNeighbor> agentNeighbors_;
     std::vector<ObstacleNeighbor> obstacleNeighbors_;
@@ -181,10 +185,19 @@ private:
 
 inline void Agent::insertNeighbor(F64 distSq, const Agent* other, int32_t slot, F64& rangeSq) {
     std::vector<AgentNeighbor>& list = agentNeighbors_;
-    size_t count = list.size();
+    const size_t count = list.size();
     if (static_cast<int64_t>(count) < maxNeighbors_) {
-        list.emplace_back();
-        ++count;
+        // Until the list is full the range stays, so the order can wait: appended in visit
+        // order and sorted once, when full or when the search ends.
+        AgentNeighbor& entry = list.emplace_back();
+        entry.first = distSq;
+        entry.second = other;
+        entry.slot = slot;
+        if (static_cast<int64_t>(count) + 1 == maxNeighbors_) {
+            sortNeighbors();
+            rangeSq = list.back().first;
+        }
+        return;
     }
     if (count == 0) return;  // a limit of 0 or less keeps nobody
     // Insertion from the back (the last entry drops out of a full list); equal distances

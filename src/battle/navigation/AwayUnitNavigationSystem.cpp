@@ -112,7 +112,7 @@ void AwayUnitNavigationSystem::Deactivate(bool /*isRestoreSpeed*/) {
 void AwayUnitNavigationSystem::OnWarStarted(const EventWarManagerWarStarted& /*event*/) {}
 
 void AwayUnitNavigationSystem::OnWarEnd() {
-    timerService_->Kill(std::string(TimerId), false);
+    timerService_->Kill(TimerId, false);
     SetIsActive(false);
 }
 

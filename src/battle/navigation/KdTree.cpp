@@ -21,12 +21,10 @@ using RVOMath::sqr;
 void KdTree::buildAgentTree(bool rebuild) {
     const auto& current = simulator_->currentAgents_;
     if (rebuild || agents_.size() != current.size()) {
+        // The system takes this room as agents join; agents set up otherwise grow it here.
+        reserveAgents(current.size());
         agents_.clear();
         for (const auto& agent : current) agents_.push_back(agent.get());
-        // Room grows by doubling, so agents joining one by one seldom reallocate the tree.
-        if (agentTree_.capacity() < 2 * agents_.size()) {
-            agentTree_.reserve(std::max(2 * agents_.size(), 2 * agentTree_.capacity()));
-        }
         agentTree_.assign(2 * agents_.size(), AgentTreeNode{});
     }
     // The build partitions the packed entries, then the agent list follows their order.
@@ -41,6 +39,15 @@ void KdTree::buildAgentTree(bool rebuild) {
         agents_[i] = agent;
         agent->treeSlot_ = static_cast<int32_t>(i);
     }
+}
+
+void KdTree::reserveAgents(size_t count) {
+    const auto grow = [](auto& list, size_t room) {
+        if (list.capacity() < room) list.reserve(std::max(room, 2 * list.capacity()));
+    };
+    grow(agents_, count);
+    grow(packed_, count);
+    grow(agentTree_, 2 * count);
 }
 
 void KdTree::repack(const Agent& agent) noexcept {
@@ -105,12 +112,18 @@ void KdTree::computeAgentNeighbors(Agent& agent, F64& rangeSq) const {
 
 namespace {
 
+// The gap from v to [min, max] on one axis, picked by masks: which side of the box a query
+// lies on is data a branch predictor guesses badly.
+F64 GapTo(F64 v, F64 min, F64 max) noexcept {
+    const bool below = v < min;
+    const bool above = !below && v > max;
+    return F64::FromRaw(((min - v).Raw & -static_cast<int64_t>(below)) | ((v - max).Raw & -static_cast<int64_t>(above)));
+}
+
 // Squared distance from (x, y) to the node's box. Of the two gaps on an axis at most one
 // is above zero, so the sum of the four squares is the sum of these two.
 F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
-    const F64 dx = x < n.minX_ ? n.minX_ - x : (x > n.maxX_ ? x - n.maxX_ : F64::Zero);
-    const F64 dy = y < n.minY_ ? n.minY_ - y : (y > n.maxY_ ? y - n.maxY_ : F64::Zero);
-    return sqr(dx) + sqr(dy);
+    return sqr(GapTo(x, n.minX_, n.maxX_)) + sqr(GapTo(y, n.minY_, n.maxY_));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // answer the neighbour searches of the agents; the obstacle tree also answers the ray and
 // visibility tests.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -79,6 +80,8 @@ public:
     // otherwise keeps the order the previous build left them in, which decides the order
     // of equal-distance neighbours.
     void buildAgentTree(bool rebuild);
+    // Room for count agents in the lists the agent tree's builds fill; grows by doubling.
+    void reserveAgents(size_t count);
     // Splits edges that cross a splitting line; the new edges join the system's list.
     void buildObstacleTree();
 

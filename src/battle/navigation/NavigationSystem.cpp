@@ -165,6 +165,7 @@ std::shared_ptr<Agent> NavigationSystem::createAgent(F64Vec2 position, F64 neigh
     agent->orcaLines_.reserve(lines);
     agent->tempLines_.reserve(lines);
     agents_.push_back(agent);
+    reserveAgentRoom();
     needRebuildAgents_ = true;
     return agent;
 }
@@ -173,7 +174,16 @@ void NavigationSystem::AddAgent(Agent& agent) {
     CheckNotExecuting();
     std::erase_if(agents_, [&](const std::shared_ptr<Agent>& a) { return a.get() == &agent; });
     agents_.push_back(agent.shared_from_this());
+    reserveAgentRoom();
     needRebuildAgents_ = true;
+}
+
+void NavigationSystem::reserveAgentRoom() {
+    const size_t count = agents_.size();
+    if (currentAgents_.capacity() < count) {
+        currentAgents_.reserve(std::max(count, 2 * currentAgents_.capacity()));
+    }
+    kdTree_.reserveAgents(count);
 }
 
 void NavigationSystem::removeAgent(Agent& agent) {

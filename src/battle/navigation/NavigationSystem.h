@@ -176,6 +176,9 @@ private:
     Obstacle& appendObstacle();
     // Logs the misuse of changing the agents while the job owns them; the change proceeds.
     void CheckNotExecuting() const;
+    // Room in the step's agent list and the agent tree for every agent held, taken as an
+    // agent joins (a unit's own event), so that the rebuilds of the steps allocate nothing.
+    void reserveAgentRoom();
     Agent& agentAt(int32_t agentNo) const { return *currentAgents_.at(static_cast<size_t>(agentNo)); }
     const Obstacle& obstacleAt(int32_t vertexNo) const { return *currentObstacles_.at(static_cast<size_t>(vertexNo)); }
 

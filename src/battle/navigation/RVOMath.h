@@ -33,16 +33,33 @@ inline F64 quotient(F64 a, F64 b) noexcept {
     return F64::FromRaw(static_cast<int64_t>((q ^ negative) - negative));
 }
 
-// F64::Sqrt with the odd exponent's factor picked instead of branched on.
+// F64::Sqrt's bits on a shorter path. The polynomial runs in 64 bits, which gives the
+// 32-bit wrapping evaluation's result for every mantissa (all 2^30 were compared). The odd
+// exponent's factor is picked by a mask and the scale is one shift each way, so nothing
+// branches on the argument.
 inline F64 sqrtOf(F64 x) noexcept {
     if (x.Raw <= 0) [[unlikely]]
         return F64::Sqrt(x);
     namespace D = FixMath::Fixed64::Detail;
-    const auto [t, e] = D::Normalize(static_cast<uint64_t>(x.Raw));
-    const int64_t r = D::FromQ30(D::Segmented<3>(FixMath::Fixed64Tables::SqrtTable, t));
-    const int odd = e & 1;
-    const int64_t scaled = FixMath::Fixed64::Mul(r, FixMath::Fixed64::Sqrt2Raw);
-    return F64::FromRaw(D::ScaleInRange(odd != 0 ? scaled : r, (e - odd) / 2));
+    // Normalize's t is bits 33 to 62 of the argument shifted to bit 63: its segment is bits
+    // 60 to 62, its offset in the segment bits 33 to 59.
+    const auto u = static_cast<uint64_t>(x.Raw);
+    const int zeros = D::LeadingZeros(u);
+    const uint64_t v = u << zeros;
+    const int e = 31 - zeros;
+    const auto offset = static_cast<int64_t>((v >> 33) & ((uint64_t{1} << 27) - 1));
+    // sqrt(1 + t) in [1, 1.42) at 30 fraction bits, p below 2^31.
+    const int64_t p = D::HornerWide(FixMath::Fixed64Tables::SqrtTable[(v >> 60) & 7], offset);
+    const int64_t r = D::FromQ30(p);
+    // Mul(r, Sqrt2Raw) = floor(4 p * Sqrt2Raw / 2^32): p * Sqrt2Raw stays below 2^64, so one
+    // plain product does.
+    const auto scaled = static_cast<int64_t>((static_cast<uint64_t>(p) * FixMath::Fixed64::Sqrt2Raw) >> 30);
+    const int64_t odd = e & 1;
+    const int64_t m = r ^ ((r ^ scaled) & -odd);
+    // ScaleInRange(m, s) for s in [-16, 15] and m below 2^34: m * 2^16 loses nothing, and
+    // the added half falls below the kept bits when s >= 0.
+    const int s = (e - static_cast<int>(odd)) / 2;
+    return F64::FromRaw(((m << 16) + (int64_t{1} << (15 - s))) >> (16 - s));
 }
 
 inline F64 sqrt(F64 a) noexcept { return sqrtOf(a); }

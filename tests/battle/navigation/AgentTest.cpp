@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CrowdTestSupport.h"
 #include "battle/navigation/Agent.h"
@@ -424,6 +427,85 @@ TEST(LinearProgramTest, ClosestPointOnTheFeasibleSideWithinTheSpeedDisc) {
         EXPECT_EQ(Agent::linearProgram2(lines, F64(2), c.opt, false, result), lines.size());
         EXPECT_EQ(result.X(), F64(-1));
         EXPECT_NEAR(result.Y().Double(), c.y, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace Battle
+
+namespace Battle {
+namespace {
+
+using namespace CrowdTest;
+
+// What the neighbour search should keep: the nearest within range, nearest first, equal
+// distances in the order the search met them.
+std::vector<std::pair<F64, const Agent*>> NearestInOrder(const Agent& self,
+                                                         const std::vector<std::shared_ptr<Agent>>& met, F64 range,
+                                                         size_t limit) {
+    std::vector<std::pair<F64, const Agent*>> kept;
+    for (const auto& other : met) {
+        if (other.get() == &self) continue;
+        const F64Vec2 d = self.Position() - other->Position();
+        if (d * d < range * range) kept.emplace_back(d * d, other.get());
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (kept.size() > limit) kept.resize(limit);
+    return kept;
+}
+
+void ExpectNeighbors(const Agent& self, const std::vector<std::pair<F64, const Agent*>>& expected) {
+    const auto& got = self.agentNeighbors();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].first, expected[i].first) << i;
+        EXPECT_EQ(got[i].second, expected[i].second) << i;
+    }
+}
+
+// Ten agents on a small grid, so distances tie often and the tree is one leaf that the
+// search meets in joining order; the list full, filled exactly, or short.
+TEST(AgentNeighborOrderTest, NearestFirstWithTiesInTheOrderMet) {
+    uint64_t s = 0x9E3779B97F4A7C15u;
+    const auto next = [&s] {
+        s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+        return static_cast<int32_t>(s % 7) - 3;
+    };
+    for (const int32_t limit : {1, 2, 3, 5, 8, 9, 12}) {
+        for (int round = 0; round < 25; ++round) {
+            NavigationSystem system;
+            AgentParams p;
+            p.maxNeighbors = limit;
+            p.neighborDist = F64(3);
+            std::vector<std::shared_ptr<Agent>> agents;
+            for (int i = 0; i < 10; ++i) agents.push_back(MakeAgent(system, V(next(), next()), p));
+            system.rebuildAgentTree();
+            for (const auto& a : system.currentAgents()) a->schedule();
+            for (const auto& self : agents) {
+                self->computeNeighbors();
+                SCOPED_TRACE(testing::Message() << "limit " << limit << " round " << round);
+                ExpectNeighbors(*self, NearestInOrder(*self, agents, p.neighborDist, static_cast<size_t>(limit)));
+            }
+        }
+    }
+}
+
+// Longer lists than a leaf, at distinct distances, so the order is the distances' whatever
+// the tree; the list full and short.
+TEST(AgentNeighborOrderTest, LongListsKeepTheNearestInOrder) {
+    for (const int32_t limit : {17, 20, 40}) {
+        NavigationSystem system;
+        AgentParams p;
+        p.maxNeighbors = limit;
+        p.neighborDist = F64(1000);
+        std::vector<std::shared_ptr<Agent>> agents;
+        for (int32_t i = 0; i < 30; ++i) agents.push_back(MakeAgent(system, V((i * 7) % 30, (i * 7) % 30 / 3), p));
+        system.rebuildAgentTree();
+        for (const auto& a : system.currentAgents()) a->schedule();
+        const Agent& self = *agents[0];
+        agents[0]->computeNeighbors();
+        SCOPED_TRACE(testing::Message() << "limit " << limit);
+        ExpectNeighbors(self, NearestInOrder(self, agents, p.neighborDist, static_cast<size_t>(limit)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "CrowdTestSupport.h"
@@ -185,6 +186,39 @@ TEST(ObstacleTreeQueryTest, QuotientComparisonAgreesWithTheDivision) {
             ASSERT_EQ(RVOMath::quotientLess(a, b, near), q < near) << a.Raw << " / " << b.Raw;
         }
     }
+}
+
+}  // namespace
+}  // namespace Battle
+
+namespace Battle {
+namespace {
+
+// Agents that join one by one (units entering a battle) take the room of the step's agent
+// list and of the agent tree as they join, so that the rebuild of each step reallocates
+// nothing; agents that leave and come back find their room still there.
+TEST(AgentTreeRoomTest, RebuildsKeepTheRoomTakenAsAgentsJoin) {
+    NavigationSystem system;
+    std::vector<std::shared_ptr<Agent>> agents;
+    const auto places = [&system] {
+        const KdTree& tree = system.kdTree();
+        return std::vector<const void*>{system.currentAgents().data(), tree.agents().data(),
+                                        tree.packedAgents().data(), tree.agentTree().data()};
+    };
+    for (int32_t i = 0; i < 40; ++i) {
+        agents.push_back(CrowdTest::MakeAgent(system, CrowdTest::V(i % 7, i / 7)));
+        const auto before = places();
+        system.rebuildAgentTree();
+        ASSERT_EQ(places(), before) << "after agent " << i;
+        ASSERT_EQ(system.currentAgents().size(), agents.size());
+    }
+    for (int32_t i = 0; i < 40; i += 3) agents[static_cast<size_t>(i)]->SetEnabled(false);
+    system.rebuildAgentTree();
+    for (int32_t i = 0; i < 40; i += 3) agents[static_cast<size_t>(i)]->SetEnabled(true);
+    const auto before = places();
+    system.rebuildAgentTree();
+    EXPECT_EQ(places(), before);
+    EXPECT_EQ(system.currentAgents().size(), agents.size());
 }
 
 }  // namespace
