@@ -62,6 +62,11 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     constexpr std::string_view kKeyRoom = "                               ";
     AttackModifiers.SetItem(kKeyRoom, nullptr);
     AttackModifiers.Remove(kKeyRoom);
+    // The same for the health bonus an aura or a form lays on the unit.
+    HealthModifiers.SetItem(kKeyRoom, nullptr);
+    HealthModifiers.Remove(kKeyRoom);
+    // The damage services follow a unit's damage from the moment its ability first fires.
+    Damaged.Reserve(1);
     CreateNavigationAgent();
     if (Config->Key() == "imp") {
         IsBattleInitializing = true;

@@ -218,6 +218,24 @@ TEST_F(UnitTest, ANewUnitsAttackTableStartsEmptyAndKeepsItsBuffsInOrder) {
     EXPECT_EQ(attack, F64(15));
 }
 
+// The health table is made ready with the unit too: it still starts empty and keeps its keys
+// in insertion order.
+TEST_F(UnitTest, ANewUnitsHealthTableStartsEmptyAndKeepsItsKeysInOrder) {
+    Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
+    EXPECT_EQ(unit.HealthModifiers.Count(), 0);
+    EXPECT_EQ(unit.HealthModifiers.Keys().Count(), 0);
+    const std::string longKey = "AKeyLongerThanAnyShortStringRoomOfTheTable";
+    unit.HealthModifiers.SetItem(longKey, nullptr);
+    unit.HealthModifiers.SetItem("b", nullptr);
+    unit.HealthModifiers.Remove(longKey);
+    unit.HealthModifiers.SetItem(longKey, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& [key, modifier] : unit.HealthModifiers) {
+        keys.push_back(key);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"b", longKey}));
+}
+
 TEST_F(UnitTest, TextForms) {
     Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Enemy);
     unit.SetId(3);
