@@ -62,9 +62,12 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     constexpr std::string_view kKeyRoom = "                               ";
     AttackModifiers.SetItem(kKeyRoom, nullptr);
     AttackModifiers.Remove(kKeyRoom);
-    // The same for the health bonus an aura or a form lays on the unit.
+    // The same for the health bonus an aura or a form lays on the unit, and for the damage
+    // taken, which resists and debuffs change.
     HealthModifiers.SetItem(kKeyRoom, nullptr);
     HealthModifiers.Remove(kKeyRoom);
+    DamageModifiers.SetItem(kKeyRoom, nullptr);
+    DamageModifiers.Remove(kKeyRoom);
     // A unit's first parameter modifier type takes a kept entry, whose table keeps a node with
     // room for any key: that first modifier makes only its table's buckets and key list.
     constexpr auto kAnyType = ::Meta::Army::ModifierType::DamageMultiplier;

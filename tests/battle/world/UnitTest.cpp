@@ -218,22 +218,26 @@ TEST_F(UnitTest, ANewUnitsAttackTableStartsEmptyAndKeepsItsBuffsInOrder) {
     EXPECT_EQ(attack, F64(15));
 }
 
-// The health table is made ready with the unit too: it still starts empty and keeps its keys
-// in insertion order.
-TEST_F(UnitTest, ANewUnitsHealthTableStartsEmptyAndKeepsItsKeysInOrder) {
+// The health and damage tables are made ready with the unit too: each still starts empty and
+// keeps its keys in insertion order.
+TEST_F(UnitTest, ANewUnitsHealthAndDamageTablesStartEmptyAndKeepTheirKeysInOrder) {
     Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
-    EXPECT_EQ(unit.HealthModifiers.Count(), 0);
-    EXPECT_EQ(unit.HealthModifiers.Keys().Count(), 0);
     const std::string longKey = "AKeyLongerThanAnyShortStringRoomOfTheTable";
-    unit.HealthModifiers.SetItem(longKey, nullptr);
-    unit.HealthModifiers.SetItem("b", nullptr);
-    unit.HealthModifiers.Remove(longKey);
-    unit.HealthModifiers.SetItem(longKey, nullptr);
-    std::vector<std::string> keys;
-    for (const auto& [key, modifier] : unit.HealthModifiers) {
-        keys.push_back(key);
-    }
-    EXPECT_EQ(keys, (std::vector<std::string>{"b", longKey}));
+    auto check = [&longKey](auto& table) {
+        EXPECT_EQ(table.Count(), 0);
+        EXPECT_EQ(table.Keys().Count(), 0);
+        table.SetItem(longKey, nullptr);
+        table.SetItem("b", nullptr);
+        table.Remove(longKey);
+        table.SetItem(longKey, nullptr);
+        std::vector<std::string> keys;
+        for (const auto& [key, modifier] : table) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"b", longKey}));
+    };
+    check(unit.HealthModifiers);
+    check(unit.DamageModifiers);
 }
 
 // The parameter table's kept entry shows nowhere: a new unit has no type, and the first types
