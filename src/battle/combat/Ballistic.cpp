@@ -64,6 +64,9 @@ void Ballistic::RaiseOnHit() {
     // A handler may release the last owner of this flight: it stays until the raise is over.
     const std::shared_ptr<Ballistic> keep = weak_from_this().lock();
     firstHit_(*this);
+    if (secondHit_) {
+        secondHit_(*this);
+    }
     // By index: a handler may add further handlers.
     for (size_t i = 0; i < onHit_.size(); ++i) {
         onHit_[i](*this);

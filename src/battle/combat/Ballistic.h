@@ -89,6 +89,8 @@ public:
     void AddOnHit(HitHandler handler) {
         if (!firstHit_) {
             firstHit_ = std::move(handler);
+        } else if (!secondHit_) {
+            secondHit_ = std::move(handler);
         } else {
             onHit_.push_back(std::move(handler));
         }
@@ -130,8 +132,10 @@ protected:
 private:
     void RaiseOnHit();
 
-    // The first hit handler, then the others in the order added.
+    // The first hit handlers, then the others in the order added; a flight that carries an
+    // ability's handler beside its projectile's keeps both inline.
     HitHandler firstHit_;
+    HitHandler secondHit_;
     std::vector<HitHandler> onHit_;
     FixMath::F64 ballisticUpPerMeter_;
     FixMath::F64 minBallisticUp_;

@@ -1,7 +1,12 @@
 #include "battle/combat/GhostShipDebuffService.h"
 
+#include <charconv>
+#include <memory>
+#include <string>
+
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IBattleService.h"
@@ -36,29 +41,42 @@ void GhostShipDebuffService::AddDebuff(Unit* source, Unit* target, const Ability
     if (target == nullptr || !IsWarRunning() || !target->IsActive()) {
         return;
     }
-    DebuffContext running;
-    if (statuses_.TryGetValue(target, running)) {
-        Finish(running);
+    if (const DebuffContext* running = statuses_.ValueOrNull(target)) {
+        Finish(*running);
     }
-    DebuffContext context{source, target, &config, NewTimerId("ghostShipDebug_")};
-    statuses_.SetItem(target, context);
+    statuses_.SetItem(target, DebuffContext{source, target, &config, std::string()});
+    // The id is written into the entry, whose kept text has room after the first debuff.
+    DebuffContext& context = statuses_.Item(target);
+    char number[24];
+    const auto written = std::to_chars(number, number + sizeof(number), timerService_->NewUniqueId());
+    context.TimerId.assign("ghostShipDebug_").append(number, written.ptr);
     // Finish removed the key first, so a renewal lands at the end of the modifier order.
     target->DamageModifiers.SetItem(
         std::string(DamageModifier),
-        std::make_shared<MultiplyDamageModifier>(std::string(), ConfigExtensions::DebuffDamageMultiplierF64(config)));
+        std::allocate_shared<MultiplyDamageModifier>(PoolAllocator<MultiplyDamageModifier>::Shared(), std::string(),
+                                                     ConfigExtensions::DebuffDamageMultiplierF64(config)));
     effectService_->ApplyEffect(target, source, TargetEffectOf(config));
-    timerService_->RegisterDelayed(ConfigExtensions::DebuffDurationF64(config), [this, context] { Finish(context); },
-                                   context.TimerId);
+    // The entry is the debuff's while its timer runs: a renewal or the war's end kills the timer.
+    timerService_->RegisterDelayed(
+        ConfigExtensions::DebuffDurationF64(config),
+        [this, target] {
+            if (const DebuffContext* running = statuses_.ValueOrNull(target)) {
+                Finish(*running);
+            }
+        },
+        context.TimerId);
 }
 
 void GhostShipDebuffService::Finish(const DebuffContext& context) {
     if (!IsWarRunning()) {
         return;
     }
-    context.Target->DamageModifiers.Remove(DamageModifier);
-    effectService_->RemoveEffect(context.Target, context.Source, TargetEffectOf(*context.Config));
+    // The context may be the entry itself, which the removal empties.
+    Unit* target = context.Target;
+    target->DamageModifiers.Remove(DamageModifier);
+    effectService_->RemoveEffect(target, context.Source, TargetEffectOf(*context.Config));
     timerService_->Kill(context.TimerId, false);
-    statuses_.Remove(context.Target);
+    statuses_.Remove(target);
 }
 
 }  // namespace Battle

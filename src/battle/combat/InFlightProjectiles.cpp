@@ -14,6 +14,7 @@
 #include "battle/combat/Projectiles.h"
 #include "battle/content/RangeProjectileSettings.h"
 #include "battle/kernel/BattleTimeManager.h"
+#include "battle/kernel/PoolAllocator.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/PullClawsSystem.h"
 #include "battle/systems/SnowballSystem.h"
@@ -171,7 +172,8 @@ void SnowballProjectile::SetContentBallistics(const BallisticSharedDataPivot& sh
                                                ::Model::Configs::ConfigExtensions::MaxDistanceF64(*config);
     RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
                                           aim, durPerMeter);
-    Ballistic->SetExtraLogic(std::make_shared<UpdateHook<SnowballProjectile>>(
+    Ballistic->SetExtraLogic(std::allocate_shared<UpdateHook<SnowballProjectile>>(
+        PoolAllocator<UpdateHook<SnowballProjectile>>::Shared(),
         std::static_pointer_cast<SnowballProjectile>(shared_from_this())));
     snowballId_ = snowballSystem_->AddSnowball(shooter, *this, *config, *state);
 }
@@ -225,10 +227,11 @@ void StoneProjectile::SetContentBallistics(const BallisticSharedDataPivot& share
                                            std::optional<F64Vec3> targetPosition, std::optional<F64> durPerMeter) {
     RangeProjectile::SetContentBallistics(sharedDataPivot, arrowPosition, arrowRotation, source, target, targetHeight,
                                           targetPosition, durPerMeter);
-    Ballistic->SetExtraLogic(
-        std::make_shared<FlightHooks<StoneProjectile>>(std::static_pointer_cast<StoneProjectile>(shared_from_this())));
+    Ballistic->SetExtraLogic(std::allocate_shared<FlightHooks<StoneProjectile>>(
+        PoolAllocator<FlightHooks<StoneProjectile>>::Shared(),
+        std::static_pointer_cast<StoneProjectile>(shared_from_this())));
     const F64 now = battleTimeManager_->time;
-    ballisticWaiter_ = std::make_unique<DefaultBallisticWaiter>(now + delayStopFollowPivot_);
+    ballisticWaiter_.emplace(now + delayStopFollowPivot_);
     dealDamageTs_ = now + delayBeforeDealingDamage_;
 }
 
@@ -240,7 +243,7 @@ void StoneProjectile::SetUnitView(const ::Model::Configs::TroopsConfig* summoned
     Speed = speed;
 }
 
-bool StoneProjectile::IsWait(F64 time) { return ballisticWaiter_ != nullptr && ballisticWaiter_->IsWait(time); }
+bool StoneProjectile::IsWait(F64 time) { return ballisticWaiter_.has_value() && ballisticWaiter_->IsWait(time); }
 
 void StoneProjectile::UpdateBallistic() {
     const F64 now = battleTimeManager_->time;

@@ -4,6 +4,7 @@
 // rows (Config().Hits(), each with a Cooldown), CurrentHitCount, MaxHitCount and the TimerId of
 // the chain.
 
+#include <charconv>
 #include <string>
 
 #include "base/Exceptions.h"
@@ -47,7 +48,11 @@ private:
         if (state.CurrentHitCount >= state.MaxHitCount - 1) {
             delay = this->GetAttackDuration(state) - GetAllCooldownsTime(state);
         }
-        state.TimerId = Ember::Format("multiHitAttack_{0}", this->timerService_->NewUniqueIdText());
+        // Written in place: the id keeps its room from one hit to the next.
+        char number[24];
+        const auto written = std::to_chars(number, number + sizeof(number), this->timerService_->NewUniqueId());
+        state.TimerId.assign("multiHitAttack_");
+        state.TimerId.append(number, written.ptr);
         T* target = &state;
         this->timerService_->RegisterDelayed(delay, [this, target] { AttackTillEnd(*target); }, state.TimerId);
         state.CurrentHitCount += 1;

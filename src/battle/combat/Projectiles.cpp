@@ -95,8 +95,8 @@ void FollowTargetProjectile::SetContentBallistics(const BallisticSharedDataPivot
     const F64 distance = F64Vec3::Distance(arrowPosition, target->Position);
     const F64Vec3 offset = IsUseOffset() ? F64Vec3::up * targetHeight : F64Vec3::zero;
     const BallisticSharedDataSettings& arc = sharedDataPivot.BallisticSettings;
-    Ballistic = std::make_shared<BallisticFollow>(arc.BallisticUpPerMeter, arc.MinBallisticUp, arc.DurationPerMeter,
-                                                  offset, 0);
+    Ballistic = std::allocate_shared<BallisticFollow>(PoolAllocator<BallisticFollow>::Shared(), arc.BallisticUpPerMeter,
+                                                      arc.MinBallisticUp, arc.DurationPerMeter, offset, 0);
     Ballistic->Initialize(distance, source, sharedDataPivot.ProjectileBehaviourType, target, arrowPosition,
                           arrowRotation, target->Position, *serviceLocator_, durPerMeter, true, true);
     ListenToFlight();

@@ -559,7 +559,8 @@ private:
     Unit* target_ = nullptr;
     // Never reset: one piercing area per stone.
     int32_t arrowId_ = -1;
-    std::unique_ptr<DefaultBallisticWaiter> ballisticWaiter_;
+    // In place: a stone is thrown every few steps.
+    std::optional<DefaultBallisticWaiter> ballisticWaiter_;
 };
 
 }  // namespace Battle

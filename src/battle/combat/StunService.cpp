@@ -20,6 +20,8 @@ void StunService::Initialize(IServiceLocator& locator) {
     bus_ = locator.GetInstance<IBattleServiceBus>();
     battleService_ = locator.GetInstance<IBattleService>();
     SubscribeToWarEnd();
+    // The event's name is built now, not at the battle's first stun.
+    static_cast<void>(Ember::TypeName<EventUnitStun>());
 }
 
 void StunService::AddStun(Unit* source, Unit* target, F64 stunDuration,

@@ -3,6 +3,7 @@
 // battle timer, kept in the order they were put on. The war's end kills every status's timer
 // and forgets the statuses without taking them off: nothing changes in the step the war ended.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class Unit;
 template <class TStatus>
 class TimedUnitStatusService : public virtual IServiceLocation {
 public:
+    // Buckets for many statuses at once, so the first wave of a fight does not rehash.
+    TimedUnitStatusService() : statuses_(kStatusRoom) {}
     ~TimedUnitStatusService() override {
         if (bus_) {
             bus_->template Unsubscribe<EventWarManagerWarEnded>(this, &TimedUnitStatusService::OnWarEnded);
@@ -46,6 +49,7 @@ protected:
     std::shared_ptr<EffectService> effectService_;
     std::shared_ptr<IBattleService> battleService_;
     std::shared_ptr<IBattleServiceBus> bus_;
+    static constexpr int32_t kStatusRoom = 64;
     Utils::OrderedCollections::OrderedDictionary<Unit*, TStatus> statuses_;
 
 private:

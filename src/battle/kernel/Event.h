@@ -3,17 +3,35 @@
 // destroyed; handlers run in subscription order, and a handler may subscribe or
 // unsubscribe during an invocation (new ones wait for the next one). A handler's storage is
 // kept when it unsubscribes and taken by the next subscription, so an event whose handlers
-// come and go stops allocating once it has held its most at once.
+// come and go stops allocating once it has held its most at once. The list is made at the
+// first subscription (or reservation), so an event nobody listens to costs no allocation, and
+// a handler keeps captures of up to 48 bytes inside its storage. Lists and handler storage come
+// from one process-wide pool, so a short-lived event (a projectile's) allocates nothing once
+// the pool has served as many at once.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <utility>
 #include <vector>
 
+#include "battle/kernel/InlineFunction.h"
+
 namespace Battle {
+
+namespace Detail {
+
+// Never destroyed: a list may go back to it during exit.
+inline std::pmr::memory_resource& EventPool() {
+    static auto* const pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
+}  // namespace Detail
 
 class Subscription {
 public:
@@ -56,22 +74,36 @@ private:
 template <class... Args>
 class Event {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = InlineFunction<void(Args...)>;
 
-    Event() : handlers_(std::make_shared<List>()) {}
+    Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
+    // Room for `handlers` subscriptions made later without an allocation, for an event whose
+    // owner knows it will be listened to.
+    void Reserve(size_t handlers) {
+        List& list = Handlers();
+        const size_t room = std::max<size_t>(4, list.items.size() + handlers);
+        if (list.items.capacity() < room) {
+            list.items.reserve(room);
+        }
+        list.spares.reserve(list.items.capacity());
+        while (list.spares.size() < handlers) {
+            list.spares.push_back(NewBox(Handler()));
+        }
+    }
+
     [[nodiscard]] Subscription Subscribe(Handler handler) {
-        List& list = *handlers_;
+        List& list = Handlers();
         const uint64_t id = ++list.lastId;
-        std::unique_ptr<Handler> stored;
+        Box stored;
         if (!list.spares.empty()) {
             stored = std::move(list.spares.back());
             list.spares.pop_back();
             *stored = std::move(handler);
         } else {
-            stored = std::make_unique<Handler>(std::move(handler));
+            stored = NewBox(std::move(handler));
         }
         if (list.items.size() == list.items.capacity()) {
             list.items.reserve(std::max<size_t>(4, list.items.capacity() * 2));
@@ -83,6 +115,9 @@ public:
     }
 
     void Invoke(Args... args) const {
+        if (!handlers_) {
+            return;
+        }
         auto list = handlers_;
         ++list->depth;
         struct Guard {
@@ -105,6 +140,9 @@ public:
     }
 
     bool Empty() const {
+        if (!handlers_) {
+            return true;
+        }
         for (const auto& item : handlers_->items) {
             if (item.live) {
                 return false;
@@ -114,15 +152,28 @@ public:
     }
 
 private:
+    struct BoxDelete {
+        void operator()(Handler* handler) const noexcept {
+            handler->~Handler();
+            Detail::EventPool().deallocate(handler, sizeof(Handler), alignof(Handler));
+        }
+    };
+    using Box = std::unique_ptr<Handler, BoxDelete>;
+
+    static Box NewBox(Handler&& handler) {
+        void* place = Detail::EventPool().allocate(sizeof(Handler), alignof(Handler));
+        return Box(::new (place) Handler(std::move(handler)));
+    }
+
     struct Item {
         uint64_t id;
-        std::unique_ptr<Handler> handler;
+        Box handler;
         bool live;
     };
     struct List {
-        std::vector<Item> items;
+        std::pmr::vector<Item> items{&Detail::EventPool()};
         // Storage of unsubscribed handlers, emptied, for later subscriptions.
-        std::vector<std::unique_ptr<Handler>> spares;
+        std::pmr::vector<Box> spares{&Detail::EventPool()};
         uint64_t lastId = 0;
         int depth = 0;
         bool compacting = false;
@@ -157,12 +208,18 @@ private:
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
             // The callables go last, with the lists whole: what they own may unsubscribe.
             for (size_t i = firstSpare; i < spares.size(); ++i) {
-                Handler released;
-                released.swap(*spares[i]);
+                Handler released = std::move(*spares[i]);
             }
             compacting = false;
         }
     };
+
+    List& Handlers() {
+        if (!handlers_) {
+            handlers_ = std::allocate_shared<List>(std::pmr::polymorphic_allocator<List>(&Detail::EventPool()));
+        }
+        return *handlers_;
+    }
 
     std::shared_ptr<List> handlers_;
 };

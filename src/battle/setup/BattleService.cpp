@@ -51,6 +51,9 @@ void BattleService::Initialize(IServiceLocator& locator) {
     controllers_.Add(BattleMode::Arena, std::make_shared<WarModeControllerPvp>(*this, locator));
     controllers_.Add(BattleMode::HonorHunt, std::make_shared<WarModeControllerBoss>(*this, locator));
     bus_ = locator.GetInstance<IBattleServiceBus>();
+    // The war's end events get their names now, not in the step the war ends.
+    static_cast<void>(Ember::TypeName<EventWarManagerPrepareBattleEnd>());
+    static_cast<void>(Ember::TypeName<EventWarManagerWarEnded>());
     bus_->Subscribe<EventUnitKilled>(this, &BattleService::OnUnitKilled);
     bus_->Subscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
     battlefieldService_ = locator.GetInstance<BattlefieldService>();

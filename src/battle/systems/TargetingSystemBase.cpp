@@ -50,6 +50,14 @@ void FindAgressiveJob::Start(int count) {
     // from the last run are not reset here: on the battle thread that fill cost as much as
     // a cache miss per line, the workers having written them.
     const auto size = static_cast<size_t>(std::max(count, 0));
+    // Half as much again for units that join later, so a summon does not grow the lists.
+    if (agressiveTargets.capacity() < size) {
+        agressiveTargets.reserve(size + size / 2 + 16);
+        agressiveTargetsWithLimit.reserve(size + size / 2 + 16);
+    }
+    if (candidates_.capacity() < characterDatas_->size()) {
+        candidates_.reserve(characterDatas_->size() + characterDatas_->size() / 2 + 16);
+    }
     agressiveTargets.resize(size, UnitDistance::NoUnit);
     agressiveTargetsWithLimit.resize(size, UnitDistance::NoUnit);
     candidates_.clear();
@@ -108,6 +116,7 @@ void FindAgressiveJob::Execute(int index) {
 void TargetingSystemBase::Initialize(IServiceLocator& locator) {
     characterGroups = {static_cast<int32_t>(CharacterGroup::Player), static_cast<int32_t>(CharacterGroup::Enemy)};
     disposedUnits_.reserve(32);
+    npcsNeedInvalidation_.reserve(32);
     characterDatas.clear();
     npcDatas.clear();
     const auto* alias = locator.GetInstance<::Model::Configs::IConfigManager>()->StatAlias();

@@ -18,6 +18,9 @@ void EffectService::Initialize(IServiceLocator& locator) {
     configManager_ = locator.GetInstance<::Model::Configs::IConfigManager>();
     serviceBus_->Subscribe<EventUnitDisposed>(this, &EffectService::OnUnitDisposed);
     removing_.reserve(16);
+    // The names of the events it publishes are built now, not at a first effect mid-battle.
+    static_cast<void>(Ember::TypeName<EventEffectApplied>());
+    static_cast<void>(Ember::TypeName<EventEffectRemoved>());
 }
 
 void EffectService::ApplyEffect(Unit* unit, Unit* source, const EffectConfig* effect) {

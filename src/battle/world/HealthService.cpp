@@ -25,6 +25,13 @@ void HealthService::Initialize(IServiceLocator& locator) {
     serviceBus_->Subscribe<EventModifierRemoved>(this, &HealthService::OnModifierRemoved);
     log_ = locator.GetInstance<ILogger>();
     battleRandom_ = locator.GetInstance<BattleRandom>();
+    // The names of the events it publishes are built now, not at a first hit mid-battle.
+    static_cast<void>(Ember::TypeName<EventUnitMissed>());
+    static_cast<void>(Ember::TypeName<EventUnitEvadedDamage>());
+    static_cast<void>(Ember::TypeName<EventUnitDamaged>());
+    static_cast<void>(Ember::TypeName<EventUnitHealed>());
+    static_cast<void>(Ember::TypeName<EventUnitKilled>());
+    static_cast<void>(Ember::TypeName<EventUnitHealthModifier>());
 }
 
 void HealthService::Damage(const Battle::Damage& damage) {

@@ -148,6 +148,11 @@ public:
     void Insert(FixMath::F64 delay, std::shared_ptr<AbstractSimpleSequenceEntry> entry);
 
     void SetStartTime(FixMath::F64 startTime);
+    // Drops every entry, in the order the sequence's end would, keeping the lists' room.
+    void Clear() {
+        insertSequence_.clear();
+        continuousSequence_.clear();
+    }
     void MarkAborted() { isAborted_ = true; }
     bool IsAborted() const { return isAborted_; }
 

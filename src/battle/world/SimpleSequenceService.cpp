@@ -27,7 +27,13 @@ void SimpleSequenceService::Initialize(IServiceLocator& locator) {
 }
 
 std::shared_ptr<SimpleSequence> SimpleSequenceService::Create() {
-    auto sequence = std::make_shared<SimpleSequence>();
+    std::shared_ptr<SimpleSequence> sequence;
+    if (spares_.empty()) {
+        sequence = std::make_shared<SimpleSequence>();
+    } else {
+        sequence = std::move(spares_.back());
+        spares_.pop_back();
+    }
     sequence->SetStartTime(battleTimeManager_->time);
     (updateFlag_ ? addList_ : updateList_).push_back(sequence);
     return sequence;
@@ -62,7 +68,13 @@ void SimpleSequenceService::UpdateSequences() {
     }
     for (size_t i = updateList_.size(); i-- > 0;) {
         if (updateList_[i]->IsCompleted()) {
+            std::shared_ptr<SimpleSequence> finished = std::move(updateList_[i]);
             updateList_.erase(updateList_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (finished.use_count() == 1) {
+                // Its entries go now, as they would with the sequence.
+                finished->Clear();
+                spares_.push_back(std::move(finished));
+            }
         }
     }
     // Sequences created during this update join once and are first updated in the next.

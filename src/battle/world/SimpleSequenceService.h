@@ -39,6 +39,9 @@ public:
 private:
     std::vector<std::shared_ptr<SimpleSequence>> updateList_;
     std::vector<std::shared_ptr<SimpleSequence>> addList_;
+    // Finished sequences nothing else held, emptied, for later ones: a chain of a few entries
+    // runs every few steps.
+    std::vector<std::shared_ptr<SimpleSequence>> spares_;
     bool updateFlag_ = false;
     std::shared_ptr<BattleTimerService> timerService_;
     std::shared_ptr<BattleTimeManager> battleTimeManager_;

@@ -62,6 +62,21 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     constexpr std::string_view kKeyRoom = "                               ";
     AttackModifiers.SetItem(kKeyRoom, nullptr);
     AttackModifiers.Remove(kKeyRoom);
+    // The same for the health bonus an aura or a form lays on the unit, and for the damage
+    // taken, which resists and debuffs change.
+    HealthModifiers.SetItem(kKeyRoom, nullptr);
+    HealthModifiers.Remove(kKeyRoom);
+    DamageModifiers.SetItem(kKeyRoom, nullptr);
+    DamageModifiers.Remove(kKeyRoom);
+    // A unit's first parameter modifier type takes a kept entry, whose table keeps a node with
+    // room for any key: that first modifier makes only its table's buckets and key list.
+    constexpr auto kAnyType = ::Meta::Army::ModifierType::DamageMultiplier;
+    Modifiers.SetItem(kAnyType, Table<::Meta::Army::Modifier>{});
+    Modifiers.Item(kAnyType).SetItem(kKeyRoom, ::Meta::Army::Modifier{});
+    Modifiers.Item(kAnyType).Remove(kKeyRoom);
+    Modifiers.Remove(kAnyType);
+    // The damage services follow a unit's damage from the moment its ability first fires.
+    Damaged.Reserve(1);
     CreateNavigationAgent();
     if (Config->Key() == "imp") {
         IsBattleInitializing = true;

@@ -11,6 +11,8 @@ std::string_view UnitSystem::GetSystemTypeName() const { return Ember::TypeName<
 void UnitSystem::Initialize(IServiceLocator& locator) {
     BaseSystem::Initialize(locator);
     timeManager_ = locator.GetInstance<BattleTimeManager>();
+    // Teleports of a step; a step that moves more grows the list once.
+    charactersNeedInvalidation.reserve(32);
     serviceBus_ = locator.GetInstance<IBattleServiceBus>();
     serviceBus_->Subscribe<EventUnitCreated>(this, &UnitSystem::OnUnitCreated);
     serviceBus_->Subscribe<EventUnitDisposed>(this, &UnitSystem::OnUnitDisposed);

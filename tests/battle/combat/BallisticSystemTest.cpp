@@ -233,5 +233,28 @@ TEST_F(BallisticSystemTest, AnEmptyListStartsNoJob) {
     EXPECT_FALSE(System->IsRunning());
 }
 
+// Hit handlers run in the order added, those added during the raise too, however many the
+// flight already had.
+TEST(BallisticHitHandlersTest, RunInTheOrderAddedAlsoThoseAddedWhileTheyRun) {
+    struct Case {
+        int before;  // handlers added before the raise, each adding one more while it runs
+        std::vector<int> expected;
+    };
+    const Case cases[] = {{1, {1, 11}}, {2, {1, 2, 11, 12}}, {3, {1, 2, 3, 11, 12, 13}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        auto flight = std::make_shared<Ballistic>(F64Vec3{});
+        std::vector<int> ran;
+        for (int i = 1; i <= c.before; ++i) {
+            flight->AddOnHit([&ran, i](Ballistic& hit) {
+                ran.push_back(i);
+                hit.AddOnHit([&ran, i](Ballistic&) { ran.push_back(10 + i); });
+            });
+        }
+        flight->ForceHitEvent();
+        EXPECT_EQ(ran, c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace Battle

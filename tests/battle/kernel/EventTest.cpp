@@ -1,5 +1,6 @@
 #include "battle/kernel/Event.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,34 @@ TEST(EventTest, ReleasedHandlersMayUnsubscribeOthersAndSubscriptionsMayOutliveTh
     }
     outliving.Reset();
     EXPECT_EQ(ran, (std::vector<int>{3}));
+}
+
+// An event nobody listens to has no list; a reserved one takes handlers as any other, also
+// past its room, and a capture bigger than a std::function keeps inline runs and is released.
+TEST(EventTest, UnheardAndReservedEventsRunTheirHandlersInOrder) {
+    Event<int> unheard;
+    EXPECT_TRUE(unheard.Empty());
+    unheard.Invoke(1);
+
+    Event<int> event;
+    event.Reserve(2);
+    EXPECT_TRUE(event.Empty());
+    std::vector<int> ran;
+    auto token = std::make_shared<int>(7);
+    std::weak_ptr<int> watched = token;
+    std::function<void(int)> record = [&ran](int n) { ran.push_back(n); };
+    Subscription big = event.Subscribe([record, token](int n) { record(n + *token); });
+    token.reset();
+    Subscription second = event.Subscribe([&ran](int n) { ran.push_back(-n); });
+    Subscription past = event.Subscribe([&ran](int n) { ran.push_back(n * 10); });
+    event.Invoke(1);
+    EXPECT_EQ(ran, (std::vector<int>{8, -1, 10}));
+    big.Reset();
+    EXPECT_TRUE(watched.expired());
+    Subscription again = event.Subscribe([&ran](int n) { ran.push_back(n * 100); });
+    ran.clear();
+    event.Invoke(2);
+    EXPECT_EQ(ran, (std::vector<int>{-2, 20, 200}));
 }
 
 }  // namespace

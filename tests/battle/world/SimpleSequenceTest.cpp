@@ -105,6 +105,37 @@ TEST_F(SimpleSequenceTest, AbortStopsEveryEntryAtOnceAndNullIsIgnored) {
     EXPECT_EQ(marks, (std::vector<int>{1}));
 }
 
+// A finished sequence nothing else holds serves a later one: that one starts afresh (its own
+// start, not aborted, none of the old entries, which went when the first finished). One its
+// caller still holds is never handed out again.
+TEST_F(SimpleSequenceTest, AFinishedSequenceServesALaterOneAsIfNew) {
+    std::vector<int> old, fresh;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watched = token;
+    SimpleSequence* first = nullptr;
+    {
+        auto sequence = service->Create();
+        first = sequence.get();
+        sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>([&old, token] { old.push_back(1); }));
+        sequence->Insert(F64::One, std::make_shared<SequenceEntryAction>(Mark(old)));
+        Step();
+        service->Abort(sequence.get());
+    }
+    token.reset();
+    Step();
+    EXPECT_TRUE(watched.expired()) << "the finished sequence's entries went with it";
+    auto held = service->Create();
+    EXPECT_EQ(held.get(), first);
+    EXPECT_FALSE(held->IsAborted());
+    held->Insert(Dt, std::make_shared<SequenceEntryAction>(Mark(fresh)));
+    Step(3);
+    EXPECT_EQ(old, (std::vector<int>{1}));
+    EXPECT_EQ(fresh, (std::vector<int>{4}));
+    EXPECT_TRUE(held->IsCompleted());
+    auto other = service->Create();
+    EXPECT_NE(other.get(), held.get());
+}
+
 TEST_F(SimpleSequenceTest, LerpsReportFromTwiceFirstAndEndOnToExactly) {
     std::vector<F64> values;
     std::vector<F64Vec3> points;

@@ -218,6 +218,52 @@ TEST_F(UnitTest, ANewUnitsAttackTableStartsEmptyAndKeepsItsBuffsInOrder) {
     EXPECT_EQ(attack, F64(15));
 }
 
+// The health and damage tables are made ready with the unit too: each still starts empty and
+// keeps its keys in insertion order.
+TEST_F(UnitTest, ANewUnitsHealthAndDamageTablesStartEmptyAndKeepTheirKeysInOrder) {
+    Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
+    const std::string longKey = "AKeyLongerThanAnyShortStringRoomOfTheTable";
+    auto check = [&longKey](auto& table) {
+        EXPECT_EQ(table.Count(), 0);
+        EXPECT_EQ(table.Keys().Count(), 0);
+        table.SetItem(longKey, nullptr);
+        table.SetItem("b", nullptr);
+        table.Remove(longKey);
+        table.SetItem(longKey, nullptr);
+        std::vector<std::string> keys;
+        for (const auto& [key, modifier] : table) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"b", longKey}));
+    };
+    check(unit.HealthModifiers);
+    check(unit.DamageModifiers);
+}
+
+// The parameter table's kept entry shows nowhere: a new unit has no type, and the first types
+// added hold only what was put in them, in order.
+TEST_F(UnitTest, ANewUnitsParameterTableStartsWithoutTypes) {
+    using ::Meta::Army::Modifier;
+    using ::Meta::Army::ModifierType;
+    Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Player);
+    EXPECT_EQ(unit.Modifiers.Count(), 0);
+    EXPECT_FALSE(unit.Modifiers.ContainsKey(ModifierType::DamageMultiplier));
+    const std::string longKey = "AKeyLongerThanAnyShortStringRoomOfTheTable";
+    unit.Modifiers.Add(ModifierType::SpeedMultiplier, {});
+    unit.Modifiers.Item(ModifierType::SpeedMultiplier).SetItem(longKey, Modifier(ModifierType::SpeedMultiplier, 2.0F));
+    unit.Modifiers.Add(ModifierType::DamageMultiplier, {});
+    std::vector<ModifierType> types;
+    for (const auto& [type, byKey] : unit.Modifiers) {
+        types.push_back(type);
+    }
+    EXPECT_EQ(types, (std::vector<ModifierType>{ModifierType::SpeedMultiplier, ModifierType::DamageMultiplier}));
+    const auto& speed = unit.Modifiers.Item(ModifierType::SpeedMultiplier);
+    ASSERT_EQ(speed.Count(), 1);
+    EXPECT_EQ(speed.Keys()[0], longKey);
+    EXPECT_EQ(speed.Item(longKey).Value, 2.0F);
+    EXPECT_EQ(unit.Modifiers.Item(ModifierType::DamageMultiplier).Count(), 0);
+}
+
 TEST_F(UnitTest, TextForms) {
     Unit& unit = Kit.Make(UnitsKit::Troop(), CharacterGroup::Enemy);
     unit.SetId(3);
