@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
@@ -57,6 +58,8 @@ private:
     Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
     // The step's copy of the areas in progress, reused.
     std::vector<AreaEffect> areasCopy_;
+    // Each area's source and hits as announced this step; only the first entries are in use.
+    std::vector<std::pair<Unit*, std::vector<Unit*>>> announced_;
 };
 
 }  // namespace Battle
