@@ -45,6 +45,11 @@ void UndeadAoeSystem::AddAoe(UndeadAoeAttackMachineState& state, F64 damage, F64
     abilityInfos_.SetItem(area.id,
                           AoeInfo{&state, damage, std::move(attackType), unmodifiedDamage, isForceAttackBoss, false});
     charactersForAoe_.SetItem(area.id, {});
+    // A new entry's list gets room for a crowd at once; a kept one keeps its room.
+    auto& hits = charactersForAoe_.Item(area.id);
+    if (hits.capacity() == 0) {
+        hits.reserve(HitRoom);
+    }
 }
 
 void UndeadAoeSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {

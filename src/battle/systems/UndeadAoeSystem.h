@@ -2,6 +2,7 @@
 // The undead area swing: hits and marks every enemy around the attacker in the step after the
 // swing, then the boss once if the area missed it, and announces each area's hits.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ private:
     // Plain: the service holds this system.
     UndeadAoeAttackService* undeadAoeAttackService_ = nullptr;
     std::shared_ptr<BattleBossManager> battleBossManager_;
+    static constexpr size_t HitRoom = 16;
     // Per area id, the units it hit, in hit order.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
