@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/combat/DefaultAttackMachineState.h"
+#include "battle/combat/RecentList.h"
 #include "battle/combat/UndeadMachineStates.h"
 #include "battle/world/IMoveService.h"
 #include "battle/world/SimpleSequence.h"
@@ -40,8 +41,9 @@ public:
         HitUnits.clear();
     }
 
-    // Every unit the state's areas hit since the last reset, once per hit; for the views.
-    std::vector<Unit*> HitUnits;
+    // Every unit the state's areas hit since the last reset, once per hit; for the views,
+    // which read the latest ones.
+    RecentList<Unit*, 64> HitUnits;
 };
 
 // The melee hit followed by a poison on the swing's target.
@@ -209,8 +211,8 @@ public:
     std::string_view MachineStateTypeName() const override { return "Battle.LightningMachineState"; }
     bool CanAttackKilledTarget() const override { return true; }
 
-    // Appended by the model, drained by a view; the simulation never reads it.
-    std::vector<ProjectileInfo> Rays;
+    // Appended by the model, read by a view; the simulation never reads it.
+    RecentList<ProjectileInfo, 32> Rays;
 };
 
 // The piercing shot's state, as a default attack or as the area-shot and fire abilities: it

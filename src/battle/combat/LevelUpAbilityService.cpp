@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AttackMachineStateFactory.h"
 #include "battle/kernel/BattleTimerService.h"
@@ -36,6 +37,8 @@ void LevelUpAbilityService::LevelUp(Unit& unit, AttackMachineState& state) {
     if (!unit.Config->LevelStats().TryGetValue(unit.Stats->Level() + 1, next) || next == nullptr) {
         return;
     }
+    // The next level's abilities are new machine states: counted per event, as a form change.
+    const Ember::HeapEventScope levelUp;
     if (unit.DefaultAttackState.get() != &state && next->DefaultAbility() != nullptr) {
         std::shared_ptr<AttackMachineState> created = factory_->CreateMachineState(unit, *next->DefaultAbility());
         auto defaultState = std::dynamic_pointer_cast<DefaultAttackMachineState>(created);

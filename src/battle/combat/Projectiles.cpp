@@ -450,22 +450,30 @@ void RangeFlameProjectile::PerformOnHitEffects(::Battle::Ballistic& ballistic) {
     }
     // The burns carry their own values: a timer holding the projectile would close a cycle
     // through the services the projectile holds.
+    // The area system keeps the burn's values, so the timer's action holds only its number.
     std::weak_ptr<::Battle::UnitAreaOfEffectSystem> areas = unitAreaOfEffectSystem_;
-    const F64Vec3 landing = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), F64::Zero);
-    Unit* source = ballistic.SourceCharacter;
-    const CharacterGroup group = ballistic.TargetGroup;
-    timerKey_ = Ember::Format("rangeFlame_{0}", timerService_->NewUniqueIdText());
+    UnitAreaOfEffectSystem::Burn burn;
+    burn.Damage = damage_;
+    burn.Radius = AoeRadius;
+    burn.Position = Core::Extensions::VectorExtensions::WithY(ballistic.Position(), F64::Zero);
+    burn.Source = ballistic.SourceCharacter;
+    burn.TargetGroup = ballistic.TargetGroup;
+    burn.AttackType = attackType_;
+    burn.IsDefaultAttack = IsDefaultAttack;
+    burn.State = State;
+    burn.UnmodifiedDamage = UnmodifiedDamage;
+    burn.TicksLeft = count_;
+    const int32_t number = unitAreaOfEffectSystem_ ? unitAreaOfEffectSystem_->KeepBurn(std::move(burn)) : -1;
+    timerKey_.Assign("rangeFlame_").AppendNumber(timerService_->NewUniqueId());
     timerService_->RegisterEntry(
         interval_,
-        [areas, landing, source, group, damage = damage_, radius = AoeRadius, type = attackType_,
-         isDefaultAttack = IsDefaultAttack, state = State, unmodified = UnmodifiedDamage] {
+        [areas, number] {
             // After the war the area system ignores the remaining burns.
-            if (const auto system = areas.lock()) {
-                system->AddAoe(damage, radius, landing, *source, group, F64::Zero, type, isDefaultAttack, state,
-                               unmodified, 0, std::nullopt, false, nullptr, nullptr, false, false, false);
+            if (const auto system = areas.lock(); system && number >= 0) {
+                system->BurnTick(number);
             }
         },
-        count_, timerKey_);
+        count_, timerKey_.View());
 }
 
 void UndeadMarkProjectile::SetDependencies(IServiceLocator& serviceLocator) {

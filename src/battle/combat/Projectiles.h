@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/FixedText.h"
 #include "battle/combat/Ballistic.h"
 #include "battle/combat/RangeProjectile.h"
 #include "battle/kernel/Event.h"
@@ -176,7 +177,7 @@ public:
     void SetDependencies(IServiceLocator& serviceLocator) override;
     void SetContentDamage(FixMath::F64 damage, FixMath::F64 interval, int32_t count,
                           std::optional<std::string> attackType);
-    const std::string& TimerKey() const { return timerKey_; }
+    std::string_view TimerKey() const { return timerKey_.View(); }
 
 protected:
     void PerformOnHitEffects(::Battle::Ballistic& ballistic) override;
@@ -185,7 +186,8 @@ private:
     FixMath::F64 damage_;
     FixMath::F64 interval_;
     int32_t count_ = 0;
-    std::string timerKey_;
+    // Held in place: a flame lands often.
+    Ember::FixedText<40> timerKey_;
     std::optional<std::string> attackType_;
     std::shared_ptr<::Battle::UnitAreaOfEffectSystem> unitAreaOfEffectSystem_;
     std::shared_ptr<BattleTimerService> timerService_;

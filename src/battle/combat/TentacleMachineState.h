@@ -2,6 +2,8 @@
 // The Kraken's tentacle ability on one boss: where it may strike, where it strikes next, and
 // the units it holds and has eaten.
 
+#include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +20,12 @@ public:
     // Range and minimum distance 999: the tentacle reaches the whole field.
     TentacleMachineState(Unit& unit, const ::Model::Configs::AbilityTentacleConfig& config, IServiceLocator& locator)
         : AttackMachineState(locator, unit, config, config.AspdF64(), FixMath::F64(999), FixMath::F64(999), true),
-          Config(&config) {}
+          Config(&config) {
+        // Room for a strike's catch and for what several strikes eat.
+        GrabbedUnits.reserve(static_cast<size_t>(std::max(config.MaxEnemies(), 0)));
+        EatenUnits.reserve(EatenRoom);
+    }
+    static constexpr size_t EatenRoom = 32;
 
     std::string_view MachineStateTypeName() const override { return "Battle.TentacleMachineState"; }
     CharacterAnimationType AnimationType() const override { return CharacterAnimationType::Ulta2; }

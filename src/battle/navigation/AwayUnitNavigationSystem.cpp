@@ -56,7 +56,7 @@ bool AwayUnitNavigationSystem::Follows(const Unit& unit) const { return !unit.Is
 void AwayUnitNavigationSystem::Start(const AbilityRunAwayConfig& config) {
     Activate(config.UnitActivationRestrictionIdRef());
     // While a run-away runs its timer is alive, and the timers refuse a second one.
-    timerService_->RegisterDelayed(config.DurationF64(), [this] { Deactivate(true); }, std::string(TimerId));
+    timerService_->RegisterDelayed(config.DurationF64(), [this] { Deactivate(true); }, TimerId);
 }
 
 void AwayUnitNavigationSystem::Activate(const AbilityRestrictionConfig* restriction) {

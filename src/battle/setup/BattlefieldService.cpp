@@ -137,7 +137,12 @@ void BattlefieldService::UpdateService() {
     }
     battlefieldAbilityUpdater_->Update(*battlefield);
     battleBossManager_->Update();
-    // A copy: units added during the step act from the next one.
+    // A copy: units added during the step act from the next one. The lists grow by doubling,
+    // so units joining one by one do not grow them at every one.
+    const size_t units = battlefield->Units.size();
+    if (tempUnits_.capacity() < units) {
+        tempUnits_.reserve(std::max(units, 2 * tempUnits_.capacity()));
+    }
     tempUnits_.assign(battlefield->Units.begin(), battlefield->Units.end());
     tempRemove_.clear();
     for (Unit* unit : tempUnits_) {

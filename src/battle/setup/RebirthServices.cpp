@@ -1,6 +1,7 @@
 #include "battle/setup/RebirthServices.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Exceptions.h"
 #include "base/HeapEvents.h"
@@ -13,6 +14,7 @@
 #include "battle/setup/BattlefieldService.h"
 #include "battle/setup/UnitFactory.h"
 #include "battle/setup/UnitSquadFactory.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Battlefield.h"
@@ -79,6 +81,12 @@ template <class TConfig, class TState>
 UnitActionResult RebirthServiceBase<TConfig, TState>::Perform(Unit& /*unit*/, AttackMachineState& machineState) {
     TState& state = StateOf<TState>(machineState);
     if (!state.IsAbilityApplied) {
+        // A reborn unit's first watch on its death belongs to its return: counted per unit
+        // event, as the return itself.
+        std::optional<Ember::HeapEventScope> returning;
+        if (state.PrevUnit != nullptr) {
+            returning.emplace();
+        }
         Initialize(state);
         deaths_.Subscribe(state.Owner(), [this](Unit& unit) { OnDamaged(unit); });
         state.IsAbilityApplied = true;
@@ -99,7 +107,8 @@ void RebirthServiceBase<TConfig, TState>::OnDamaged(Unit& unit) {
     }
     state->Battlefield = battlefieldService_->CurrentBattlefield();
     SetupSourceBeforeRebirth(*state);
-    const std::string id = Ember::Format("Rebirth_{0}", timerService_->NewUniqueIdText());
+    // Short enough to stay in the string itself.
+    const std::string id = "Rebirth_" + timerService_->NewUniqueIdText();
     timerService_->RegisterDelayed(state->RegenerationDelay(), [this, state] { Rebirth(*state); }, id);
     unitsRebirthing_.emplace_back(&unit, id);
     bus_->Publish(EventAbilityRebirth(&unit, true));
@@ -136,7 +145,7 @@ void RebirthServiceBase<TConfig, TState>::Rebirth(TState& source) {
     state->PrevUnit = &dead;
     state->SetIsRebirthInProgress(true);
     ApplyToSummonedUnit(*state, source);
-    state->AfterRebirthTimerId = Ember::Format("AfterRebirth_{0}", timerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state->AfterRebirthTimerId, "AfterRebirth_", *timerService_);
     timerService_->RegisterDelayed(arrival, [this, state] { ActivateSummon(*state); }, state->AfterRebirthTimerId);
 
     std::erase_if(unitsRebirthing_, [&dead](const auto& entry) { return entry.first == &dead; });
@@ -259,6 +268,8 @@ void ResurrectionService::OnDamaged(Unit& unit) {
         return;
     }
     deaths_.Drop(unit);
+    // Raising ghosts is units joining the battle: counted per unit event.
+    const Ember::HeapEventScope ghostsJoin;
     bus_->Publish(EventVFXCall(std::string(VFXKeyResurrection), unit.Position, unit.Rotation, {}));
     SpawnGhosts(unit);
 }

@@ -30,12 +30,12 @@ void TimeRestrictedWarModeController::HandleWarStarted() {
     timeRemaining_ = duration;
     timerService_->RegisterDelayed(
         duration, [this] { OnTimerEnd(); }, TimerUpdateInterval, [this](F64 remaining) { HandleWarUpdate(remaining); },
-        std::string(TimerEntryId));
+        TimerEntryId);
 }
 
 void TimeRestrictedWarModeController::HandleWarEnded() {
     bus_->Unsubscribe<BusEvents::EventBattlePaused>(this, &TimeRestrictedWarModeController::OnGameStateChanged);
-    timerService_->Kill(std::string(TimerEntryId), true);
+    timerService_->Kill(TimerEntryId, true);
 }
 
 void TimeRestrictedWarModeController::HandleWarUpdate(F64 remaining) {
@@ -51,7 +51,7 @@ void TimeRestrictedWarModeController::HandleWarUpdate(F64 remaining) {
 void TimeRestrictedWarModeController::OnTimerEnd() { bus_->Publish(BusEvents::EventBattleTimePassed{}); }
 
 void TimeRestrictedWarModeController::OnGameStateChanged(const BusEvents::EventBattlePaused& event) {
-    timerService_->Pause(std::string(TimerEntryId), event.Paused);
+    timerService_->Pause(TimerEntryId, event.Paused);
 }
 
 WarModeControllerBoss::WarModeControllerBoss(IBattleService& battleService, IServiceLocator& locator)

@@ -1,13 +1,13 @@
 #include "battle/systems/AoeAggressionAttackService.h"
 
 #include "base/Exceptions.h"
-#include "base/Format.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AttackState.h"
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/systems/UnitAoeAggressionSystem.h"
 #include "battle/world/Unit.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "config/battle/AbilityAoeAggressionConfig.h"
 
 namespace Battle {
@@ -32,7 +32,7 @@ void AoeAggressionAttackService::PerformAttack(DefaultAttackParameters& paramete
     }
     state->IsInProgress = true;
     state->SetState(AttackState::PreAttack);
-    state->TimerId = Ember::Format("AoeAggressionAttackService_{0}", centralizedTimerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state->TimerId, "AoeAggressionAttackService_", *centralizedTimerService_);
     // Repeats until the state's reset kills it.
     centralizedTimerService_->RegisterEntry(TickPeriod, [this, state] { Hit(*state); }, 0, state->TimerId);
 }

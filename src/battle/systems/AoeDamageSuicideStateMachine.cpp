@@ -10,6 +10,7 @@
 #include "battle/world/HealthService.h"
 #include "battle/world/IMoveService.h"
 #include "battle/world/Unit.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "config/battle/AbilityInfoConfig.h"
 
 namespace Battle {
@@ -73,7 +74,7 @@ void AoeDamageSuicideService::Subscribe(Unit& unit, AoeDamageSuicideMachineState
     state.DamagedSubscription =
         unit.Damaged.Subscribe([this, &state](Unit& damaged, const Damage& /*damage*/) { OnDamaged(damaged, state); });
     state.IsSubscribedToDeath = true;
-    state.RefreshTargetTimerId = Ember::Format("suicideRefresh_{0}", battleTimerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state.RefreshTargetTimerId, "suicideRefresh_", *battleTimerService_);
     battleTimerService_->RegisterEntry(state.Config->TargetRefreshDurationF64(),
                                        [this, &unit, &state] { RefreshTarget(unit, state); }, -1,
                                        state.RefreshTargetTimerId);

@@ -12,6 +12,7 @@
 #include "battle/systems/UnitAreaOfEffectSystem.h"
 #include "battle/world/IAnimationService.h"
 #include "battle/world/Unit.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "config/battle/AbilityInfoConfig.h"
 
 namespace Battle {
@@ -64,7 +65,7 @@ void AoePullService::ActivatePull(AoePullMachineState& state) {
     state.TimerEntries().Remove(AttackState::PreAttack);
     state.SetPullActivated(true);
     pullUnitNavigationSystem_->ActivatePull(state.Owner());
-    state.PullCompleteTimerId = Ember::Format("aoePullComplete_{0}", battleTimerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state.PullCompleteTimerId, "aoePullComplete_", *battleTimerService_);
     battleTimerService_->RegisterDelayed(state.Config->PullDurationF64(), [this, &state] { OnPullComplete(state); },
                                          state.PullCompleteTimerId);
 }
@@ -85,7 +86,7 @@ void AoePullService::OnPullComplete(AoePullMachineState& state) {
     const F64 swing = animationService_->GetSwingDuration(caster, PullAnimation);
     // Negative when the animation is shorter than swing and pull: then it ends at the next update.
     const F64 rest = state.AttackDuration() - (config.PullDurationF64() + swing);
-    state.AnimationCompleteTimerId = Ember::Format("aoePullAnimation_{0}", battleTimerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state.AnimationCompleteTimerId, "aoePullAnimation_", *battleTimerService_);
     battleTimerService_->RegisterDelayed(rest, [this, &state] { OnAnimationFinish(state); },
                                          state.AnimationCompleteTimerId);
 }

@@ -4,6 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/HeapEvents.h"
 #include "base/TypeName.h"
 #include "battle/combat/AbilityManager.h"
 #include "battle/kernel/IBattleServiceBus.h"
@@ -93,6 +94,9 @@ void FireGolemService::OnDamaged(Unit& unit) {
 }
 
 void FireGolemService::ApplyFireGolemEffect(Unit& unit, FireGolemMachineState& state) {
+    // Turning into the fire golem rebuilds the unit's modifier tables: counted per event, as
+    // any form change.
+    const Ember::HeapEventScope formChange;
     const auto* info = Info(state);
     effectService_->ApplyEffect(&unit, &unit, info != nullptr ? info->SourceEffectIdRef() : nullptr);
     effectService_->ApplyEffect(&unit, &unit, info != nullptr ? info->TargetEffectIdRef() : nullptr);

@@ -19,6 +19,11 @@ GetUnitsInRadiusFromPositionJob::GetUnitsInRadiusFromPositionJob(
       affectedCharactersBefore_(&affectedCharactersBefore) {
     // The merged hits of a step: room for the usual clash, so it grows seldom.
     AppliedCharacterRadiusesWithPos.reserve(128);
+    // The hit marks and the per-area lists of a few areas over a full field from the start:
+    // an area system first used mid-battle then allocates nothing.
+    onHitList_.reserve(HitMarkRoom);
+    tempResults_.Begin(AreaRoom);
+    tempResults_.Begin(0);
 }
 
 void GetUnitsInRadiusFromPositionJob::Start(int count) {

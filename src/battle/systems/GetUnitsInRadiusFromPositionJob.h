@@ -2,6 +2,7 @@
 // The radius query of the area systems: per active area, the units of its target group inside
 // its circle, sector or rectangle that its hit list does not hold yet, in registry order.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +65,8 @@ private:
     // Per registry index: among the first appliedCount_ hit-list entries; taken at Start so
     // that only units some area has hit need the hit-list scan.
     std::vector<uint8_t> onHitList_;
+    static constexpr size_t HitMarkRoom = 256;
+    static constexpr int AreaRoom = 2;
     PerIndexResults<AffectedCharacterInRadiusWithPos> tempResults_;
 };
 

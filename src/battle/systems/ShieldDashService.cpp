@@ -14,6 +14,7 @@
 #include "battle/world/IMoveService.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSpeed.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/ConfigExtensions.h"
 #include "math/VectorExtensions.h"
@@ -162,7 +163,7 @@ void ShieldDashService::Arrive(Unit& unit, ShieldDashMachineState& state) {
     RestoreStatSpeed(unit);
     const F64 ending = animationService_->GetAnimationDuration(unit, CharacterAnimationType::Ulta3);
     animationService_->SetAnimation(unit, CharacterAnimationType::Ulta3, ending);
-    state.EndTimerId = Ember::Format("ShieldDashEnd_{0}", timerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state.EndTimerId, "ShieldDashEnd_", *timerService_);
     Unit* owner = &unit;
     const std::string timerId = state.EndTimerId;
     timerService_->RegisterDelayed(ending, [this, owner, timerId] { Finish(*owner, timerId); }, timerId);

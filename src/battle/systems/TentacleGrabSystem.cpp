@@ -1,5 +1,7 @@
 #include "battle/systems/TentacleGrabSystem.h"
 
+#include <algorithm>
+
 #include "battle/combat/AbilityManager.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/AttackStateService.h"
@@ -40,6 +42,21 @@ void TentacleGrabSystem::Initialize(IServiceLocator& locator) {
     timerService_ = locator.GetInstance<BattleTimerService>();
     UnitAreaSystemBase::Initialize(locator);
     bus_->Subscribe<Kraken::EventKrakenCannonHit>(this, &TentacleGrabSystem::OnCannonHit);
+    // Room for the catches of a battle, so strikes rarely grow a list.
+    strikes_.resize(StrikeRoom);
+    for (Strike& strike : strikes_) {
+        strike.info.Targets.reserve(CatchRoom);
+    }
+    announced_.reserve(CatchRoom);
+}
+
+TentacleGrabSystem::Strike* TentacleGrabSystem::FindStrike(int32_t id) {
+    for (size_t i = 0; i < strikeCount_; ++i) {
+        if (strikes_[i].id == id) {
+            return &strikes_[i];
+        }
+    }
+    return nullptr;
 }
 
 void TentacleGrabSystem::Dispose() {
@@ -50,16 +67,21 @@ void TentacleGrabSystem::Dispose() {
 }
 
 int32_t TentacleGrabSystem::GetSystemHashCode() {
-    return UnitAreaSystemBase::GetSystemHashCode() + infos_.Count() + affectedUnits_.Count();
+    return UnitAreaSystemBase::GetSystemHashCode() + static_cast<int32_t>(strikeCount_) + affectedUnits_.Count();
 }
 
 void TentacleGrabSystem::AddAoe(Unit& source, F64 radius, F64Vec3 position, CharacterGroup targetGroup,
                                 int32_t maxEnemies, TentacleMachineState& /*state*/) {
     const AreaEffect area = UnitAreaSystemBase::AddAoe(source, radius, radius, F64::Zero, position, targetGroup, false,
                                                        360, true, maxEnemies, false, false, F64::Zero, F64::Zero);
-    TentacleAoeInfo info;
-    info.Source = &source;
-    infos_.SetItem(area.id, info);
+    // Area ids are new, so the strike is always a new entry.
+    if (strikeCount_ == strikes_.size()) {
+        strikes_.emplace_back();
+    }
+    Strike& strike = strikes_[strikeCount_++];
+    strike.id = area.id;
+    strike.info.Source = &source;
+    strike.info.Targets.clear();
 }
 
 TentacleMachineState* TentacleGrabSystem::StateOf(Unit& source) const {
@@ -67,10 +89,11 @@ TentacleMachineState* TentacleGrabSystem::StateOf(Unit& source) const {
 }
 
 void TentacleGrabSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
-    if (!infos_.ContainsKey(areaEffect.id)) {
+    Strike* strike = FindStrike(areaEffect.id);
+    if (strike == nullptr) {
         return;
     }
-    TentacleAoeInfo& info = infos_.Item(areaEffect.id);
+    TentacleAoeInfo& info = strike->info;
     TentacleMachineState* state = StateOf(*info.Source);
     if (state == nullptr ||
         abilityRestrictionService_->HasRestriction(&destCharacter, state->Config->TargetAbsorbRestrictionIdRef())) {
@@ -80,7 +103,8 @@ void TentacleGrabSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destChar
 }
 
 void TentacleGrabSystem::PostprocessAreaEffects() {
-    for (auto&& [id, info] : infos_) {
+    for (size_t s = 0; s < strikeCount_; ++s) {
+        const TentacleAoeInfo& info = strikes_[s].info;
         Unit& source = *info.Source;
         TentacleMachineState* state = StateOf(source);
         if (state == nullptr) {
@@ -94,11 +118,19 @@ void TentacleGrabSystem::PostprocessAreaEffects() {
             auto& all = affectedUnits_.Item(&source).Targets;
             all.insert(all.end(), info.Targets.begin(), info.Targets.end());
         } else {
-            affectedUnits_.Add(&source, info);
+            // The Kraken's first catch: its list gets room for the battle's catches.
+            affectedUnits_.Add(&source, TentacleAoeInfo{info.Source, {}});
+            auto& all = affectedUnits_.Item(&source).Targets;
+            all.reserve(CaughtRoom);
+            all.assign(info.Targets.begin(), info.Targets.end());
         }
         state->GrabStartTime = battleTimeManager_->time;
-        bus_->Publish(Kraken::EventKrakenGrabTentacle(
-            &source, info.Targets, static_cast<int32_t>(affectedUnits_.Item(&source).Targets.size())));
+        announced_.assign(info.Targets.begin(), info.Targets.end());
+        Kraken::EventKrakenGrabTentacle event(&source, std::move(announced_),
+                                              static_cast<int32_t>(affectedUnits_.Item(&source).Targets.size()));
+        bus_->Publish(event);
+        announced_ = std::move(event.Units);
+        announced_.clear();
     }
 }
 
@@ -161,12 +193,20 @@ void TentacleGrabSystem::OnCannonHit(const Kraken::EventKrakenCannonHit& event) 
 
 void TentacleGrabSystem::RemoveAreaEffect(AreaEffect areaEffect) {
     UnitAreaSystemBase::RemoveAreaEffect(areaEffect);
-    infos_.Remove(areaEffect.id);
+    for (size_t i = 0; i < strikeCount_; ++i) {
+        if (strikes_[i].id == areaEffect.id) {
+            std::rotate(strikes_.begin() + static_cast<std::ptrdiff_t>(i),
+                        strikes_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        strikes_.begin() + static_cast<std::ptrdiff_t>(strikeCount_));
+            --strikeCount_;
+            break;
+        }
+    }
 }
 
 void TentacleGrabSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
-    infos_.Clear();
+    strikeCount_ = 0;
     affectedUnits_.Clear();
 }
 

@@ -4,6 +4,7 @@
 // update. A cannon hit drops the held units where they are on their way to the jaws and
 // frees them a moment later.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -86,8 +87,20 @@ private:
     std::shared_ptr<BattleTimeManager> battleTimeManager_;
     std::shared_ptr<BattleRandom> battleRandom_;
     std::shared_ptr<BattleTimerService> timerService_;
-    // Strikes whose catch is pending, by area id.
-    Utils::OrderedCollections::OrderedDictionary<int32_t, TentacleAoeInfo> infos_;
+    // Strikes whose catch is pending, in the order they came: the first strikeCount_ entries.
+    // An ended strike's entry moves behind them with its list's room, for the next strike.
+    struct Strike {
+        int32_t id = 0;
+        TentacleAoeInfo info;
+    };
+    Strike* FindStrike(int32_t id);
+    std::vector<Strike> strikes_;
+    size_t strikeCount_ = 0;
+    // The catch lent to each announcement, kept for the next.
+    std::vector<Unit*> announced_;
+    static constexpr size_t StrikeRoom = 2;
+    static constexpr size_t CatchRoom = 16;
+    static constexpr size_t CaughtRoom = 64;
     Utils::OrderedCollections::OrderedDictionary<Unit*, TentacleAoeInfo> affectedUnits_;
     std::string freeUnitsTimerId_ = "FreeUnits_TentacleGrabSystem";
 };

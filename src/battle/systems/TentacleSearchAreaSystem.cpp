@@ -86,6 +86,7 @@ bool TentacleSearchAreaSystem::Schedule() {
     }
     auto& job = GetJob();
     job.PositionRadiuses.clear();
+    job.PositionRadiuses.reserve(info_->machineState->Points.size());
     for (const F64Vec3& point : info_->machineState->Points) {
         GameWorld::Characters::AoeInfo circle;
         circle.centerPosition = point;

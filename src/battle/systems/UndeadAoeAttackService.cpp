@@ -138,7 +138,9 @@ void UndeadAoeAttackService::RemoveEffect(Unit& unit) {
 }
 
 void UndeadAoeAttackService::ShootVfxProjectile(Unit& owner, Unit& deadUnit, Unit& target, F64 cooldownReduction) {
-    const std::string key(VfxProjectileParametersKey);
+    // The kept key, or a new one while an outer shot still holds it.
+    std::string key = vfxKey_.empty() ? std::string(VfxProjectileParametersKey) : std::move(vfxKey_);
+    vfxKey_.clear();
     const auto start = Core::Extensions::VectorExtensions::WithY(deadUnit.Position, F64::One);
     const auto result = helperShoot_->ShootProjectile(key, owner, &target, F64::Zero, F64::Neg1, 0, F64::Zero,
                                                       std::string(RangeAttackType), nullptr, nullptr, false, nullptr,
@@ -150,8 +152,9 @@ void UndeadAoeAttackService::ShootVfxProjectile(Unit& owner, Unit& deadUnit, Uni
     }
     projectile->CooldownReduction = cooldownReduction;
     ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventUndeadMarkVfxShoot shot(&owner, projectile.get(),
-                                                                                            key);
+                                                                                            std::move(key));
     bus_->Publish(shot);
+    vfxKey_ = std::move(shot.ParametersKey);
 }
 
 void UndeadAoeAttackService::OnUnitKilled(EventUnitKilled& e) {

@@ -93,7 +93,12 @@ private:
     std::shared_ptr<DefaultShootProjectileHelper> helperShoot_;
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<SummonOwnersService> summonOwnersService_;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, AffectedUnitInfo> affectedUnits_;
+    // Room for a side's worth of marked units, so marking grows no key list or bucket array.
+    static constexpr int32_t AffectedRoom = 64;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, AffectedUnitInfo> affectedUnits_ =
+        Utils::OrderedCollections::OrderedDictionary<Unit*, AffectedUnitInfo>(AffectedRoom);
+    // The mark's projectile key, lent to each shot's announcement.
+    std::string vfxKey_ = std::string(VfxProjectileParametersKey);
 };
 
 }  // namespace Battle

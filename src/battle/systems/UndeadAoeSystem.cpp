@@ -45,6 +45,11 @@ void UndeadAoeSystem::AddAoe(UndeadAoeAttackMachineState& state, F64 damage, F64
     abilityInfos_.SetItem(area.id,
                           AoeInfo{&state, damage, std::move(attackType), unmodifiedDamage, isForceAttackBoss, false});
     charactersForAoe_.SetItem(area.id, {});
+    // A new entry's list gets room for a crowd at once; a kept one keeps its room.
+    auto& hits = charactersForAoe_.Item(area.id);
+    if (hits.capacity() == 0) {
+        hits.reserve(HitRoom);
+    }
 }
 
 void UndeadAoeSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
@@ -89,15 +94,24 @@ void UndeadAoeSystem::PostprocessAreaEffects() {
             ProcessAreaEffect(area, *boss);
         }
     }
-    std::vector<std::pair<Unit*, std::vector<Unit*>>> announced;
+    // Copied before any is announced: a handler may queue or end areas. The copies keep their
+    // room from step to step, lent to each event and taken back after it.
+    size_t count = 0;
     for (const auto& entry : charactersForAoe_) {
         const AoeInfo* info = abilityInfos_.ValueOrNull(entry.first);
-        announced.emplace_back(info != nullptr && info->state != nullptr ? &info->state->Owner() : nullptr,
-                               entry.second);
+        if (count == announced_.size()) {
+            announced_.emplace_back();
+        }
+        auto& [source, targets] = announced_[count++];
+        source = info != nullptr && info->state != nullptr ? &info->state->Owner() : nullptr;
+        targets.assign(entry.second.begin(), entry.second.end());
     }
-    for (auto& [source, targets] : announced) {
+    for (size_t i = 0; i < count; ++i) {
+        auto& [source, targets] = announced_[i];
         EventAoeHitTargets event(source, std::move(targets));
         bus_->Publish(event);
+        targets = std::move(event.Targets);
+        targets.clear();
     }
 }
 

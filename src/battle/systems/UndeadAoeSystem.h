@@ -2,11 +2,13 @@
 // The undead area swing: hits and marks every enemy around the attacker in the step after the
 // swing, then the boss once if the area missed it, and announces each area's hits.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
@@ -52,11 +54,14 @@ private:
     // Plain: the service holds this system.
     UndeadAoeAttackService* undeadAoeAttackService_ = nullptr;
     std::shared_ptr<BattleBossManager> battleBossManager_;
+    static constexpr size_t HitRoom = 16;
     // Per area id, the units it hit, in hit order.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
     // The step's copy of the areas in progress, reused.
     std::vector<AreaEffect> areasCopy_;
+    // Each area's source and hits as announced this step; only the first entries are in use.
+    std::vector<std::pair<Unit*, std::vector<Unit*>>> announced_;
 };
 
 }  // namespace Battle

@@ -107,6 +107,31 @@ int32_t UnitAreaOfEffectSystem::GetSystemHashCode() {
     return static_cast<int32_t>(aoeInfos_.size() + prevAoeInfos_.size()) + targetsHitDict_.Count();
 }
 
+int32_t UnitAreaOfEffectSystem::KeepBurn(Burn burn) {
+    if (!freeBurns_.empty()) {
+        const int32_t number = freeBurns_.back();
+        freeBurns_.pop_back();
+        burns_[static_cast<size_t>(number)] = std::move(burn);
+        return number;
+    }
+    burns_.push_back(std::move(burn));
+    // Every number can come back without growing the free list.
+    freeBurns_.reserve(burns_.capacity());
+    return static_cast<int32_t>(burns_.size()) - 1;
+}
+
+void UnitAreaOfEffectSystem::BurnTick(int32_t number) {
+    const Burn& burn = burns_.at(static_cast<size_t>(number));
+    if (--burns_[static_cast<size_t>(number)].TicksLeft <= 0) {
+        freeBurns_.push_back(number);
+    }
+    // The arguments are copies taken before the area is added, so a burn started meanwhile
+    // may take the number.
+    AddAoe(burn.Damage, burn.Radius, burn.Position, *burn.Source, burn.TargetGroup, F64::Zero, burn.AttackType,
+           burn.IsDefaultAttack, burn.State, burn.UnmodifiedDamage, 0, std::nullopt, false, nullptr, nullptr, false,
+           false, false);
+}
+
 std::unique_ptr<UnitAreaOfEffectSystem::AoeJob> UnitAreaOfEffectSystem::CreateJob(IServiceLocator& locator) {
     return std::make_unique<AoeJob>(*unitSystem_, prevAoeInfos_, locator);
 }

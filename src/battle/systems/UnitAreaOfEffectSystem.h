@@ -121,6 +121,26 @@ public:
                 const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
                 bool isCheckUnitsRadius, bool isHeal, bool targetIsBoss);
 
+    // A fire on the ground: the same damaging area at every tick of a repeating timer, for
+    // the given number of ticks. The system keeps the burn's values, so the timer's action
+    // holds only the burn's number and stays inline.
+    struct Burn {
+        FixMath::F64 Damage;
+        FixMath::F64 Radius;
+        FixMath::F64Vec3 Position;
+        Unit* Source = nullptr;
+        CharacterGroup TargetGroup{};
+        std::optional<std::string> AttackType;
+        bool IsDefaultAttack = false;
+        AttackMachineState* State = nullptr;
+        FixMath::F64 UnmodifiedDamage;
+        int32_t TicksLeft = 0;
+    };
+    // The burn's number for BurnTick.
+    int32_t KeepBurn(Burn burn);
+    // One tick: the burn's area; after its last tick the number serves a later burn.
+    void BurnTick(int32_t number);
+
 protected:
     void ProcessJobResults() override;
     std::unique_ptr<AoeJob> CreateJob(IServiceLocator& locator) override;
@@ -139,6 +159,8 @@ private:
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 
+    std::vector<Burn> burns_;
+    std::vector<int32_t> freeBurns_;
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<StunService> stunService_;
     std::shared_ptr<EventVFXCall> hitCall_;

@@ -30,12 +30,27 @@ void UnitLightningSystem::Initialize(IServiceLocator& locator) {
     healthService_ = locator.GetInstance<HealthService>();
     effectService_ = locator.GetInstance<EffectService>();
     battleRandom_ = locator.GetInstance<BattleRandom>();
+    // Room for a few casters' areas and hops at once, so a battle rarely grows them.
+    areas_.resize(AreaRoom);
+    for (Area& area : areas_) {
+        area.found.reserve(FoundRoom);
+    }
+    projectiles_.reserve(HopRoom);
+    chosen_.reserve(FoundRoom);
+}
+
+UnitLightningSystem::Area* UnitLightningSystem::FindArea(int32_t id) {
+    for (size_t i = 0; i < areaCount_; ++i) {
+        if (areas_[i].id == id) {
+            return &areas_[i];
+        }
+    }
+    return nullptr;
 }
 
 int32_t UnitLightningSystem::GetSystemHashCode() {
     return static_cast<int32_t>(static_cast<size_t>(UnitAreaSystemBase::GetSystemHashCode()) +
-                                static_cast<size_t>(charactersForAoe_.Count()) + static_cast<size_t>(infos_.Count()) +
-                                projectiles_.size());
+                                2 * areaCount_ + projectiles_.size());
 }
 
 void UnitLightningSystem::AddAoe(Unit& source, Unit& sourceEnemy, F64 radius, F64Vec3 position,
@@ -43,8 +58,13 @@ void UnitLightningSystem::AddAoe(Unit& source, Unit& sourceEnemy, F64 radius, F6
     const AreaEffect area =
         UnitAreaSystemBase::AddAoe(source, radius, radius, F64::Zero, position, targetGroup, isApplyToHeroes, 360, true,
                                    std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
-    infos_.Add(area.id, LightningAoeInfo{&source, &sourceEnemy, maxEnemies, damage});
-    charactersForAoe_.Add(area.id, {});
+    if (areaCount_ == areas_.size()) {
+        areas_.emplace_back();
+    }
+    Area& entry = areas_[areaCount_++];
+    entry.id = area.id;
+    entry.info = LightningAoeInfo{&source, &sourceEnemy, maxEnemies, damage};
+    entry.found.clear();
 }
 
 void UnitLightningSystem::ShootLightning(Unit& source, F64Vec3 position, F64Quat rotation, Unit& target, F64 damage,
@@ -83,10 +103,11 @@ void UnitLightningSystem::Update() {
 }
 
 void UnitLightningSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
-    if (!charactersForAoe_.ContainsKey(areaEffect.id)) {
+    Area* area = FindArea(areaEffect.id);
+    if (area == nullptr) {
         return;
     }
-    std::vector<Unit*>& list = charactersForAoe_.Item(areaEffect.id);
+    std::vector<Unit*>& list = area->found;
     if (std::find(list.begin(), list.end(), &destCharacter) == list.end()) {
         list.push_back(&destCharacter);
     }
@@ -95,9 +116,9 @@ void UnitLightningSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCha
 void UnitLightningSystem::PostprocessAreaEffects() {
     const F64 now = timeManager_->time;
     // Every area takes part, also one queued in this step whose list is still empty.
-    for (const auto& entry : infos_) {
-        const LightningAoeInfo& info = entry.second;
-        std::vector<Unit*>& list = charactersForAoe_.Item(entry.first);
+    for (size_t a = 0; a < areaCount_; ++a) {
+        const LightningAoeInfo& info = areas_[a].info;
+        std::vector<Unit*>& list = areas_[a].found;
         const auto struck = std::find(list.begin(), list.end(), info.sourceEnemy);
         if (struck != list.end()) {
             list.erase(struck);
@@ -121,14 +142,20 @@ void UnitLightningSystem::PostprocessAreaEffects() {
 
 void UnitLightningSystem::RemoveAreaEffect(AreaEffect areaEffect) {
     UnitAreaSystemBase::RemoveAreaEffect(areaEffect);
-    infos_.Remove(areaEffect.id);
-    charactersForAoe_.Remove(areaEffect.id);
+    for (size_t i = 0; i < areaCount_; ++i) {
+        if (areas_[i].id == areaEffect.id) {
+            std::rotate(areas_.begin() + static_cast<std::ptrdiff_t>(i),
+                        areas_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        areas_.begin() + static_cast<std::ptrdiff_t>(areaCount_));
+            --areaCount_;
+            break;
+        }
+    }
 }
 
 void UnitLightningSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
-    charactersForAoe_.Clear();
-    infos_.Clear();
+    areaCount_ = 0;
     projectiles_.clear();
 }
 

@@ -3,6 +3,7 @@
 // plan hops to randomly chosen enemies there, one every 0.05 s of battle time, each from the
 // previous one, and the system fires each hop once its time has come.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "math/F64.h"
 #include "math/F64Quat.h"
 #include "math/F64Vec3.h"
-#include "math/OrderedDictionary.h"
 
 namespace Battle {
 
@@ -70,8 +70,21 @@ private:
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<EffectService> effectService_;
     std::shared_ptr<BattleRandom> battleRandom_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, LightningAoeInfo> infos_;
+
+    // A queued area and the units its query found, each once, in the order found.
+    struct Area {
+        int32_t id = 0;
+        LightningAoeInfo info;
+        std::vector<Unit*> found;
+    };
+    Area* FindArea(int32_t id);
+    static constexpr size_t AreaRoom = 4;
+    static constexpr size_t FoundRoom = 32;
+    static constexpr size_t HopRoom = 64;
+    // The areas in the order they were queued: the first areaCount_ entries. An ended area's
+    // entry moves behind them with its list's room, for the next area to take.
+    std::vector<Area> areas_;
+    size_t areaCount_ = 0;
     std::vector<LightningProjectileInfo> projectiles_;
     // The struck units of one area, reused for every area and step.
     std::vector<Unit*> chosen_;

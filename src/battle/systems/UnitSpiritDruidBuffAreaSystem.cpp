@@ -92,6 +92,9 @@ void UnitSpiritDruidBuffAreaSystem::AddAoe(Unit& source, const ::Model::Configs:
     info.AffectedUnits.owner_ = this;
     info.AffectedUnits.areaId_ = area.id;
     aoes_.entries_.emplace_back(area.id, info);
+    // The form change that lays the area makes the buff's shared modifier, so the units it
+    // buffs make none.
+    (void)attacks_.Get(config.AdditionalAttackF64());
 }
 
 void UnitSpiritDruidBuffAreaSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {

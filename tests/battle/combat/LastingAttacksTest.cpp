@@ -546,6 +546,48 @@ TEST_F(LastingAttacksTest, AFlameLeavesNoBurningGroundWithoutRadiusCountOrWar) {
     }
 }
 
+TEST_F(LastingAttacksTest, OverlappingFlamesEachBurnTheirOwnGroundWhenAFinishedBurnsRoomIsTakenAgain) {
+    // The first burns out while the second still burns; the third takes the first's room.
+    struct Shot {
+        F64 Damage;
+        F64 Radius;
+        int32_t Count;
+        const char* Type;
+        int StepsAfter;
+    };
+    const std::vector<Shot> shots{{F64(3), F64(2), 2, "Fire", 25}, {F64(5), F64(1), 4, "Ice", 1},
+                                  {F64(7), F64(3), 1, "Ash", 60}};
+    Kit.War->Running = true;
+    std::vector<Unit*> sources;
+    std::vector<F64Vec3> landings;
+    const size_t before = Areas->Calls.size();
+    for (size_t i = 0; i < shots.size(); ++i) {
+        Unit& source = Add(CharacterGroup::Player, At(static_cast<int>(i) * 4, 0));
+        Unit& target = Add(CharacterGroup::Enemy, At(static_cast<int>(i) * 4, 5));
+        auto flame = Fire<RangeFlameProjectile>(source, target, shots[i].Radius);
+        flame->SetContentDamage(shots[i].Damage, F64::Half, shots[i].Count, std::string(shots[i].Type));
+        FlyAll();
+        sources.push_back(&source);
+        landings.push_back(flame->Ballistic->Position());
+        Steps(shots[i].StepsAfter);
+    }
+    for (size_t i = 0; i < shots.size(); ++i) {
+        SCOPED_TRACE(shots[i].Type);
+        int32_t burns = 0;
+        for (size_t k = before; k < Areas->Calls.size(); ++k) {
+            const auto& call = Areas->Calls[k];
+            if (call.Source != sources[i] || call.Amount != shots[i].Damage) {
+                continue;
+            }
+            ++burns;
+            EXPECT_EQ(call.Radius, shots[i].Radius);
+            EXPECT_EQ(call.Centre, F64Vec3(landings[i].X(), F64::Zero, landings[i].Z()));
+            EXPECT_EQ(call.Type, shots[i].Type);
+        }
+        EXPECT_EQ(burns, shots[i].Count);
+    }
+}
+
 TEST_F(LastingAttacksTest, TheFlameAndDarknessShotsNeedTheirOwnProjectileKind) {
     const auto& flameRow = *Configs->AbilityRangeFlameTable()->Item("flame_1");
     RangeFlameMachineState& slinger = Shooter<RangeFlameMachineState>("slinger", flameRow);

@@ -1,5 +1,7 @@
 #include "client/battle/scene/DruidAttackView.h"
 
+#include <algorithm>
+
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/combat/SpiritMachineStates.h"
 #include "battle/world/Unit.h"
@@ -51,7 +53,7 @@ void DruidDefaultAttackView::OnHit() {
     const bool bear = spirit_ != nullptr && spirit_->IsInForm;
     const EffectTemplateRef& effect = bear ? hitBearTemplate_ : hitTemplate_;
     if (vfxService_ && effect) {
-        for (size_t i = swingStart_; i < hitUnits.size(); ++i) {
+        for (size_t i = std::max(swingStart_, hitUnits.First()); i < hitUnits.size(); ++i) {
             if (hitUnits[i] == nullptr) continue;
             vfxService_->CallForEffect(effect, F64Convert::ToEngine(hitUnits[i]->Position) + Platform::Vector3::Up(),
                                        Platform::Quaternion::Identity(), false);

@@ -856,7 +856,8 @@ void ShamanDefaultAttackView::Update() {
     if (state_ == nullptr) return;
     const auto& rays = state_->Rays;
     if (rays.size() < drawn_) drawn_ = 0;  // the state was reset
-    for (size_t i = rays.size(); i > drawn_; --i) {
+    // Rays the list no longer holds are not drawn.
+    for (size_t i = rays.size(); i > drawn_ && i > rays.First(); --i) {
         const auto& ray = rays[i - 1];
         Draw(ray.prevTransformPosition, ray.prevTransformRotation, ray.target);
     }
