@@ -1,4 +1,5 @@
 #include "base/JsonText.h"
+#include "base/JsonCheck.h"
 
 #include <algorithm>
 #include <cmath>

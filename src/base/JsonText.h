@@ -66,8 +66,4 @@ struct JsonReadOptions {
 // "line L, column C: reason", with ", member P" after the place when inside a member.
 boost::json::value ParseJson(std::string_view text, const JsonReadOptions& options = {});
 
-// Throws exactly what ParseJson would for the text, without building its tree: for a reader
-// that only asks whether a document reads.
-void CheckJson(std::string_view text, const JsonReadOptions& options = {});
-
 }  // namespace Ember
