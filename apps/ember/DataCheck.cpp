@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <thread>
 #include <typeindex>
 #include <unordered_map>
@@ -17,6 +16,7 @@
 #include "BattleRunJob.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonCheck.h"
 #include "base/JsonText.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
@@ -80,15 +80,35 @@ std::vector<fs::path> JsonFilesBelow(const fs::path& dir) {
     return files;
 }
 
+std::optional<std::string> ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
+}
+
 std::optional<boost::json::value> ParseFile(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-        return Ember::ParseJson(text.str());
+        return Ember::ParseJson(ReadText(file).value_or(std::string()));
     } catch (const FormatException& e) {
         error = e.what();
         return std::nullopt;
+    }
+}
+
+// Whether the file reads, with ParseFile's error, without keeping a tree.
+bool FileParses(const fs::path& file, std::string& error) {
+    try {
+        Ember::CheckJson(ReadText(file).value_or(std::string()));
+        return true;
+    } catch (const FormatException& e) {
+        error = e.what();
+        return false;
     }
 }
 
@@ -186,14 +206,14 @@ void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load loa
     walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, problems); });
 }
 
-// Returns the manager it loaded, every table walked, for the battle checks to read.
-std::shared_ptr<Cfg::IConfigManager> CheckConfigs(const fs::path& dataDir, const std::set<std::string>& unparsable,
-                                                  Problems& problems) {
+// Loads and walks every table, for the battle checks to read; a table whose file does not
+// parse is already reported, and loading it would only fail again.
+std::shared_ptr<Cfg::IConfigManager> CheckTables(const fs::path& dataDir, const std::set<std::string>& unparsable,
+                                                 Problems& problems) {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
                                                                 std::make_shared<Config::CompletedPrewarmer>());
     auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
     Cfg::IConfigManager& configs = *manager;
-    // A table whose file does not parse is already reported; loading it would only fail again.
 #define EMBER_CHECK_TABLE_Keyed(Base) [&] { return static_cast<void*>(configs.Base##Table()); }
 #define EMBER_CHECK_TABLE_Single(Base) [&] { return static_cast<void*>(configs.Base()); }
 #define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites)                                  \
@@ -204,14 +224,16 @@ std::shared_ptr<Cfg::IConfigManager> CheckConfigs(const fs::path& dataDir, const
 #undef EMBER_CHECK_TABLE
 #undef EMBER_CHECK_TABLE_Single
 #undef EMBER_CHECK_TABLE_Keyed
-    if (!unparsable.empty() || !problems.empty()) return manager;
-    // Then the whole walk start-up does: composites, children, translated texts.
+    return manager;
+}
+
+// Then the whole walk start-up does: composites, children, translated texts.
+void CheckPrewarm(Cfg::IConfigManager& configs, Problems& problems) {
     try {
         Cfg::ConfigPrewarmer().Prewarm(configs);
     } catch (const std::exception& e) {
         problems.push_back(std::string("configs: the prewarm walk fails: ") + e.what());
     }
-    return manager;
 }
 
 std::set<std::string> KeysOf(const std::optional<boost::json::value>& document) {
@@ -259,14 +281,6 @@ public:
     void Log(const std::string&) override {}
     void LogWarning(const std::string&) override {}
 };
-
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Builds every unit level row into a unit, each on a battle composition of its own so that no
 // unit builds by luck of another's state, and sets up the battle of every sample record. The
@@ -345,30 +359,39 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
         return problems;
     }
     const fs::path common = dataDir / "configs" / "common";
-    std::set<std::string> unparsable;
     const std::vector<fs::path> files = JsonFilesBelow(dataDir);
-    std::vector<char> parses(files.size(), 1);
-    CheckEach(
-        files.size(),
-        [&](size_t i, Problems& found) {
-            std::string error;
-            if (!ParseFile(files[i], error)) {
-                found.push_back(Relative(files[i], dataDir) + ": does not parse: " + error);
-                parses[i] = 0;
-            }
-        },
-        problems);
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!parses[i] && files[i].parent_path() == common) unparsable.insert(files[i].stem().string());
+    // Every file's parse problem, kept in file order whichever thread found it.
+    std::vector<Problems> parseProblems(files.size());
+    auto parse = [&](const std::vector<size_t>& which) {
+        Problems none;
+        CheckEach(
+            which.size(),
+            [&](size_t i, Problems&) {
+                std::string error;
+                if (!FileParses(files[which[i]], error)) {
+                    parseProblems[which[i]].push_back(Relative(files[which[i]], dataDir) + ": does not parse: " + error);
+                }
+            },
+            none);
+    };
+    // The tables' own files decide which tables load; the rest parse beside the table check.
+    std::vector<size_t> tableFiles, otherFiles;
+    for (size_t i = 0; i < files.size(); ++i) (files[i].parent_path() == common ? tableFiles : otherFiles).push_back(i);
+    parse(tableFiles);
+    std::set<std::string> unparsable;
+    for (const size_t i : tableFiles) {
+        if (!parseProblems[i].empty()) unparsable.insert(files[i].stem().string());
     }
+    Problems missing;
     for (const auto& property : Cfg::ConfigManagerGenerated::Properties()) {
         if (property.Kind == Cfg::ConfigPropertyKind::Composite) continue;
         const std::string table(property.TableName);
         if (!fs::is_regular_file(common / (table + ".json"))) {
-            problems.push_back("configs/common/" + table + ".json: missing table file");
+            missing.push_back("configs/common/" + table + ".json: missing table file");
             unparsable.insert(table);
         }
     }
+    std::jthread otherParse([&] { parse(otherFiles); });
     // The shared battle documents load beside the table check; only the battle checks read them.
     Battle::BattleConfigsContainer container(
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
@@ -380,7 +403,13 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             containerFailure = e.what();
         }
     });
-    const auto configs = CheckConfigs(dataDir, unparsable, problems);
+    Problems tableProblems;
+    const auto configs = CheckTables(dataDir, unparsable, tableProblems);
+    otherParse.join();
+    for (Problems& some : parseProblems) problems.insert(problems.end(), some.begin(), some.end());
+    problems.insert(problems.end(), missing.begin(), missing.end());
+    problems.insert(problems.end(), tableProblems.begin(), tableProblems.end());
+    if (unparsable.empty() && problems.empty()) CheckPrewarm(*configs, problems);
     CheckBattleRecords(dataDir, problems);
     containerLoad.join();
     // Building units and battles over data with broken rows would only repeat those problems.

@@ -1,4 +1,5 @@
 #include "base/JsonText.h"
+#include "base/JsonCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,7 +127,7 @@ using boost::json::string_view;
 // Builds the tree as Boost.JSON's own parser does. Checked, it also follows the path and
 // refuses a repeated member or a number no double holds where it stands; unchecked, it only
 // counts the members it gave each object, so a repeat shows when the tree has fewer.
-template <bool Checked>
+template <bool Checked, bool Build = true>
 struct TreeBuilder {
     static constexpr std::size_t max_object_size = boost::json::object::max_size();
     static constexpr std::size_t max_array_size = boost::json::array::max_size();
@@ -148,7 +149,7 @@ struct TreeBuilder {
     }
 
     bool on_document_begin(error_code&) {
-        stack.reset(storage);
+        if constexpr (Build) stack.reset(storage);
         return true;
     }
     bool on_document_end(error_code&) { return true; }
@@ -157,7 +158,7 @@ struct TreeBuilder {
         return true;
     }
     bool on_object_end(std::size_t n, error_code&) {
-        stack.push_object(n);
+        if constexpr (Build) stack.push_object(n);
         members += n;
         if constexpr (Checked) tracker.End();
         return true;
@@ -167,7 +168,7 @@ struct TreeBuilder {
         return true;
     }
     bool on_array_end(std::size_t n, error_code&) {
-        stack.push_array(n);
+        if constexpr (Build) stack.push_array(n);
         if constexpr (Checked) tracker.End();
         return true;
     }
@@ -183,7 +184,7 @@ struct TreeBuilder {
         if constexpr (Checked) {
             key.append(s.data(), s.size());
             if (!tracker.Key(key)) return Refuse("duplicate member", ec);
-            stack.push_key(key);
+            if constexpr (Build) stack.push_key(key);
             key.clear();
         } else {
             stack.push_key(s);
@@ -191,11 +192,11 @@ struct TreeBuilder {
         return true;
     }
     bool on_string_part(string_view s, std::size_t, error_code&) {
-        stack.push_chars(s);
+        if constexpr (Build) stack.push_chars(s);
         return true;
     }
     bool on_string(string_view s, std::size_t, error_code&) {
-        stack.push_string(s);
+        if constexpr (Build) stack.push_string(s);
         if constexpr (Checked) tracker.Value();
         return true;
     }
@@ -205,13 +206,13 @@ struct TreeBuilder {
     }
     bool on_int64(int64_t i, string_view, error_code&) {
         if constexpr (Checked) number.clear();
-        stack.push_int64(i);
+        if constexpr (Build) stack.push_int64(i);
         if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_uint64(uint64_t u, string_view, error_code&) {
         if constexpr (Checked) number.clear();
-        stack.push_uint64(u);
+        if constexpr (Build) stack.push_uint64(u);
         if constexpr (Checked) tracker.Value();
         return true;
     }
@@ -225,17 +226,17 @@ struct TreeBuilder {
             }
         }
         if constexpr (Checked) number.clear();
-        stack.push_double(d);
+        if constexpr (Build) stack.push_double(d);
         if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_bool(bool b, error_code&) {
-        stack.push_bool(b);
+        if constexpr (Build) stack.push_bool(b);
         if constexpr (Checked) tracker.Value();
         return true;
     }
     bool on_null(error_code&) {
-        stack.push_null();
+        if constexpr (Build) stack.push_null();
         if constexpr (Checked) tracker.Value();
         return true;
     }
@@ -256,16 +257,17 @@ size_t CountMembers(const boost::json::value& v) {
 }
 
 // The checked reading, for a document that failed the fast one: it stops at the first fault
-// in text order and says where.
+// in text order and says where. Without Build it only reads.
+template <bool Build = true>
 boost::json::value ParseChecked(std::string_view text, const JsonReadOptions& options) {
     boost::json::parse_options parseOptions;
     parseOptions.max_depth = options.MaxDepth;
-    boost::json::basic_parser<TreeBuilder<true>> parser(parseOptions);
+    boost::json::basic_parser<TreeBuilder<true, Build>> parser(parseOptions);
     parser.handler().storage = options.Storage;
     error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
     if (ec || used != text.size()) {
-        const TreeBuilder<true>& builder = parser.handler();
+        const TreeBuilder<true, Build>& builder = parser.handler();
         std::string where = DescribePlace(PlaceOf(text, used));
         if (const std::string path = builder.tracker.Path(); !path.empty()) where += ", member " + path;
         std::string reason = !builder.fault.empty() ? builder.fault
@@ -273,7 +275,11 @@ boost::json::value ParseChecked(std::string_view text, const JsonReadOptions& op
                                                      : std::string("unexpected text after the document");
         throw FormatException(where + ": " + reason);
     }
-    return parser.handler().stack.release();
+    if constexpr (Build) {
+        return parser.handler().stack.release();
+    } else {
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -293,5 +299,7 @@ boost::json::value ParseJson(std::string_view text, const JsonReadOptions& optio
     }
     return ParseChecked(text, options);
 }
+
+void CheckJson(std::string_view text, const JsonReadOptions& options) { ParseChecked<false>(text, options); }
 
 }  // namespace Ember

@@ -1,8 +1,10 @@
 #include "base/JsonText.h"
+#include "base/JsonCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -98,6 +100,40 @@ TEST(JsonTextTest, TheFirstFaultInTheTextIsTheOneReported) {
     EXPECT_EQ(FailureOf("{\"a\": tru, \"a\": 2}"), FailureOf("{\"a\": tru, \"b\": 2}"));
     EXPECT_EQ(FailureOf("{\"a\": 1e999, \"a\": 2}"), FailureOf("{\"a\": 1e999, \"b\": 2}"));
     EXPECT_EQ(FailureOf("{\"a\": 1, \"a\": 1e999}"), FailureOf("{\"a\": 1, \"a\": 2}"));
+}
+
+std::string CheckFailureOf(const std::string& text, const JsonReadOptions& options = {}) {
+    try {
+        CheckJson(text, options);
+    } catch (const FormatException& e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+// The reader that keeps no tree must refuse exactly what the tree reader refuses, word for word.
+TEST(JsonTextTest, CheckingWithoutATreeFailsAsReadingDoes) {
+    std::vector<std::string> texts;
+    for (const auto& bad : TestSupport::DamagedJsonSet()) texts.push_back(bad.Text);
+    texts.insert(texts.end(), {
+        ManyMembers(40, "k0"),
+        ManyMembers(40, "k39"),
+        "{\"a\": 1, \"\\u0061\": 2}",
+        "[{\"x\": {\"a\": 1}}, {\"x\": {\"b\": 1, \"b\": 2}}]",
+        "{\"a\": 1, \"a\": 2, \"b\": tru}",
+        "{\"a\": 1e999, \"a\": 2}",
+        "{\"a\": \"unterminated",
+        "{\"b\": [1, -2, 18446744073709551615, 1.5e3, \"x\\u00e9\", true, null], \"a\": {}}",
+        "[" + ManyMembers(40, "last") + ", " + ManyMembers(40, "last") + "]",
+        TestSupport::Nested(32),
+        TestSupport::Nested(33),
+    });
+    for (const std::string& text : texts) {
+        EXPECT_EQ(CheckFailureOf(text), FailureOf(text)) << text.substr(0, 80);
+    }
+    JsonReadOptions deeper;
+    deeper.MaxDepth = 100;
+    EXPECT_EQ(CheckFailureOf(TestSupport::Nested(100), deeper), "no failure");
 }
 
 TEST(JsonTextTest, AnArenaHoldsTheSameTree) {

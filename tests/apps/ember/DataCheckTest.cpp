@@ -73,6 +73,26 @@ TEST_F(DamagedDataTest, ListsEveryProblemOnItsOwnLine) {
     EXPECT_NE(out.str().find("data check failed: 4 problems"), std::string::npos) << out.str();
 }
 
+// Files that do not parse come first in file order wherever they lie, then the rows, then the
+// records, however the reading was shared out.
+TEST_F(DamagedDataTest, ProblemsKeepTheirOrderAcrossFolders) {
+    std::ofstream(dir_ / "battle/Configs/ballistic.json", std::ios::trunc) << "{\"broken\": ";
+    std::ofstream(dir_ / "configs/common/statAlias.json", std::ios::trunc) << "{\"a\": 1, \"a\": 2}";
+    std::ofstream(dir_ / "templates/Anim/Arena/ArenaLoadingHide.json", std::ios::trunc) << "[1, 2";
+    Edit("configs/common/bossAbility.json",
+         [](boost::json::object& rows) { rows["ash_golem_2_tentacle"].as_object()["BossLevelId"] = "ash_golem_9"; });
+    Edit("battles/autotest_duel.json",
+         [](boost::json::object& record) { record["LocationKey"] = "locationNowhere"; });
+    const std::vector<std::string> expected = {
+        "battle/Configs/ballistic.json: does not parse: line 1, column 12, member broken: incomplete JSON",
+        "configs/common/statAlias.json: does not parse: line 1, column 12, member a: duplicate member",
+        "templates/Anim/Arena/ArenaLoadingHide.json: does not parse: line 1, column 6, member [2]: incomplete JSON",
+        "bossAbility.json: row \"ash_golem_2_tentacle\", field BossLevelId: \"ash_golem_9\" names no row",
+        "battles/autotest_duel.json: field LocationKey: \"locationNowhere\" is not in the \"locations\" document",
+    };
+    EXPECT_EQ(Ember::FindDataProblems(dir_), expected);
+}
+
 // Only a battle set-up finds a record whose auto test has no file: the rows themselves are sound.
 TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
     Edit("battles/autotest_duel.json", [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });
