@@ -1,5 +1,6 @@
 #include "battle/world/Unit.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "base/Format.h"
@@ -56,12 +57,24 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     KillReward = Config->KillReward();
     Radius = Config->CollisionRadiusF64();
     Position = position;
-    // Most units take an attack buff at some point: an entry made and removed now leaves the
-    // table its buckets, key room and a kept node whose key has room for any buff's id, so
-    // that first buff allocates nothing.
-    constexpr std::string_view kKeyRoom = "                               ";
-    AttackModifiers.SetItem(kKeyRoom, nullptr);
-    AttackModifiers.Remove(kKeyRoom);
+    // Most units take buffs, resists and slows that come and go: entries made and removed now
+    // leave each table its buckets, a kept node whose key has room for any id, and a key list
+    // with room (texts too) for a few ids at once, so those first modifiers allocate nothing.
+    const auto makeRoom = [](auto& table) {
+        constexpr std::string_view kKeyRoom[] = {"                               ",
+                                                 "-                              ",
+                                                 "--                             "};
+        for (const std::string_view key : kKeyRoom) {
+            table.SetItem(key, nullptr);
+        }
+        for (auto key = std::rbegin(kKeyRoom); key != std::rend(kKeyRoom); ++key) {
+            table.Remove(*key);
+        }
+    };
+    makeRoom(AttackModifiers);
+    makeRoom(DamageModifiers);
+    makeRoom(HealthModifiers);
+    makeRoom(MoveModifiers);
     CreateNavigationAgent();
     if (Config->Key() == "imp") {
         IsBattleInitializing = true;
