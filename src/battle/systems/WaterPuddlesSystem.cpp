@@ -34,6 +34,7 @@ void WaterPuddlesSystem::Initialize(IServiceLocator& locator) {
     healthService_ = locator.GetInstance<HealthService>().get();
     centralizedTimerService_ = locator.GetInstance<BattleTimerService>().get();
     bus_ = locator.GetInstance<IBattleServiceBus>().get();
+    madeInfos_.reserve(8);
 }
 
 int32_t WaterPuddlesSystem::GetSystemHashCode() {

@@ -59,7 +59,7 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     Position = position;
     // Most units take buffs, resists and slows that come and go: entries made and removed now
     // leave each table its buckets, a kept node whose key has room for any id, and a key list
-    // with room (texts too) for a few ids at once, so those first modifiers allocate nothing.
+    // with room for a few ids at once, so those first modifiers allocate less.
     const auto makeRoom = [](auto& table) {
         constexpr std::string_view kKeyRoom[] = {"                               ",
                                                  "-                              ",
