@@ -1,6 +1,8 @@
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "battle/kernel/BattleTimerService.h"
 
@@ -10,7 +12,12 @@ PoisonDebuffPuddlesMachineState::PoisonDebuffPuddlesMachineState(
     ::Battle::Unit& unit, const ::Model::Configs::AbilityPoisonDebuffPuddlesConfig& config, IServiceLocator& locator)
     : AttackMachineState(locator, unit, config, FixMath::F64::Zero, FixMath::F64(999), FixMath::F64::Zero, true),
       Config(&config),
-      timerService_(locator.GetInstance<BattleTimerService>().get()) {}
+      timerService_(locator.GetInstance<BattleTimerService>().get()) {
+    // Room for the longest id with its number, so the casts mid-fight write them in place.
+    for (std::string* id : {&AnimationTimerId, &ShootTimerId, &ShootFinishTimerId, &RotationTimerId}) {
+        id->reserve(48);
+    }
+}
 
 void PoisonDebuffPuddlesMachineState::Reset() {
     AttackMachineState::Reset();

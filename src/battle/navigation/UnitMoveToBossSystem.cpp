@@ -143,14 +143,38 @@ void UnitMoveToBossSystem::RegisterUnit(Unit& unit, const std::optional<std::str
         return;
     }
     units_.push_back(&unit);
-    UnitInfo info;
     DefaultAttackMachineState& state = DefaultStateOf(unit);
+    unitInfos_.Add(&unit, UnitInfo{});
+    RecordStates(unit, state, unitInfos_.Item(&unit));
+    unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) + 1);
+}
+
+// Registration again of a registered unit, its entry refilled in place so that its map keeps
+// its room; the unit must be out of units_.
+void UnitMoveToBossSystem::RegisterUnitAgain(Unit& unit, const std::string& type) {
+    if (unit.Group == CharacterGroup::Enemy) {
+        unitInfos_.Remove(&unit);
+        return;
+    }
+    if (unit.NavigationAgent) {
+        unit.NavigationAgent->setRadius(unit.Radius / F64::Ratio10(15));
+    }
+    if (!unitTypeCounts_.ContainsKey(type)) {
+        unitTypeCounts_.Add(type, 0);
+    }
+    units_.push_back(&unit);
+    DefaultAttackMachineState& state = DefaultStateOf(unit);
+    UnitInfo& info = unitInfos_.Item(&unit);
+    info.States.Clear();
+    RecordStates(unit, state, info);
+    unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) + 1);
+}
+
+void UnitMoveToBossSystem::RecordStates(Unit& unit, DefaultAttackMachineState& state, UnitInfo& info) {
     info.States.Add(&state, {state.MinAttackDistance(), state.AttackRange()});
     for (const auto& entry : unit.SpecialAttackStateMachines) {
         info.States.Add(entry.second.get(), {entry.second->MinAttackDistance(), entry.second->AttackRange()});
     }
-    unitInfos_.Add(&unit, info);
-    unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) + 1);
 }
 
 void UnitMoveToBossSystem::ActivateUnit(Unit& unit, const std::optional<std::string>& forceAttackType,
@@ -273,10 +297,9 @@ void UnitMoveToBossSystem::OnMinAttackDistanceForMoveChanged(const EventMinAttac
         return;
     }
     // The type count stays as it is.
-    unitInfos_.Remove(&unit);
     units_.erase(std::find(units_.begin(), units_.end(), &unit));
     std::string type = AreaTypeName(event.IsBecomeMelee ? AreaTypes::Melee : AreaTypes::Range);
-    RegisterUnit(unit, type);
+    RegisterUnitAgain(unit, type);
     ActivateUnit(unit, type, event.AoeRadius);
 }
 

@@ -18,6 +18,7 @@
 namespace Battle {
 
 class AttackMachineState;
+class DefaultAttackMachineState;
 class EventMinAttackDistanceForMoveChanged;
 class EventUnitCreated;
 class EventUnitDisposed;
@@ -83,6 +84,8 @@ private:
     void AddUnit(Unit& unit);
     void RemoveUnit(Unit& unit);
     void RegisterUnit(Unit& unit, const std::optional<std::string>& forceAttackType);
+    void RegisterUnitAgain(Unit& unit, const std::string& type);
+    void RecordStates(Unit& unit, DefaultAttackMachineState& state, UnitInfo& info);
     void ActivateUnit(Unit& unit, const std::optional<std::string>& forceAttackType = std::nullopt,
                       std::optional<FixMath::F64> forceAoeRadius = std::nullopt);
     void MakeUnitReadyMoveToPosition(Unit& unit, FixMath::F64Vec3 position);

@@ -20,7 +20,8 @@ void AuraBlessingStateMachine::Initialize(IServiceLocator& locator) {
 
 void AuraBlessingStateMachine::FillAoeCenters(AuraBlessingMachineState& state) {
     state.AoeCenters.clear();
-    std::vector<Unit*> candidates = unitAuraBlessingAreaSystem_->GetNotAffectedAllyCharacters(state.Owner().Group);
+    std::vector<Unit*>& candidates = candidates_;
+    unitAuraBlessingAreaSystem_->GetNotAffectedAllyCharacters(state.Owner().Group, candidates);
     for (int32_t n = 0; n < state.Config().NumAdditionalCenters(); ++n) {
         if (candidates.empty()) {
             break;
@@ -29,6 +30,7 @@ void AuraBlessingStateMachine::FillAoeCenters(AuraBlessingMachineState& state) {
         state.AoeCenters.push_back(candidates[static_cast<size_t>(i)]);
         candidates.erase(candidates.begin() + i);
     }
+    candidates.clear();
 }
 
 void AuraBlessingStateMachine::PerformAttack(AuraBlessingMachineState& state) {

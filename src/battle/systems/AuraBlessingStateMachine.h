@@ -3,6 +3,7 @@
 // starts a growing area around the caster and around each of them.
 
 #include <memory>
+#include <vector>
 
 #include "battle/combat/AuraBlessingMachineState.h"
 #include "battle/combat/ISpecialAbilityService.h"
@@ -30,6 +31,8 @@ private:
 
     // Not owned: the system is the locator's.
     UnitAuraBlessingAreaSystem* unitAuraBlessingAreaSystem_ = nullptr;
+    // The centres' candidates, kept between casts.
+    std::vector<Unit*> candidates_;
 };
 
 class AuraBlessingService final : public virtual ISpecialAbilityService, public virtual IServiceLocation {

@@ -181,12 +181,11 @@ void SleepSystem::OnDamaged(Unit& unit) {
         })) {
         return;
     }
-    const std::vector<SleepMachineState*> states = states_;
-    for (SleepMachineState* state : states) {
-        if (state->Absorbed.Contains(&unit)) {
-            WakeUnit(*state, unit);
+    ForEachRunningCast([this, &unit](SleepMachineState& state) {
+        if (state.Absorbed.Contains(&unit)) {
+            WakeUnit(state, unit);
         }
-    }
+    });
 }
 
 void SleepSystem::OnEffectApplied(const EventEffectApplied& event) {
@@ -202,11 +201,38 @@ void SleepSystem::OnEffectApplied(const EventEffectApplied& event) {
     if (std::none_of(states_.begin(), states_.end(), wakes)) {
         return;
     }
-    const std::vector<SleepMachineState*> states = states_;
-    for (SleepMachineState* state : states) {
-        if (wakes(state)) {
-            WakeUnit(*state, *event.Unit);
+    ForEachRunningCast([this, &wakes, &event](SleepMachineState& state) {
+        if (wakes(&state)) {
+            WakeUnit(state, *event.Unit);
         }
+    });
+}
+
+template <class F>
+void SleepSystem::ForEachRunningCast(F&& visit) {
+    // The casts as they stood at the call; the kept copy serves the outermost walk, a nested
+    // walk takes its own.
+    std::vector<SleepMachineState*> states;
+    const bool outer = !walking_;
+    if (outer) {
+        states.swap(walk_);
+        walking_ = true;
+    }
+    states.assign(states_.begin(), states_.end());
+    try {
+        for (SleepMachineState* state : states) {
+            visit(*state);
+        }
+    } catch (...) {
+        if (outer) {
+            walking_ = false;
+        }
+        throw;
+    }
+    if (outer) {
+        states.clear();
+        states.swap(walk_);
+        walking_ = false;
     }
 }
 

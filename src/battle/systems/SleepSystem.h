@@ -55,6 +55,8 @@ private:
     void OnEffectApplied(const ::BusEvents::Abilities::Effects::EventEffectApplied& event);
     void OnWarEnded(const EventWarManagerWarEnded& event);
     void Unsubscribe();
+    template <class F>
+    void ForEachRunningCast(F&& visit);
 
     // Casts running now, in start order; the states belong to their units.
     std::vector<SleepMachineState*> states_;
@@ -62,6 +64,8 @@ private:
     std::vector<Unit*> candidates_;
     std::vector<Unit*> sleepers_;
     bool clearing_ = false;
+    std::vector<SleepMachineState*> walk_;
+    bool walking_ = false;
     // Not owned: locator services.
     BattleTimerService* battleTimerService_ = nullptr;
     AbilityRestrictionService* abilityRestrictionService_ = nullptr;

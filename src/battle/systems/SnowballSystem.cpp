@@ -1,6 +1,8 @@
 #include "battle/systems/SnowballSystem.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/AttackStateService.h"
@@ -101,9 +103,13 @@ int32_t SnowballSystem::AddSnowball(Unit& source, SnowballProjectile& projectile
 void SnowballSystem::Update() {
     JobBaseSystem::Update();
     if (!arrowsToRemove_.empty()) {
-        const std::vector<int32_t> ids = arrowsToRemove_;
+        // A kept copy: the removal may queue more ids, which are dropped with the list as before.
+        std::vector<int32_t> ids = std::move(removing_);
+        ids.assign(arrowsToRemove_.begin(), arrowsToRemove_.end());
         RemoveArrowsInternal(ids);
         arrowsToRemove_.clear();
+        ids.clear();
+        removing_ = std::move(ids);
     }
     arrows_.insert(arrows_.end(), aoesToAdd_.begin(), aoesToAdd_.end());
     aoesToAdd_.clear();

@@ -86,6 +86,7 @@ private:
     std::vector<AffectedCharacter> affectedCharactersBefore_;
     std::vector<AreaEffect> aoesToAdd_;
     std::vector<int32_t> arrowsToRemove_;
+    std::vector<int32_t> removing_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<SnowballInfo>> arrowInfosToAdd_;
 
     // Not owned: locator services.

@@ -49,10 +49,21 @@ void StormCloudAoeSystem::AddAoe(StormCloudMachineState& state) {
     StormCloudMachineState* target = &state;
     timerService_->RegisterDelayed(F64(config.LightningCount()) * config.LightningDelayF64(),
                                    [this, target, first] { Stop(*target, first); });
-    EventVFXCall::Meta meta;
-    meta.Add(AoeIdMetaName, std::any(first));
-    meta.Add(StormRadiusMetaName, std::any(config.StormCloudRadius()));
-    bus_->Publish(EventVFXCall(VfxTemplateKey, state.CloudPosition, FixMath::F64Quat::Identity(), std::move(meta)));
+    EventVFXCall& call = VfxCall();
+    call.TargetPosition = state.CloudPosition;
+    call.VFXMeta.SetItem(std::string_view(AoeIdMetaName), std::any(first));
+    call.VFXMeta.SetItem(std::string_view(StormRadiusMetaName), std::any(config.StormCloudRadius()));
+    bus_->Publish(call);
+}
+
+EventVFXCall& StormCloudAoeSystem::VfxCall() {
+    if (!vfxCall_) {
+        EventVFXCall::Meta meta;
+        meta.Add(AoeIdMetaName, std::any(0));
+        meta.Add(StormRadiusMetaName, std::any());
+        vfxCall_.emplace(VfxTemplateKey, F64Vec3(), FixMath::F64Quat::Identity(), std::move(meta));
+    }
+    return *vfxCall_;
 }
 
 int32_t StormCloudAoeSystem::AddCloudAoe(StormCloudMachineState& state) {
@@ -76,8 +87,9 @@ void StormCloudAoeSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCha
 
 // Every entry strikes, also one whose own search was handled earlier and still waits.
 void StormCloudAoeSystem::PostprocessAreaEffects() {
-    std::vector<std::pair<int32_t, StormCloudMachineState*>> entries;
-    entries.reserve(static_cast<size_t>(cloudStates_.Count()));
+    // The walk list is kept between steps; a nested walk would take a fresh one.
+    std::vector<std::pair<int32_t, StormCloudMachineState*>> entries = std::move(walk_);
+    entries.clear();
     for (const auto& entry : cloudStates_) {
         entries.emplace_back(entry.first, entry.second);
     }
@@ -89,6 +101,8 @@ void StormCloudAoeSystem::PostprocessAreaEffects() {
         Unit* struck = battleRandom_->GetRandomElement(state.CloudTargets);
         AddLightningAoe(state, struck->Position, struck->Group, entry.first);
     }
+    entries.clear();
+    walk_ = std::move(entries);
 }
 
 void StormCloudAoeSystem::AddLightningAoe(StormCloudMachineState& cloudState, F64Vec3 lightningPosition,

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/CharacterGroup.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
@@ -47,6 +51,8 @@ protected:
 
 private:
     void OnWarEnded(const EventWarManagerWarEnded& event);
+    // One effect call, rewritten for every cloud: its key and meta keep their room.
+    EventVFXCall& VfxCall();
 
     // Entries outlive their areas: every handled search walks them all.
     Utils::OrderedCollections::OrderedDictionary<int32_t, StormCloudMachineState*> cloudStates_;
@@ -55,6 +61,8 @@ private:
     UnitAreaOfEffectSystem* unitAreaOfEffectSystem_ = nullptr;
     BattleRandom* battleRandom_ = nullptr;
     std::shared_ptr<IBattleServiceBus> bus_;
+    std::vector<std::pair<int32_t, StormCloudMachineState*>> walk_;
+    std::optional<EventVFXCall> vfxCall_;
 };
 
 }  // namespace Battle

@@ -56,13 +56,24 @@ void TornadoSystem::AddAoe(Unit& source, const AbilityTornadoConfig& config, F64
     if (tornadoInfos_.TryGetValue(&source, previous)) {
         StopAbsorbing(previous);
     }
-    auto record = std::make_shared<Record>();
+    std::shared_ptr<Record> record = TakeRecord();
     record->Info.Source = &source;
     record->Info.Config = &config;
     record->Search = Pass{config.AbsorbRadiusF64(), position, targetGroup, config.MaxEnemies()};
     tornadoInfos_.SetItem(&source, record);
     Absorb(record);
     timerService_->RegisterDelayed(config.DurationF64(), [this, record] { StopAbsorbing(record); });
+}
+
+std::shared_ptr<TornadoSystem::Record> TornadoSystem::TakeRecord() {
+    for (const std::shared_ptr<Record>& kept : records_) {
+        if (kept.use_count() == 1) {
+            kept->Info.AffectedUnits.Clear();
+            kept->Info.IsAbsorbing = true;
+            return kept;
+        }
+    }
+    return records_.emplace_back(std::make_shared<Record>());
 }
 
 const TornadoSystem::AffectedUnitMap* TornadoSystem::GetAbsorbedUnits(const Unit& source) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/systems/UnitAreaSystem.h"
 #include "battle/world/CharacterGroup.h"
@@ -91,6 +92,8 @@ private:
     void FreeAbsorbed(TornadoMachineState* state, Unit& unit, FixMath::F64Vec3 landing,
                       const std::shared_ptr<Record>& record);
     void OnBattleFinished(const EventBattleFinished& event);
+    // A record no timer or caster holds any more, emptied, or a new one.
+    std::shared_ptr<Record> TakeRecord();
 
     // Not owned: locator services.
     HealthService* healthService_ = nullptr;
@@ -104,6 +107,8 @@ private:
     std::shared_ptr<IBattleServiceBus> bus_;
     // By caster, in insertion order; the falls keep their own reference.
     Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<Record>> tornadoInfos_;
+    // Every record made, so that a finished one is taken again with its map's room.
+    std::vector<std::shared_ptr<Record>> records_;
 };
 
 }  // namespace Battle

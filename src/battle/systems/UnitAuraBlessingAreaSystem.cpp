@@ -45,6 +45,12 @@ int32_t UnitAuraBlessingAreaSystem::GetSystemHashCode() {
 
 std::vector<Unit*> UnitAuraBlessingAreaSystem::GetNotAffectedAllyCharacters(CharacterGroup group) const {
     std::vector<Unit*> result;
+    GetNotAffectedAllyCharacters(group, result);
+    return result;
+}
+
+void UnitAuraBlessingAreaSystem::GetNotAffectedAllyCharacters(CharacterGroup group, std::vector<Unit*>& result) const {
+    result.clear();
     const auto& exists = unitSystem_->existingCharacters;
     for (int32_t i = 0; i < unitSystem_->characters.Count(); ++i) {
         if (static_cast<size_t>(i) >= exists.size() || !exists[static_cast<size_t>(i)]) {
@@ -60,7 +66,6 @@ std::vector<Unit*> UnitAuraBlessingAreaSystem::GetNotAffectedAllyCharacters(Char
             result.push_back(unit);
         }
     }
-    return result;
 }
 
 void UnitAuraBlessingAreaSystem::AddBlessingAoe(Unit& source, F64 startRadius, F64 endRadius,

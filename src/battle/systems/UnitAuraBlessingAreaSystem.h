@@ -43,6 +43,8 @@ public:
 
     // Living non-hero units of the group, in index order, that no live blessing area reached.
     std::vector<Unit*> GetNotAffectedAllyCharacters(CharacterGroup group) const;
+    // The same list written into the caller's, which keeps its room.
+    void GetNotAffectedAllyCharacters(CharacterGroup group, std::vector<Unit*>& result) const;
     void AddBlessingAoe(Unit& source, FixMath::F64 startRadius, FixMath::F64 endRadius,
                         FixMath::F64 changeRadiusDuration, FixMath::F64Vec3 position, bool isApplyToHeroes,
                         const ::Model::Configs::AbilityAuraBlessingConfig& config, int32_t aoeAngle,

@@ -158,7 +158,7 @@ void UnitHexAreaSystem::ProcessAreaEffect(const AreaEffect& area, Unit& unit) {
     effectService_->ApplyEffect(&caster, &caster, SourceEffect(row));
     effectService_->ApplyEffect(&unit, &caster, TargetEffect(row));
     AttackStateService::DisableAttack(unit);
-    unit.MoveModifiers.SetItem(EffectId, std::make_shared<MultiplySpeedModifier>(row->SpeedMultiplierF64()));
+    unit.MoveModifiers.SetItem(EffectId, slows_.Get(row->SpeedMultiplierF64()));
     RestoreStatSpeed(unit);
     unitsWithHexEffect_.SetItem(&unit, HexParameters{&caster, &unit, row});
     Unit* hexed = &unit;

@@ -10,6 +10,8 @@
 #include "battle/kernel/JobBaseSystem.h"
 #include "battle/systems/GetCharactersInRadiusFromPositionMaxJob.h"
 #include "battle/world/CharacterGroup.h"
+#include "battle/world/Modifiers.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
@@ -82,6 +84,7 @@ private:
     std::vector<int32_t> affectedCharactersBefore_;
     std::vector<GameWorld::Characters::AoeInfo> aoesData_;
     Utils::OrderedCollections::OrderedDictionary<Unit*, HexParameters> unitsWithHexEffect_;
+    SharedModifiers<MultiplySpeedModifier, FixMath::F64> slows_;
 };
 
 }  // namespace Battle

@@ -209,8 +209,7 @@ void UnitMultiShotDebuffSystem::InitializeUnit(Unit* unit) {
     if (!isTarget) {
         agressableCharacters_.push_back(unit);
         aggressivePairs_.Add(key, {});
-        // The list keeps every choice, repeats too, so it grows all battle: room up front
-        // spares it the first few doublings.
+        // Room for the shooters that may choose it, so their choices mid-fight allocate nothing.
         aggressivePairs_.Item(key).reserve(64);
         const int32_t maxAttackers = unit->Stats ? unit->Stats->MaxAttackers() : 0;
         characterDatas_.emplace_back(unit->Id(), targetingSystem_->GetGroupsMask(unit->Group), true, 0, maxAttackers);
@@ -237,9 +236,9 @@ void UnitMultiShotDebuffSystem::DisposeUnit(Unit& unit) {
         EndTrackedDebuff(unit);
     }
     const int32_t key = unit.GetInstanceID();
-    if (aggressivePairs_.ContainsKey(key)) {
-        const std::vector<Unit*> shooters = aggressivePairs_.Item(key);
-        for (Unit* shooter : shooters) {
+    if (const std::vector<Unit*>* shooters = aggressivePairs_.ValueOrNull(key)) {
+        // Read in place: taking a target off a shooter leaves this table alone.
+        for (Unit* shooter : *shooters) {
             RemoveTargetForUnit(*shooter, unit);
         }
         aggressivePairs_.Remove(key);
@@ -331,7 +330,11 @@ void UnitMultiShotDebuffSystem::ProcessJobResults() {
             Unit* target = agressableCharacters_[static_cast<size_t>(k)];
             state.MultipleTargets.push_back(target);
             shooter->PathfindingCooldownAt = FixMath::F64::MinValue;
-            aggressivePairs_.Item(target->GetInstanceID()).push_back(shooter);
+            // Once per shooter: its removal from a target is the same however often it chose it.
+            std::vector<Unit*>& chosenBy = aggressivePairs_.Item(target->GetInstanceID());
+            if (std::find(chosenBy.begin(), chosenBy.end(), shooter) == chosenBy.end()) {
+                chosenBy.push_back(shooter);
+            }
         }
     }
 }

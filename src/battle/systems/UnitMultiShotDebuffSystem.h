@@ -144,7 +144,7 @@ protected:
     // Shooters that moved after the registry took the positions the job reads.
     std::vector<Unit*> npcsNeedInvalidation_;
     Utils::OrderedCollections::OrderedDictionary<Unit*, DebuffTimer> debuffsTimers_;
-    // Target instance id -> the shooters that chose it, in choice order, repeats kept.
+    // Target instance id -> the shooters that chose it, each once, in the order of first choice.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> aggressivePairs_;
     SharedModifiers<MultiplyDamageModifier, std::string, FixMath::F64> multipliers_;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "battle/combat/AbilityManager.h"
@@ -86,7 +88,9 @@ void UnitRootsSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharact
 void UnitRootsSystem::PostprocessAreaEffects() {
     // Every live record, also one whose search has not run: a waiting chain entry of its
     // caster is shot then.
-    std::vector<int32_t> ids;
+    // The id list is kept between steps; a nested walk would take a fresh one.
+    std::vector<int32_t> ids = std::move(walk_);
+    ids.clear();
     for (const auto& entry : infos_) {
         ids.push_back(entry.first);
     }
@@ -114,6 +118,8 @@ void UnitRootsSystem::PostprocessAreaEffects() {
             ShootProjectile(*first.source, info.Source->Position, *first.target);
         }
     }
+    ids.clear();
+    walk_ = std::move(ids);
 }
 
 void UnitRootsSystem::ShootProjectile(Unit& source, F64Vec3 startPosition, Unit& target) {

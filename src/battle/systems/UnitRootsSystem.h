@@ -69,6 +69,7 @@ private:
     std::shared_ptr<DefaultShootProjectileHelper> shootHelper_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> charactersForAoe_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, RootsAoeInfo> infos_;
+    std::vector<int32_t> walk_;
     std::vector<Flight> projectiles_;
 };
 

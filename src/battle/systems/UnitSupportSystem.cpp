@@ -168,10 +168,10 @@ void UnitSupportSystem::OnDisposed(Unit& unit) {
         ListExtensions::RemoveAtSwapBack(supportCharacters_, p);
         ListExtensions::RemoveAtSwapBack(characterDatas_, p);
     }
-    std::vector<Unit*> healers;
-    if (supportPairs_.TryGetValue(unit.GetInstanceID(), healers)) {
-        // Every healer that ever picked the unit, whether or not it is still its target.
-        for (Unit* healer : healers) {
+    if (const std::vector<Unit*>* healers = supportPairs_.ValueOrNull(unit.GetInstanceID())) {
+        // Every healer that ever picked the unit, whether or not it is still its target; read in
+        // place, as clearing a target leaves this table alone.
+        for (Unit* healer : *healers) {
             if (const int32_t q = IndexOf(npcs_, healer); q >= 0 && npcStates_[static_cast<size_t>(q)] != nullptr) {
                 npcStates_[static_cast<size_t>(q)]->SetTarget(nullptr);
             }
@@ -220,11 +220,14 @@ void UnitSupportSystem::ProcessJobResults() {
         if (npcStates_[q] != nullptr) {
             npcStates_[q]->SetTarget(target);
         }
-        // The same healer may stand there several times.
         if (!supportPairs_.ContainsKey(target->GetInstanceID())) {
             supportPairs_.Add(target->GetInstanceID(), {});
         }
-        supportPairs_.Item(target->GetInstanceID()).push_back(npcs_[q]);
+        // Each healer once: clearing its target is the same however often it picked this one.
+        std::vector<Unit*>& healers = supportPairs_.Item(target->GetInstanceID());
+        if (std::find(healers.begin(), healers.end(), npcs_[q]) == healers.end()) {
+            healers.push_back(npcs_[q]);
+        }
     }
 }
 

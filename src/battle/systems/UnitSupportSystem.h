@@ -102,7 +102,7 @@ protected:
     std::vector<NPCData> npcDatas_;
     // Positions in supportCharacters_ of the candidates below full health, ascending.
     std::vector<int32_t> charactersNeedHeal_;
-    // Candidate instance id to every healer that ever picked it (never pruned).
+    // Candidate instance id to every healer that ever picked it, each once (never pruned).
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> supportPairs_;
 
 private:

@@ -82,7 +82,7 @@ void VortexStateMachine::PerformAttack(VortexMachineState& state) {
 
     animationService_->SetAnimation(*target, CharacterAnimationType::Idle, F64::Neg1);
     AttackStateService::DisableAttack(*target);
-    target->MoveModifiers.SetItem(EffectId, std::make_shared<MultiplySpeedModifier>(F64::Zero));
+    target->MoveModifiers.SetItem(EffectId, stop_);
     RestoreStatSpeed(*target);
     if (target->NavigationAgent) {
         target->NavigationAgent->SetEnabled(false);

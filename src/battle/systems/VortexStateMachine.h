@@ -3,12 +3,14 @@
 // then stuns and damages it; the whirlwind strikes all round its caster every tick while the
 // caster keeps walking.
 
+#include <memory>
 #include <string_view>
 
 #include "battle/combat/ISpecialAbilityService.h"
 #include "battle/combat/SingleHitAttackStateMachine.h"
 #include "battle/combat/VortexMachineState.h"
 #include "battle/combat/WhirlwindAttackMachineState.h"
+#include "battle/world/Modifiers.h"
 
 namespace Model::Configs {
 class IConfigManager;
@@ -46,6 +48,8 @@ private:
     AbilityRestrictionService* restrictionService_ = nullptr;
     StatService* statService_ = nullptr;
     ::Model::Configs::IConfigManager* configManager_ = nullptr;
+    // The hold's stop, shared by every held target.
+    std::shared_ptr<MultiplySpeedModifier> stop_ = std::make_shared<MultiplySpeedModifier>(FixMath::F64::Zero);
 };
 
 class VortexService : public virtual ISpecialAbilityService, public virtual IServiceLocation {

@@ -34,6 +34,7 @@ void WaterPuddlesSystem::Initialize(IServiceLocator& locator) {
     healthService_ = locator.GetInstance<HealthService>().get();
     centralizedTimerService_ = locator.GetInstance<BattleTimerService>().get();
     bus_ = locator.GetInstance<IBattleServiceBus>().get();
+    madeInfos_.reserve(8);
 }
 
 int32_t WaterPuddlesSystem::GetSystemHashCode() {
@@ -48,12 +49,22 @@ void WaterPuddlesSystem::AddAoe(int32_t areaId, Unit& source, WaterPuddlesMachin
     const AreaEffect area = UnitAreaSystemBase::AddAoe(
         areaId, source, radius, radius, F64::Zero, position, targetGroup, true, 360, true,
         std::numeric_limits<int32_t>::max(), true, true, F64::Zero, F64::Zero);
-    auto info = std::make_shared<WaterPuddlesInfo>();
+    std::shared_ptr<WaterPuddlesInfo> info = TakeInfo();
     info->Id = area.id;
     info->Source = &source;
     info->State = &state;
     info->Position = position;
     waterPuddlesInfos_.Add(area.id, info);
+}
+
+std::shared_ptr<WaterPuddlesSystem::WaterPuddlesInfo> WaterPuddlesSystem::TakeInfo() {
+    for (const std::shared_ptr<WaterPuddlesInfo>& kept : madeInfos_) {
+        if (kept.use_count() == 1) {
+            kept->AffectedUnits.Clear();
+            return kept;
+        }
+    }
+    return madeInfos_.emplace_back(std::make_shared<WaterPuddlesInfo>());
 }
 
 bool WaterPuddlesSystem::CanBeAffected(Unit& unit, const AbilityWaterPuddlesConfig& config) const {

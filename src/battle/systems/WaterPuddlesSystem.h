@@ -74,6 +74,8 @@ private:
     // Damage timers are kept by number; their id text ("WaterPuddlesDamage{number}") is written in place.
     using TimerIdText = Ember::FixedText<40>;
     static std::string_view DamageTimerId(TimerIdText& text, uint64_t number);
+    // A flow's record no table entry or timer holds any more, emptied, or a new one.
+    std::shared_ptr<WaterPuddlesInfo> TakeInfo();
 
     // Not owned: locator services.
     AbilityRestrictionService* restrictionService_ = nullptr;
@@ -89,6 +91,8 @@ private:
     std::vector<std::shared_ptr<WaterPuddlesInfo>> walk_;
     std::optional<EventVFXCall> vfxCall_;
     UnitSet affectedUnits_;
+    // Every flow record made, taken again with its set's room once nothing else holds it.
+    std::vector<std::shared_ptr<WaterPuddlesInfo>> madeInfos_;
 };
 
 }  // namespace Battle

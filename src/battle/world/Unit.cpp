@@ -1,5 +1,6 @@
 #include "battle/world/Unit.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "base/Format.h"
@@ -56,20 +57,27 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     KillReward = Config->KillReward();
     Radius = Config->CollisionRadiusF64();
     Position = position;
-    // Most units take an attack buff at some point: an entry made and removed now leaves the
-    // table its buckets, key room and a kept node whose key has room for any buff's id, so
-    // that first buff allocates nothing.
-    constexpr std::string_view kKeyRoom = "                               ";
-    AttackModifiers.SetItem(kKeyRoom, nullptr);
-    AttackModifiers.Remove(kKeyRoom);
-    // The same for the health bonus an aura or a form lays on the unit, and for the damage
-    // taken, which resists and debuffs change.
-    HealthModifiers.SetItem(kKeyRoom, nullptr);
-    HealthModifiers.Remove(kKeyRoom);
-    DamageModifiers.SetItem(kKeyRoom, nullptr);
-    DamageModifiers.Remove(kKeyRoom);
+    // Most units take buffs, resists and slows that come and go: entries made and removed now
+    // leave each table its buckets, a kept node whose key has room for any id, and a key list
+    // with room for a few ids at once, so those first modifiers allocate less.
+    const auto makeRoom = [](auto& table) {
+        constexpr std::string_view kKeyRoom[] = {"                               ",
+                                                 "-                              ",
+                                                 "--                             "};
+        for (const std::string_view key : kKeyRoom) {
+            table.SetItem(key, nullptr);
+        }
+        for (auto key = std::rbegin(kKeyRoom); key != std::rend(kKeyRoom); ++key) {
+            table.Remove(*key);
+        }
+    };
+    makeRoom(AttackModifiers);
+    makeRoom(DamageModifiers);
+    makeRoom(HealthModifiers);
+    makeRoom(MoveModifiers);
     // A unit's first parameter modifier type takes a kept entry, whose table keeps a node with
     // room for any key: that first modifier makes only its table's buckets and key list.
+    constexpr std::string_view kKeyRoom = "                               ";
     constexpr auto kAnyType = ::Meta::Army::ModifierType::DamageMultiplier;
     Modifiers.SetItem(kAnyType, Table<::Meta::Army::Modifier>{});
     Modifiers.Item(kAnyType).SetItem(kKeyRoom, ::Meta::Army::Modifier{});

@@ -285,6 +285,8 @@ TEST_F(MultiShotDebuffTest, SearchTakesEligibleEnemyTroopsInListOrderUpToNumShot
     EXPECT_TRUE(Targets(shooter).empty());
     W.Step();
     EXPECT_EQ(Targets(shooter).size(), 3u);
+    EXPECT_EQ(W.System->aggressivePairs_.Item(near.GetInstanceID()), std::vector<Unit*>{&shooter})
+        << "a shooter choosing the same target again is listed once";
 
     // Back from untargetable, the troop is a candidate again; the full one is left out.
     W.Kit.Locator.GetInstance<EffectService>()->RemoveEffect(&hidden, &hidden, W.Effect("vanished"));
