@@ -514,6 +514,12 @@ inline int64_t RSqrtFastPath(int64_t x, Tail tail) noexcept {
     return (v & -(int64_t{1} << 30)) >> RSqrtScales.right[z];
 }
 
+constexpr int64_t RcpGeneral(int64_t x) noexcept;
+// Rcp's bits on the scalar steps, for callers whose next steps wait on the result: the vector
+// steps' two register transfers lengthen the chain of one call by about six cycles.
+inline int64_t RcpOnScalarSteps(int64_t x) noexcept {
+    return RcpFastPath<RcpGeneral>(x, [](uint64_t w) { return SegmentedTail<3>(RcpColumns, w); });
+}
 constexpr int64_t RcpGeneral(int64_t x) noexcept {
     return RcpWith(x, "Rcp", [](int32_t t) { return SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
 }
@@ -617,7 +623,13 @@ constexpr int64_t Atan2(int64_t y, int64_t x) noexcept {
         larger <<= -shift;
         smaller <<= -shift;
     }
-    int64_t ratio = Mul(static_cast<int64_t>(smaller), Rcp(static_cast<int64_t>(larger))) >> 2;  // Q30
+    int64_t reciprocal;
+    if (std::is_constant_evaluated()) {
+        reciprocal = Detail::RcpGeneral(static_cast<int64_t>(larger));
+    } else {
+        reciprocal = Detail::RcpOnScalarSteps(static_cast<int64_t>(larger));
+    }
+    int64_t ratio = Mul(static_cast<int64_t>(smaller), reciprocal) >> 2;  // Q30
     if (ratio > (int64_t{1} << 30)) ratio = int64_t{1} << 30;
     int64_t r = Detail::FromQ30(Detail::Segmented<3>(Fixed64Tables::AtanTable, static_cast<int32_t>(ratio)));
     if ((x < 0) != (y < 0)) r = -r;
