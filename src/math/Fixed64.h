@@ -468,6 +468,15 @@ inline constexpr RcpScaling RcpScales = [] {
 }();
 inline constexpr int64_t RcpFastFrom = 16;
 
+// RcpScales with a single polynomial's constant term in Q60 added to each half, so its calls
+// add one table entry to the last product.
+template <int32_t Constant>
+inline constexpr RcpScaling RcpScalesWith = [] {
+    RcpScaling s = RcpScales;
+    for (int64_t& half : s.half) half += int64_t{Constant} << 30;
+    return s;
+}();
+
 // For x > 0 with z leading zeros: the odd exponents' factor sqrt(1/2) applies to p, the even
 // ones' 2^30 leaves p * 2^30; then the rounding half, the mask and the shift as for Rcp.
 struct RSqrtScaling {
@@ -494,14 +503,20 @@ template <int64_t (*General)(int64_t) noexcept>
     return General(x);
 }
 
-template <int64_t (*General)(int64_t) noexcept, typename Tail>
+template <int64_t (*General)(int64_t) noexcept, const RcpScaling& Scales = RcpScales, typename Tail>
 inline int64_t RcpFastPath(int64_t x, Tail tail) noexcept {
     if (x < RcpFastFrom || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
     const uint64_t u = static_cast<uint64_t>(x);
     const uint64_t z = LeadingZerosFast(u);
     const HornerTail h = tail(u << z);
-    const int64_t n = h.product + (h.constant + RcpScales.half[z]);
-    return (n & -(int64_t{1} << 30)) >> RcpScales.right[z];
+    const int64_t n = h.product + (h.constant + Scales.half[z]);
+    return (n & -(int64_t{1} << 30)) >> Scales.right[z];
+}
+// The same for a single polynomial, its constant term taken from the table.
+template <int64_t (*General)(int64_t) noexcept, const auto& Poly>
+inline int64_t RcpPolyFastPath(int64_t x) noexcept {
+    return RcpFastPath<General, RcpScalesWith<Poly[0]>>(
+        x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
 }
 
 template <int64_t (*General)(int64_t) noexcept, typename Tail>
@@ -568,13 +583,11 @@ constexpr int64_t Rcp(int64_t x) noexcept {
 }
 constexpr int64_t RcpFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpFastGeneral(x);
-    return Detail::RcpFastPath<Detail::RcpFastGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RcpFastPoly, w); });
+    return Detail::RcpPolyFastPath<Detail::RcpFastGeneral, Fixed64Tables::RcpFastPoly>(x);
 }
 constexpr int64_t RcpFastest(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpFastestGeneral(x);
-    return Detail::RcpFastPath<Detail::RcpFastestGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RcpFastestPoly, w); });
+    return Detail::RcpPolyFastPath<Detail::RcpFastestGeneral, Fixed64Tables::RcpFastestPoly>(x);
 }
 
 constexpr int64_t RSqrt(int64_t x) noexcept {
