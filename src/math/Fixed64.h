@@ -12,6 +12,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <emmintrin.h>
+#endif
+
 #include "math/Fixed64Tables.h"
 
 namespace FixMath {
@@ -216,6 +220,17 @@ inline bool ProbeLeadingZeroCount() noexcept {
 // Read before its dynamic initialisation (another static initialiser), it is false, and the
 // bit scan gives the same answer.
 inline const bool HasLeadingZeroCount = ProbeLeadingZeroCount();
+
+// Whether the vector unit multiplies signed 32-bit lanes into 64 bits (PMULDQ, SSE4.1), which
+// the fast reciprocal paths run their polynomial steps on.
+inline bool ProbeSignedVectorMultiply() noexcept {
+    unsigned a = 1, b, c = 0, d;
+    __asm__("cpuid" : "+a"(a), "=b"(b), "+c"(c), "=d"(d));
+    return (c & (1u << 19)) != 0;
+}
+// Both instructions the fast paths need, in one flag so a call tests one byte; false before
+// its dynamic initialisation, which sends every call to the general code.
+inline const bool HasFastPathInstructions = ProbeLeadingZeroCount() && ProbeSignedVectorMultiply();
 #endif
 
 inline int LeadingZerosHardware(uint64_t u) noexcept {
@@ -232,10 +247,10 @@ inline int LeadingZerosHardware(uint64_t u) noexcept {
 #endif
 }
 
-// Whether LeadingZerosFast may run: the fast reciprocal paths test it once with their
-// range check and fall back to the general code (the bit scan) otherwise.
+// Whether LeadingZerosFast and the vector steps may run: the fast reciprocal paths test it
+// once with their range check and fall back to the general code (the bit scan) otherwise.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-inline bool FastLeadingZeros() noexcept { return HasLeadingZeroCount; }
+inline bool FastLeadingZeros() noexcept { return HasFastPathInstructions; }
 #else
 constexpr bool FastLeadingZeros() noexcept { return true; }
 #endif
@@ -387,6 +402,55 @@ constexpr HornerTail SegmentedTail(const Columns<Rows, N>& columns, uint64_t w) 
     return {acc * t, columns.c[0][row]};
 }
 
+// PolyTail and SegmentedTail on the vector unit where there is one. The scalar steps keep the
+// one multiply pipe and the shift pipes beside it busy, so a stream of calls waits on those
+// pipes; the vector unit has its own. PMULDQ multiplies the low 32 bits of each lane as
+// signed, which hold every partial sum exactly (none leaves the 32-bit range), and the logical
+// shift leaves the same low 32 bits as the arithmetic one. PMULDQ is SSE4.1, so it is written
+// out and runs only behind FastLeadingZeros().
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+inline __m128i MulSigned32(__m128i a, __m128i b) noexcept {
+    __asm__("pmuldq %1, %0" : "+x"(a) : "x"(b));
+    return a;
+}
+
+template <size_t N>
+inline HornerTail PolyTailOnVectors(const int32_t (&c)[N], uint64_t w) noexcept {
+    static_assert(N >= 3);
+    const __m128i t = _mm_cvtsi64_si128(static_cast<int64_t>((w >> 33) & ((uint64_t{1} << 30) - 1)));
+    const auto step = [&t](__m128i acc, int32_t coefficient) {
+        return _mm_add_epi64(_mm_srli_epi64(MulSigned32(acc, t), 30), _mm_set1_epi64x(coefficient));
+    };
+    __m128i acc = step(_mm_set1_epi64x(c[N - 1]), c[N - 2]);
+    for (size_t k = N - 3; k > 0; --k) acc = step(acc, c[k]);
+    return {_mm_cvtsi128_si64(MulSigned32(acc, t)), int64_t{c[0]} << 30};
+}
+
+template <int Bits, size_t Rows, size_t N>
+inline HornerTail SegmentedTailOnVectors(const Columns<Rows, N>& columns, uint64_t w) noexcept {
+    static_assert(Rows == size_t{1} << Bits);
+    const size_t row = static_cast<size_t>(w >> (63 - Bits)) - Rows;
+    const __m128i t = _mm_cvtsi64_si128(static_cast<int64_t>((w >> 33) & ((uint64_t{1} << (30 - Bits)) - 1)));
+    const auto column = [row, &columns](size_t k) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&columns.c[k][row]));
+    };
+    __m128i acc = column(N - 1);
+    for (size_t k = N - 2; k > 0; --k) {
+        acc = _mm_add_epi64(_mm_srli_epi64(MulSigned32(acc, t), 30), column(k));
+    }
+    return {_mm_cvtsi128_si64(MulSigned32(acc, t)), columns.c[0][row]};
+}
+#else
+template <size_t N>
+constexpr HornerTail PolyTailOnVectors(const int32_t (&c)[N], uint64_t w) noexcept {
+    return PolyTail(c, w);
+}
+template <int Bits, size_t Rows, size_t N>
+constexpr HornerTail SegmentedTailOnVectors(const Columns<Rows, N>& columns, uint64_t w) noexcept {
+    return SegmentedTail<Bits>(columns, w);
+}
+#endif
+
 // For x >= 16 with z leading zeros (z <= 59) the reciprocal is p * 2^(z - 29), rounded half
 // up: ((p * 2^30 + half[z]) & -2^30) >> right[z]. Masking first is exact because every right
 // shift that rounds (z <= 28) drops more than the 30 masked bits.
@@ -403,6 +467,15 @@ inline constexpr RcpScaling RcpScales = [] {
     return s;
 }();
 inline constexpr int64_t RcpFastFrom = 16;
+
+// RcpScales with a single polynomial's constant term in Q60 added to each half, so its calls
+// add one table entry to the last product.
+template <int32_t Constant>
+inline constexpr RcpScaling RcpScalesWith = [] {
+    RcpScaling s = RcpScales;
+    for (int64_t& half : s.half) half += int64_t{Constant} << 30;
+    return s;
+}();
 
 // For x > 0 with z leading zeros: the odd exponents' factor sqrt(1/2) applies to p, the even
 // ones' 2^30 leaves p * 2^30; then the rounding half, the mask and the shift as for Rcp.
@@ -430,14 +503,20 @@ template <int64_t (*General)(int64_t) noexcept>
     return General(x);
 }
 
-template <int64_t (*General)(int64_t) noexcept, typename Tail>
+template <int64_t (*General)(int64_t) noexcept, const RcpScaling& Scales = RcpScales, typename Tail>
 inline int64_t RcpFastPath(int64_t x, Tail tail) noexcept {
     if (x < RcpFastFrom || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
     const uint64_t u = static_cast<uint64_t>(x);
     const uint64_t z = LeadingZerosFast(u);
     const HornerTail h = tail(u << z);
-    const int64_t n = h.product + (h.constant + RcpScales.half[z]);
-    return (n & -(int64_t{1} << 30)) >> RcpScales.right[z];
+    const int64_t n = h.product + (h.constant + Scales.half[z]);
+    return (n & -(int64_t{1} << 30)) >> Scales.right[z];
+}
+// The same for a single polynomial, its constant term taken from the table.
+template <int64_t (*General)(int64_t) noexcept, const auto& Poly>
+inline int64_t RcpPolyFastPath(int64_t x) noexcept {
+    return RcpFastPath<General, RcpScalesWith<Poly[0]>>(
+        x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
 }
 
 template <int64_t (*General)(int64_t) noexcept, typename Tail>
@@ -450,6 +529,12 @@ inline int64_t RSqrtFastPath(int64_t x, Tail tail) noexcept {
     return (v & -(int64_t{1} << 30)) >> RSqrtScales.right[z];
 }
 
+constexpr int64_t RcpGeneral(int64_t x) noexcept;
+// Rcp's bits on the scalar steps, for callers whose next steps wait on the result: the vector
+// steps' two register transfers lengthen the chain of one call by about six cycles.
+inline int64_t RcpOnScalarSteps(int64_t x) noexcept {
+    return RcpFastPath<RcpGeneral>(x, [](uint64_t w) { return SegmentedTail<3>(RcpColumns, w); });
+}
 constexpr int64_t RcpGeneral(int64_t x) noexcept {
     return RcpWith(x, "Rcp", [](int32_t t) { return SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
 }
@@ -494,33 +579,31 @@ constexpr int64_t SqrtFastest(int64_t x) noexcept {
 constexpr int64_t Rcp(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpGeneral(x);
     return Detail::RcpFastPath<Detail::RcpGeneral>(
-        x, [](uint64_t w) { return Detail::SegmentedTail<3>(Detail::RcpColumns, w); });
+        x, [](uint64_t w) { return Detail::SegmentedTailOnVectors<3>(Detail::RcpColumns, w); });
 }
 constexpr int64_t RcpFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpFastGeneral(x);
-    return Detail::RcpFastPath<Detail::RcpFastGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RcpFastPoly, w); });
+    return Detail::RcpPolyFastPath<Detail::RcpFastGeneral, Fixed64Tables::RcpFastPoly>(x);
 }
 constexpr int64_t RcpFastest(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpFastestGeneral(x);
-    return Detail::RcpFastPath<Detail::RcpFastestGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RcpFastestPoly, w); });
+    return Detail::RcpPolyFastPath<Detail::RcpFastestGeneral, Fixed64Tables::RcpFastestPoly>(x);
 }
 
 constexpr int64_t RSqrt(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtGeneral(x);
     return Detail::RSqrtFastPath<Detail::RSqrtGeneral>(
-        x, [](uint64_t w) { return Detail::SegmentedTail<4>(Detail::RSqrtColumns, w); });
+        x, [](uint64_t w) { return Detail::SegmentedTailOnVectors<4>(Detail::RSqrtColumns, w); });
 }
 constexpr int64_t RSqrtFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtFastGeneral(x);
     return Detail::RSqrtFastPath<Detail::RSqrtFastGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RSqrtFastPoly, w); });
+        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RSqrtFastPoly, w); });
 }
 constexpr int64_t RSqrtFastest(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtFastestGeneral(x);
     return Detail::RSqrtFastPath<Detail::RSqrtFastestGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTail(Fixed64Tables::RSqrtFastestPoly, w); });
+        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RSqrtFastestPoly, w); });
 }
 
 constexpr int64_t Sin(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinPoly); }
@@ -553,7 +636,13 @@ constexpr int64_t Atan2(int64_t y, int64_t x) noexcept {
         larger <<= -shift;
         smaller <<= -shift;
     }
-    int64_t ratio = Mul(static_cast<int64_t>(smaller), Rcp(static_cast<int64_t>(larger))) >> 2;  // Q30
+    int64_t reciprocal;
+    if (std::is_constant_evaluated()) {
+        reciprocal = Detail::RcpGeneral(static_cast<int64_t>(larger));
+    } else {
+        reciprocal = Detail::RcpOnScalarSteps(static_cast<int64_t>(larger));
+    }
+    int64_t ratio = Mul(static_cast<int64_t>(smaller), reciprocal) >> 2;  // Q30
     if (ratio > (int64_t{1} << 30)) ratio = int64_t{1} << 30;
     int64_t r = Detail::FromQ30(Detail::Segmented<3>(Fixed64Tables::AtanTable, static_cast<int32_t>(ratio)));
     if ((x < 0) != (y < 0)) r = -r;

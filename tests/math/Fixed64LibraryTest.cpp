@@ -316,6 +316,60 @@ TEST(Fixed64Library, ReciprocalFastPathsGiveTheGeneralCodesBits) {
     for (size_t i = 0; i < std::size(atRun); ++i) EXPECT_EQ(atCompileTime[i], atRun[i]) << cases[i].name;
 }
 
+// The polynomial steps the fast paths run on the vector unit against the scalar steps, for
+// normalised magnitudes whose top 31 bits step by `stride`, plus both ends of every table
+// segment, with noise in the bits below them. The product and the constant are compared
+// before any scaling, so every exponent gets the same bits.
+void ExpectVectorTailsMatchScalarTails(uint64_t stride) {
+    namespace D = FixMath::Fixed64::Detail;
+    namespace T = FixMath::Fixed64Tables;
+    using Tail = D::HornerTail (*)(uint64_t);
+    const struct {
+        const char* name;
+        Tail vector;
+        Tail scalar;
+        int segmentBits;
+    } cases[] = {
+        {"Rcp", [](uint64_t w) { return D::SegmentedTailOnVectors<3>(D::RcpColumns, w); },
+         [](uint64_t w) { return D::SegmentedTail<3>(D::RcpColumns, w); }, 3},
+        {"RcpFast", [](uint64_t w) { return D::PolyTailOnVectors(T::RcpFastPoly, w); },
+         [](uint64_t w) { return D::PolyTail(T::RcpFastPoly, w); }, 0},
+        {"RcpFastest", [](uint64_t w) { return D::PolyTailOnVectors(T::RcpFastestPoly, w); },
+         [](uint64_t w) { return D::PolyTail(T::RcpFastestPoly, w); }, 0},
+        {"RSqrt", [](uint64_t w) { return D::SegmentedTailOnVectors<4>(D::RSqrtColumns, w); },
+         [](uint64_t w) { return D::SegmentedTail<4>(D::RSqrtColumns, w); }, 4},
+        {"RSqrtFast", [](uint64_t w) { return D::PolyTailOnVectors(T::RSqrtFastPoly, w); },
+         [](uint64_t w) { return D::PolyTail(T::RSqrtFastPoly, w); }, 0},
+        {"RSqrtFastest", [](uint64_t w) { return D::PolyTailOnVectors(T::RSqrtFastestPoly, w); },
+         [](uint64_t w) { return D::PolyTail(T::RSqrtFastestPoly, w); }, 0},
+    };
+    constexpr uint64_t first = uint64_t{1} << 30;
+    constexpr uint64_t end = uint64_t{1} << 31;
+    for (const auto& c : cases) {
+        std::vector<uint64_t> tops;
+        const uint64_t segment = first >> c.segmentBits;
+        for (uint64_t start = first; start < end; start += segment) {
+            for (const uint64_t top : {start, start + 1, start + segment - 2, start + segment - 1}) {
+                tops.push_back(top);
+            }
+        }
+        for (uint64_t top = first; top < end; top += stride) tops.push_back(top);
+        size_t mismatches = 0;
+        for (const uint64_t top : tops) {
+            const uint64_t w = (top << 33) | ((top * 0x9E3779B97F4A7C15ull) >> 31);
+            const D::HornerTail v = c.vector(w);
+            const D::HornerTail s = c.scalar(w);
+            if ((v.product != s.product || v.constant != s.constant) && ++mismatches <= 3) {
+                ADD_FAILURE() << c.name << " at top " << top << ": " << v.product << " + " << v.constant
+                              << " against " << s.product << " + " << s.constant;
+            }
+        }
+        EXPECT_EQ(mismatches, 0u) << c.name;
+    }
+}
+
+TEST(Fixed64Library, VectorStepsGiveTheScalarStepsBits) { ExpectVectorTailsMatchScalarTails(4093); }
+
 // Whichever count instruction this processor takes, it counts as the standard library does,
 // at the edges of every magnitude.
 TEST(Fixed64Library, TheHardwareLeadingZeroCountIsTheStandardOne) {
