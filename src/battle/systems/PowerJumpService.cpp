@@ -71,6 +71,42 @@ UnitActionResult PowerJumpService::Perform(Unit& unit, AttackMachineState& attac
     return state.IsApproaching ? UnitActionResult::Done : UnitActionResult::Skipped;
 }
 
+const PowerJumpService::JumpEntries& PowerJumpService::EntriesFor(Unit& unit, F64 jumpDuration) {
+    if (const JumpEntries* kept = entries_.Find(unit); kept != nullptr && kept->Free()) {
+        for (AbstractSimpleSequenceEntry* entry : kept->All()) {
+            entry->Invalidate();
+        }
+        kept->Flight->SetDuration(jumpDuration);
+        return *kept;
+    }
+    Unit* owner = &unit;
+    JumpEntries entries;
+    entries.TakeOff = std::make_shared<SequencePause>();
+    entries.Flight = std::make_shared<SequenceEntryLerpValue>(F64::Zero, F64::One, jumpDuration, [owner](F64 value) {
+        if (auto* s = CurrentState(*owner)) {
+            owner->Position = F64Vec3::Lerp(s->StartPosition, s->FinalPosition, value);
+        }
+    });
+    entries.Wait = std::make_shared<SequencePause>();
+    entries.End = std::make_shared<SequenceEntryAction>([this, owner] {
+        if (auto* s = CurrentState(*owner)) {
+            EndJump(*owner, *s);
+        }
+    });
+    entries.Lift = std::make_shared<SequenceEntryAction>([owner] {
+        if (owner->NavigationAgent) {
+            owner->NavigationAgent->SetEnabled(false);
+        }
+    });
+    entries.Landing = std::make_shared<SequenceEntryAction>([this, owner] {
+        if (auto* s = CurrentState(*owner)) {
+            LandingHit(*owner, *s);
+        }
+    });
+    entries_.Set(unit, std::move(entries));
+    return *entries_.Find(unit);
+}
+
 void PowerJumpService::StartJump(Unit& unit, PowerJumpMachineState& state) {
     if (state.Delta().magnitude() <= F64::Zero) {
         return;
@@ -95,33 +131,14 @@ void PowerJumpService::StartJump(Unit& unit, PowerJumpMachineState& state) {
     animationService_->SetAnimation(unit, CharacterAnimationType::Ulta, flight);
     state.SetState(AttackState::PreAttack);
 
-    Unit* owner = &unit;
+    const JumpEntries& entries = EntriesFor(unit, state.JumpDuration);
     auto sequence = sequences_->Create();
-    sequence->Append(flight * DelayBeforeJumpPercent, std::make_shared<SequencePause>());
-    sequence->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(F64::Zero, F64::One, state.JumpDuration,
-                                                                         [owner](F64 value) {
-                                                                             if (auto* s = CurrentState(*owner)) {
-                                                                                 owner->Position = F64Vec3::Lerp(
-                                                                                     s->StartPosition,
-                                                                                     s->FinalPosition, value);
-                                                                             }
-                                                                         }));
-    sequence->Append(flight * WaitEndTimePercent, std::make_shared<SequencePause>());
-    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>([this, owner] {
-                         if (auto* s = CurrentState(*owner)) {
-                             EndJump(*owner, *s);
-                         }
-                     }));
-    sequence->Insert(flight * DelayBeforeJumpPercent, std::make_shared<SequenceEntryAction>([owner] {
-                         if (owner->NavigationAgent) {
-                             owner->NavigationAgent->SetEnabled(false);
-                         }
-                     }));
-    sequence->Insert(flight * AttackTimePercent, std::make_shared<SequenceEntryAction>([this, owner] {
-                         if (auto* s = CurrentState(*owner)) {
-                             LandingHit(*owner, *s);
-                         }
-                     }));
+    sequence->Append(flight * DelayBeforeJumpPercent, entries.TakeOff);
+    sequence->Append(F64::Zero, entries.Flight);
+    sequence->Append(flight * WaitEndTimePercent, entries.Wait);
+    sequence->Append(F64::Zero, entries.End);
+    sequence->Insert(flight * DelayBeforeJumpPercent, entries.Lift);
+    sequence->Insert(flight * AttackTimePercent, entries.Landing);
     state.ApproachSequence = std::move(sequence);
     system_->StartJump(unit, state);
 }
@@ -133,7 +150,7 @@ void PowerJumpService::LandingHit(Unit& unit, PowerJumpMachineState& state) {
     const F64 attack(config.Attack());
     const auto* info = config.AbilityInfoIdRef();
     areaSystem_->AddAoe(attack, F64(config.AoeRadius()), unit.Position, unit, Invert(unit.Group), F64::Zero,
-                        config.AttackType(), false, &state, attack, 360, std::string(PowerJumpVFXTemplateKey), false,
+                        config.AttackType(), false, &state, attack, 360, PowerJumpVFXTemplateKey, false,
                         nullptr, info != nullptr ? info->TargetEffectIdRef() : nullptr, true, false, false);
 }
 

@@ -2,10 +2,14 @@
 // Runs every unit's power jump: a ring search for a random enemy, then a timeline scaled to
 // the flight (take-off pause, flight, landing hit, pause, end).
 
+#include <array>
+#include <memory>
 #include <string_view>
 
 #include "battle/combat/ISpecialAbilityService.h"
 #include "battle/combat/PowerJumpMachineState.h"
+#include "battle/systems/PerUnitTable.h"
+#include "battle/world/SimpleSequence.h"
 #include "math/F64.h"
 
 namespace Battle {
@@ -38,6 +42,25 @@ public:
     void Stop(PowerJumpMachineState& state) override;
 
 private:
+    // A unit's timeline entries, run again at each of its jumps while no sequence holds them.
+    struct JumpEntries {
+        std::shared_ptr<SequencePause> TakeOff;
+        std::shared_ptr<SequenceEntryLerpValue> Flight;
+        std::shared_ptr<SequencePause> Wait;
+        std::shared_ptr<SequenceEntryAction> End;
+        std::shared_ptr<SequenceEntryAction> Lift;
+        std::shared_ptr<SequenceEntryAction> Landing;
+
+        bool Free() const {
+            return TakeOff.use_count() == 1 && Flight.use_count() == 1 && Wait.use_count() == 1 &&
+                   End.use_count() == 1 && Lift.use_count() == 1 && Landing.use_count() == 1;
+        }
+        std::array<AbstractSimpleSequenceEntry*, 6> All() const {
+            return {TakeOff.get(), Flight.get(), Wait.get(), End.get(), Lift.get(), Landing.get()};
+        }
+    };
+
+    const JumpEntries& EntriesFor(Unit& unit, FixMath::F64 jumpDuration);
     void StartJump(Unit& unit, PowerJumpMachineState& state);
     void LandingHit(Unit& unit, PowerJumpMachineState& state);
     void EndJump(Unit& unit, PowerJumpMachineState& state);
@@ -48,6 +71,7 @@ private:
     IMoveService* moveService_ = nullptr;
     IAnimationService* animationService_ = nullptr;
     IBattleServiceBus* bus_ = nullptr;
+    PerUnitTable<JumpEntries> entries_;
 };
 
 }  // namespace Battle

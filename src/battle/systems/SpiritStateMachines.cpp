@@ -126,7 +126,7 @@ void SpiritAttackStateMachine::PerformAttack(SpiritAttackMachineState& state) {
         unit.DefaultAttackState ? AttackStateExtensions::GetAttackType(&unit.DefaultAttackState->Ability())
                                 : std::nullopt;
     areas_->AddAoe(attack, config.AoeRadiusF64(), unit.Position, unit, Invert(unit.Group), F64::Zero, attackType,
-                   false, &state, attack, config.AoeAngle(), std::string(HitEffectKey), false, nullptr,
+                   false, &state, attack, config.AoeAngle(), HitEffectKey, false, nullptr,
                    info != nullptr ? info->TargetEffectIdRef() : nullptr, true, false, false);
 }
 

@@ -139,7 +139,7 @@ std::unique_ptr<UnitAreaOfEffectSystem::AoeJob> UnitAreaOfEffectSystem::CreateJo
 void UnitAreaOfEffectSystem::AddAoe(F64 effectAmount, F64 radius, F64Vec3 position, Unit& source,
                                     CharacterGroup targetGroup, F64 stunTime, std::optional<std::string> attackType,
                                     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage,
-                                    int32_t aoeAngle, std::optional<std::string> hitEffectTemplate,
+                                    int32_t aoeAngle, std::optional<std::string_view> hitEffectTemplate,
                                     bool isSendHitEvent, const ::Model::Configs::EffectConfig* sourceEffect,
                                     const ::Model::Configs::EffectConfig* targetEffect, bool isCheckUnitsRadius,
                                     bool isHeal, bool targetIsBoss) {
@@ -155,7 +155,7 @@ void UnitAreaOfEffectSystem::AddAoe(F64 effectAmount, F64 radius, F64Vec3 positi
     }
     AoeInfo info;
     info.AttackType = std::move(attackType);
-    info.HitTemplateKey = std::move(hitEffectTemplate);
+    info.HitTemplateKey = hitEffectTemplate;
     info.IsSendHitEvent = isSendHitEvent;
     info.Source = &source;
     info.SourceEffect = sourceEffect;
@@ -247,9 +247,9 @@ void UnitAreaOfEffectSystem::ApplyHit(const AoeInfo::AreaEffect& record, Unit& s
     }
 }
 
-EventVFXCall& UnitAreaOfEffectSystem::HitCall(const std::string& templateKey, const Unit& target) {
+EventVFXCall& UnitAreaOfEffectSystem::HitCall(std::string_view templateKey, const Unit& target) {
     if (!hitCall_) {
-        hitCall_ = std::make_shared<EventVFXCall>(templateKey, target.Position, target.Rotation, EventVFXCall::Meta());
+        hitCall_ = std::make_shared<EventVFXCall>(std::string(templateKey), target.Position, target.Rotation, EventVFXCall::Meta());
         return *hitCall_;
     }
     // A handler gets the call itself and may have changed it.

@@ -60,7 +60,8 @@ struct UnitAreaOfEffectSystemAoeInfo {
     };
 
     std::optional<std::string> AttackType;
-    std::optional<std::string> HitTemplateKey;
+    // A constant's text: requests live until the next step.
+    std::optional<std::string_view> HitTemplateKey;
     bool IsSendHitEvent = false;
     Unit* Source = nullptr;
     const ::Model::Configs::EffectConfig* SourceEffect = nullptr;
@@ -113,11 +114,12 @@ public:
     int32_t GetSystemHashCode() override;
     std::string_view GetSystemTypeName() const override;
 
-    // Dropped while no war runs. Virtual for recording doubles.
+    // Dropped while no war runs. The hit effect's key must outlive the next step (a constant).
+    // Virtual for recording doubles.
     virtual void AddAoe(FixMath::F64 effectAmount, FixMath::F64 radius, FixMath::F64Vec3 position, Unit& source,
                 CharacterGroup targetGroup, FixMath::F64 stunTime, std::optional<std::string> attackType,
                 bool isDefaultAttack, AttackMachineState* state, FixMath::F64 unmodifiedDamage, int32_t aoeAngle,
-                std::optional<std::string> hitEffectTemplate, bool isSendHitEvent,
+                std::optional<std::string_view> hitEffectTemplate, bool isSendHitEvent,
                 const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
                 bool isCheckUnitsRadius, bool isHeal, bool targetIsBoss);
 
@@ -155,7 +157,7 @@ protected:
 private:
     void ApplyHit(const AoeInfo::AreaEffect& record, Unit& source, Unit& target, const AoeInfo& request);
     // One hit effect call, filled anew for each hit, so its key's text keeps its room.
-    EventVFXCall& HitCall(const std::string& templateKey, const Unit& target);
+    EventVFXCall& HitCall(std::string_view templateKey, const Unit& target);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
 

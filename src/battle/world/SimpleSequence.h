@@ -78,6 +78,9 @@ public:
                            std::function<void(FixMath::F64)> update)
         : from_(from), to_(to), duration_(duration), update_(std::move(update)) {}
 
+    // For an entry run again: takes effect at its next begin.
+    void SetDuration(FixMath::F64 duration) { duration_ = duration; }
+
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 relativeTime) override;

@@ -58,17 +58,19 @@ public:
         AttackMachineState* State;
         int32_t Angle;
         bool CountsRadii;
+        std::optional<std::string> HitEffect;
     };
     void Initialize(IServiceLocator& /*locator*/) override {}
     void AddAoe(FixMath::F64 effectAmount, FixMath::F64 radius, FixMath::F64Vec3 position, Unit& source,
                 CharacterGroup targetGroup, FixMath::F64 stunTime, std::optional<std::string> /*attackType*/,
                 bool /*isDefaultAttack*/, AttackMachineState* state, FixMath::F64 /*unmodifiedDamage*/,
-                int32_t aoeAngle, std::optional<std::string> /*hitEffectTemplate*/, bool /*isSendHitEvent*/,
+                int32_t aoeAngle, std::optional<std::string_view> hitEffectTemplate, bool /*isSendHitEvent*/,
                 const ::Model::Configs::EffectConfig* /*sourceEffect*/,
                 const ::Model::Configs::EffectConfig* /*targetEffect*/, bool isCheckUnitsRadius, bool /*isHeal*/,
                 bool /*targetIsBoss*/) override {
         Hits.push_back({effectAmount, radius, position, &source, targetGroup, stunTime, state, aoeAngle,
-                        isCheckUnitsRadius});
+                        isCheckUnitsRadius,
+                        hitEffectTemplate ? std::optional<std::string>(*hitEffectTemplate) : std::nullopt});
         if (Journal != nullptr) {
             Journal->push_back("aoe");
         }

@@ -601,6 +601,7 @@ TEST(SpiritTest, TheSpiritStrikesAConeOfTheDefaultAttackAndItsBonus) {
     EXPECT_EQ(hit.TargetGroup, CharacterGroup::Enemy);
     EXPECT_EQ(hit.State, &state.Inner());
     EXPECT_TRUE(hit.CountsRadii);
+    EXPECT_EQ(hit.HitEffect, std::optional<std::string>("SpiritMachineState"));
 }
 
 // ---- Spirit druid ----

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AbilityKit.h"
@@ -173,6 +174,7 @@ TEST_F(PowerJumpTest, TimelineScaledToATwoSecondFlight) {
     EXPECT_EQ(hit.Angle, 360);
     EXPECT_TRUE(hit.CountsRadii);
     EXPECT_EQ(hit.TargetGroup, CharacterGroup::Enemy);
+    EXPECT_EQ(hit.HitEffect, std::optional<std::string>("PowerJumpService"));
     EXPECT_EQ(jump.State(), AttackState::PostAttack);
     // The flight ends at the landing point; the end follows 0.88 s after it.
     StepUntilPast(takeOff + F64::Ratio100(185));
@@ -186,6 +188,46 @@ TEST_F(PowerJumpTest, TimelineScaledToATwoSecondFlight) {
     EXPECT_TRUE(Kit.Agent->Enabled);
     EXPECT_FALSE(Kit.Agent->ChargeMode);
     EXPECT_EQ(hero.PathfindingCooldownAt, F64::MinValue);
+    EXPECT_EQ(Jumps->GetSystemHashCode(), 0);
+}
+
+// The second jump runs the whole timeline again, scaled to its own, shorter flight.
+TEST_F(PowerJumpTest, ASecondJumpRunsItsOwnTimelineFromTheStart) {
+    Unit& hero = Hero(At(0, 0));
+    Kit.Place(CharacterGroup::Enemy, At(0, 20));
+    Step();
+    Perform(hero);
+    Step();
+    ASSERT_EQ(Perform(hero), UnitActionResult::Done);
+    StepUntilPast(Kit.Time->time + F64(3));
+    PowerJumpMachineState& jump = JumpOf(hero);
+    ASSERT_FALSE(jump.IsApproaching);
+    ASSERT_EQ(Kit.Areas->Hits.size(), 1u);
+    ASSERT_NEAR(hero.Position.Z().Double(), 18.0, 1e-6);
+
+    // The first enemy is now inside the ring's inner bound; this one is 10 away: T = 1 s.
+    Kit.Place(CharacterGroup::Enemy, At(0, 28));
+    Perform(hero);
+    Step();
+    ASSERT_EQ(Perform(hero), UnitActionResult::Done);
+    const F64 takeOff = Kit.Time->time;
+    EXPECT_NEAR(jump.FinalPosition.Z().Double(), 27.0, 1e-6);
+    StepUntilPast(takeOff + F64::Ratio100(5));
+    EXPECT_TRUE(Kit.Agent->Enabled) << "navigation on until about 0.15 s";
+    EXPECT_NEAR(hero.Position.Z().Double(), 18.0, 1e-6);
+    StepUntilPast(takeOff + F64::Ratio100(35));
+    EXPECT_FALSE(Kit.Agent->Enabled);
+    EXPECT_GT(hero.Position.Z(), F64(18));
+    EXPECT_LT(hero.Position.Z(), F64(27));
+    EXPECT_EQ(Kit.Areas->Hits.size(), 1u);
+    StepUntilPast(takeOff + F64::Ratio100(60));
+    EXPECT_NEAR(hero.Position.Z().Double(), 27.0, 1e-6) << "a 0.4 s flight";
+    ASSERT_EQ(Kit.Areas->Hits.size(), 2u) << "landing hit after 0.57 s";
+    EXPECT_NEAR(Kit.Areas->Hits.back().Position.Z().Double(), 27.0, 1e-6);
+    EXPECT_TRUE(jump.IsApproaching);
+    StepUntilPast(takeOff + F64::Ratio100(105));
+    EXPECT_FALSE(jump.IsApproaching) << "ended 0.44 s after the flight";
+    EXPECT_TRUE(Kit.Agent->Enabled);
     EXPECT_EQ(Jumps->GetSystemHashCode(), 0);
 }
 

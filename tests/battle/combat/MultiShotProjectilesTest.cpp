@@ -54,7 +54,7 @@ public:
     void AddAoe(F64 effectAmount, F64 radius, F64Vec3 position, Unit& /*source*/, CharacterGroup /*targetGroup*/,
                 F64 /*stunTime*/, std::optional<std::string> /*attackType*/, bool /*isDefaultAttack*/,
                 AttackMachineState* /*state*/, F64 /*unmodifiedDamage*/, int32_t /*aoeAngle*/,
-                std::optional<std::string> /*hitEffectTemplate*/, bool /*isSendHitEvent*/,
+                std::optional<std::string_view> /*hitEffectTemplate*/, bool /*isSendHitEvent*/,
                 const EffectConfig* sourceEffect, const EffectConfig* targetEffect, bool /*isCheckUnitsRadius*/,
                 bool /*isHeal*/, bool /*targetIsBoss*/) override {
         Areas.push_back({effectAmount, radius, position, sourceEffect != nullptr && targetEffect != nullptr});

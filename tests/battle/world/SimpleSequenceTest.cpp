@@ -159,6 +159,29 @@ TEST_F(SimpleSequenceTest, LerpsReportFromTwiceFirstAndEndOnToExactly) {
     EXPECT_TRUE(sequence->IsCompleted());
 }
 
+// A kept entry, invalidated and given a new duration, runs in a later sequence as a fresh one.
+TEST_F(SimpleSequenceTest, AnEntryRunAgainReportsAsAFreshOneWithItsNewDuration) {
+    std::vector<F64> first, again, fresh;
+    std::vector<F64>* into = &first;
+    auto kept = std::make_shared<SequenceEntryLerpValue>(F64::One, F64(5), F64::Ratio10(2),
+                                                         [&into](F64 v) { into->push_back(v); });
+    service->Create()->Append(F64::Zero, kept);
+    Step(10);
+    ASSERT_TRUE(kept->IsCompleted());
+    ASSERT_EQ(first.back(), F64(5));
+
+    into = &again;
+    kept->Invalidate();
+    kept->SetDuration(F64::Ratio10(6));
+    service->Create()->Append(F64::Zero, kept);
+    service->Create()->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
+                                             F64::One, F64(5), F64::Ratio10(6), [&](F64 v) { fresh.push_back(v); }));
+    Step(20);
+    EXPECT_TRUE(kept->IsCompleted());
+    EXPECT_GT(again.size(), first.size());
+    EXPECT_EQ(again, fresh);
+}
+
 TEST_F(SimpleSequenceTest, ALerpWithoutDurationReportsToAndCompletesInItsFirstUpdate) {
     for (F64 duration : {F64::Zero, F64(-1)}) {
         std::vector<F64> values;
