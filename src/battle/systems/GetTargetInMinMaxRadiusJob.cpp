@@ -1,5 +1,7 @@
 #include "battle/systems/GetTargetInMinMaxRadiusJob.h"
 
+#include <algorithm>
+
 #include "battle/systems/TargetingSystem.h"
 #include "battle/world/UnitSystem.h"
 
@@ -16,7 +18,7 @@ void GetTargetInMinMaxRadiusJob::Start(int count) {
     characterDatas_ = &targetingSystem_->CharacterDatas();
     const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
     if (targets_.size() < wanted) {
-        targets_.resize(wanted);
+        targets_.resize(std::max(wanted, targets_.size() * 2));
     }
     // Lists keep their capacity from step to step.
     for (auto& list : targets_) {
@@ -50,6 +52,10 @@ void GetTargetInMinMaxRadiusJob::Execute(int index) {
         offset.RawY = 0;
         const FixMath::F64 d = offset.sqrMagnitude();
         if (d > e.sqrRadiusMin && d < e.sqrRadiusMax) {
+            // Room for every target at once rather than doubling up to it.
+            if (found.size() == found.capacity()) {
+                found.reserve(std::max(found.capacity() * 2, characterDatas_->size()));
+            }
             found.push_back(c.characterIndex);
         }
     }

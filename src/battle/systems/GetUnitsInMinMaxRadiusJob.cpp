@@ -1,5 +1,7 @@
 #include "battle/systems/GetUnitsInMinMaxRadiusJob.h"
 
+#include <algorithm>
+
 #include "battle/kernel/BattleRandom.h"
 #include "battle/systems/TargetingSystem.h"
 #include "battle/world/UnitSystem.h"
@@ -44,6 +46,10 @@ void GetUnitsInMinMaxRadiusJob::Execute(int index) {
         offset.RawY = 0;
         const FixMath::F64 d = offset.sqrMagnitude();
         if (d > e.sqrRadiusMin && d < e.sqrRadiusMax) {
+            // Room for every target at once rather than doubling up to it.
+            if (found->size() == found->capacity()) {
+                found->reserve(std::max(found->capacity() * 2, characterDatas_->size()));
+            }
             found->push_back(c.characterIndex);
         }
     }

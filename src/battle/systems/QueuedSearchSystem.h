@@ -15,6 +15,16 @@ class QueuedSearchSystem : public JobBaseSystem<Job> {
 public:
     using ElementInfo = typename Job::ElementInfo;
 
+    // Room for a step's usual batch from the start, so the lists do not double up to it in play.
+    static constexpr size_t InitialRoom = 16;
+
+    QueuedSearchSystem() {
+        states_.reserve(InitialRoom);
+        statesAdd_.reserve(InitialRoom);
+        elementsInfos_.reserve(InitialRoom);
+        elementsInfosAdd_.reserve(InitialRoom);
+    }
+
 protected:
     void Enqueue(State& state, const ElementInfo& info) {
         statesAdd_.push_back(&state);

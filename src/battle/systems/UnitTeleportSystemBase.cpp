@@ -33,6 +33,13 @@ void UnitTeleportSystemCore::Initialize(IServiceLocator& locator) {
     bus_ = locator.GetInstance<IBattleServiceBus>();
     random_ = locator.GetInstance<BattleRandom>();
     timeManager_ = locator.GetInstance<BattleTimeManager>();
+    // Room for a few teleports at once from the start, so the lists do not double up in play.
+    for (auto* list : {&entries_, &removeList_}) {
+        list->reserve(InitialRoom);
+    }
+    removeIndices_.reserve(InitialRoom);
+    assassins_.reserve(InitialRoom);
+    states_.reserve(InitialRoom);
     JobBaseSystem::Initialize(locator);
     bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitTeleportSystemCore::OnWarEnded);
 }

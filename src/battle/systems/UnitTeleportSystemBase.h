@@ -72,6 +72,8 @@ public:
     const std::vector<ITeleportMachineState*>& States() const { return states_; }
 
 protected:
+    static constexpr size_t InitialRoom = 8;
+
     void Update() override;
     bool Schedule() override;
     // The unit's teleport state; null without the ability.
