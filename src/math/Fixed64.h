@@ -70,11 +70,16 @@ constexpr int64_t MulPortable(int64_t a, int64_t b) noexcept {
 }
 
 // The same bits from one 64-by-64 multiply into 128 bits where the compiler has them:
-// the arithmetic shift floors, and the low 64 bits are the result modulo 2^64.
+// the arithmetic shift floors, and the low 64 bits are the result modulo 2^64. The two
+// halves are joined by two shifts and an or, which is what a double shift of the pair
+// computes, but several times cheaper on some processors.
 constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
 #if defined(__SIZEOF_INT128__)
     __extension__ using Int128 = __int128;
-    return Wrap(static_cast<uint64_t>((static_cast<Int128>(a) * b) >> 32));
+    const Int128 product = static_cast<Int128>(a) * b;
+    const auto low = static_cast<uint64_t>(product);
+    const auto high = static_cast<uint64_t>(product >> 64);
+    return Wrap((low >> 32) | (high << 32));
 #else
     return MulPortable(a, b);
 #endif
