@@ -70,11 +70,16 @@ constexpr int64_t MulPortable(int64_t a, int64_t b) noexcept {
 }
 
 // The same bits from one 64-by-64 multiply into 128 bits where the compiler has them:
-// the arithmetic shift floors, and the low 64 bits are the result modulo 2^64.
+// the arithmetic shift floors, and the low 64 bits are the result modulo 2^64. The two
+// halves are joined by two shifts and an or, which is what a double shift of the pair
+// computes, but several times cheaper on some processors.
 constexpr int64_t Mul(int64_t a, int64_t b) noexcept {
 #if defined(__SIZEOF_INT128__)
     __extension__ using Int128 = __int128;
-    return Wrap(static_cast<uint64_t>((static_cast<Int128>(a) * b) >> 32));
+    const Int128 product = static_cast<Int128>(a) * b;
+    const auto low = static_cast<uint64_t>(product);
+    const auto high = static_cast<uint64_t>(product >> 64);
+    return Wrap((low >> 32) | (high << 32));
 #else
     return MulPortable(a, b);
 #endif
@@ -519,14 +524,28 @@ inline int64_t RcpPolyFastPath(int64_t x) noexcept {
         x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
 }
 
-template <int64_t (*General)(int64_t) noexcept, typename Tail>
+template <int64_t (*General)(int64_t) noexcept, const RSqrtScaling& Scales = RSqrtScales, typename Tail>
 inline int64_t RSqrtFastPath(int64_t x, Tail tail) noexcept {
     if (x <= 0 || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
     const uint64_t u = static_cast<uint64_t>(x);
     const uint64_t z = LeadingZerosFast(u);
     const HornerTail h = tail(u << z);
-    const int64_t v = ((h.product + h.constant) >> 30) * RSqrtScales.factor[z] + RSqrtScales.half[z];
-    return (v & -(int64_t{1} << 30)) >> RSqrtScales.right[z];
+    const int64_t v = ((h.product + h.constant) >> 30) * Scales.factor[z] + Scales.half[z];
+    return (v & -(int64_t{1} << 30)) >> Scales.right[z];
+}
+// RSqrtScales with a single polynomial's constant term c folded into each half: the constant
+// has no bits below 2^30, so ((product + c * 2^30) >> 30) * factor = (product >> 30) * factor
+// + c * factor exactly, and a call saves the add on its chain.
+template <int32_t Constant>
+inline constexpr RSqrtScaling RSqrtScalesWith = [] {
+    RSqrtScaling s = RSqrtScales;
+    for (int z = 0; z < 64; ++z) s.half[z] += int64_t{Constant} * s.factor[z];
+    return s;
+}();
+template <int64_t (*General)(int64_t) noexcept, const auto& Poly>
+inline int64_t RSqrtPolyFastPath(int64_t x) noexcept {
+    return RSqrtFastPath<General, RSqrtScalesWith<Poly[0]>>(
+        x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
 }
 
 constexpr int64_t RcpGeneral(int64_t x) noexcept;
@@ -597,13 +616,11 @@ constexpr int64_t RSqrt(int64_t x) noexcept {
 }
 constexpr int64_t RSqrtFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtFastGeneral(x);
-    return Detail::RSqrtFastPath<Detail::RSqrtFastGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RSqrtFastPoly, w); });
+    return Detail::RSqrtPolyFastPath<Detail::RSqrtFastGeneral, Fixed64Tables::RSqrtFastPoly>(x);
 }
 constexpr int64_t RSqrtFastest(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtFastestGeneral(x);
-    return Detail::RSqrtFastPath<Detail::RSqrtFastestGeneral>(
-        x, [](uint64_t w) { return Detail::PolyTailOnVectors(Fixed64Tables::RSqrtFastestPoly, w); });
+    return Detail::RSqrtPolyFastPath<Detail::RSqrtFastestGeneral, Fixed64Tables::RSqrtFastestPoly>(x);
 }
 
 constexpr int64_t Sin(int64_t x) noexcept { return Detail::SinWith(x, Fixed64Tables::SinPoly); }

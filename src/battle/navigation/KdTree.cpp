@@ -114,7 +114,7 @@ namespace {
 
 // The gap from v to [min, max] on one axis, picked by masks: which side of the box a query
 // lies on is data a branch predictor guesses badly.
-F64 GapTo(F64 v, F64 min, F64 max) noexcept {
+[[gnu::always_inline]] inline F64 GapTo(F64 v, F64 min, F64 max) noexcept {
     const bool below = v < min;
     const bool above = !below && v > max;
     return F64::FromRaw(((min - v).Raw & -static_cast<int64_t>(below)) | ((v - max).Raw & -static_cast<int64_t>(above)));
@@ -122,7 +122,7 @@ F64 GapTo(F64 v, F64 min, F64 max) noexcept {
 
 // Squared distance from (x, y) to the node's box. Of the two gaps on an axis at most one
 // is above zero, so the sum of the four squares is the sum of these two.
-F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
+[[gnu::always_inline]] inline F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
     return sqr(GapTo(x, n.minX_, n.maxX_)) + sqr(GapTo(y, n.minY_, n.maxY_));
 }
 
@@ -131,7 +131,23 @@ F64 DistSqToBox(const KdTree::AgentTreeNode& n, F64 x, F64 y) noexcept {
 void KdTree::queryAgentTreeRecursive(Agent& agent, F64 x, F64 y, F64& rangeSq, int32_t node) const {
     const AgentTreeNode& n = agentTree_[static_cast<size_t>(node)];
     if (n.end_ - n.begin_ <= MAX_LEAF_SIZE) {
-        for (int32_t i = n.begin_; i < n.end_; ++i) agent.insertPackedNeighbor(packed_[static_cast<size_t>(i)], i, rangeSq);
+        // Agent::insertPackedNeighbor with what it reads of the agent and the range held
+        // here: the list's stores could alias them, so the compiler would load them again
+        // for every entry.
+        const PackedAgent* const packed = packed_.data();
+        const int32_t mask = agent.mask_;
+        const int32_t priority = agent.avoidancePriority_;
+        F64 range = rangeSq;
+        for (int32_t i = n.begin_; i < n.end_; ++i) {
+            const PackedAgent& other = packed[static_cast<size_t>(i)];
+            const F64 dx = x - other.position_.X();
+            const F64 dy = y - other.position_.Y();
+            const F64 distSq = dx * dx + dy * dy;
+            if (!(distSq < range) || other.agent_ == &agent || (mask & other.mask_) == 0 || priority < other.priority_)
+                continue;
+            agent.insertNeighbor(distSq, other.agent_, i, rangeSq);
+            range = rangeSq;
+        }
         return;
     }
     const F64 distSqLeft = DistSqToBox(agentTree_[static_cast<size_t>(n.left_)], x, y);

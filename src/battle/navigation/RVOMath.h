@@ -2,6 +2,7 @@
 // The small vector helpers of the crowd avoidance. Every product rounds down and every
 // quotient truncates (F64 rules), so each helper fixes its own order of operations.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "math/F64.h"
@@ -33,10 +34,49 @@ inline F64 quotient(F64 a, F64 b) noexcept {
     return F64::FromRaw(static_cast<int64_t>((q ^ negative) - negative));
 }
 
+namespace Detail {
+
+// The square root's segments as 64-bit rows at the index v >> 60 of the argument shifted to
+// bit 63 (8 to 15), so a row is found with one shift.
+struct SqrtRows {
+    int64_t c[16][4];
+};
+inline constexpr SqrtRows SqrtRowsByTop = [] {
+    SqrtRows rows{};
+    for (int row = 0; row < 8; ++row)
+        for (int k = 0; k < 4; ++k) rows.c[row + 8][k] = FixMath::Fixed64Tables::SqrtTable[row][k];
+    return rows;
+}();
+
+// For x > 0 with z leading zeros, e = 31 - z and s = (e - (e & 1)) / 2: the root is
+// ScaleInRange(m, s) with m = floor(p * factor / 2^30), factor 2^32 for an even e (m = 4p)
+// and Sqrt2Raw for an odd one. Both sides of the scale are one add, one mask and one shift:
+// floor((floor(a / 2^30) + 2^(-s-1)) / 2^(-s)) = floor((a + 2^(29-s)) / 2^(30-s)) for s < 0,
+// and m * 2^s is a with its low 30 bits cleared, shifted right by 30 - s, for s >= 0.
+struct SqrtScaling {
+    uint64_t factor[64];
+    uint64_t half[64];
+    uint8_t right[64];
+};
+inline constexpr SqrtScaling SqrtScales = [] {
+    SqrtScaling scales{};
+    for (int z = 0; z < 64; ++z) {
+        const int e = 31 - z;
+        const int odd = e & 1;
+        const int s = (e - odd) / 2;
+        scales.factor[z] = odd ? static_cast<uint64_t>(FixMath::Fixed64::Sqrt2Raw) : uint64_t{1} << 32;
+        scales.half[z] = s < 0 ? uint64_t{1} << (29 - s) : 0;
+        scales.right[z] = static_cast<uint8_t>(30 - s);
+    }
+    return scales;
+}();
+
+}  // namespace Detail
+
 // F64::Sqrt's bits on a shorter path. The polynomial runs in 64 bits, which gives the
-// 32-bit wrapping evaluation's result for every mantissa (all 2^30 were compared). The odd
-// exponent's factor is picked by a mask and the scale is one shift each way, so nothing
-// branches on the argument.
+// 32-bit wrapping evaluation's result for every mantissa (all 2^30 were compared); the
+// exponent's factor and scale come from tables by the leading-zero count, so nothing
+// branches on the argument and the chain after the polynomial is four steps.
 inline F64 sqrtOf(F64 x) noexcept {
     if (x.Raw <= 0) [[unlikely]]
         return F64::Sqrt(x);
@@ -46,20 +86,14 @@ inline F64 sqrtOf(F64 x) noexcept {
     const auto u = static_cast<uint64_t>(x.Raw);
     const int zeros = D::LeadingZeros(u);
     const uint64_t v = u << zeros;
-    const int e = 31 - zeros;
     const auto offset = static_cast<int64_t>((v >> 33) & ((uint64_t{1} << 27) - 1));
-    // sqrt(1 + t) in [1, 1.42) at 30 fraction bits, p below 2^31.
-    const int64_t p = D::HornerWide(FixMath::Fixed64Tables::SqrtTable[(v >> 60) & 7], offset);
-    const int64_t r = D::FromQ30(p);
-    // Mul(r, Sqrt2Raw) = floor(4 p * Sqrt2Raw / 2^32): p * Sqrt2Raw stays below 2^64, so one
-    // plain product does.
-    const auto scaled = static_cast<int64_t>((static_cast<uint64_t>(p) * FixMath::Fixed64::Sqrt2Raw) >> 30);
-    const int64_t odd = e & 1;
-    const int64_t m = r ^ ((r ^ scaled) & -odd);
-    // ScaleInRange(m, s) for s in [-16, 15] and m below 2^34: m * 2^16 loses nothing, and
-    // the added half falls below the kept bits when s >= 0.
-    const int s = (e - static_cast<int>(odd)) / 2;
-    return F64::FromRaw(((m << 16) + (int64_t{1} << (15 - s))) >> (16 - s));
+    // sqrt(1 + t) in [1, 1.42) at 30 fraction bits, p below 2^31; p * factor below 2^64.
+    const int64_t(&c)[4] = Detail::SqrtRowsByTop.c[v >> 60];
+    int64_t p = c[3];
+    for (int k = 2; k >= 0; --k) p = c[k] + ((p * offset) >> 30);
+    const auto z = static_cast<size_t>(zeros);
+    const uint64_t n = static_cast<uint64_t>(p) * Detail::SqrtScales.factor[z] + Detail::SqrtScales.half[z];
+    return F64::FromRaw(static_cast<int64_t>((n & ~((uint64_t{1} << 30) - 1)) >> Detail::SqrtScales.right[z]));
 }
 
 inline F64 sqrt(F64 a) noexcept { return sqrtOf(a); }
