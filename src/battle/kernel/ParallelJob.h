@@ -52,7 +52,7 @@ public:
 
     void Start(int count) override;
     // Waits until the timeout after Start has passed (the calling thread runs unclaimed
-    // pieces meanwhile). A failing index skips the rest of its range in that step; Complete
+    // pieces meanwhile); a run on the calling thread times out when it took longer itself. A failing index skips the rest of its range in that step; Complete
     // raises an AggregateException of the first failing range's failure (itself an aggregate
     // when the range failed in several steps), and the job stays scheduled: every later
     // Complete raises it again and every Start is refused.
@@ -82,6 +82,8 @@ public:
 private:
     class Run;
 
+    void CompleteInline();
+
     std::shared_ptr<Run> run_;
     int workers_;
     std::chrono::milliseconds timeout_;
@@ -94,6 +96,9 @@ private:
     bool timedRun_ = false;
     // Started to run inline: Complete runs it.
     bool deferred_ = false;
+    // An inline run that took longer than the time-out: what the next Complete measures is
+    // not the pool's.
+    bool lateInline_ = false;
     // The battle thread's time per index in Start and Complete for the last run each way;
     // -1 before the first.
     int64_t inlineWallPerIndex_ = -1;

@@ -329,6 +329,40 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     EXPECT_FALSE(job.IsRunning());
 }
 
+// A run on the calling thread is late only by its own time: the battle's work between Start
+// and Complete does not count. A late one stays scheduled until a Complete finds it done.
+TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
+    std::atomic<bool> slow{false};
+    std::atomic<int> calls{0};
+    ParallelJob job({[&](int) {
+                        ++calls;
+                        if (slow.load()) {
+                            std::this_thread::sleep_for(150ms);
+                        }
+                    }},
+                    16, 100ms);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);
+    std::this_thread::sleep_for(150ms);
+    EXPECT_NO_THROW(job.Complete());
+
+    slow = true;
+    job.Start(1);
+    try {
+        job.Complete();
+        FAIL() << "the run took longer than the time-out";
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:0");
+    }
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
+    EXPECT_NO_THROW(job.Complete());
+    slow = false;
+    job.Start(1);
+    job.Complete();
+    EXPECT_EQ(calls.load(), 3);
+}
+
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
