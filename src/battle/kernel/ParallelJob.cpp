@@ -92,20 +92,20 @@ public:
         finished_.store(false, std::memory_order_relaxed);
     }
 
-    // Every range of every step in order on this thread, after Defer; returns when it began
-    // and ended. The indices run in one loop, whatever the number of ranges: only a failure
-    // lays out the ranges, to know its own, so a job on many workers costs no more here than
-    // on one.
-    std::pair<Clock::time_point, Clock::time_point> RunInline(int count) {
+    // Every range of every step in order on this thread, after Defer; returns the time it
+    // took when timed. The indices run in one loop, whatever the number of ranges: only a
+    // failure lays out the ranges, to know its own, so a job on many workers costs no more
+    // here than on one.
+    Clock::duration RunInline(int count, bool timed) {
         ClearFailures();
-        const auto begin = Clock::now();
+        const auto begin = timed ? Clock::now() : Clock::time_point{};
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
             RunStepInline(step, count);
         }
-        const auto end = Clock::now();
+        const auto took = timed ? Clock::now() - begin : Clock::duration::zero();
         remaining_.store(0, std::memory_order_relaxed);
         finished_.store(true, std::memory_order_release);
-        return {begin, end};
+        return took;
     }
 
     void RunPart(int) noexcept override {
@@ -418,7 +418,13 @@ void ParallelJob::Start(int count) {
     }
     if (runInline) {
         deferred_ = true;
-        timedRun_ = false;
+        // Work far below the bound is measured only every TimeEveryNthRun-th run: the two
+        // clock reads would cost a small job about half of what the rest of a run costs.
+        timedRun_ = !measured || nsPerIndex_ * count * 2 >= inlineBelow_.count() ||
+                    ++runsSinceTimed_ >= TimeEveryNthRun;
+        if (timedRun_) {
+            runsSinceTimed_ = 0;
+        }
         run_->Defer();
         return;
     }
@@ -488,17 +494,20 @@ void ParallelJob::Complete() {
     scheduled_ = false;
 }
 
-// Nothing waits for a run on this thread, so its time-out counts from when it began: the
-// clock is read twice a run, which also measures it.
+// Nothing waits for a run on this thread, so its time-out counts from when it began, and
+// only a measured run can be late.
 void ParallelJob::CompleteInline() {
     deferred_ = false;
-    const auto [begin, end] = run_->RunInline(count_);
-    nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(end - begin).count() / count_;
-    inlineWallPerIndex_ = nsPerIndex_;
-    if (end - begin >= timeout_) {
+    const bool timed = std::exchange(timedRun_, false);
+    const auto took = run_->RunInline(count_, timed);
+    if (timed) {
+        nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
+        inlineWallPerIndex_ = nsPerIndex_;
+    }
+    if (timed && took >= timeout_) {
         // The job stays scheduled; the next Complete finds the run finished.
         lateInline_ = true;
-        deadline_ = end + timeout_;
+        deadline_ = Clock::now() + timeout_;
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
                                                              run_->Step(), run_->Parts(count_), run_->Active()));
     }

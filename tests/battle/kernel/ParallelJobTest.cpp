@@ -332,22 +332,17 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
 // A run on the calling thread is late only by its own time: the battle's work between Start
 // and Complete does not count. A late one stays scheduled until a Complete finds it done.
 TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
-    std::atomic<bool> slow{false};
+    std::atomic<bool> slow{true};
     std::atomic<int> calls{0};
     ParallelJob job({[&](int) {
                         ++calls;
                         if (slow.load()) {
-                            std::this_thread::sleep_for(150ms);
+                            std::this_thread::sleep_for(80ms);
                         }
                     }},
-                    16, 100ms);
+                    16, 50ms);
     job.SetInlineBelow(std::chrono::hours(1));
-    job.Start(1);
-    std::this_thread::sleep_for(150ms);
-    EXPECT_NO_THROW(job.Complete());
-
-    slow = true;
-    job.Start(1);
+    job.Start(1);  // a first run is always measured
     try {
         job.Complete();
         FAIL() << "the run took longer than the time-out";
@@ -357,10 +352,16 @@ TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
     EXPECT_FALSE(job.IsRunning());
     EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
     EXPECT_NO_THROW(job.Complete());
+
+    // Work this small is measured every TimeEveryNthRun-th run: every run waits, so that a
+    // measured one does.
     slow = false;
-    job.Start(1);
-    job.Complete();
-    EXPECT_EQ(calls.load(), 3);
+    for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
+        job.Start(1);
+        std::this_thread::sleep_for(80ms);
+        EXPECT_NO_THROW(job.Complete()) << "run " << run;
+    }
+    EXPECT_EQ(calls.load(), 1 + ParallelJob::TimeEveryNthRun);
 }
 
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
