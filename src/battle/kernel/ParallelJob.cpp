@@ -63,6 +63,7 @@ public:
     }
 
     bool HasSteps() const { return !steps_.empty(); }
+    int Workers() const { return static_cast<int>(rangeFailures_.size()); }
     int StepCount() const { return static_cast<int>(steps_.size()); }
 
     // invite: how many pool tasks each step asks for (at least one, at most the ranges);
@@ -91,18 +92,17 @@ public:
         finished_.store(false, std::memory_order_relaxed);
     }
 
-    // Every range of every step in order on this thread; returns the time it took. The
-    // indices run in one loop, whatever the number of ranges: only a failure needs to know
-    // its range, so a job on many workers costs no more here than on one.
-    Clock::duration RunInline(int count, int workers) {
-        Close();
-        SplitFor(count, workers);
+    // Every range of every step in order on this thread, after Defer; returns the time it
+    // took when timed. The indices run in one loop, whatever the number of ranges: only a
+    // failure lays out the ranges, to know its own, so a job on many workers costs no more
+    // here than on one.
+    Clock::duration RunInline(int count, bool timed) {
         ClearFailures();
-        const auto begin = Clock::now();
+        const auto begin = timed ? Clock::now() : Clock::time_point{};
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
             RunStepInline(step, count);
         }
-        const auto took = Clock::now() - begin;
+        const auto took = timed ? Clock::now() - begin : Clock::duration::zero();
         remaining_.store(0, std::memory_order_relaxed);
         finished_.store(true, std::memory_order_release);
         return took;
@@ -187,7 +187,11 @@ public:
 
     int64_t WorkNs() const { return workNs_.load(std::memory_order_relaxed); }
     int Step() const { return StepOf(claim_.load(std::memory_order_acquire)); }
-    int Parts() const { return static_cast<int>(ranges_.size()); }
+    // The ranges of the last run; an inline run lays them out here if it has not yet.
+    int Parts(int count) {
+        SplitFor(count, Workers());
+        return static_cast<int>(ranges_.size());
+    }
     int Active() const { return remaining_.load(std::memory_order_acquire); }
 
     // After the run finished: the failure of the first range that failed, or none.
@@ -235,6 +239,7 @@ private:
                     execute(i);
                 }
             } catch (...) {
+                SplitFor(count, Workers());
                 size_t r = 0;
                 while (ranges_[r].start + ranges_[r].length <= i) {
                     ++r;
@@ -386,7 +391,6 @@ void ParallelJob::Start(int count) {
     }
     scheduled_ = true;
     count_ = count;
-    deadline_ = Clock::now() + timeout_;
     // Small work costs less on this thread than the hand-over to the pool; it runs when
     // Complete is called, so Start still returns at once. The estimate comes from earlier
     // runs; a job's first run is measured here, so a battle whose jobs are all small never
@@ -414,10 +418,17 @@ void ParallelJob::Start(int count) {
     }
     if (runInline) {
         deferred_ = true;
-        timedRun_ = false;
+        // Work far below the bound is measured only every TimeEveryNthRun-th run: the two
+        // clock reads would cost a small job about half of what the rest of a run costs.
+        timedRun_ = !measured || nsPerIndex_ * count * 2 >= inlineBelow_.count() ||
+                    ++runsSinceTimed_ >= TimeEveryNthRun;
+        if (timedRun_) {
+            runsSinceTimed_ = 0;
+        }
         run_->Defer();
         return;
     }
+    deadline_ = Clock::now() + timeout_;
     timedRun_ = nsPerIndex_ < 0 || ++runsSinceTimed_ >= TimeEveryNthRun;
     if (timedRun_) {
         runsSinceTimed_ = 0;
@@ -447,30 +458,24 @@ void ParallelJob::Complete() {
     if (failure_) {
         throw Ember::AggregateException({failure_});
     }
+    if (deferred_) {
+        CompleteInline();
+        return;
+    }
     // What a pooled run costs the battle thread: handing it over and waiting for it here.
     // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
-    const bool pooled = !deferred_;
-    const auto entered = pooled ? Clock::now() : Clock::time_point{};
-    if (!pooled) {
-        deferred_ = false;
-        const auto took = run_->RunInline(count_, workers_);
-        nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
-        inlineWallPerIndex_ = nsPerIndex_;
-        if (Clock::now() >= deadline_) {
-            deadline_ = Clock::now() + timeout_;
-            throw Ember::InvalidOperationException(Ember::Format(
-                "Timeout waiting job! step:{0} workers:{1} active:{2}", run_->Step(), run_->Parts(), run_->Active()));
-        }
-    }
+    const bool pooled = !lateInline_;
+    lateInline_ = false;
+    const auto entered = Clock::now();
     // The time-out runs from Start; a Complete after one that timed out waits afresh.
-    const auto deadline = std::exchange(deadline_, Clock::now() + timeout_);
+    const auto deadline = std::exchange(deadline_, entered + timeout_);
     const auto joined = run_->JoinUntil(deadline);
     if (joined == Run::Joined::Cancelled) {
         throw Ember::OperationCanceledException();
     }
     if (joined != Run::Joined::Finished) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
-                                                             run_->Step(), run_->Parts(), run_->Active()));
+                                                             run_->Step(), run_->Parts(count_), run_->Active()));
     }
     if (pooled) {
         poolWallPerIndex_ =
@@ -480,6 +485,31 @@ void ParallelJob::Complete() {
     if (timedRun_) {
         nsPerIndex_ = run_->WorkNs() / count_;
         timedRun_ = false;
+    }
+    // A failed job stays scheduled: the battle cannot step on with its results missing.
+    failure_ = run_->FirstFailure();
+    if (failure_) {
+        throw Ember::AggregateException({failure_});
+    }
+    scheduled_ = false;
+}
+
+// Nothing waits for a run on this thread, so its time-out counts from when it began, and
+// only a measured run can be late.
+void ParallelJob::CompleteInline() {
+    deferred_ = false;
+    const bool timed = std::exchange(timedRun_, false);
+    const auto took = run_->RunInline(count_, timed);
+    if (timed) {
+        nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
+        inlineWallPerIndex_ = nsPerIndex_;
+    }
+    if (timed && took >= timeout_) {
+        // The job stays scheduled; the next Complete finds the run finished.
+        lateInline_ = true;
+        deadline_ = Clock::now() + timeout_;
+        throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
+                                                             run_->Step(), run_->Parts(count_), run_->Active()));
     }
     // A failed job stays scheduled: the battle cannot step on with its results missing.
     failure_ = run_->FirstFailure();

@@ -36,7 +36,8 @@ public:
     // MaxPiecesPerRange of them, each claimed by whichever thread is free.
     static constexpr std::chrono::nanoseconds PieceWork{4000};
     static constexpr int MaxPiecesPerRange = 4;
-    // Parallel runs measure their work (a clock read around each piece) this seldom.
+    // Parallel runs measure their work (a clock read around each piece) this seldom, and so
+    // do inline runs of work far below the inline bound.
     static constexpr int TimeEveryNthRun = 8;
     // Work above the inline bound runs inline or on the pool, whichever was faster; the
     // other way is tried again after this many runs, up to MaxProbeEvery while it loses.
@@ -52,7 +53,8 @@ public:
 
     void Start(int count) override;
     // Waits until the timeout after Start has passed (the calling thread runs unclaimed
-    // pieces meanwhile). A failing index skips the rest of its range in that step; Complete
+    // pieces meanwhile); a measured run on the calling thread times out when it took longer
+    // itself. A failing index skips the rest of its range in that step; Complete
     // raises an AggregateException of the first failing range's failure (itself an aggregate
     // when the range failed in several steps), and the job stays scheduled: every later
     // Complete raises it again and every Start is refused.
@@ -82,6 +84,8 @@ public:
 private:
     class Run;
 
+    void CompleteInline();
+
     std::shared_ptr<Run> run_;
     int workers_;
     std::chrono::milliseconds timeout_;
@@ -94,6 +98,9 @@ private:
     bool timedRun_ = false;
     // Started to run inline: Complete runs it.
     bool deferred_ = false;
+    // An inline run that took longer than the time-out: what the next Complete measures is
+    // not the pool's.
+    bool lateInline_ = false;
     // The battle thread's time per index in Start and Complete for the last run each way;
     // -1 before the first.
     int64_t inlineWallPerIndex_ = -1;

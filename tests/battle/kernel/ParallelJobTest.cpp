@@ -329,6 +329,41 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     EXPECT_FALSE(job.IsRunning());
 }
 
+// A run on the calling thread is late only by its own time: the battle's work between Start
+// and Complete does not count. A late one stays scheduled until a Complete finds it done.
+TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
+    std::atomic<bool> slow{true};
+    std::atomic<int> calls{0};
+    ParallelJob job({[&](int) {
+                        ++calls;
+                        if (slow.load()) {
+                            std::this_thread::sleep_for(80ms);
+                        }
+                    }},
+                    16, 50ms);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);  // a first run is always measured
+    try {
+        job.Complete();
+        FAIL() << "the run took longer than the time-out";
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:0");
+    }
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
+    EXPECT_NO_THROW(job.Complete());
+
+    // Work this small is measured every TimeEveryNthRun-th run: every run waits, so that a
+    // measured one does.
+    slow = false;
+    for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
+        job.Start(1);
+        std::this_thread::sleep_for(80ms);
+        EXPECT_NO_THROW(job.Complete()) << "run " << run;
+    }
+    EXPECT_EQ(calls.load(), 1 + ParallelJob::TimeEveryNthRun);
+}
+
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
