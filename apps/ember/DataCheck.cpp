@@ -7,11 +7,14 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <thread>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "BattleRunJob.h"
 #include "base/Exceptions.h"
@@ -55,7 +58,7 @@ void CheckEach(size_t count, const std::function<void(size_t, Problems&)>& check
     auto work = [&] {
         for (size_t i = next++; i < count; i = next++) check(i, found[i]);
     };
-    const size_t threads = std::min<size_t>({count, 8, std::max(1u, std::thread::hardware_concurrency())});
+    const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> helpers;
     for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
@@ -141,22 +144,43 @@ std::string KeyOf(const Cfg::ConfigMemberList& members, const void* owner) {
     return v.is_string() ? std::string(v.as_string()) : std::string();
 }
 
-std::string KeyOfRow(const Cfg::IConfig& row) {
-    const auto& walks = WalksByRowType();
-    const auto it = walks.find(typeid(row));
-    if (it == walks.end()) return {};
-    return KeyOf(it->second->Members(), it->second->OwnerOf(row));
-}
+// The key of a row reached through a reference. Its class's walk is remembered by the address
+// of its type record, so the type's name is hashed once a class, not once a reference.
+class RowKeys {
+public:
+    std::string KeyOfRow(const Cfg::IConfig& row) {
+        const std::type_info& type = typeid(row);
+        auto [it, added] = seen_.try_emplace(&type, nullptr);
+        if (added) {
+            const auto& walks = WalksByRowType();
+            const auto walk = walks.find(type);
+            it->second = walk == walks.end() ? nullptr : walk->second;
+        }
+        if (it->second == nullptr) return {};
+        return KeyOf(it->second->Members(), it->second->OwnerOf(row));
+    }
+
+private:
+    std::unordered_map<const std::type_info*, const Cfg::ConfigRowWalk*> seen_;
+};
 
 // Checks every reference and key list a row declares against the rows they resolve to.
-void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg::IConfig& row, Problems& problems) {
+void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg::IConfig& row, RowKeys& rowKeys,
+              Problems& problems) {
     const void* owner = walk.OwnerOf(row);
     if (owner == nullptr) return;
     const Cfg::ConfigMemberList& members = walk.Members();
     const std::string rowKey = KeyOf(members, owner);
-    // A single-row table has no key to name.
-    const std::string where = rowKey.empty() ? Format("{0}.json: field ", table)
-                                             : Format("{0}.json: row {1}, field ", table, Quoted(rowKey));
+    // Written only for a row with a problem, as most rows have none; a single-row table has no
+    // key to name.
+    std::optional<std::string> whereText;
+    auto where = [&]() -> const std::string& {
+        if (!whereText) {
+            whereText = rowKey.empty() ? Format("{0}.json: field ", table)
+                                       : Format("{0}.json: row {1}, field ", table, Quoted(rowKey));
+        }
+        return *whereText;
+    };
     for (const Cfg::ConfigMember& member : members.Members()) {
         if (member.Kind != Cfg::ConfigMemberKind::Reference && member.Kind != Cfg::ConfigMemberKind::IdList) continue;
         const boost::json::value keys = member.Write(owner, {});
@@ -166,26 +190,32 @@ void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg:
                 if (r.Row != nullptr) reached.push_back(r.Row);
             });
         } catch (const std::exception& e) {
-            problems.push_back(where + std::string(member.Name) + ": " + e.what());
+            problems.push_back(where() + std::string(member.Name) + ": " + e.what());
             continue;
         }
-        std::set<std::string> found;
+        // A target's key is read only to match a key list or to name a boss ability.
+        const bool listsKeys = member.Kind == Cfg::ConfigMemberKind::IdList && keys.is_array();
+        std::vector<std::string> found;
+        if (listsKeys) found.reserve(reached.size());
         for (const Cfg::IConfig* target : reached) {
-            const std::string targetKey = KeyOfRow(*target);
-            found.insert(targetKey);
-            if (table != kBossTable && IsBossPlayerAbility(*target)) {
-                problems.push_back(where + std::string(member.Name) + ": " + Quoted(targetKey) +
+            const bool bossAbility = table != kBossTable && IsBossPlayerAbility(*target);
+            if (!listsKeys && !bossAbility) continue;
+            std::string targetKey = rowKeys.KeyOfRow(*target);
+            if (bossAbility) {
+                problems.push_back(where() + std::string(member.Name) + ": " + Quoted(targetKey) +
                                    " is a boss player ability, not a unit ability");
             }
+            if (listsKeys) found.push_back(std::move(targetKey));
         }
         auto missing = [&](const std::string& key) {
-            problems.push_back(where + std::string(member.Name) + ": " + Quoted(key) + " names no row");
+            problems.push_back(where() + std::string(member.Name) + ": " + Quoted(key) + " names no row");
         };
         if (member.Kind == Cfg::ConfigMemberKind::Reference) {
             if (keys.is_string() && !keys.as_string().empty() && reached.empty()) missing(std::string(keys.as_string()));
         } else if (keys.is_array()) {
             for (const auto& k : keys.as_array()) {
-                if (k.is_string() && !k.as_string().empty() && !found.contains(std::string(k.as_string()))) {
+                if (k.is_string() && !k.as_string().empty() &&
+                    std::find(found.begin(), found.end(), std::string_view(k.as_string())) == found.end()) {
                     missing(std::string(k.as_string()));
                 }
             }
@@ -194,7 +224,8 @@ void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg:
 }
 
 template <typename Load>
-void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load load, Problems& problems) {
+void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load load, RowKeys& rowKeys,
+                Problems& problems) {
     void* value = nullptr;
     try {
         value = load();
@@ -203,7 +234,7 @@ void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load loa
         return;
     }
     if (value == nullptr) return;
-    walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, problems); });
+    walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, rowKeys, problems); });
 }
 
 // Loads and walks every table, for the battle checks to read; a table whose file does not
@@ -214,11 +245,12 @@ std::shared_ptr<Cfg::IConfigManager> CheckTables(const fs::path& dataDir, const 
                                                                 std::make_shared<Config::CompletedPrewarmer>());
     auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
     Cfg::IConfigManager& configs = *manager;
+    RowKeys rowKeys;
 #define EMBER_CHECK_TABLE_Keyed(Base) [&] { return static_cast<void*>(configs.Base##Table()); }
 #define EMBER_CHECK_TABLE_Single(Base) [&] { return static_cast<void*>(configs.Base()); }
 #define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites)                                  \
     if (!unparsable.contains(#tableName)) {                                                           \
-        CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), problems);       \
+        CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), rowKeys, problems); \
     }
     EMBER_CONFIG_TABLES(EMBER_CHECK_TABLE)
 #undef EMBER_CHECK_TABLE
@@ -359,29 +391,38 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
         return problems;
     }
     const fs::path common = dataDir / "configs" / "common";
-    const std::vector<fs::path> files = JsonFilesBelow(dataDir);
-    // Every file's parse problem, kept in file order whichever thread found it.
-    std::vector<Problems> parseProblems(files.size());
-    auto parse = [&](const std::vector<size_t>& which) {
+    // Every file's parse problem with its file, whichever thread found it; sorted by file at the end.
+    using FileProblem = std::pair<fs::path, std::string>;
+    auto parse = [&](const std::vector<fs::path>& files, std::vector<FileProblem>& found) {
+        std::vector<std::optional<std::string>> errors(files.size());
         Problems none;
         CheckEach(
-            which.size(),
+            files.size(),
             [&](size_t i, Problems&) {
                 std::string error;
-                if (!FileParses(files[which[i]], error)) {
-                    parseProblems[which[i]].push_back(Relative(files[which[i]], dataDir) + ": does not parse: " + error);
+                if (!FileParses(files[i], error)) {
+                    errors[i] = Relative(files[i], dataDir) + ": does not parse: " + error;
                 }
             },
             none);
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (errors[i]) found.emplace_back(files[i], std::move(*errors[i]));
+        }
     };
-    // The tables' own files decide which tables load; the rest parse beside the table check.
-    std::vector<size_t> tableFiles, otherFiles;
-    for (size_t i = 0; i < files.size(); ++i) (files[i].parent_path() == common ? tableFiles : otherFiles).push_back(i);
-    parse(tableFiles);
-    std::set<std::string> unparsable;
-    for (const size_t i : tableFiles) {
-        if (!parseProblems[i].empty()) unparsable.insert(files[i].stem().string());
+    // The tables' own files decide which tables load, so they are listed and read first; the
+    // rest are listed and read beside the table check. The whole walk would reach the table
+    // files only through real folders.
+    std::vector<fs::path> tableFiles;
+    if (fs::is_directory(common) && !fs::is_symlink(dataDir / "configs") && !fs::is_symlink(common)) {
+        for (const auto& e : fs::directory_iterator(common)) {
+            if (e.is_regular_file() && e.path().extension() == ".json") tableFiles.push_back(e.path());
+        }
+        std::sort(tableFiles.begin(), tableFiles.end());
     }
+    std::vector<FileProblem> tableParseProblems, otherParseProblems;
+    parse(tableFiles, tableParseProblems);
+    std::set<std::string> unparsable;
+    for (const auto& [file, problem] : tableParseProblems) unparsable.insert(file.stem().string());
     Problems missing;
     for (const auto& property : Cfg::ConfigManagerGenerated::Properties()) {
         if (property.Kind == Cfg::ConfigPropertyKind::Composite) continue;
@@ -391,7 +432,11 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             unparsable.insert(table);
         }
     }
-    std::jthread otherParse([&] { parse(otherFiles); });
+    std::jthread otherParse([&] {
+        std::vector<fs::path> otherFiles = JsonFilesBelow(dataDir);
+        std::erase_if(otherFiles, [&](const fs::path& file) { return file.parent_path() == common; });
+        parse(otherFiles, otherParseProblems);
+    });
     // The shared battle documents load beside the table check; only the battle checks read them.
     Battle::BattleConfigsContainer container(
         std::make_shared<Battle::BattleConfigManagerFileDataProvider>((dataDir / "battle" / "Configs").string()));
@@ -406,7 +451,12 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
     Problems tableProblems;
     const auto configs = CheckTables(dataDir, unparsable, tableProblems);
     otherParse.join();
-    for (Problems& some : parseProblems) problems.insert(problems.end(), some.begin(), some.end());
+    std::vector<FileProblem> parseProblems = std::move(tableParseProblems);
+    parseProblems.insert(parseProblems.end(), std::make_move_iterator(otherParseProblems.begin()),
+                         std::make_move_iterator(otherParseProblems.end()));
+    std::sort(parseProblems.begin(), parseProblems.end(),
+              [](const FileProblem& a, const FileProblem& b) { return a.first < b.first; });
+    for (auto& [file, problem] : parseProblems) problems.push_back(std::move(problem));
     problems.insert(problems.end(), missing.begin(), missing.end());
     problems.insert(problems.end(), tableProblems.begin(), tableProblems.end());
     if (unparsable.empty() && problems.empty()) CheckPrewarm(*configs, problems);

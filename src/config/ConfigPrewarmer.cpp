@@ -5,6 +5,7 @@
 #include "config/battle/IAbility.h"
 #include "config/battle/IBsTower.h"
 #include "config/battle/IUnit.h"
+#include "config/battle/TroopsLevelConfig.h"
 #include "config/economy/ILibraryLevel.h"
 #include "config/economy/IOffer.h"
 #include "config/economy/IPlacementOffer.h"
@@ -35,7 +36,10 @@ void ConfigPrewarmer::Prewarm(IConfigManager& configManager) { PrewarmRegistry(c
 
 bool ConfigPrewarmer::Check(std::type_index declaredType, const void* object) {
     if (object == nullptr) return false;
-    return checked_[declaredType].insert(object).second;
+    // Equal name addresses are the same type, so most look-ups skip hashing the name itself.
+    auto [known, added] = byNameAddress_.try_emplace(declaredType.name(), nullptr);
+    if (added) known->second = &checked_[declaredType];
+    return known->second->insert(object).second;
 }
 
 void ConfigPrewarmer::PrewarmRegistry(IConfigManager& configManager) {
@@ -111,6 +115,12 @@ void ConfigPrewarmer::PrewarmReached(const ConfigReached& reached) {
 
 void ConfigPrewarmer::PrewarmRow(const IConfig& row, const ConfigMemberList& members, const void* owner) {
     auto next = [this](const ConfigReached& reached) { PrewarmReached(reached); };
+    // Level rows list their abilities by a pass over every ability row; one pass serves them all.
+    if (typeid(row) == typeid(TroopsLevelConfig)) {
+        if (IConfigManager* manager = row.ConfigManager(); manager != nullptr && abilitiesListed_.insert(manager).second) {
+            TroopsLevelConfig::ListAbilitiesOfAll(*manager);
+        }
+    }
     (void)row.ConfigName();
     members.VisitProperties(owner, next);
     // Rows point back at their registry, walked first; a row of another registry walks it whole.

@@ -36,6 +36,10 @@ private:
 
     // Objects already walked, by the type through which they were reached; identity inside.
     std::unordered_map<std::type_index, std::unordered_set<const void*>> checked_;
+    // The same sets by the address of the type's name, as met.
+    std::unordered_map<const char*, std::unordered_set<const void*>*> byNameAddress_;
+    // Registries whose troop levels were given their ability lists in one pass.
+    std::unordered_set<const IConfigManager*> abilitiesListed_;
 };
 
 }  // namespace Model::Configs

@@ -16,6 +16,7 @@
 #include "config/battle/AbilityAddUnitAbilityConfig.h"
 #include "config/battle/AbilityHexConfig.h"
 #include "config/battle/AbilityInfoConfig.h"
+#include "config/battle/IAbility.h"
 #include "config/battle/BossConfig.h"
 #include "config/battle/BossLevelConfig.h"
 #include "config/battle/ForcedStatValues.h"
@@ -23,6 +24,7 @@
 #include "config/battle/HeroLevelConfig.h"
 #include "config/battle/HeroTalentConfig.h"
 #include "config/battle/TroopsConfig.h"
+#include "config/battle/TroopsAbilityConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
 #include "config/battle/TroopsSquadCellPatternConfig.h"
 #include "config/battle/UnitSetConfig.h"
@@ -366,6 +368,48 @@ TEST(ConfigPrewarmerUnitTest, ALevelReachedAsUnitStatsIsWalkedAsItsClassToo) {
     EXPECT_EQ(level->CellPatternIdRef(), registry.TroopsSquadCellPatternTable()->Item("wedge"));
 }
 
+// A level's abilities as keys in order, then its default ability's key ("" for none).
+std::vector<std::string> AbilityKeysOf(const TroopsLevelConfig& level) {
+    std::vector<std::string> keys;
+    for (const IAbility* ability : level.Abilities()) keys.push_back(ability->Key());
+    keys.push_back(level.DefaultAbility() != nullptr ? level.DefaultAbility()->Key() : "");
+    return keys;
+}
+
+// The walk lists every level's abilities in one pass over the ability rows; each level must
+// get what its own first read finds: rows in file order, a missing ability skipped, the last
+// default kept, rows of unknown levels ignored, and nothing for a level without rows.
+TEST(ConfigPrewarmerUnitTest, LevelsListTheAbilitiesTheirOwnReadFinds) {
+    auto fill = [](CountingRegistry& registry) {
+        registry.Files["troops"] = R"({"knight": {"Key": "knight"}})";
+        registry.Files["troopsLevel"] = R"({"knight_1": {"Key": "knight_1", "TroopId": "knight", "Level": 1},
+                                            "knight_2": {"Key": "knight_2", "TroopId": "knight", "Level": 2}})";
+        registry.Files["abilityHex"] = R"({"hexA": {"key": "hexA"}, "hexB": {"key": "hexB"},
+                                           "hexC": {"key": "hexC"}})";
+        registry.Files["troopsAbility"] = R"({
+            "r1": {"Key": "r1", "TroopLevelId": "knight_1", "AbilityId": "", "DefaultAbilityId": "hexC"},
+            "r2": {"Key": "r2", "TroopLevelId": "knight_1", "AbilityId": "hexB", "DefaultAbilityId": ""},
+            "r3": {"Key": "r3", "TroopLevelId": "knight_9", "AbilityId": "hexC", "DefaultAbilityId": "hexC"},
+            "r4": {"Key": "r4", "TroopLevelId": "knight_1", "AbilityId": "missing", "DefaultAbilityId": "hexA"},
+            "r5": {"Key": "r5", "TroopLevelId": "knight_1", "AbilityId": "hexA", "DefaultAbilityId": "missing"}})";
+        registry.Files["statAlias"] = R"({"ControlStats": []})";
+    };
+    CountingRegistry walked;
+    fill(walked);
+    ConfigPrewarmer().Prewarm(walked);
+    CountingRegistry read;
+    fill(read);
+
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"knight_1", {"hexB", "hexA", "hexA"}},
+        {"knight_2", {""}},
+    };
+    for (const auto& [key, keys] : expected) {
+        EXPECT_EQ(AbilityKeysOf(*walked.TroopsLevelTable()->Item(key)), keys) << key;
+        EXPECT_EQ(AbilityKeysOf(*read.TroopsLevelTable()->Item(key)), keys) << key;
+    }
+}
+
 // Counts every file the manager reads.
 class CountingStorage : public Config::IConfigStorage {
 public:
@@ -395,6 +439,26 @@ TEST(ConfigPrewarmerDataTest, TheShippedDataIsWalkedWholeAndASecondWalkReadsNoFi
     ConfigPrewarmer second;
     second.Prewarm(*manager);
     EXPECT_EQ(storage->Reads, reads);
+}
+
+TEST(ConfigPrewarmerDataTest, EveryShippedLevelListsTheAbilitiesItsOwnReadFinds) {
+    auto load = [] {
+        return std::make_shared<Config::ConfigManager>(
+            std::make_shared<Config::FileConfigStorage>(std::filesystem::path(EMBER_SOURCE_DIR) / "data/configs",
+                                                        std::make_shared<Config::CompletedPrewarmer>()),
+            nullptr);
+    };
+    auto walked = load();
+    ConfigPrewarmer().Prewarm(*walked);
+    auto read = load();
+    ASSERT_NE(read->TroopsLevelTable(), nullptr);
+    int withAbilities = 0;
+    for (auto&& [key, level] : *read->TroopsLevelTable()) {
+        const std::vector<std::string> own = AbilityKeysOf(*level);
+        withAbilities += own.size() > 1 ? 1 : 0;
+        EXPECT_EQ(AbilityKeysOf(*walked->TroopsLevelTable()->Item(key)), own) << key;
+    }
+    EXPECT_GT(withAbilities, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "config/battle/TroopsLevelConfig.h"
 
+#include <unordered_map>
+
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/IAbility.h"
 #include "config/battle/TroopsAbilityConfig.h"
@@ -24,6 +26,43 @@ void TroopsLevelConfig::EnsureInitialized() const {
     abilities_ = std::move(abilities);
     defaultAbility_ = defaultAbility;
     });
+}
+
+void TroopsLevelConfig::ListAbilitiesOfAll(IConfigManager& manager) {
+    struct Listed {
+        std::vector<IAbility*> Abilities;
+        IAbility* Default = nullptr;
+    };
+    std::unordered_map<const TroopsLevelConfig*, Listed> byLevel;
+    ConfigTable<TroopsLevelConfig>* levels = nullptr;
+    try {
+        levels = manager.TroopsLevelTable();
+        auto* rows = manager.TroopsAbilityTable();
+        if (levels == nullptr || rows == nullptr) return;
+        // The reads each level's own pass makes, in the same row order.
+        for (auto&& entry : *rows) {
+            TroopsAbilityConfig* row = entry.second;
+            if (row == nullptr) continue;
+            const TroopsLevelConfig* level = row->TroopLevelIdRef();
+            if (level == nullptr) continue;
+            Listed& listed = byLevel[level];
+            if (IAbility* ability = row->AbilityIdRef()) listed.Abilities.push_back(ability);
+            if (IAbility* ability = row->DefaultAbilityIdRef()) listed.Default = ability;
+        }
+    } catch (...) {
+        // The level rows' own reads meet the same failure where they did before.
+        return;
+    }
+    for (auto&& entry : *levels) {
+        const TroopsLevelConfig* level = entry.second;
+        if (level == nullptr || level->ConfigManager() != &manager) continue;
+        level->initialized_.Run([&] {
+            if (auto it = byLevel.find(level); it != byLevel.end()) {
+                level->abilities_ = std::move(it->second.Abilities);
+                level->defaultAbility_ = it->second.Default;
+            }
+        });
+    }
 }
 
 const std::vector<IAbility*>& TroopsLevelConfig::Abilities() const {

@@ -48,6 +48,12 @@ class TroopsLevelConfig final : public IConfig, public IUnitStats {
 
     std::string ToString() const { return "Key: " + Key(); }
 
+    // Gives every level row of the manager's table that has not yet listed its abilities the
+    // list its own first read would make, from one pass over the ability rows instead of one
+    // pass a level. Rows of other managers, and all rows if a read fails, are left to list
+    // their own on first read.
+    static void ListAbilitiesOfAll(IConfigManager& manager);
+
 private:
     void EnsureInitialized() const;
 

@@ -102,6 +102,22 @@ TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
     EXPECT_NE(problems[0].find("Duel.Missing"), std::string::npos) << problems[0];
 }
 
+// Battles are set up on several threads at once; each record's problem still comes in
+// record order, the first record's first.
+TEST_F(DamagedDataTest, BattleProblemsComeInRecordOrderWhicheverThreadFoundThem) {
+    const std::vector<std::string> records = {"autotest_archers_wolves", "autotest_duel", "autotest_winds_sleep_fear"};
+    for (const std::string& name : records) {
+        Edit("battles/" + name + ".json",
+             [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });
+    }
+    const std::vector<std::string> problems = Ember::FindDataProblems(dir_);
+    ASSERT_EQ(problems.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_TRUE(problems[i].starts_with("battles/" + records[i] + ".json: its battle cannot be set up: "))
+            << problems[i];
+    }
+}
+
 // A shared battle document of the wrong shape parses, so only its load names it, once, and no
 // unit or battle is built over it.
 TEST_F(DamagedDataTest, SharedBattleDocumentsThatDoNotLoadAreOneProblem) {
