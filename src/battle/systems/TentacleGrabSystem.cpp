@@ -218,6 +218,7 @@ void TentacleGrabSystem::ResetValues() {
         aoesNeedAdd_.reserve(StrikeRoom * static_cast<size_t>(tentacles));
         aoesInProgress_.reserve(StrikeRoom * static_cast<size_t>(tentacles));
         affectedUnits_.Reserve(tentacles);
+        announced_.reserve(CatchRoom);
     }
 }
 
