@@ -265,6 +265,28 @@ public:
         keys_.Clear();
     }
 
+    // Takes room for count pairs now (buckets, key list, kept nodes), so the map allocates
+    // nothing until it holds more. Nodes are made only while no pair has the default key.
+    void Reserve(int32_t count) {
+        if (count <= 0) {
+            return;
+        }
+        const auto room = static_cast<size_t>(count);
+        dictionary_.reserve(room);
+        keys_.Reserve(room);
+        if constexpr (std::is_default_constructible_v<TKey> && std::is_default_constructible_v<TValue>) {
+            const size_t want = room > dictionary_.size() ? room - dictionary_.size() : 0;
+            size_t spares = (spare_.empty() ? 0 : 1) + moreSpares_.size();
+            if (spares >= want || dictionary_.find(TKey{}) != dictionary_.end()) {
+                return;
+            }
+            moreSpares_.reserve(want - 1);
+            for (; spares < want; ++spares) {
+                KeepSpare(dictionary_.extract(dictionary_.try_emplace(TKey{}).first));
+            }
+        }
+    }
+
     // The same reads and changes of a string-keyed map by a view of the key; only an insertion
     // makes a string (and none when a kept node's string has room).
     template <class K>

@@ -93,6 +93,28 @@ public:
         }
     }
 
+    // Takes room for count members now (buckets, list, kept nodes), so the set allocates
+    // nothing until it holds more. Nodes are made only while the default value is no member.
+    void Reserve(int32_t count) {
+        if (count <= 0) {
+            return;
+        }
+        const auto room = static_cast<size_t>(count);
+        hashSet_.reserve(room);
+        list_.Reserve(room);
+        if constexpr (std::is_default_constructible_v<T>) {
+            const size_t want = room > hashSet_.size() ? room - hashSet_.size() : 0;
+            size_t spares = (spareNode_.empty() ? 0 : 1) + spareNodes_.size();
+            if (spares >= want || hashSet_.find(T{}) != hashSet_.end()) {
+                return;
+            }
+            spareNodes_.reserve(want - 1);
+            for (; spares < want; ++spares) {
+                KeepSpare(hashSet_.extract(hashSet_.insert(T{}).first));
+            }
+        }
+    }
+
     int32_t Count() const { return static_cast<int32_t>(hashSet_.size()); }
     bool IsReadOnly() const { return false; }
 

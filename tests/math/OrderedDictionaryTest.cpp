@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeapCount.h"
 #include "math/OrderedDictionaryExtensions.h"
 
 namespace {
@@ -490,6 +491,54 @@ TEST(OrderedDictionaryTest, Inverse) {
     OrderedDictionary<int, int*> withNull{{1, &target}, {2, nullptr}};
     EXPECT_THROW(Extensions::Inverse(withNull), Ember::ArgumentNullException);
     EXPECT_EQ(WalkOf(source), WalkOf(Abcd()));
+}
+
+// Room taken ahead changes no pair and no place; later insertions up to it allocate nothing,
+// unless a pair has the default key (then no node can be made ahead).
+TEST(OrderedDictionaryTest, ReserveKeepsTheMapAndLaterInsertionsAllocateNothing) {
+    using IdMap = OrderedDictionary<int, int>;
+    using IdWalk = std::vector<std::pair<int, int>>;
+    const auto walkOf = [](const IdMap& map) {
+        IdWalk walk;
+        for (const auto& [key, value] : map) {
+            walk.emplace_back(key, value);
+        }
+        return walk;
+    };
+    struct Case {
+        const char* name;
+        IdWalk before;
+        bool allocationFree;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, true},
+        {"pairs kept in their places", {{7, 70}, {3, 30}}, true},
+        {"default key stays and is not made again", {{5, 50}, {0, 1}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdMap map;
+        for (const auto& [key, value] : c.before) {
+            map.Add(key, value);
+        }
+        map.Reserve(8);
+        IdWalk expected = c.before;
+        EXPECT_EQ(walkOf(map), expected);
+        EXPECT_EQ(map.Count(), static_cast<int32_t>(expected.size()));
+        expected.reserve(expected.size() + 8);
+        const int64_t before = TestHeap::Allocations();
+        for (int key : {11, 12, 13, 14}) {
+            map.Add(key, key * 10);
+            expected.emplace_back(key, key * 10);
+        }
+        map.SetItem(15, 150);
+        expected.emplace_back(15, 150);
+        if (c.allocationFree) {
+            EXPECT_EQ(TestHeap::Allocations(), before);
+        }
+        EXPECT_EQ(walkOf(map), expected);
+        EXPECT_EQ(map.ContainsKey(0), c.before.size() == 2 && c.before[1].first == 0);
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "HeapCount.h"
 
 namespace {
 
@@ -90,6 +93,52 @@ TEST(OrderedHashSetTest, NullMemberIsAMemberLikeAnyOther) {
     EXPECT_EQ(walk, (std::vector<int*>{&a, nullptr}));
     EXPECT_TRUE(set.Remove(nullptr));
     EXPECT_EQ(set.Count(), 1);
+}
+
+// Room taken ahead changes no member and no place; later additions up to it allocate nothing,
+// unless the default value is a member (then no node can be made ahead).
+TEST(OrderedHashSetTest, ReserveKeepsTheSetAndLaterAdditionsAllocateNothing) {
+    int units[8] = {};
+    struct Case {
+        const char* name;
+        std::vector<int*> before;
+        bool allocationFree;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, true},
+        {"members kept in their places", {&units[3], &units[1]}, true},
+        {"null member stays and is not made again", {&units[2], nullptr}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderedHashSet<int*> set;
+        for (int* member : c.before) {
+            set.Add(member);
+        }
+        set.Reserve(8);
+        std::vector<int*> expected = c.before;
+        std::vector<int*> walk;
+        for (int* member : set) {
+            walk.push_back(member);
+        }
+        EXPECT_EQ(walk, expected);
+        EXPECT_EQ(set.Contains(nullptr), std::find(expected.begin(), expected.end(), nullptr) != expected.end());
+        expected.reserve(expected.size() + 8);
+        const int64_t before = TestHeap::Allocations();
+        for (int* unit : {&units[0], &units[4], &units[5], &units[6]}) {
+            EXPECT_TRUE(set.Add(unit));
+            expected.push_back(unit);
+        }
+        if (c.allocationFree) {
+            EXPECT_EQ(TestHeap::Allocations(), before);
+        }
+        walk.clear();
+        for (int* member : set) {
+            walk.push_back(member);
+        }
+        EXPECT_EQ(walk, expected);
+        EXPECT_EQ(set.Count(), static_cast<int32_t>(expected.size()));
+    }
 }
 
 TEST(OrderedHashSetTest, EnumeratorDetectsChanges) {

@@ -26,6 +26,18 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
     const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
     std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
+    auto projectile = Launch(projectileParametersKey, source, target, damage, aoeRadius, damageAngle, stunTime,
+                             std::move(attackType), sourceEffect, targetEffect, isDefaultAttack, state,
+                             unmodifiedDamage, targetPosition, durPerMeter, isHeal, startPosition);
+    return {std::move(projectile), projectileParametersKey};
+}
+
+std::shared_ptr<RangeProjectile> DefaultShootProjectileHelper::Launch(
+    const std::string& projectileParametersKey, Unit& source, Unit* target, F64 damage, F64 aoeRadius,
+    int32_t damageAngle, F64 stunTime, std::optional<std::string> attackType,
+    const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
+    bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
+    std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
     const std::string& unitKey = source.Config->Key();
     const BallisticSharedDataPivot& pivot = GetPivot(projectileParametersKey, source);
     auto [position, rotation] = GetPivotPositionAndRotation(source.Position, source.Rotation, pivot);
@@ -46,14 +58,14 @@ DefaultShootProjectileHelper::Result DefaultShootProjectileHelper::ShootProjecti
         }
     }
     if (projectile == nullptr) {
-        return {nullptr, projectileParametersKey};
+        return nullptr;
     }
     projectile->SetDependencies(*serviceLocator_);
     projectile->SetContent(damage, stunTime, damageAngle, aoeRadius, std::move(attackType), sourceEffect,
                            targetEffect, isDefaultAttack, state, unmodifiedDamage, isHeal);
     projectile->SetContentBallistics(pivot, position, rotation, &source, target, pivot.TargetHeight, targetPosition,
                                      durPerMeter);
-    return {projectile, projectileParametersKey};
+    return projectile;
 }
 
 const BallisticSharedDataPivot& DefaultShootProjectileHelper::GetPivot(const std::string& projectileParametersKey,

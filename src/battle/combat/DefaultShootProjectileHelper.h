@@ -44,6 +44,18 @@ public:
                            std::optional<FixMath::F64Vec3> targetPosition, std::optional<FixMath::F64> durPerMeter,
                            bool isHeal, std::optional<FixMath::F64Vec3> startPosition);
 
+    // The same shot without the result's copy of the key: null when the pivot's kind makes no
+    // projectile.
+    std::shared_ptr<RangeProjectile> Launch(const std::string& projectileParametersKey, Unit& source, Unit* target,
+                                            FixMath::F64 damage, FixMath::F64 aoeRadius, int32_t damageAngle,
+                                            FixMath::F64 stunTime, std::optional<std::string> attackType,
+                                            const ::Model::Configs::EffectConfig* sourceEffect,
+                                            const ::Model::Configs::EffectConfig* targetEffect, bool isDefaultAttack,
+                                            AttackMachineState* state, FixMath::F64 unmodifiedDamage,
+                                            std::optional<FixMath::F64Vec3> targetPosition,
+                                            std::optional<FixMath::F64> durPerMeter, bool isHeal,
+                                            std::optional<FixMath::F64Vec3> startPosition);
+
     // The source's pivot under the key; fails for a source without ballistic data or without
     // the pivot, with the same errors as a shot.
     const BallisticSharedDataPivot& GetPivot(const std::string& projectileParametersKey, const Unit& source) const;

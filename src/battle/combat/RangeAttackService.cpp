@@ -44,13 +44,17 @@ std::shared_ptr<RangeProjectile> RangeAttackService::ShootProjectile(
     const ::Model::Configs::EffectConfig* sourceEffect, const ::Model::Configs::EffectConfig* targetEffect,
     bool isDefaultAttack, AttackMachineState* state, F64 unmodifiedDamage, std::optional<F64Vec3> targetPosition,
     std::optional<F64> durPerMeter, bool isHeal, std::optional<F64Vec3> startPosition) {
-    auto result = helperShoot_->ShootProjectile(projectileParametersKey, source, target, damage, aoeRadius,
-                                                damageAngle, stunTime, std::move(attackType), sourceEffect,
-                                                targetEffect, isDefaultAttack, state, unmodifiedDamage,
-                                                targetPosition, durPerMeter, isHeal, startPosition);
-    ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeAttackServiceShoot shot(&source, result.Projectile.get(), projectileParametersKey);
+    auto projectile = helperShoot_->Launch(projectileParametersKey, source, target, damage, aoeRadius, damageAngle,
+                                           stunTime, std::move(attackType), sourceEffect, targetEffect,
+                                           isDefaultAttack, state, unmodifiedDamage, targetPosition, durPerMeter,
+                                           isHeal, startPosition);
+    std::string key = std::move(shotKey_);
+    key.assign(projectileParametersKey);
+    ::BusEvents::Gameplay::Battle::Model::Common::DefaultAttack::EventRangeAttackServiceShoot shot(
+        &source, projectile.get(), std::move(key));
     busPublisher_->Publish(shot);
-    return result.Projectile;
+    shotKey_ = std::move(shot.ParametersKey);
+    return projectile;
 }
 
 }  // namespace Battle

@@ -41,6 +41,9 @@ public:
 private:
     std::shared_ptr<DefaultShootProjectileHelper> helperShoot_;
     std::shared_ptr<IBattleServiceBus> busPublisher_;
+    // The shot event's key text, lent to each event and taken back, so a long key keeps its
+    // room; a shot fired while another's event runs finds it empty and makes its own.
+    std::string shotKey_;
 };
 
 }  // namespace Battle

@@ -6,6 +6,7 @@
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/AoeAttackReductionMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/Damage.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
@@ -93,6 +94,24 @@ void AttackReductionAreaSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     affectedUnits_.Clear();
     configs_.Clear();
+    TakeRoom();
+}
+
+// An area of every caster at once, each able to weaken every unit: taken before the fight
+// rather than on the first casts.
+void AttackReductionAreaSystem::TakeRoom() {
+    int32_t casters = 0;
+    ForEachUnitStateOfKind<AoeAttackReductionMachineState>(
+        *unitSystem_, [&casters](const AoeAttackReductionMachineState& /*state*/) { ++casters; });
+    if (casters == 0) {
+        return;
+    }
+    const int32_t units = unitSystem_->characters.Count();
+    aoesNeedAdd_.reserve(static_cast<size_t>(casters));
+    aoesInProgress_.reserve(static_cast<size_t>(casters));
+    configs_.Reserve(casters);
+    affectedUnits_.Reserve(units);
+    applications_.Reserve(units);
 }
 
 }  // namespace Battle

@@ -56,6 +56,8 @@ protected:
     void ResetValues() override;
 
 private:
+    void TakeRoom();
+
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<BattleTimerService> battleTimerService_;
     std::shared_ptr<EffectService> effectService_;

@@ -45,6 +45,13 @@ public:
         others_.SetItem(&unit, value);
     }
 
+    // Room for the units of ids below count, so laying values on them allocates nothing.
+    void Reserve(int32_t count) {
+        if (count > 0 && static_cast<size_t>(count) > slots_.size()) {
+            slots_.resize(static_cast<size_t>(count));
+        }
+    }
+
 private:
     struct Slot {
         const Unit* Owner = nullptr;

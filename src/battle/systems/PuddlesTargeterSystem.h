@@ -146,6 +146,25 @@ protected:
         }
     }
 
+    // Room for that many searches at once, each listing up to that many targets, taken at
+    // set-up: the kept table nodes keep their lists' room.
+    void TakeRoom(int32_t searches, int32_t targets) {
+        if (searches <= 0) {
+            return;
+        }
+        const auto room = static_cast<size_t>(searches);
+        this->aoesNeedAdd_.reserve(room);
+        this->aoesInProgress_.reserve(room);
+        puddlesInfos_.Reserve(searches);
+        for (int32_t id = 0; id < searches; ++id) {
+            puddlesInfos_.Add(id, PuddlesInfo{});
+            puddlesInfos_.Item(id).PossibleTargets.reserve(static_cast<size_t>(std::max(targets, 0)));
+        }
+        puddlesInfos_.Clear();
+        ids_.reserve(room);
+        chosen_.reserve(static_cast<size_t>(std::max(targets, 0)));
+    }
+
     // The chosen targets of one search, empty when it found nobody.
     virtual void OnTargetsChoosed(Unit& source, std::vector<Unit*>& targets, TState& state) = 0;
 

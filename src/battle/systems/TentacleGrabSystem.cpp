@@ -12,6 +12,7 @@
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Unit.h"
@@ -208,6 +209,17 @@ void TentacleGrabSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     strikeCount_ = 0;
     affectedUnits_.Clear();
+    // Room for the strikes and the catch table of every tentacle the battle holds, taken
+    // before the fight rather than at the first catch.
+    int32_t tentacles = 0;
+    ForEachUnitStateOfKind<TentacleMachineState>(*unitSystem_,
+                                                 [&tentacles](const TentacleMachineState& /*state*/) { ++tentacles; });
+    if (tentacles > 0) {
+        aoesNeedAdd_.reserve(StrikeRoom * static_cast<size_t>(tentacles));
+        aoesInProgress_.reserve(StrikeRoom * static_cast<size_t>(tentacles));
+        affectedUnits_.Reserve(tentacles);
+        announced_.reserve(CatchRoom);
+    }
 }
 
 }  // namespace Battle

@@ -7,9 +7,12 @@
 #include "battle/combat/TentacleMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/kernel/PerIndexResults.h"
 #include "battle/navigation/LocationWrap.h"
 #include "battle/systems/TargetingSystem.h"
 #include "battle/systems/TentacleGrabSystem.h"
+#include "battle/systems/UnitStatesOfKind.h"
+#include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSystem.h"
@@ -32,11 +35,13 @@ void TentacleSearchAreaSystem::Initialize(IServiceLocator& locator) {
     tentacleGrabSystem_ = locator.GetInstance<TentacleGrabSystem>();
     JobBaseSystem::Initialize(locator);
     bus_->Subscribe<Kraken::EventKrakenCannonHit>(this, &TentacleSearchAreaSystem::OnCannonHit);
+    bus_->Subscribe<EventBattleSetup>(this, &TentacleSearchAreaSystem::OnBattleSetup);
 }
 
 void TentacleSearchAreaSystem::Dispose() {
     if (bus_) {
         bus_->Unsubscribe<Kraken::EventKrakenCannonHit>(this, &TentacleSearchAreaSystem::OnCannonHit);
+        bus_->Unsubscribe<EventBattleSetup>(this, &TentacleSearchAreaSystem::OnBattleSetup);
     }
     JobBaseSystem::Dispose();
 }
@@ -140,6 +145,38 @@ void TentacleSearchAreaSystem::EatGrabbedUnits(Unit& source) {
     }
     state->GrabbedUnits.clear();
     bus_->Publish(Kraken::EventKrakenGrabbedUnitsEaten());
+}
+
+// The query's lists get room for the grid of every tentacle the battle holds, one count per
+// point, before the fight: its first search would otherwise grow them.
+void TentacleSearchAreaSystem::OnBattleSetup(const EventBattleSetup& /*event*/) {
+    const LocationSharedData* location = locationWrap_->GetCurrentSharedData();
+    if (location == nullptr) {
+        return;
+    }
+    size_t points = 0;
+    size_t counted = ResultListRoom;
+    ForEachUnitStateOfKind<TentacleMachineState>(*unitSystem_, [&](const TentacleMachineState& state) {
+        const F64 radius(state.Config->AoeRadius());
+        if (radius <= F64::Zero) {
+            return;
+        }
+        points = std::max(points, CalculatePoints(radius, location->Bounds.Center, location->Bounds.Width,
+                                                  location->Bounds.Height)
+                                      .size());
+        counted = std::max(counted, static_cast<size_t>(std::max(state.Config->MaxEnemies(), 0)));
+    });
+    if (points == 0) {
+        return;
+    }
+    auto& job = GetJob();
+    job.PositionRadiuses.reserve(points);
+    if (job.targets.size() < points) {
+        job.targets.resize(points);
+    }
+    for (auto& list : job.targets) {
+        list.reserve(counted);
+    }
 }
 
 void TentacleSearchAreaSystem::OnCannonHit(const Kraken::EventKrakenCannonHit& /*event*/) {

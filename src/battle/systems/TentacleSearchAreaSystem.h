@@ -28,6 +28,7 @@ namespace Battle {
 
 class AbilityRestrictionService;
 class BattleTimerService;
+class EventBattleSetup;
 class IBattleServiceBus;
 class LocationWrap;
 class TargetingSystem;
@@ -76,6 +77,7 @@ protected:
 private:
     void EatGrabbedUnits(Unit& source);
     void OnCannonHit(const BusEvents::Abilities::Kraken::EventKrakenCannonHit& event);
+    void OnBattleSetup(const EventBattleSetup& event);
 
     std::shared_ptr<UnitSystem> unitSystem_;
     std::shared_ptr<TargetingSystem> targetingSystem_;

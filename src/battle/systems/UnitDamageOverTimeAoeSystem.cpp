@@ -1,9 +1,11 @@
 #include "battle/systems/UnitDamageOverTimeAoeSystem.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "battle/combat/MultiAoeDamageMachineState.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/Damage.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
@@ -58,6 +60,17 @@ void UnitDamageOverTimeAoeSystem::RemoveAreaEffect(AreaEffect areaEffect) {
 void UnitDamageOverTimeAoeSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     abilityInfos_.Clear();
+    // Room for the areas of every chain the battle holds at once, taken before the fight
+    // rather than at its first hits.
+    int32_t areas = 0;
+    ForEachUnitStateOfKind<MultiAoeDamageMachineState>(*unitSystem_, [&areas](const MultiAoeDamageMachineState& state) {
+        areas += std::max(state.MaxHitCount, 1);
+    });
+    if (areas > 0) {
+        aoesNeedAdd_.reserve(static_cast<size_t>(areas));
+        aoesInProgress_.reserve(static_cast<size_t>(areas));
+        abilityInfos_.Reserve(areas);
+    }
 }
 
 }  // namespace Battle

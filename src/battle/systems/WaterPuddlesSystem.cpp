@@ -9,12 +9,14 @@
 #include "battle/combat/WaterPuddlesMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
 #include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityWaterPuddlesConfig.h"
 #include "math/F64Quat.h"
 
@@ -168,6 +170,36 @@ void WaterPuddlesSystem::ResetValues() {
     }
     damageTimers_.clear();
     affectedUnits_.Clear();
+    TakeRoom();
+}
+
+// The flows of one cast of every caster at once, each able to hold every unit: room the
+// first casts would otherwise take in the middle of the fight.
+void WaterPuddlesSystem::TakeRoom() {
+    int32_t flows = 0;
+    ForEachUnitStateOfKind<WaterPuddlesMachineState>(*unitSystem_, [&flows](const WaterPuddlesMachineState& state) {
+        flows += std::max(state.Config->NumPuddles(), 1);
+    });
+    if (flows == 0) {
+        return;
+    }
+    const int32_t units = unitSystem_->characters.Count();
+    const auto room = static_cast<size_t>(flows);
+    aoesNeedAdd_.reserve(room);
+    aoesInProgress_.reserve(room);
+    waterPuddlesInfos_.Reserve(flows);
+    walk_.reserve(room);
+    // Each flow is walked twice, and each walk starts a damage timer.
+    damageTimers_.reserve(2 * room);
+    affectedUnits_.Reserve(units);
+    madeInfos_.reserve(std::max(madeInfos_.capacity(), room));
+    while (madeInfos_.size() < room) {
+        madeInfos_.push_back(std::make_shared<WaterPuddlesInfo>());
+    }
+    for (const std::shared_ptr<WaterPuddlesInfo>& info : madeInfos_) {
+        info->AffectedUnits.Reserve(units);
+    }
+    VfxCall();
 }
 
 }  // namespace Battle

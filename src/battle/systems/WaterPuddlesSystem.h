@@ -76,6 +76,7 @@ private:
     static std::string_view DamageTimerId(TimerIdText& text, uint64_t number);
     // A flow's record no table entry or timer holds any more, emptied, or a new one.
     std::shared_ptr<WaterPuddlesInfo> TakeInfo();
+    void TakeRoom();
 
     // Not owned: locator services.
     AbilityRestrictionService* restrictionService_ = nullptr;

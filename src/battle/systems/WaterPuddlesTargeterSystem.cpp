@@ -4,8 +4,10 @@
 
 #include "base/FixedText.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/systems/WaterPuddlesSystem.h"
 #include "battle/world/BusEvents.h"
+#include "battle/world/UnitSystem.h"
 
 namespace Battle {
 
@@ -80,6 +82,24 @@ void WaterPuddlesTargeterSystem::StartPuddleAoe(Unit& source, WaterPuddlesMachin
                                                 uint64_t timerId) {
     Forget(timerId);
     waterPuddlesSystem_->AddAoe(0, source, state, position, targetGroup);
+}
+
+// Room for one search of every caster and their puddles, taken before the fight.
+void WaterPuddlesTargeterSystem::ResetValues() {
+    PuddlesTargeterSystem::ResetValues();
+    int32_t casters = 0;
+    int32_t puddles = 0;
+    ForEachUnitStateOfKind<WaterPuddlesMachineState>(*unitSystem_,
+                                                     [&casters, &puddles](const WaterPuddlesMachineState& state) {
+                                                         ++casters;
+                                                         puddles += std::max(state.Config->NumPuddles(), 1);
+                                                     });
+    if (casters == 0) {
+        return;
+    }
+    TakeRoom(casters, std::max(puddles, unitSystem_->characters.Count()));
+    // Each puddle has its announcement and then its flow pending.
+    timers_.reserve(2 * static_cast<size_t>(puddles));
 }
 
 void WaterPuddlesTargeterSystem::ClearData() {

@@ -32,6 +32,7 @@ public:
                         CharacterGroup targetGroup, uint64_t timerId);
 
 protected:
+    void ResetValues() override;
     void ClearData() override;
     void OnTargetsChoosed(Unit& source, std::vector<Unit*>& targets,
                           WaterPuddlesMachineState& state) override;
