@@ -213,6 +213,52 @@ TEST(OrderedDictionaryTest, KeptStringNodesCarryOnlyTheNewPair) {
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
 }
 
+// A long key's text in the key list outlives its removal: the next long key (not a short
+// one) is written into that room, while the list keeps its order through removals in the
+// middle and clears.
+TEST(OrderedDictionaryTest, RemovedLongKeysLendTheirTextRoomToLaterKeys) {
+    OrderedDictionary<std::string, int> map;
+    const auto keysOf = [](const OrderedDictionary<std::string, int>& from) {
+        std::vector<std::string> keys;
+        for (const std::string& key : from.Keys()) keys.push_back(key);
+        return keys;
+    };
+    const std::string first(30, 'a');
+    const std::string second(30, 'b');
+    const std::string third(30, 'c');
+    const std::string fourth(30, 'd');
+    map.Add(first, 1);
+    map.Add("short", 2);
+    map.Add(second, 3);
+    const char* secondRoom = map.Keys()[2].data();
+
+    EXPECT_TRUE(map.Remove(first));
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{"short", second}));
+    EXPECT_EQ(map.Keys()[1].data(), secondRoom) << "the later keys move, not copy, into the gap";
+    map.SetItem(std::string_view(third), 4);
+    const char* thirdRoom = map.Keys()[2].data();
+    EXPECT_TRUE(map.Remove(third));
+    map.Add(fourth, 5);
+    EXPECT_EQ(map.Keys()[2], fourth);
+    EXPECT_EQ(map.Keys()[2].data(), thirdRoom);
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{"short", second, fourth}));
+
+    map.Clear();
+    map.Add(std::string(20, 'e'), 6);
+    map.Add("s", 7);
+    map.Add(std::string(25, 'f'), 8);
+    const char* room = map.Keys()[0].data();
+    EXPECT_TRUE(room == secondRoom || room == thirdRoom) << "a cleared list lends its texts too";
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{std::string(20, 'e'), "s", std::string(25, 'f')}));
+
+    OrderedDictionary<std::string, int> copy(map);
+    copy.Remove(std::string(20, 'e'));
+    copy.Add(std::string(22, 'g'), 9);
+    EXPECT_EQ(keysOf(copy), (std::vector<std::string>{"s", std::string(25, 'f'), std::string(22, 'g')}));
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{std::string(20, 'e'), "s", std::string(25, 'f')}))
+        << "a copy's changes leave the original's list alone";
+}
+
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
     Map map = Abcd();
     const Walk before = WalkOf(map);
