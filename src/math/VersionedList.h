@@ -216,6 +216,15 @@ private:
 
     void Reserve(size_t capacity) { items_.reserve(capacity); }
 
+    // Room for the texts of count removed long items, kept for later appends.
+    void KeepTextRoom(size_t count) {
+        if constexpr (KeepsTextRoom) {
+            if (count > 1) {
+                spareTexts_.items.reserve(count - 1);
+            }
+        }
+    }
+
     void Append(const T& item) {
         if constexpr (KeepsTextRoom) {
             const bool isLong = item.size() > std::string().capacity();

@@ -259,6 +259,66 @@ TEST(OrderedDictionaryTest, RemovedLongKeysLendTheirTextRoomToLaterKeys) {
         << "a copy's changes leave the original's list alone";
 }
 
+// Room taken ahead (kept nodes made at set-up, room for several removed long keys, a kept
+// node's emptied nested table) serves later pairs, which read only what they were given.
+TEST(OrderedDictionaryTest, RoomTakenAheadServesLaterPairsWithoutTheirPast) {
+    using Inner = OrderedDictionary<std::string, int>;
+    OrderedDictionary<int, Inner> outer;
+    Inner& first = outer.GetOrAddEmpty(1);
+    first.Add("x", 1);
+    first.Add("y", 2);
+    EXPECT_EQ(&outer.GetOrAddEmpty(1), &first) << "a present key gives its own table";
+    EXPECT_EQ(outer.GetOrAddEmpty(1).Count(), 2);
+    outer.GetOrAddEmpty(3).Add("z", 3);
+    EXPECT_TRUE(outer.Remove(1));
+    Inner& taken = outer.GetOrAddEmpty(2);
+    EXPECT_EQ(taken.Count(), 0) << "a kept node's table comes back empty";
+    EXPECT_FALSE(taken.ContainsKey("x"));
+    taken.Add("x", 5);
+    EXPECT_EQ(taken.Item("x"), 5);
+    std::vector<int> outerKeys;
+    for (const int key : outer.Keys()) outerKeys.push_back(key);
+    EXPECT_EQ(outerKeys, (std::vector<int>{3, 2}));
+
+    OrderedDictionary<int, std::vector<int>> lists;
+    lists.GetOrAddEmpty(1).assign({1, 2, 3});
+    lists.Remove(1);
+    const std::vector<int>& again = lists.GetOrAddEmpty(7);
+    EXPECT_TRUE(again.empty());
+    EXPECT_GE(again.capacity(), 3u) << "the list keeps its room";
+
+    OrderedDictionary<int, int> made;
+    made.MakeSpareNodes(3);
+    EXPECT_EQ(made.Count(), 0);
+    EXPECT_FALSE(made.ContainsKey(0)) << "a made node is no pair";
+    made.Add(5, 1);
+    made.Add(0, 2);
+    made.SetItem(7, 3);
+    made.Add(8, 4);
+    EXPECT_EQ(made.Item(0), 2);
+    std::vector<std::pair<int, int>> walk;
+    for (const auto& [key, value] : made) walk.emplace_back(key, value);
+    EXPECT_EQ(walk, (std::vector<std::pair<int, int>>{{5, 1}, {0, 2}, {7, 3}, {8, 4}}));
+
+    Map texts;
+    texts.KeepRoom(3);
+    std::vector<const char*> rooms;
+    for (const char letter : {'a', 'b', 'c'}) {
+        texts.Add(std::string(30, letter), 0);
+        rooms.push_back(texts.Keys()[texts.Count() - 1].data());
+    }
+    for (const char letter : {'b', 'a', 'c'}) EXPECT_TRUE(texts.Remove(std::string(30, letter)));
+    std::vector<const char*> reused;
+    for (const char letter : {'d', 'e', 'f'}) {
+        texts.Add(std::string(28, letter), 0);
+        reused.push_back(texts.Keys()[texts.Count() - 1].data());
+    }
+    std::sort(rooms.begin(), rooms.end());
+    std::sort(reused.begin(), reused.end());
+    EXPECT_EQ(reused, rooms) << "all three removed texts serve the next three keys";
+    EXPECT_EQ(WalkOf(texts), (Walk{{std::string(28, 'd'), 0}, {std::string(28, 'e'), 0}, {std::string(28, 'f'), 0}}));
+}
+
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
     Map map = Abcd();
     const Walk before = WalkOf(map);

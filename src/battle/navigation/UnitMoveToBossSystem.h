@@ -48,6 +48,8 @@ public:
         };
         // The default state first, then each special state in order.
         Battle::Utils::OrderedCollections::OrderedDictionary<AttackMachineState*, PrevAttackStateInfo> States;
+        // Emptied in place: a kept entry serves a later unit with the room it had.
+        void Clear() { States.Clear(); }
     };
 
     ~UnitMoveToBossSystem() override;
@@ -105,5 +107,9 @@ private:
 };
 
 }  // namespace Battle
+
+template <>
+struct Battle::Utils::OrderedCollections::Detail::ClearedInPlace<Battle::UnitMoveToBossSystem::UnitInfo>
+    : std::true_type {};
 
 EMBER_TYPE_NAME(Battle::UnitMoveToBossSystem, "Battle.UnitMoveToBossSystem")

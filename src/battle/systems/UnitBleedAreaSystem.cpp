@@ -94,8 +94,7 @@ void UnitBleedAreaSystem::ProcessDamage(Unit& target, Unit& source, const AoeInf
     if (!affectedUnits_.ContainsKey(&target)) {
         affectedUnits_.Add(&target, context);
         if (!target.IsBoss()) {
-            target.AttackModifiers.SetItem(DamageModifierId,
-                                           std::make_shared<MultiplyAttackModifier>(info.attackMultiplier));
+            target.AttackModifiers.SetItem(DamageModifierId, multipliers_.Get(info.attackMultiplier));
         }
     }
     damageOverTimeService_->AddDot(context);

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/MultiplyAttackModifier.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<DamageOverTimeService> damageOverTimeService_;
     std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
     Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<DotContext>> affectedUnits_;
+    SharedModifiers<MultiplyAttackModifier, FixMath::F64> multipliers_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
     std::shared_ptr<IBattleServiceBus> bus_;
     std::shared_ptr<BattleBossManager> battleBossManager_;
