@@ -36,6 +36,7 @@ void UnitBleedAreaSystem::Initialize(IServiceLocator& locator) {
     battleBossManager_ = locator.GetInstance<BattleBossManager>();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventUnitKilled>(this, &UnitBleedAreaSystem::OnUnitKilled);
+    affectedUnits_.MakeSpareNodes(HeldRoom);
 }
 
 void UnitBleedAreaSystem::Dispose() {

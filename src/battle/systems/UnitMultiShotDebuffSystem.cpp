@@ -214,6 +214,15 @@ void UnitMultiShotDebuffSystem::InitializeUnit(Unit* unit) {
         const int32_t maxAttackers = unit->Stats ? unit->Stats->MaxAttackers() : 0;
         characterDatas_.emplace_back(unit->Id(), targetingSystem_->GetGroupsMask(unit->Group), true, 0, maxAttackers);
         unitsUnderDebuff_.push_back(false);
+        // A node for each target's debuff, made and kept as the target joins, not on a hit.
+        if (agressableCharacters_.size() > debuffNodesMade_ && !debuffsTimers_.ContainsKey(unit)) {
+            if ((debuffNodesMade_ & (debuffNodesMade_ - 1)) == 0) {
+                debuffsTimers_.KeepRoom(static_cast<int32_t>(2 * debuffNodesMade_ + 1));
+            }
+            debuffsTimers_.Add(unit, DebuffTimer{});
+            debuffsTimers_.Remove(unit);
+            ++debuffNodesMade_;
+        }
     }
 }
 
