@@ -214,15 +214,6 @@ void UnitMultiShotDebuffSystem::InitializeUnit(Unit* unit) {
         const int32_t maxAttackers = unit->Stats ? unit->Stats->MaxAttackers() : 0;
         characterDatas_.emplace_back(unit->Id(), targetingSystem_->GetGroupsMask(unit->Group), true, 0, maxAttackers);
         unitsUnderDebuff_.push_back(false);
-        // A node for each target's debuff, made and kept as the target joins, not on a hit.
-        if (agressableCharacters_.size() > debuffNodesMade_ && !debuffsTimers_.ContainsKey(unit)) {
-            if ((debuffNodesMade_ & (debuffNodesMade_ - 1)) == 0) {
-                debuffsTimers_.KeepRoom(static_cast<int32_t>(2 * debuffNodesMade_ + 1));
-            }
-            debuffsTimers_.Add(unit, DebuffTimer{});
-            debuffsTimers_.Remove(unit);
-            ++debuffNodesMade_;
-        }
     }
 }
 
@@ -310,6 +301,16 @@ bool UnitMultiShotDebuffSystem::Schedule() {
     npcsNeedInvalidation_.clear();
     if (npcs_.empty()) {
         return false;
+    }
+    // While no debuff runs, a node per target is made at once (in the first step, and again once
+    // the targets have doubled), so that hits mid-fight make none.
+    if (debuffsTimers_.Count() == 0 && agressableCharacters_.size() > 2 * debuffNodesMade_) {
+        debuffsTimers_.KeepRoom(static_cast<int32_t>(agressableCharacters_.size()));
+        for (Unit* target : agressableCharacters_) {
+            debuffsTimers_.Add(target, DebuffTimer{});
+        }
+        debuffsTimers_.Clear();
+        debuffNodesMade_ = agressableCharacters_.size();
     }
     const std::vector<Unit*>& moved = unitSystem_->charactersNeedInvalidation;
     for (size_t i = 0; i < npcs_.size(); ++i) {
