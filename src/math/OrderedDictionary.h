@@ -210,6 +210,30 @@ public:
         AppendKeyOrUndo(it);
     }
 
+    // The value at key; an absent key is appended with an empty value, a kept node's cleared
+    // one when there is one, so a nested table keeps the room it had.
+    TValue& GetOrAddEmpty(const TKey& key)
+        requires(Detail::KeepsRoomWhenCleared<TValue>::value || Detail::ClearedInPlace<TValue>::value)
+    {
+        CheckKey(key);
+        auto it = dictionary_.find(key);
+        if (it != dictionary_.end()) {
+            return it->second;
+        }
+        if (HasSpare()) {
+            auto& node = moreSpares_.empty() ? spare_ : moreSpares_.back();
+            node.key() = key;
+            it = dictionary_.insert(std::move(node)).position;
+            if (!moreSpares_.empty()) {
+                moreSpares_.pop_back();
+            }
+        } else {
+            it = EmplaceNew(key, TValue{});
+        }
+        AppendKeyOrUndo(it);
+        return it->second;
+    }
+
     // False and the value type's default value when absent.
     bool TryGetValue(const TKey& key, TValue& value) const {
         const TValue* found = ValueOrNull(key);
@@ -330,6 +354,31 @@ public:
         keys_.RemoveFirst(key);
         KeepSpare(std::move(node));
         return true;
+    }
+
+    // Removals keep up to count nodes (and a string key list as many long keys' texts) for
+    // later insertions, so a table whose pairs come and go allocates only for its first ones.
+    void KeepRoom(int32_t count) {
+        if (count > 1) {
+            moreSpares_.reserve(static_cast<size_t>(count - 1));
+        }
+        keys_.KeepTextRoom(static_cast<size_t>(std::max(count, 0)));
+    }
+
+    // Makes count more kept nodes now, while a battle is set up, so that many more pairs held
+    // at once later make no node of their own.
+    void MakeSpareNodes(int32_t count)
+        requires std::is_default_constructible_v<TKey> && std::is_default_constructible_v<TValue>
+    {
+        Map maker;
+        for (int32_t i = 0; i < count; ++i) {
+            auto node = maker.extract(maker.try_emplace(TKey{}, TValue{}).first);
+            if (spare_.empty()) {
+                spare_ = std::move(node);
+            } else {
+                moreSpares_.push_back(std::move(node));
+            }
+        }
     }
 
     int32_t Count() const { return static_cast<int32_t>(dictionary_.size()); }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -215,7 +216,36 @@ private:
 
     void Reserve(size_t capacity) { items_.reserve(capacity); }
 
+    // Room for the texts of count removed long items, kept for later appends.
+    void KeepTextRoom(size_t count) {
+        if constexpr (KeepsTextRoom) {
+            if (count > 1) {
+                spareTexts_.items.reserve(count - 1);
+            }
+        }
+    }
+
     void Append(const T& item) {
+        if constexpr (KeepsTextRoom) {
+            const bool isLong = item.size() > std::string().capacity();
+            if (isLong && (spareTexts_.hasFirst || !spareTexts_.items.empty())) {
+                // A removed item's text takes the new one in its own room.
+                const bool fromList = !spareTexts_.items.empty();
+                T& room = fromList ? spareTexts_.items.back() : spareTexts_.first;
+                room.assign(item);
+                items_.push_back(std::move(room));
+                if (fromList) {
+                    spareTexts_.items.pop_back();
+                } else {
+                    spareTexts_.hasFirst = false;
+                }
+                ++version_;
+                return;
+            }
+            if (isLong) {
+                GrowTextRoomIfShort();
+            }
+        }
         items_.push_back(item);
         ++version_;
     }
@@ -226,20 +256,77 @@ private:
     void RemoveFirst(const U& item) {
         auto it = std::find(items_.begin(), items_.end(), item);
         if (it != items_.end()) {
-            items_.erase(it);
+            if constexpr (KeepsTextRoom) {
+                std::rotate(it, it + 1, items_.end());
+                KeepText(items_.back());
+                items_.pop_back();
+            } else {
+                items_.erase(it);
+            }
             ++version_;
         }
     }
 
     // Bumps the version even when already empty, so every live cursor fails.
     void Clear() {
+        if constexpr (KeepsTextRoom) {
+            for (T& text : items_) {
+                KeepText(text);
+            }
+        }
         items_.clear();
         ++version_;
+    }
+
+    // Texts too long to sit inside a string keep their room for later appends, so string keys
+    // that come and go (a buff laid on and taken off) copy nothing onto the heap.
+    static constexpr bool KeepsTextRoom = std::is_same_v<T, std::string>;
+    struct SpareTexts {
+        // The first spare in place, so a list that lends one text needs no spare list.
+        std::string first;
+        bool hasFirst = false;
+        std::vector<std::string> items;
+        // A text was let go for want of room.
+        bool roomShort = false;
+        SpareTexts() = default;
+        // A copy of the list starts without spares of its own.
+        SpareTexts(const SpareTexts& /*other*/) {}
+        SpareTexts& operator=(const SpareTexts& /*other*/) { return *this; }
+        SpareTexts(SpareTexts&&) noexcept = default;
+        SpareTexts& operator=(SpareTexts&&) noexcept = default;
+    };
+    struct NoSpareTexts {};
+
+    // A removal never allocates: a text with no room among the spares is freed, and the spare
+    // list grows only beside an append that allocates anyway.
+    void KeepText(T& text) {
+        if (text.capacity() <= std::string().capacity()) {
+            return;
+        }
+        if (!spareTexts_.hasFirst) {
+            spareTexts_.first = std::move(text);
+            spareTexts_.hasFirst = true;
+        } else if (spareTexts_.items.size() < spareTexts_.items.capacity()) {
+            spareTexts_.items.push_back(std::move(text));
+        } else {
+            spareTexts_.roomShort = true;
+        }
+    }
+
+    void GrowTextRoomIfShort() {
+        if (spareTexts_.roomShort) {
+            spareTexts_.roomShort = false;
+            try {
+                spareTexts_.items.reserve(std::max<size_t>(spareTexts_.items.capacity() * 2, 2));
+            } catch (const std::bad_alloc&) {
+            }
+        }
     }
 
     // Wrapping on purpose: only equality matters.
     std::vector<T> items_;
     uint32_t version_ = 0;
+    [[no_unique_address]] std::conditional_t<KeepsTextRoom, SpareTexts, NoSpareTexts> spareTexts_;
 };
 
 }  // namespace Battle::Utils::OrderedCollections

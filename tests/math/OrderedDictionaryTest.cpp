@@ -214,6 +214,112 @@ TEST(OrderedDictionaryTest, KeptStringNodesCarryOnlyTheNewPair) {
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
 }
 
+// A long key's text in the key list outlives its removal: the next long key (not a short
+// one) is written into that room, while the list keeps its order through removals in the
+// middle and clears.
+TEST(OrderedDictionaryTest, RemovedLongKeysLendTheirTextRoomToLaterKeys) {
+    OrderedDictionary<std::string, int> map;
+    const auto keysOf = [](const OrderedDictionary<std::string, int>& from) {
+        std::vector<std::string> keys;
+        for (const std::string& key : from.Keys()) keys.push_back(key);
+        return keys;
+    };
+    const std::string first(30, 'a');
+    const std::string second(30, 'b');
+    const std::string third(30, 'c');
+    const std::string fourth(30, 'd');
+    map.Add(first, 1);
+    map.Add("short", 2);
+    map.Add(second, 3);
+    const char* secondRoom = map.Keys()[2].data();
+
+    EXPECT_TRUE(map.Remove(first));
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{"short", second}));
+    EXPECT_EQ(map.Keys()[1].data(), secondRoom) << "the later keys move, not copy, into the gap";
+    map.SetItem(std::string_view(third), 4);
+    const char* thirdRoom = map.Keys()[2].data();
+    EXPECT_TRUE(map.Remove(third));
+    map.Add(fourth, 5);
+    EXPECT_EQ(map.Keys()[2], fourth);
+    EXPECT_EQ(map.Keys()[2].data(), thirdRoom);
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{"short", second, fourth}));
+
+    map.Clear();
+    map.Add(std::string(20, 'e'), 6);
+    map.Add("s", 7);
+    map.Add(std::string(25, 'f'), 8);
+    const char* room = map.Keys()[0].data();
+    EXPECT_TRUE(room == secondRoom || room == thirdRoom) << "a cleared list lends its texts too";
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{std::string(20, 'e'), "s", std::string(25, 'f')}));
+
+    OrderedDictionary<std::string, int> copy(map);
+    copy.Remove(std::string(20, 'e'));
+    copy.Add(std::string(22, 'g'), 9);
+    EXPECT_EQ(keysOf(copy), (std::vector<std::string>{"s", std::string(25, 'f'), std::string(22, 'g')}));
+    EXPECT_EQ(keysOf(map), (std::vector<std::string>{std::string(20, 'e'), "s", std::string(25, 'f')}))
+        << "a copy's changes leave the original's list alone";
+}
+
+// Room taken ahead (kept nodes made at set-up, room for several removed long keys, a kept
+// node's emptied nested table) serves later pairs, which read only what they were given.
+TEST(OrderedDictionaryTest, RoomTakenAheadServesLaterPairsWithoutTheirPast) {
+    using Inner = OrderedDictionary<std::string, int>;
+    OrderedDictionary<int, Inner> outer;
+    Inner& first = outer.GetOrAddEmpty(1);
+    first.Add("x", 1);
+    first.Add("y", 2);
+    EXPECT_EQ(&outer.GetOrAddEmpty(1), &first) << "a present key gives its own table";
+    EXPECT_EQ(outer.GetOrAddEmpty(1).Count(), 2);
+    outer.GetOrAddEmpty(3).Add("z", 3);
+    EXPECT_TRUE(outer.Remove(1));
+    Inner& taken = outer.GetOrAddEmpty(2);
+    EXPECT_EQ(taken.Count(), 0) << "a kept node's table comes back empty";
+    EXPECT_FALSE(taken.ContainsKey("x"));
+    taken.Add("x", 5);
+    EXPECT_EQ(taken.Item("x"), 5);
+    std::vector<int> outerKeys;
+    for (const int key : outer.Keys()) outerKeys.push_back(key);
+    EXPECT_EQ(outerKeys, (std::vector<int>{3, 2}));
+
+    OrderedDictionary<int, std::vector<int>> lists;
+    lists.GetOrAddEmpty(1).assign({1, 2, 3});
+    lists.Remove(1);
+    const std::vector<int>& again = lists.GetOrAddEmpty(7);
+    EXPECT_TRUE(again.empty());
+    EXPECT_GE(again.capacity(), 3u) << "the list keeps its room";
+
+    OrderedDictionary<int, int> made;
+    made.MakeSpareNodes(3);
+    EXPECT_EQ(made.Count(), 0);
+    EXPECT_FALSE(made.ContainsKey(0)) << "a made node is no pair";
+    made.Add(5, 1);
+    made.Add(0, 2);
+    made.SetItem(7, 3);
+    made.Add(8, 4);
+    EXPECT_EQ(made.Item(0), 2);
+    std::vector<std::pair<int, int>> walk;
+    for (const auto& [key, value] : made) walk.emplace_back(key, value);
+    EXPECT_EQ(walk, (std::vector<std::pair<int, int>>{{5, 1}, {0, 2}, {7, 3}, {8, 4}}));
+
+    Map texts;
+    texts.KeepRoom(3);
+    std::vector<const char*> rooms;
+    for (const char letter : {'a', 'b', 'c'}) {
+        texts.Add(std::string(30, letter), 0);
+        rooms.push_back(texts.Keys()[texts.Count() - 1].data());
+    }
+    for (const char letter : {'b', 'a', 'c'}) EXPECT_TRUE(texts.Remove(std::string(30, letter)));
+    std::vector<const char*> reused;
+    for (const char letter : {'d', 'e', 'f'}) {
+        texts.Add(std::string(28, letter), 0);
+        reused.push_back(texts.Keys()[texts.Count() - 1].data());
+    }
+    std::sort(rooms.begin(), rooms.end());
+    std::sort(reused.begin(), reused.end());
+    EXPECT_EQ(reused, rooms) << "all three removed texts serve the next three keys";
+    EXPECT_EQ(WalkOf(texts), (Walk{{std::string(28, 'd'), 0}, {std::string(28, 'e'), 0}, {std::string(28, 'f'), 0}}));
+}
+
 TEST(OrderedDictionaryTest, FailedChangesLeaveTheMapAsItWas) {
     Map map = Abcd();
     const Walk before = WalkOf(map);

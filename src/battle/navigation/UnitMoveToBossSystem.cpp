@@ -144,8 +144,8 @@ void UnitMoveToBossSystem::RegisterUnit(Unit& unit, const std::optional<std::str
     }
     units_.push_back(&unit);
     DefaultAttackMachineState& state = DefaultStateOf(unit);
-    unitInfos_.Add(&unit, UnitInfo{});
-    RecordStates(unit, state, unitInfos_.Item(&unit));
+    // A kept entry of a unit gone (or freed from control) serves with its room.
+    RecordStates(unit, state, unitInfos_.GetOrAddEmpty(&unit));
     unitTypeCounts_.SetItem(type, unitTypeCounts_.Item(type) + 1);
 }
 
@@ -171,6 +171,7 @@ void UnitMoveToBossSystem::RegisterUnitAgain(Unit& unit, const std::string& type
 }
 
 void UnitMoveToBossSystem::RecordStates(Unit& unit, DefaultAttackMachineState& state, UnitInfo& info) {
+    info.States.KeepRoom(static_cast<int32_t>(1 + unit.SpecialAttackStateMachines.Count()));
     info.States.Add(&state, {state.MinAttackDistance(), state.AttackRange()});
     for (const auto& entry : unit.SpecialAttackStateMachines) {
         info.States.Add(entry.second.get(), {entry.second->MinAttackDistance(), entry.second->AttackRange()});

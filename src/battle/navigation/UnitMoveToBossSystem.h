@@ -32,6 +32,25 @@ class ILocation;
 class Unit;
 class NavigationSystem;
 
+// A registered unit's attack ranges before the move.
+struct MoveToBossUnitInfo {
+    struct PrevAttackStateInfo {
+        FixMath::F64 MinAttackDistance;
+        FixMath::F64 AttackRange;
+    };
+    // The default state first, then each special state in order.
+    Battle::Utils::OrderedCollections::OrderedDictionary<AttackMachineState*, PrevAttackStateInfo> States;
+    // Emptied in place: a kept entry serves a later unit with the room it had.
+    void Clear() { States.Clear(); }
+};
+
+}  // namespace Battle
+
+template <>
+struct Battle::Utils::OrderedCollections::Detail::ClearedInPlace<Battle::MoveToBossUnitInfo> : std::true_type {};
+
+namespace Battle {
+
 class UnitMoveToBossSystem : public BaseSystem {
 public:
     static inline const FixMath::F64 MaxRange = FixMath::F64(999);
@@ -41,14 +60,7 @@ public:
     // The forced attack types, by name.
     enum class AreaTypes : int32_t { Melee = 0, Range = 1 };
 
-    struct UnitInfo {
-        struct PrevAttackStateInfo {
-            FixMath::F64 MinAttackDistance;
-            FixMath::F64 AttackRange;
-        };
-        // The default state first, then each special state in order.
-        Battle::Utils::OrderedCollections::OrderedDictionary<AttackMachineState*, PrevAttackStateInfo> States;
-    };
+    using UnitInfo = MoveToBossUnitInfo;
 
     ~UnitMoveToBossSystem() override;
 

@@ -65,6 +65,8 @@ void FearSystem::Initialize(IServiceLocator& locator) {
     areaIdSequence_ = locator.GetInstance<AreaIdSequence>();
     bus_->Subscribe<EventStatChanged>(this, &FearSystem::OnStatChanged);
     bus_->Subscribe<EventWarManagerWarEnded>(this, &FearSystem::OnWarEnded);
+    // Every feared unit's node is kept for later fears, however many are feared at once.
+    appliedFear_.KeepRoom(64);
     JobBaseSystem::Initialize(locator);
 }
 

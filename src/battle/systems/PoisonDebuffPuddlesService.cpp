@@ -113,9 +113,25 @@ void PoisonDebuffPuddlesService::RotateToTarget(PoisonDebuffPuddlesMachineState&
     const F64Quat from = unit.Rotation;
     const F64Quat to = F64Quat::LookRotation(targetPosition - unit.Position);
     const auto sequence = simpleSequenceService_->Create();
-    sequence->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
-                                    F64::Zero, F64::One, duration,
-                                    [&unit, from, to](F64 value) { unit.Rotation = F64Quat::Slerp(from, to, value); }));
+    Turn* turn = nullptr;
+    for (const auto& kept : turns_) {
+        if (kept->Entry.use_count() == 1) {
+            turn = kept.get();
+            break;
+        }
+    }
+    if (turn == nullptr) {
+        turn = turns_.emplace_back(std::make_unique<Turn>()).get();
+        turn->Entry = std::make_shared<SequenceEntryLerpValue>(F64::Zero, F64::One, duration, [turn](F64 value) {
+            turn->Owner->Rotation = F64Quat::Slerp(turn->From, turn->To, value);
+        });
+    } else {
+        turn->Entry->Restart(F64::Zero, F64::One, duration);
+    }
+    turn->Owner = &unit;
+    turn->From = from;
+    turn->To = to;
+    sequence->Append(F64::Zero, turn->Entry);
     state.RotationTimerId.assign(TimerText("PoisonDebuffPuddles_Rotation_", timerService_->NewUniqueId()).View());
     timerService_->RegisterDelayed(duration, [this, &state] { StartShoot(state); }, state.RotationTimerId);
 }

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "battle/combat/ISpecialAbilityService.h"
 #include "battle/combat/PoisonDebuffPuddlesMachineState.h"
 #include "battle/kernel/Services.h"
 #include "math/F64.h"
+#include "math/F64Quat.h"
 #include "math/F64Vec3.h"
 
 namespace Battle {
@@ -19,6 +21,7 @@ class IMoveService;
 class PoisonDebuffPuddlesStateMachine;
 class PoisonDebuffPuddlesTargeterSystem;
 class RangeAttackService;
+class SequenceEntryLerpValue;
 class SimpleSequenceService;
 
 class PoisonDebuffPuddlesService : public virtual ISpecialAbilityService, public virtual IServiceLocation {
@@ -49,6 +52,15 @@ private:
     PoisonDebuffPuddlesTargeterSystem* poisonDebuffPuddlesTargeterSystem_ = nullptr;
     std::shared_ptr<IMoveService> moveService_;
     std::shared_ptr<SimpleSequenceService> simpleSequenceService_;
+    // A turn's sequence entry and ends, taken again once no sequence holds the entry, so a
+    // turn allocates nothing once as many have run at once as ever will.
+    struct Turn {
+        std::shared_ptr<SequenceEntryLerpValue> Entry;
+        Unit* Owner = nullptr;
+        FixMath::F64Quat From;
+        FixMath::F64Quat To;
+    };
+    std::vector<std::unique_ptr<Turn>> turns_;
 };
 
 }  // namespace Battle

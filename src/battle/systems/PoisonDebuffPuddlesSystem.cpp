@@ -74,6 +74,8 @@ void PoisonDebuffPuddlesSystem::AddAoePuddle(Unit& source, F64Vec3 position, Cha
         interval > F64::Zero
             ? F64::FloorToInt(::Model::Configs::ConfigExtensions::PoisonLifetimeF64(*state.Config) / interval)
             : 1;
+    // Room for every tick's search id at once: a new puddle's list does not grow tick by tick.
+    puddle->Ticks.reserve(static_cast<size_t>(std::clamp(puddle->TicksLeft, 1, 64)));
     puddles_.push_back(puddle);
     StartPuddleTick(puddle, position);
 }

@@ -5,6 +5,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "battle/kernel/BattleTimerService.h"
+#include "battle/systems/UniqueTimerIds.h"
 #include "battle/systems/UnitFlameSystem.h"
 #include "battle/systems/UnitSunriseBuffSystem.h"
 #include "battle/world/Unit.h"
@@ -28,12 +29,12 @@ void SunriseStateMachine::SetAttackAnimation(SunriseMachineState& state) {
 
 void SunriseStateMachine::PerformAttack(SunriseMachineState& state) {
     SunriseMachineState* target = &state;
-    state.FlameActivationTimerId =
-        Ember::Format("sunshineFlameActivate_{0}", battleTimerService_->NewUniqueIdText());
+    // Written into the state's own ids, which keep their room from cast to cast.
+    AssignUniqueTimerId(state.FlameActivationTimerId, "sunshineFlameActivate_", *battleTimerService_);
     battleTimerService_->RegisterDelayed(
         SunriseMachineState::ActivationDelay, [this, target] { FlameActivate(*target); },
         state.FlameActivationTimerId);
-    state.BuffActivationTimerId = Ember::Format("sunshineBuffActivate_{0}", battleTimerService_->NewUniqueIdText());
+    AssignUniqueTimerId(state.BuffActivationTimerId, "sunshineBuffActivate_", *battleTimerService_);
     const F64 ulta = animationService_->GetAnimationDuration(state.Owner(), CharacterAnimationType::Ulta);
     battleTimerService_->RegisterDelayed(
         state.AttackDuration() - ulta * F64::Ratio100(65), [this, target] { BuffActivate(*target); },

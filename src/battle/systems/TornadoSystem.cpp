@@ -1,5 +1,6 @@
 #include "battle/systems/TornadoSystem.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ void TornadoSystem::AddAoe(Unit& source, const AbilityTornadoConfig& config, F64
     record->Info.Source = &source;
     record->Info.Config = &config;
     record->Search = Pass{config.AbsorbRadiusF64(), position, targetGroup, config.MaxEnemies()};
+    // Every unit it may hold keeps its node when the record is taken again.
+    record->Info.AffectedUnits.KeepRoom(std::clamp(config.MaxEnemies(), 0, 64));
     tornadoInfos_.SetItem(&source, record);
     Absorb(record);
     timerService_->RegisterDelayed(config.DurationF64(), [this, record] { StopAbsorbing(record); });

@@ -75,16 +75,35 @@ void UnitAuraBlessingAreaSystem::AddBlessingAoe(Unit& source, F64 startRadius, F
     // Set: a later cast of the same centre replaces the earlier values.
     effectValues_.SetItem(&source, AuraBlessingEffectValues{&config});
     std::shared_ptr<SimpleSequence> sequence = simpleSequenceService_->Create();
-    const SimpleSequence* key = sequence.get();
-    Unit* centre = &source;
-    sequence->Append(delay, std::make_shared<SequenceEntryAction>([this, centre, startRadius, endRadius,
-                                                                   changeRadiusDuration, position, isApplyToHeroes,
-                                                                   aoeAngle] {
-        UnitAreaSystemBase::AddAoe(*centre, startRadius, endRadius, changeRadiusDuration, position, centre->Group,
-                                   isApplyToHeroes, aoeAngle, false, std::numeric_limits<int32_t>::max(), true, false,
-                                   F64::Zero, F64::Zero);
-    }));
-    sequence->Append(F64::Zero, std::make_shared<SequenceEntryAction>([this, key] { ClearDelayedAoe(key); }));
+    DelayedAoe* aoe = nullptr;
+    for (const auto& kept : delayedAoes_) {
+        if (kept->AddArea.use_count() == 1 && kept->ClearArea.use_count() == 1) {
+            aoe = kept.get();
+            break;
+        }
+    }
+    if (aoe == nullptr) {
+        aoe = delayedAoes_.emplace_back(std::make_unique<DelayedAoe>()).get();
+        aoe->AddArea = std::make_shared<SequenceEntryAction>([this, aoe] {
+            UnitAreaSystemBase::AddAoe(*aoe->Centre, aoe->StartRadius, aoe->EndRadius, aoe->ChangeRadiusDuration,
+                                       aoe->Position, aoe->Centre->Group, aoe->IsApplyToHeroes, aoe->AoeAngle, false,
+                                       std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
+        });
+        aoe->ClearArea = std::make_shared<SequenceEntryAction>([this, aoe] { ClearDelayedAoe(aoe->Sequence); });
+    } else {
+        aoe->AddArea->Invalidate();
+        aoe->ClearArea->Invalidate();
+    }
+    aoe->Centre = &source;
+    aoe->StartRadius = startRadius;
+    aoe->EndRadius = endRadius;
+    aoe->ChangeRadiusDuration = changeRadiusDuration;
+    aoe->Position = position;
+    aoe->IsApplyToHeroes = isApplyToHeroes;
+    aoe->AoeAngle = aoeAngle;
+    aoe->Sequence = sequence.get();
+    sequence->Append(delay, aoe->AddArea);
+    sequence->Append(F64::Zero, aoe->ClearArea);
     delayedAoeList_.push_back(std::move(sequence));
 }
 

@@ -24,6 +24,7 @@ class BattleTimerService;
 class EffectService;
 class EventWarManagerWarEnded;
 class HealthService;
+class SequenceEntryAction;
 class SimpleSequence;
 class SimpleSequenceService;
 
@@ -73,6 +74,21 @@ private:
     std::shared_ptr<IBattleServiceBus> bus_;
     Utils::OrderedCollections::OrderedDictionary<Unit*, AuraBlessingEffectValues> effectValues_;
     std::vector<std::shared_ptr<SimpleSequence>> delayedAoeList_;
+    // A delayed area's two sequence entries and its values, taken again once no sequence holds
+    // the entries, so a cast allocates nothing once as many have waited at once as ever will.
+    struct DelayedAoe {
+        std::shared_ptr<SequenceEntryAction> AddArea;
+        std::shared_ptr<SequenceEntryAction> ClearArea;
+        Unit* Centre = nullptr;
+        FixMath::F64 StartRadius;
+        FixMath::F64 EndRadius;
+        FixMath::F64 ChangeRadiusDuration;
+        FixMath::F64Vec3 Position;
+        bool IsApplyToHeroes = false;
+        int32_t AoeAngle = 0;
+        const SimpleSequence* Sequence = nullptr;
+    };
+    std::vector<std::unique_ptr<DelayedAoe>> delayedAoes_;
     // The latest application per unit; kept across battles, as older timers may still run.
     PerUnitTable<int32_t> applications_;
     SharedModifiers<AddHealthModifier, FixMath::F64> healths_;

@@ -36,6 +36,7 @@ void UnitBleedAreaSystem::Initialize(IServiceLocator& locator) {
     battleBossManager_ = locator.GetInstance<BattleBossManager>();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventUnitKilled>(this, &UnitBleedAreaSystem::OnUnitKilled);
+    affectedUnits_.MakeSpareNodes(HeldRoom);
 }
 
 void UnitBleedAreaSystem::Dispose() {
@@ -94,8 +95,7 @@ void UnitBleedAreaSystem::ProcessDamage(Unit& target, Unit& source, const AoeInf
     if (!affectedUnits_.ContainsKey(&target)) {
         affectedUnits_.Add(&target, context);
         if (!target.IsBoss()) {
-            target.AttackModifiers.SetItem(DamageModifierId,
-                                           std::make_shared<MultiplyAttackModifier>(info.attackMultiplier));
+            target.AttackModifiers.SetItem(DamageModifierId, multipliers_.Get(info.attackMultiplier));
         }
     }
     damageOverTimeService_->AddDot(context);

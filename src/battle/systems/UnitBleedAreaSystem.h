@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "battle/systems/UnitAreaSystem.h"
+#include "battle/world/MultiplyAttackModifier.h"
+#include "battle/world/SharedModifiers.h"
 #include "math/F64.h"
 #include "math/F64Vec3.h"
 #include "math/OrderedDictionary.h"
@@ -70,8 +72,11 @@ private:
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<DamageOverTimeService> damageOverTimeService_;
     std::shared_ptr<AbilityRestrictionService> abilityRestrictionService_;
-    Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<DotContext>> affectedUnits_;
-    Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_;
+    // Room made with the battle for the areas and bleeding units held at once.
+    static constexpr int32_t HeldRoom = 8;
+    Utils::OrderedCollections::OrderedDictionary<Unit*, std::shared_ptr<DotContext>> affectedUnits_{HeldRoom};
+    SharedModifiers<MultiplyAttackModifier, FixMath::F64> multipliers_;
+    Utils::OrderedCollections::OrderedDictionary<int32_t, AoeInfo> abilityInfos_{HeldRoom};
     std::shared_ptr<IBattleServiceBus> bus_;
     std::shared_ptr<BattleBossManager> battleBossManager_;
 };

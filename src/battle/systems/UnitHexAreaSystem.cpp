@@ -64,6 +64,8 @@ void UnitHexAreaSystem::Initialize(IServiceLocator& locator) {
     JobBaseSystem::Initialize(locator);
     bus_->Subscribe<EventBattleSetup>(this, &UnitHexAreaSystem::OnBattleSetup);
     bus_->Subscribe<EventUnitDisposed>(this, &UnitHexAreaSystem::OnUnitDisposed);
+    // Every hexed unit's node is kept for later hexes, however many are hexed at once.
+    unitsWithHexEffect_.KeepRoom(64);
 }
 
 void UnitHexAreaSystem::Dispose() {

@@ -302,6 +302,16 @@ bool UnitMultiShotDebuffSystem::Schedule() {
     if (npcs_.empty()) {
         return false;
     }
+    // While no debuff runs, a node per target is made at once (in the first step, and again once
+    // the targets have doubled), so that hits mid-fight make none.
+    if (debuffsTimers_.Count() == 0 && agressableCharacters_.size() > 2 * debuffNodesMade_) {
+        debuffsTimers_.KeepRoom(static_cast<int32_t>(agressableCharacters_.size()));
+        for (Unit* target : agressableCharacters_) {
+            debuffsTimers_.Add(target, DebuffTimer{});
+        }
+        debuffsTimers_.Clear();
+        debuffNodesMade_ = agressableCharacters_.size();
+    }
     const std::vector<Unit*>& moved = unitSystem_->charactersNeedInvalidation;
     for (size_t i = 0; i < npcs_.size(); ++i) {
         npcDatas_[i].needsTarget = NeedsTarget(*states_[i]);

@@ -144,6 +144,8 @@ protected:
     // Shooters that moved after the registry took the positions the job reads.
     std::vector<Unit*> npcsNeedInvalidation_;
     Utils::OrderedCollections::OrderedDictionary<Unit*, DebuffTimer> debuffsTimers_;
+    // Nodes made ahead for debuffsTimers_, one per target.
+    size_t debuffNodesMade_ = 0;
     // Target instance id -> the shooters that chose it, each once, in the order of first choice.
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> aggressivePairs_;
     SharedModifiers<MultiplyDamageModifier, std::string, FixMath::F64> multipliers_;

@@ -166,15 +166,20 @@ void UnitPaladinSystem::OnUnitCreated(const EventUnitCreated& event) {
     if (unit == nullptr || paladinsConfigs_.ContainsKey(unit)) {
         return;
     }
-    const auto* config = GetAbilityConfig(*unit);
-    if (config == nullptr) {
-        return;
+    if (const auto* config = GetAbilityConfig(*unit)) {
+        ThrowIfRunning();
+        const auto radius = config->AuraRadiusF64();
+        paladins_.push_back(unit);
+        paladinsConfigs_.Add(unit, config);
+        characterRadiuses_.push_back(UnitRadius{unit->Id(), radius * radius, GroupIndexOf(*unitSystem_, *unit)});
     }
-    ThrowIfRunning();
-    const auto radius = config->AuraRadiusF64();
-    paladins_.push_back(unit);
-    paladinsConfigs_.Add(unit, config);
-    characterRadiuses_.push_back(UnitRadius{unit->Id(), radius * radius, GroupIndexOf(*unitSystem_, *unit)});
+    // A shield's node for every unit, made as units join while a paladin is there, not as
+    // shields go up and down mid-fight.
+    const auto units = static_cast<size_t>(unitSystem_->characters.Count());
+    if (!paladins_.empty() && units > shieldNodesMade_) {
+        shieldedUnits_.MakeSpareNodes(static_cast<int32_t>(units - shieldNodesMade_));
+        shieldNodesMade_ = units;
+    }
 }
 
 void UnitPaladinSystem::OnUnitKilled(const EventUnitKilled& event) {

@@ -75,6 +75,7 @@ private:
         paladinsConfigs_;
     // Shielded unit -> the paladin whose effects it holds.
     Utils::OrderedCollections::OrderedDictionary<Unit*, Unit*> shieldedUnits_;
+    size_t shieldNodesMade_ = 0;
     SharedModifiers<DamageResistModifier, FixMath::F64> resists_;
 };
 

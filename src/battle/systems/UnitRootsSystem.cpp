@@ -35,6 +35,9 @@ void UnitRootsSystem::Initialize(IServiceLocator& locator) {
     abilityRestrictionService_ = locator.GetInstance<AbilityRestrictionService>();
     random_ = locator.GetInstance<BattleRandom>();
     shootHelper_ = locator.GetInstance<DefaultShootProjectileHelper>();
+    // A finished area's nodes and their lists are all kept for later areas.
+    infos_.KeepRoom(16);
+    charactersForAoe_.KeepRoom(16);
 }
 
 void UnitRootsSystem::Dispose() {

@@ -147,6 +147,7 @@ void UnitSupportSystem::OnInitialized(Unit& unit) {
         // Units not yet registered share one id: the first one's list is kept.
         if (!supportPairs_.ContainsKey(unit.GetInstanceID())) {
             supportPairs_.Add(unit.GetInstanceID(), {});
+            supportPairs_.Item(unit.GetInstanceID()).reserve(healerRoom_);
         }
         if (unit.Id() == -1) {
             log_->LogError(Ember::Format("CharacterData.CharacterIndex of [{0}] cant be -1", unit.ToString()));
@@ -210,6 +211,13 @@ bool UnitSupportSystem::Schedule() {
 
 void UnitSupportSystem::ProcessJobResults() {
     const auto& results = GetJob().SupportTargets;
+    // Every target's list takes room for every healer once, before any picks it.
+    if (npcs_.size() > healerRoom_) {
+        healerRoom_ = npcs_.size();
+        for (auto&& [id, healers] : supportPairs_) {
+            healers.reserve(healerRoom_);
+        }
+    }
     // Units created or removed since the search may shift positions: stay within bounds.
     for (size_t q = 0; q < npcs_.size() && q < results.size(); ++q) {
         const int32_t t = results[q];

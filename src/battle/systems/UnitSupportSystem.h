@@ -104,6 +104,8 @@ protected:
     std::vector<int32_t> charactersNeedHeal_;
     // Candidate instance id to every healer that ever picked it, each once (never pruned).
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::vector<Unit*>> supportPairs_;
+    // The most healers the target lists have room for.
+    size_t healerRoom_ = 0;
 
 private:
     void Unsubscribe();

@@ -35,10 +35,8 @@ ModifierService::ModifierService() {
 }
 
 void ModifierService::AddModifier(Unit& unit, std::string_view modifierKey, const Modifier& modifier) {
-    if (!unit.Modifiers.ContainsKey(modifier.Type)) {
-        unit.Modifiers.Add(modifier.Type, ModifiersByKey{});
-    }
-    unit.Modifiers.Item(modifier.Type).SetItem(modifierKey, modifier);
+    // A type's table taken again keeps its room: a unit's first modifier of a type makes none.
+    unit.Modifiers.GetOrAddEmpty(modifier.Type).SetItem(modifierKey, modifier);
     serviceBus_->Publish(EventModifierAdded(&unit, modifier));
 }
 

@@ -81,6 +81,15 @@ public:
     // For an entry run again: takes effect at its next begin.
     void SetDuration(FixMath::F64 duration) { duration_ = duration; }
 
+    // Runs again from the start over these values with the same update, so a caller that
+    // keeps the entry between runs makes none.
+    void Restart(FixMath::F64 from, FixMath::F64 to, FixMath::F64 duration) {
+        from_ = from;
+        to_ = to;
+        duration_ = duration;
+        Invalidate();
+    }
+
 protected:
     void Begin(FixMath::F64 relativeTime) override;
     void Process(FixMath::F64 relativeTime) override;

@@ -36,7 +36,7 @@ public:
     };
 
     // Room for the stats a unit usually takes, made with the unit rather than mid-battle.
-    StatContainer() { stats_.entries_.reserve(4); }
+    StatContainer() { stats_.entries_.reserve(8); }
 
     const StatMap& Stats() const { return stats_; }
 

@@ -58,12 +58,13 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     Radius = Config->CollisionRadiusF64();
     Position = position;
     // Most units take buffs, resists and slows that come and go: entries made and removed now
-    // leave each table its buckets, a kept node whose key has room for any id, and a key list
-    // with room for a few ids at once, so those first modifiers allocate less.
+    // leave each table its buckets, kept nodes and key texts with room for any id, and a key
+    // list with room for a few ids at once, so those first modifiers allocate nothing.
     const auto makeRoom = [](auto& table) {
         constexpr std::string_view kKeyRoom[] = {"                               ",
                                                  "-                              ",
                                                  "--                             "};
+        table.KeepRoom(static_cast<int32_t>(std::size(kKeyRoom)));
         for (const std::string_view key : kKeyRoom) {
             table.SetItem(key, nullptr);
         }
@@ -75,13 +76,19 @@ Unit::Unit(std::string squadGuid, int32_t squadId, std::shared_ptr<const ::Model
     makeRoom(DamageModifiers);
     makeRoom(HealthModifiers);
     makeRoom(MoveModifiers);
-    // A unit's first parameter modifier type takes a kept entry, whose table keeps a node with
-    // room for any key: that first modifier makes only its table's buckets and key list.
-    constexpr std::string_view kKeyRoom = "                               ";
+    // A unit's first parameter modifier type takes a kept entry, whose table keeps its buckets,
+    // key list and two nodes with room for any key: its first modifiers allocate nothing.
+    constexpr std::string_view kKeyRoom[] = {"                               ",
+                                             "-                              "};
     constexpr auto kAnyType = ::Meta::Army::ModifierType::DamageMultiplier;
-    Modifiers.SetItem(kAnyType, Table<::Meta::Army::Modifier>{});
-    Modifiers.Item(kAnyType).SetItem(kKeyRoom, ::Meta::Army::Modifier{});
-    Modifiers.Item(kAnyType).Remove(kKeyRoom);
+    auto& byKey = Modifiers.GetOrAddEmpty(kAnyType);
+    byKey.KeepRoom(static_cast<int32_t>(std::size(kKeyRoom)));
+    for (const std::string_view key : kKeyRoom) {
+        byKey.SetItem(key, ::Meta::Army::Modifier{});
+    }
+    for (auto key = std::rbegin(kKeyRoom); key != std::rend(kKeyRoom); ++key) {
+        byKey.Remove(*key);
+    }
     Modifiers.Remove(kAnyType);
     // The damage services follow a unit's damage from the moment its ability first fires.
     Damaged.Reserve(1);

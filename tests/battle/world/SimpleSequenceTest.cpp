@@ -182,6 +182,32 @@ TEST_F(SimpleSequenceTest, AnEntryRunAgainReportsAsAFreshOneWithItsNewDuration) 
     EXPECT_EQ(again, fresh);
 }
 
+// A finished lerp kept by its caller and restarted in a later sequence runs as a new one made
+// with the new values would, through the same update.
+TEST_F(SimpleSequenceTest, ARestartedLerpRunsAgainAsIfNew) {
+    std::vector<F64> values;
+    auto lerp = std::make_shared<SequenceEntryLerpValue>(F64::Zero, F64::One, F64::Ratio10(1),
+                                                         [&](F64 v) { values.push_back(v); });
+    service->Create()->Append(F64::Zero, lerp);
+    Step(6);
+    ASSERT_TRUE(lerp->IsCompleted());
+    EXPECT_EQ(values.back(), F64::One);
+
+    std::vector<F64> fresh;
+    values.clear();
+    lerp->Restart(F64(4), F64(2), F64::Ratio10(2));
+    EXPECT_FALSE(lerp->IsCompleted());
+    service->Create()->Append(F64::Zero, lerp);
+    service->Create()->Append(F64::Zero, std::make_shared<SequenceEntryLerpValue>(
+                                              F64(4), F64(2), F64::Ratio10(2), [&](F64 v) { fresh.push_back(v); }));
+    Step(10);
+    EXPECT_TRUE(lerp->IsCompleted());
+    EXPECT_EQ(values, fresh);
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), F64(4));
+    EXPECT_EQ(values.back(), F64(2));
+}
+
 TEST_F(SimpleSequenceTest, ALerpWithoutDurationReportsToAndCompletesInItsFirstUpdate) {
     for (F64 duration : {F64::Zero, F64(-1)}) {
         std::vector<F64> values;
