@@ -183,7 +183,7 @@ std::vector<Client::Startup::EntryPoint2::UpdatableType> UpdateEntries() {
 // A mode's client lent it already.
 template <class T>
 bool Holds(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
-    return locator.Instances.ContainsKey(Meta::Core::ServiceLocation::ServiceType::Of<T>().Index());
+    return locator.Instances.ContainsKey(Meta::Core::ServiceLocation::ServiceType::Of<T>().Key());
 }
 
 // Destroys the node within this frame and forgets it.

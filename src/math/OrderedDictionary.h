@@ -290,7 +290,7 @@ public:
     }
 
     // Takes room for count pairs now (buckets, key list, kept nodes), so the map allocates
-    // nothing until it holds more. Nodes are made only while no pair has the default key.
+    // nothing until it holds more.
     void Reserve(int32_t count) {
         if (count <= 0) {
             return;
@@ -300,13 +300,9 @@ public:
         keys_.Reserve(room);
         if constexpr (std::is_default_constructible_v<TKey> && std::is_default_constructible_v<TValue>) {
             const size_t want = room > dictionary_.size() ? room - dictionary_.size() : 0;
-            size_t spares = (spare_.empty() ? 0 : 1) + moreSpares_.size();
-            if (spares >= want || dictionary_.find(TKey{}) != dictionary_.end()) {
-                return;
-            }
-            moreSpares_.reserve(want - 1);
-            for (; spares < want; ++spares) {
-                KeepSpare(dictionary_.extract(dictionary_.try_emplace(TKey{}).first));
+            const size_t spares = (spare_.empty() ? 0 : 1) + moreSpares_.size();
+            if (spares < want) {
+                MakeSpareNodes(static_cast<int32_t>(want - spares));
             }
         }
     }
@@ -371,6 +367,7 @@ public:
         requires std::is_default_constructible_v<TKey> && std::is_default_constructible_v<TValue>
     {
         Map maker;
+        moreSpares_.reserve(moreSpares_.size() + static_cast<size_t>(std::max(count, 0)));
         for (int32_t i = 0; i < count; ++i) {
             auto node = maker.extract(maker.try_emplace(TKey{}, TValue{}).first);
             if (spare_.empty()) {

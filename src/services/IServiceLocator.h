@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "base/Exceptions.h"
+#include "base/TypeKey.h"
 #include "base/TypeName.h"
 
 namespace Meta::Core::ServiceLocation {
@@ -48,18 +49,19 @@ class ServiceType {
 public:
     template <class T>
     static ServiceType Of() {
-        return ServiceType(typeid(T), Ember::TypeName<T>());
+        return ServiceType(Ember::TypeKey::Of<T>(), Ember::TypeName<T>());
     }
 
-    std::type_index Index() const { return index_; }
+    std::type_index Index() const { return key_.Index(); }
+    const Ember::TypeKey& Key() const { return key_; }
     const std::string& FullName() const { return *fullName_; }
 
-    friend bool operator==(const ServiceType& a, const ServiceType& b) { return a.index_ == b.index_; }
+    friend bool operator==(const ServiceType& a, const ServiceType& b) { return a.key_ == b.key_; }
 
 private:
-    ServiceType(std::type_index index, const std::string& fullName) : index_(index), fullName_(&fullName) {}
+    ServiceType(Ember::TypeKey key, const std::string& fullName) : key_(key), fullName_(&fullName) {}
 
-    std::type_index index_;
+    Ember::TypeKey key_;
     const std::string* fullName_;
 };
 

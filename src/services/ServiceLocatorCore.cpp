@@ -68,7 +68,7 @@ void ServiceLocatorCore::ServiceLocatorEntry::TearDown() {
 
 std::shared_ptr<IService> ServiceLocatorCore::GetInstance(const ServiceType& type) {
     std::shared_ptr<ServiceLocatorEntry> entry;
-    if (Instances.TryGetValue(type.Index(), entry)) {
+    if (Instances.TryGetValue(type.Key(), entry)) {
         return entry->GetInstance(*this);
     }
     if (parentLocator_ != nullptr) {
@@ -79,18 +79,18 @@ std::shared_ptr<IService> ServiceLocatorCore::GetInstance(const ServiceType& typ
 
 std::shared_ptr<IService> ServiceLocatorCore::GetInstanceUnwrapped(const ServiceType& type) {
     std::shared_ptr<ServiceLocatorEntry> entry;
-    if (!Instances.TryGetValue(type.Index(), entry)) {
+    if (!Instances.TryGetValue(type.Key(), entry)) {
         ThrowNotRegistered(type);
     }
     return entry->GetInstanceUnwrapped(*this);
 }
 
 void ServiceLocatorCore::AddEntry(const ServiceType& type, std::shared_ptr<ServiceLocatorEntry> entry) {
-    if (Instances.ContainsKey(type.Index())) {
+    if (Instances.ContainsKey(type.Key())) {
         throw Ember::Exception(Ember::Format(
             "{0} is already presented in container. Can't allow more than one instance factory!", type.FullName()));
     }
-    Instances.Add(type.Index(), std::move(entry));
+    Instances.Add(type.Key(), std::move(entry));
 }
 
 void ServiceLocatorCore::RegisterConstructor(const ServiceType& type, ServiceConstructor constructor) {
@@ -113,24 +113,24 @@ void ServiceLocatorCore::RegisterFrom(const ServiceType& type, IServiceLocator& 
 
 void ServiceLocatorCore::RegisterInterface(const ServiceType& interfaceType, const ServiceType& type) {
     Observe("RegisterInterface", interfaceType, &type);
-    std::shared_ptr<ServiceLocatorEntry> entry = Instances.Item(type.Index());
-    Instances.SetItem(interfaceType.Index(), entry);
+    std::shared_ptr<ServiceLocatorEntry> entry = Instances.Item(type.Key());
+    Instances.SetItem(interfaceType.Key(), entry);
 }
 
 void ServiceLocatorCore::Wrap(const ServiceType& type, ServiceConstructor constructor) {
     Observe("Wrap", type);
     std::shared_ptr<ServiceLocatorEntry> wrapped;
-    if (!Instances.TryGetValue(type.Index(), wrapped)) {
+    if (!Instances.TryGetValue(type.Key(), wrapped)) {
         ThrowNotRegistered(type);
     }
     auto entry = ServiceLocatorEntry::CreateForConstructor(std::move(constructor));
     entry->WrappedEntry = std::move(wrapped);
-    Instances.SetItem(type.Index(), std::move(entry));
+    Instances.SetItem(type.Key(), std::move(entry));
 }
 
 void ServiceLocatorCore::TryRegister(const ServiceType& type, ServiceConstructor constructor) {
     Observe("TryRegister", type);
-    if (!Instances.ContainsKey(type.Index())) {
+    if (!Instances.ContainsKey(type.Key())) {
         RegisterConstructor(type, std::move(constructor));
     }
 }

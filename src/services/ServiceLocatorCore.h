@@ -86,7 +86,7 @@ public:
         std::function<void(std::string_view call, const ServiceType& type, const ServiceType* target)>;
     void SetRegistrationObserver(RegistrationObserver observer) { registrationObserver_ = std::move(observer); }
 
-    Battle::Utils::OrderedCollections::OrderedDictionary<std::type_index, std::shared_ptr<ServiceLocatorEntry>>
+    Battle::Utils::OrderedCollections::OrderedDictionary<Ember::TypeKey, std::shared_ptr<ServiceLocatorEntry>>
         Instances;
 
 private:

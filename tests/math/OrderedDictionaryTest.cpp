@@ -614,12 +614,11 @@ TEST(OrderedDictionaryTest, ReserveKeepsTheMapAndLaterInsertionsAllocateNothing)
     struct Case {
         const char* name;
         IdWalk before;
-        bool allocationFree;
     };
     const std::vector<Case> cases = {
-        {"empty", {}, true},
-        {"pairs kept in their places", {{7, 70}, {3, 30}}, true},
-        {"default key stays and is not made again", {{5, 50}, {0, 1}}, false},
+        {"empty", {}},
+        {"pairs kept in their places", {{7, 70}, {3, 30}}},
+        {"default key stays and is not made again", {{5, 50}, {0, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -639,9 +638,7 @@ TEST(OrderedDictionaryTest, ReserveKeepsTheMapAndLaterInsertionsAllocateNothing)
         }
         map.SetItem(15, 150);
         expected.emplace_back(15, 150);
-        if (c.allocationFree) {
-            EXPECT_EQ(TestHeap::Allocations(), before);
-        }
+        EXPECT_EQ(TestHeap::Allocations(), before);
         EXPECT_EQ(walkOf(map), expected);
         EXPECT_EQ(map.ContainsKey(0), c.before.size() == 2 && c.before[1].first == 0);
     }

@@ -10,16 +10,17 @@
 #include <typeindex>
 
 #include "base/ClassEvent.h"
+#include "base/TypeKey.h"
 #include "base/TypeName.h"
 
 namespace Battle {
 
 // The identity of one event type on a bus; matched exactly, never by base type.
-using EventKey = std::type_index;
+using EventKey = Ember::TypeKey;
 
 template <typename T>
 EventKey EventKeyOf() {
-    return EventKey(typeid(T));
+    return EventKey::Of<T>();
 }
 
 // One publication as the buses see it: the key, the event type's short name, the event

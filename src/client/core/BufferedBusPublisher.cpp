@@ -9,7 +9,7 @@ namespace {
 Battle::EventRef ToEventRef(const Meta::Core::Bus::BusMessage& message) {
     // The bus hands class events to handlers by reference; the publisher made the object
     // itself, not const.
-    return Battle::EventRef{message.Type, message.Name, const_cast<void*>(message.Event),
+    return Battle::EventRef{Battle::EventKey(message.Type), message.Name, const_cast<void*>(message.Event),
                             const_cast<Ember::ClassEvent*>(message.ClassObject)};
 }
 

@@ -36,7 +36,7 @@ public:
         Keys.push_back(key);
         BattleServiceBus::SubscribeHandler(key, handler);
     }
-    std::vector<std::type_index> Keys;
+    std::vector<EventKey> Keys;
 };
 
 // The base with an effect that only counts.
@@ -64,7 +64,7 @@ TEST(BattleBossManagerTest, InitializeSubscribesWarStartedWarEndedAndUnitCreated
     locator.GetInstance<IBattleServiceBus>();
     BattleBossManager manager;
     manager.Initialize(locator);
-    EXPECT_EQ(bus->Keys, (std::vector<std::type_index>{EventKeyOf<EventWarManagerWarStarted>(),
+    EXPECT_EQ(bus->Keys, (std::vector<EventKey>{EventKeyOf<EventWarManagerWarStarted>(),
                                                         EventKeyOf<EventWarManagerWarEnded>(),
                                                         EventKeyOf<EventUnitCreated>()}));
     manager.TearDown();

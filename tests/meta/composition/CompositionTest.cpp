@@ -305,7 +305,7 @@ TEST_F(ServerMeta, RegistersTheHostServicesFirstInTheirOwnOrderAndBuildsNothing)
     EXPECT_TRUE(NothingBuilt(core));
     std::vector<std::type_index> keys;
     for (const auto& [key, entry] : core.Instances) {
-        keys.push_back(key);
+        keys.push_back(key.Index());
     }
     ASSERT_GT(keys.size(), hostRows.size());
     const std::vector<ServiceType> expected{ServiceType::Of<Model::Configs::IConfigManager>(),

@@ -122,7 +122,7 @@ TEST_F(SaveMigrationTest, TheMigrationsOwnLocatorKnowsExactlyItsFiveEntries) {
     auto provider = std::make_shared<MigrationSaveDataProvider>(game_, "");
     const auto migration = SaveServiceMigration::CreateLocator(*locator_, provider);
     std::vector<std::type_index> keys;
-    for (const auto& [key, entry] : migration->Instances) keys.push_back(key);
+    for (const auto& [key, entry] : migration->Instances) keys.push_back(key.Index());
     EXPECT_EQ(keys, (std::vector<std::type_index>{typeid(JournalSaveService), typeid(JournalContainer),
                                                   typeid(Net::GameServerRequestManager),
                                                   typeid(Net::ServerRequestManager),
