@@ -1,6 +1,7 @@
 #include "battle/navigation/Agent.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/navigation/KdTree.h"
 #include "battle/navigation/NavigationSystem.h"
@@ -13,7 +14,10 @@ using FixMath::F64;
 using FixMath::F64Vec2;
 using RVOMath::absSq;
 using RVOMath::det;
+using RVOMath::dot;
+using RVOMath::mul;
 using RVOMath::RVO_EPSILON;
+using RVOMath::scaled;
 using RVOMath::sqr;
 
 namespace {
@@ -82,10 +86,10 @@ void Agent::scheduleFields() noexcept {
     const F64Vec2 toDestination = destination_ - position_;
     const F64 d2 = absSq(toDestination);
     if (!isStopped_) {
-        maxSpeed_ = baseSpeed_ * speedModifier_;
+        maxSpeed_ = mul(baseSpeed_, speedModifier_);
         avoidancePriority_ = isChargeMode_ ? ChargePriority : baseAvoidancePriority_;
-        if (d2 >= stoppingDistance_ * stoppingDistance_ + radius_ * radius_) {
-            prefVelocity_ = toDestination.Normalized() * maxSpeed_;
+        if (d2 >= sqr(stoppingDistance_) + sqr(radius_)) {
+            prefVelocity_ = scaled(RVOMath::normalized(toDestination), maxSpeed_);
             return;
         }
     } else {
@@ -99,7 +103,7 @@ void Agent::scheduleFields() noexcept {
 
 void Agent::computeNeighbors() {
     obstacleNeighbors_.clear();
-    F64 rangeSq = sqr(timeHorizonObst_ * maxSpeed_ + radius_);
+    F64 rangeSq = sqr(mul(timeHorizonObst_, maxSpeed_) + radius_);
     simulator_->kdTree_.computeObstacleNeighbors(*this, rangeSq);
 
     agentNeighbors_.clear();
@@ -128,15 +132,23 @@ void Agent::sortNeighbors() noexcept {
         }
         return;
     }
-    AgentNeighbor sorted[Room];
+    // The keys side by side for the counting; the buffer is left unset, as every place is
+    // written once.
+    int64_t keys[Room];
+    for (size_t i = 0; i < count; ++i) keys[i] = list[i].first.Raw;
+    union Place {
+        Place() noexcept {}
+        AgentNeighbor entry;
+    };
+    Place sorted[Room];
     for (size_t i = 0; i < count; ++i) {
-        const int64_t key = list[i].first.Raw;
+        const int64_t key = keys[i];
         size_t place = 0;
-        for (size_t j = 0; j < i; ++j) place += static_cast<size_t>(list[j].first.Raw <= key);
-        for (size_t j = i + 1; j < count; ++j) place += static_cast<size_t>(list[j].first.Raw < key);
-        sorted[place] = list[i];
+        for (size_t j = 0; j < i; ++j) place += static_cast<size_t>(keys[j] <= key);
+        for (size_t j = i + 1; j < count; ++j) place += static_cast<size_t>(keys[j] < key);
+        std::construct_at(&sorted[place].entry, list[i]);
     }
-    std::copy(sorted, sorted + count, list.begin());
+    for (size_t i = 0; i < count; ++i) list[i] = sorted[i].entry;
 }
 
 void Agent::insertObstacleNeighbor(const Obstacle& obstacle, F64 rangeSq) {
@@ -322,35 +334,35 @@ void Agent::addAgentLines() {
         F64Vec2 u;
         if (distSq > combinedRadiusSq) {
             // Apart: project on the cut-off disc or on a leg of the velocity obstacle.
-            const F64Vec2 w = relativeVelocity - invTimeHorizon * relativePosition;
+            const F64Vec2 w = relativeVelocity - scaled(relativePosition, invTimeHorizon);
             const F64 wLengthSq = absSq(w);
-            const F64 dotProduct1 = w * relativePosition;
-            if (dotProduct1 < F64::Zero && sqr(dotProduct1) > combinedRadiusSq * wLengthSq) {
+            const F64 dotProduct1 = dot(w, relativePosition);
+            if (dotProduct1 < F64::Zero && sqr(dotProduct1) > mul(combinedRadiusSq, wLengthSq)) {
                 const F64 wLength = RVOMath::sqrt(wLengthSq);
                 const F64Vec2 unitW = Divided(w.X(), w.Y(), wLength);
                 line.direction = F64Vec2(unitW.Y(), -unitW.X());
-                u = (combinedRadius * invTimeHorizon - wLength) * unitW;
+                u = scaled(unitW, mul(combinedRadius, invTimeHorizon) - wLength);
             } else {
                 const F64 leg = RVOMath::sqrt(distSq - combinedRadiusSq);
                 const F64 rx = relativePosition.X();
                 const F64 ry = relativePosition.Y();
                 if (det(relativePosition, w) > F64::Zero) {
-                    line.direction = Divided(rx * leg - ry * combinedRadius, rx * combinedRadius + ry * leg, distSq);
+                    line.direction = Divided(mul(rx, leg) - mul(ry, combinedRadius), mul(rx, combinedRadius) + mul(ry, leg), distSq);
                 } else {
                     // Negated first, then divided.
-                    line.direction = Divided(-(rx * leg + ry * combinedRadius),
-                                             -((-rx) * combinedRadius + ry * leg), distSq);
+                    line.direction = Divided(-(mul(rx, leg) + mul(ry, combinedRadius)),
+                                             -(mul(-rx, combinedRadius) + mul(ry, leg)), distSq);
                 }
-                u = (relativeVelocity * line.direction) * line.direction - relativeVelocity;
+                u = scaled(line.direction, dot(relativeVelocity, line.direction)) - relativeVelocity;
             }
         } else {
             // The discs overlap: get apart within one time step.
             const F64 invTimeStep = F64::One / simulator_->timeStep_;
-            const F64Vec2 w = relativeVelocity - invTimeStep * relativePosition;
+            const F64Vec2 w = relativeVelocity - scaled(relativePosition, invTimeStep);
             const F64 wLength = RVOMath::abs(w);
             const F64Vec2 unitW = Divided(w.X(), w.Y(), wLength);
             line.direction = F64Vec2(unitW.Y(), -unitW.X());
-            u = (combinedRadius * invTimeStep - wLength) * unitW;
+            u = scaled(unitW, mul(combinedRadius, invTimeStep) - wLength);
         }
         // Half of u: a product by one half is the arithmetic shift.
         line.point = velocity_ + F64Vec2(F64::FromRaw(u.X().Raw >> 1), F64::FromRaw(u.Y().Raw >> 1));
@@ -361,7 +373,7 @@ void Agent::addAgentLines() {
 bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 radius, F64Vec2 opt, bool directionOpt,
                            F64Vec2& result) noexcept {
     const Line& line = lines[lineNo];
-    const F64 dotProduct = line.point * line.direction;
+    const F64 dotProduct = dot(line.point, line.direction);
     const F64 discriminant = sqr(dotProduct) + sqr(radius) - absSq(line.point);
     // The speed disc does not reach the line.
     if (discriminant < F64::Zero) return false;
@@ -387,16 +399,16 @@ bool Agent::linearProgram1(const std::vector<Line>& lines, size_t lineNo, F64 ra
     }
 
     if (directionOpt) {
-        result = opt * line.direction > F64::Zero ? line.point + tRight * line.direction
-                                                  : line.point + tLeft * line.direction;
+        result = dot(opt, line.direction) > F64::Zero ? line.point + scaled(line.direction, tRight)
+                                                      : line.point + scaled(line.direction, tLeft);
     } else {
-        const F64 t = line.direction * (opt - line.point);
+        const F64 t = dot(line.direction, opt - line.point);
         if (t < tLeft)
-            result = line.point + tLeft * line.direction;
+            result = line.point + scaled(line.direction, tLeft);
         else if (t > tRight)
-            result = line.point + tRight * line.direction;
+            result = line.point + scaled(line.direction, tRight);
         else
-            result = line.point + t * line.direction;
+            result = line.point + scaled(line.direction, t);
     }
     return true;
 }
@@ -406,9 +418,9 @@ size_t Agent::linearProgram2(const std::vector<Line>& lines, F64 radius, F64Vec2
     // The running result stays in registers; result is written once, at the end.
     F64Vec2 current;
     if (directionOpt)
-        current = opt * radius;
+        current = scaled(opt, radius);
     else if (absSq(opt) > sqr(radius))
-        current = opt.Normalized() * radius;
+        current = scaled(RVOMath::normalized(opt), radius);
     else
         current = opt;
 
@@ -442,15 +454,15 @@ void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, 
                 const F64 determinant = det(lines[i].direction, lines[j].direction);
                 if (RVOMath::fabs(determinant) <= RVO_EPSILON) {
                     // Parallel and pointing the same way: nothing to add.
-                    if (lines[i].direction * lines[j].direction > F64::Zero) continue;
-                    line.point = F64::Half * (lines[i].point + lines[j].point);
+                    if (dot(lines[i].direction, lines[j].direction) > F64::Zero) continue;
+                    line.point = scaled(lines[i].point + lines[j].point, F64::Half);
                 } else {
                     line.point = lines[i].point +
-                                 RVOMath::quotient(det(lines[j].direction, lines[i].point - lines[j].point),
-                                                   determinant) *
-                                     lines[i].direction;
+                                 scaled(lines[i].direction,
+                                        RVOMath::quotient(det(lines[j].direction, lines[i].point - lines[j].point),
+                                                          determinant));
                 }
-                line.direction = (lines[j].direction - lines[i].direction).Normalized();
+                line.direction = RVOMath::normalized(lines[j].direction - lines[i].direction);
                 tempLines_.push_back(line);
             }
 
@@ -465,13 +477,13 @@ void Agent::linearProgram3(const std::vector<Line>& lines, size_t numObstLines, 
 }
 
 void Agent::update() noexcept {
-    const F64 cosine = F64Vec2::CosBetween(velocity_, prefVelocity_);
+    const F64 cosine = RVOMath::cosBetween(velocity_, prefVelocity_);
     if (cosine < MaximumAngle)
         velocity_ = F64Vec2(newVelocity_.X() / 2, newVelocity_.Y() / 2);
     else
         velocity_ = newVelocity_;
     const F64 timeStep = simulator_->timeStep_;
-    position_ = position_ + F64Vec2(velocity_.X() * timeStep, velocity_.Y() * timeStep);
+    position_ = position_ + scaled(velocity_, timeStep);
 }
 
 }  // namespace Battle

@@ -142,7 +142,7 @@ void KdTree::queryAgentTreeRecursive(Agent& agent, F64 x, F64 y, F64& rangeSq, i
             const PackedAgent& other = packed[static_cast<size_t>(i)];
             const F64 dx = x - other.position_.X();
             const F64 dy = y - other.position_.Y();
-            const F64 distSq = dx * dx + dy * dy;
+            const F64 distSq = sqr(dx) + sqr(dy);
             if (!(distSq < range) || other.agent_ == &agent || (mask & other.mask_) == 0 || priority < other.priority_)
                 continue;
             agent.insertNeighbor(distSq, other.agent_, i, rangeSq);

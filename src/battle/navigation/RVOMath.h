@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "math/F64.h"
 #include "math/F64Vec2.h"
@@ -18,7 +19,34 @@ using FixMath::F64Vec2;
 // 0.00001 truncated to 32 fraction bits.
 inline constexpr F64 RVO_EPSILON = F64::FromRaw(42949);
 
-constexpr F64 sqr(F64 a) noexcept { return a * a; }
+namespace Detail {
+
+// Fixed64::Mul's bits from the one-operand multiply into rdx:rax. GCC keeps a 128-bit
+// product in a register pair badly under pressure and moves its halves through the stack,
+// which in the avoidance's long functions puts a store and a load on most products' chain.
+inline int64_t MulPair(int64_t a, int64_t b) noexcept {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    uint64_t low;
+    uint64_t high;
+    __asm__("imulq %3" : "=a"(low), "=d"(high) : "%a"(a), "rm"(b) : "cc");
+    return static_cast<int64_t>((low >> 32) | (high << 32));
+#else
+    return FixMath::Fixed64::Mul(a, b);
+#endif
+}
+
+}  // namespace Detail
+
+// F64's product (a * b), the same bits.
+constexpr F64 mul(F64 a, F64 b) noexcept {
+    if (std::is_constant_evaluated()) return a * b;
+    return F64::FromRaw(Detail::MulPair(a.Raw, b.Raw));
+}
+// F64Vec2's products: the dot product and the vector scaled (v * s).
+constexpr F64 dot(F64Vec2 a, F64Vec2 b) noexcept { return mul(a.X(), b.X()) + mul(a.Y(), b.Y()); }
+constexpr F64Vec2 scaled(F64Vec2 v, F64 s) noexcept { return F64Vec2(mul(v.X(), s), mul(v.Y(), s)); }
+
+constexpr F64 sqr(F64 a) noexcept { return mul(a, a); }
 
 // a / b with the same bits as F64's division, the signs taken without a branch: the
 // avoidance divides vectors of every direction, whose signs no predictor guesses.
@@ -97,9 +125,9 @@ inline F64 sqrtOf(F64 x) noexcept {
 }
 
 inline F64 sqrt(F64 a) noexcept { return sqrtOf(a); }
-inline F64 abs(F64Vec2 v) noexcept { return sqrtOf(v * v); }
-constexpr F64 det(F64Vec2 a, F64Vec2 b) noexcept { return a.X() * b.Y() - a.Y() * b.X(); }
-constexpr F64 absSq(F64Vec2 v) noexcept { return v * v; }
+inline F64 abs(F64Vec2 v) noexcept { return sqrtOf(dot(v, v)); }
+constexpr F64 det(F64Vec2 a, F64Vec2 b) noexcept { return mul(a.X(), b.Y()) - mul(a.Y(), b.X()); }
+constexpr F64 absSq(F64Vec2 v) noexcept { return dot(v, v); }
 constexpr F64 fabs(F64 a) noexcept { return F64::Abs(a); }
 
 // Positive when c lies left of the directed line a -> b.
@@ -108,6 +136,11 @@ constexpr F64 leftOf(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept { return det(a - 
 // Divides by the length; F64Vec2::Normalized multiplies by the reciprocal square root
 // instead, which gives other bits.
 inline F64Vec2 normalize(F64Vec2 v) noexcept { return v / abs(v); }
+// F64Vec2::Normalized and F64Vec2::CosBetween, the same bits through this file's product.
+inline F64Vec2 normalized(F64Vec2 v) noexcept { return scaled(v, F64::RSqrt(absSq(v))); }
+inline F64 cosBetween(F64Vec2 a, F64Vec2 b) noexcept {
+    return dot(a, b) / mul(F64::SqrtFastest(absSq(a)), F64::SqrtFastest(absSq(b)));
+}
 
 // Squared distance from c to the segment a-b.
 constexpr F64 distSqPointLineSegment(F64Vec2 a, F64Vec2 b, F64Vec2 c) noexcept {
