@@ -599,7 +599,7 @@ TEST(SnowballSystemTest, RollsUpToItsLimitAndThrowsOutLastFirst) {
     Unit& c = kit.Enemy(At(-1, 1), "c");
     const int32_t id = kit.Roll(At(0, 0), At(0, 5));
     kit.RunSteps(3);
-    EXPECT_EQ(kit.Ball->AbsorbedUnits(), (std::list<Unit*>{&a, &b}));
+    EXPECT_EQ(kit.Ball->AbsorbedUnits(), (std::vector<Unit*>{&a, &b}));
     EXPECT_FALSE(kit.AgentOn(a));
     EXPECT_FALSE(a.DefaultAttackState->ShouldAttack);
     EXPECT_TRUE(kit.Effects->HasEffect(&b, kit.Lifted));
