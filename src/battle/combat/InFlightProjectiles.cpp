@@ -186,6 +186,12 @@ void SnowballProjectile::Absorb(Unit& unit) {
     OnAbsorb.Invoke(unit);
 }
 
+void SnowballProjectile::SwapAbsorbedRoom(std::vector<Unit*>& room) {
+    if (absorbedUnits_.empty() && room.empty()) {
+        absorbedUnits_.swap(room);
+    }
+}
+
 void SnowballProjectile::UpdateBallistic() {
     if (!locationManager_->IsPointWithinBounds(VectorExtensions::WithY(Ballistic->Position(), F64::Zero))) {
         Ballistic->ForceHitEvent();

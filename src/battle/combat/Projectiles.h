@@ -4,7 +4,6 @@
 // until their own behaviour is written.
 
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -502,9 +501,12 @@ public:
                               std::optional<FixMath::F64> durPerMeter) override;
     // Called by the snowball system.
     void Absorb(Unit& unit);
+    // Trades lists with the given one when both are empty, so that the room of a list kept by
+    // the snowball system serves ball after ball.
+    void SwapAbsorbedRoom(std::vector<Unit*>& room);
     void UpdateBallistic() override;
 
-    const std::list<Unit*>& AbsorbedUnits() const { return absorbedUnits_; }
+    const std::vector<Unit*>& AbsorbedUnits() const { return absorbedUnits_; }
 
     Event<Unit&> OnAbsorb;
 
@@ -515,7 +517,7 @@ private:
     std::shared_ptr<SnowballSystem> snowballSystem_;
     std::shared_ptr<AbilityManager> abilityManager_;
     std::shared_ptr<LocationWrap> locationManager_;
-    std::list<Unit*> absorbedUnits_;
+    std::vector<Unit*> absorbedUnits_;
     int32_t snowballId_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/world/BattleEvents.h"
+#include "battle/world/Battlefield.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IBattleService.h"
@@ -14,14 +16,28 @@ namespace Battle {
 using FixMath::F64;
 using ::BusEvents::Units::StatusEffects::EventUnitStun;
 
+StunService::~StunService() {
+    if (bus_) {
+        bus_->Unsubscribe<EventBattleSetup>(this, &StunService::OnBattleSetup);
+    }
+}
+
 void StunService::Initialize(IServiceLocator& locator) {
     timerService_ = locator.GetInstance<BattleTimerService>();
     effectService_ = locator.GetInstance<EffectService>();
     bus_ = locator.GetInstance<IBattleServiceBus>();
     battleService_ = locator.GetInstance<IBattleService>();
     SubscribeToWarEnd();
+    bus_->Subscribe<EventBattleSetup>(this, &StunService::OnBattleSetup);
     // The event's name is built now, not at the battle's first stun.
     static_cast<void>(Ember::TypeName<EventUnitStun>());
+}
+
+// Every unit of the armies may be stunned at once: their entries are made at set-up, not in the fight.
+void StunService::OnBattleSetup(const EventBattleSetup& event) {
+    if (event.Battlefield != nullptr) {
+        statuses_.Reserve(static_cast<int32_t>(event.Battlefield->Units.size()));
+    }
 }
 
 void StunService::AddStun(Unit* source, Unit* target, F64 stunDuration,

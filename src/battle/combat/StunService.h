@@ -16,6 +16,7 @@ class EffectConfig;
 
 namespace Battle {
 
+class EventBattleSetup;
 class Unit;
 
 // One unit's stun.
@@ -32,6 +33,8 @@ public:
 
     static constexpr std::string_view TimerIdPrefix = "stun_";
 
+    ~StunService() override;
+
     void Initialize(IServiceLocator& locator) override;
 
     virtual void AddStun(Unit* source, Unit* target, FixMath::F64 stunDuration,
@@ -46,6 +49,7 @@ public:
                         const ::Model::Configs::EffectConfig* targetEffect);
 
 private:
+    void OnBattleSetup(const EventBattleSetup& event);
     void RemoveStunEffect(Unit* source, Unit* target, const ::Model::Configs::EffectConfig* sourceEffect,
                           const ::Model::Configs::EffectConfig* targetEffect);
 };

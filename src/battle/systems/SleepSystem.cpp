@@ -10,11 +10,13 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BattlefieldOwner.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/AbilitySleepConfig.h"
 
@@ -25,6 +27,9 @@ using ::BusEvents::Abilities::Effects::EventEffectApplied;
 using FixMath::F64;
 
 namespace {
+
+// The timer ids' text room: a prefix and the timers' unique number.
+constexpr size_t kTimerIdRoom = 24;
 
 const ::Model::Configs::EffectConfig* TargetEffect(const SleepMachineState& state) {
     const auto* info = state.Ability().AbilityInfoIdRef();
@@ -92,7 +97,7 @@ void SleepSystem::AddAoe(SleepMachineState& machineState) {
     Absorb(machineState);
     candidates.clear();
     // Written in place, so the timer's capture stays inline and the state's string keeps its room.
-    Ember::FixedText<24> wakeId;
+    Ember::FixedText<kTimerIdRoom> wakeId;
     wakeId.Assign("SleepWake_").AppendNumber(battleTimerService_->NewUniqueId());
     machineState.WakeTimerId.assign(wakeId.View());
     SleepMachineState* state = &machineState;
@@ -124,7 +129,7 @@ void SleepSystem::Absorb(SleepMachineState& state) {
     }
     // The id is written in place and kept in the state's string, whose room is reused: the
     // absorb repeats every few steps for as long as the cast lasts.
-    Ember::FixedText<24> absorbId;
+    Ember::FixedText<kTimerIdRoom> absorbId;
     absorbId.Assign("SleepAbsorb_").AppendNumber(battleTimerService_->NewUniqueId());
     state.AbsorbTimerId.assign(absorbId.View());
     SleepMachineState* target = &state;
@@ -283,6 +288,35 @@ void SleepSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { CancelA
 void SleepSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     CancelAll();
+    TakeRoom();
+}
+
+// Every caster may hold every unit asleep or immune at once: the room is taken when the armies
+// are set up, not on the casts of the fight.
+void SleepSystem::TakeRoom() {
+    if (!unitSystem_) {
+        return;
+    }
+    const int32_t units = unitSystem_->characters.Count();
+    size_t casters = 0;
+    ForEachUnitStateOfKind<SleepMachineState>(*unitSystem_, [units, &casters](SleepMachineState& state) {
+        ++casters;
+        const int32_t areas = std::max(0, state.Config->AoeNumber());
+        state.SleepAreaCenters.reserve(static_cast<size_t>(areas));
+        state.SleepAreaAoeIds.Reserve(areas);
+        state.Absorbed.Reserve(units);
+        state.UnitsImmuneToCurrentSleep.Reserve(units);
+        state.DamagedSubscriptions.reserve(static_cast<size_t>(units));
+        state.WakeTimerId.reserve(kTimerIdRoom);
+        state.AbsorbTimerId.reserve(kTimerIdRoom);
+    });
+    if (casters == 0) {
+        return;
+    }
+    states_.reserve(casters);
+    walk_.reserve(casters);
+    candidates_.reserve(static_cast<size_t>(units));
+    sleepers_.reserve(static_cast<size_t>(units));
 }
 
 void SleepStateMachine::Initialize(IServiceLocator& locator) {

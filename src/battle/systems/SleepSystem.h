@@ -55,6 +55,7 @@ private:
     void OnEffectApplied(const ::BusEvents::Abilities::Effects::EventEffectApplied& event);
     void OnWarEnded(const EventWarManagerWarEnded& event);
     void Unsubscribe();
+    void TakeRoom();
     template <class F>
     void ForEachRunningCast(F&& visit);
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "battle/combat/AbilityRestrictionService.h"
 #include "battle/combat/AttackStateService.h"
 #include "battle/combat/Ballistic.h"
@@ -16,6 +17,7 @@
 #include "battle/kernel/ListExtensions.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/navigation/LocationWrap.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Damage.h"
@@ -58,6 +60,8 @@ void SnowballSystem::Initialize(IServiceLocator& locator) {
     bus_->Subscribe<EventBattleSetup>(this, &SnowballSystem::OnBattleSetup);
     bus_->Subscribe<EventWarManagerWarEnded>(this, &SnowballSystem::OnWarEnded);
     JobBaseSystem::Initialize(locator);
+    // The event's name is built now, not at the battle's first throw-out.
+    static_cast<void>(Ember::TypeName<EventUnitSetVisible>());
 }
 
 int32_t SnowballSystem::GetSystemHashCode() {
@@ -90,14 +94,43 @@ int32_t SnowballSystem::AddSnowball(Unit& source, SnowballProjectile& projectile
     aoesToAdd_.emplace_back(id, source.Id(), startSqr, finishSqr, startSqr, F64::Zero, 0, groupIndex, position,
                             F64::Zero, false, true, config.MaxEnemies(), source.Rotation * F64Vec3::forward, false,
                             false, F64::Zero, F64::Zero);
-    auto info = std::make_shared<SnowballInfo>();
+    std::shared_ptr<SnowballInfo> info = TakeInfo();
     info->Projectile = std::static_pointer_cast<SnowballProjectile>(projectile.shared_from_this());
     info->Ballistic = ballistic;
     info->Config = &config;
+    info->AbsorbedCount = 0;
     info->State = &state;
     info->Source = &source;
+    // A record made past the room taken at set-up gets its room now, in one piece.
+    info->AbsorbedRoom.reserve(static_cast<size_t>(std::max(0, config.MaxEnemies())));
+    projectile.SwapAbsorbedRoom(info->AbsorbedRoom);
     arrowInfosToAdd_.SetItem(id, info);
     return id;
+}
+
+std::shared_ptr<SnowballSystem::SnowballInfo> SnowballSystem::TakeInfo() {
+    if (spareInfos_.empty()) {
+        return std::make_shared<SnowballInfo>();
+    }
+    std::shared_ptr<SnowballInfo> info = std::move(spareInfos_.back());
+    spareInfos_.pop_back();
+    return info;
+}
+
+// Only a record nothing else holds is kept. It lets go of its ball and ballistic in the order
+// its destruction did, and takes back the ball's list room once the ball holds nobody.
+void SnowballSystem::KeepInfo(std::shared_ptr<SnowballInfo> info) {
+    if (info == nullptr || info.use_count() != 1) {
+        return;
+    }
+    if (info->Projectile) {
+        info->Projectile->SwapAbsorbedRoom(info->AbsorbedRoom);
+    }
+    info->Ballistic.reset();
+    info->Projectile.reset();
+    info->State = nullptr;
+    info->Source = nullptr;
+    spareInfos_.push_back(std::move(info));
 }
 
 void SnowballSystem::Update() {
@@ -191,6 +224,7 @@ void SnowballSystem::RemoveArrowsInternal(const std::vector<int32_t>& ids) {
                 ExplodeSnowball(*info->Source, *target, *info);
             }
         }
+        KeepInfo(std::move(info));
     }
 }
 
@@ -234,7 +268,42 @@ void SnowballSystem::ResetValues() {
     arrowsToRemove_.clear();
 }
 
-void SnowballSystem::OnBattleSetup(const EventBattleSetup& /*event*/) { ResetValues(); }
+// Two balls of every caster in flight at once (a caster may throw again before its last ball
+// has ended), each rolling up its most: taken when the armies are set up, not on the first throws.
+void SnowballSystem::TakeRoom() {
+    int32_t casters = 0;
+    size_t rolled = 0;
+    size_t most = 0;
+    ForEachUnitStateOfKind<SnowballMachineState>(*unitSystem_, [&](const SnowballMachineState& state) {
+        ++casters;
+        const auto limit = static_cast<size_t>(std::max(0, state.Config().MaxEnemies()));
+        rolled += limit;
+        most = std::max(most, limit);
+    });
+    if (casters == 0) {
+        return;
+    }
+    const auto balls = 2 * static_cast<size_t>(casters);
+    arrows_.reserve(balls);
+    aoesToAdd_.reserve(balls);
+    arrowsToRemove_.reserve(balls);
+    removing_.reserve(balls);
+    arrowInfos_.Reserve(static_cast<int32_t>(balls));
+    arrowInfosToAdd_.Reserve(static_cast<int32_t>(balls));
+    affectedCharactersBefore_.reserve(2 * rolled);
+    spareInfos_.reserve(balls);
+    while (spareInfos_.size() < balls) {
+        spareInfos_.push_back(std::make_shared<SnowballInfo>());
+    }
+    for (const auto& info : spareInfos_) {
+        info->AbsorbedRoom.reserve(most);
+    }
+}
+
+void SnowballSystem::OnBattleSetup(const EventBattleSetup& /*event*/) {
+    ResetValues();
+    TakeRoom();
+}
 
 void SnowballSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { ResetValues(); }
 

@@ -50,6 +50,8 @@ public:
         SnowballMachineState* State = nullptr;
         // The caster itself, the source of every throw-out even once its slot is empty.
         Unit* Source = nullptr;
+        // Room for the rolled-up units, lent to the ball while it runs.
+        std::vector<Unit*> AbsorbedRoom;
     };
 
     SnowballSystem() = default;
@@ -78,6 +80,9 @@ private:
     void RemoveArrowsInternal(const std::vector<int32_t>& ids);
     void ExplodeSnowball(Unit& source, Unit& target, const SnowballInfo& info);
     void ResetValues();
+    void TakeRoom();
+    std::shared_ptr<SnowballInfo> TakeInfo();
+    void KeepInfo(std::shared_ptr<SnowballInfo> info);
     void OnBattleSetup(const EventBattleSetup& event);
     void OnWarEnded(const EventWarManagerWarEnded& event);
 
@@ -88,6 +93,8 @@ private:
     std::vector<int32_t> arrowsToRemove_;
     std::vector<int32_t> removing_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, std::shared_ptr<SnowballInfo>> arrowInfosToAdd_;
+    // Records of ended balls, kept for the next throws with their room.
+    std::vector<std::shared_ptr<SnowballInfo>> spareInfos_;
 
     // Not owned: locator services.
     HealthService* healthService_ = nullptr;

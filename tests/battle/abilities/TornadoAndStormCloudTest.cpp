@@ -599,7 +599,7 @@ TEST(SnowballSystemTest, RollsUpToItsLimitAndThrowsOutLastFirst) {
     Unit& c = kit.Enemy(At(-1, 1), "c");
     const int32_t id = kit.Roll(At(0, 0), At(0, 5));
     kit.RunSteps(3);
-    EXPECT_EQ(kit.Ball->AbsorbedUnits(), (std::list<Unit*>{&a, &b}));
+    EXPECT_EQ(kit.Ball->AbsorbedUnits(), (std::vector<Unit*>{&a, &b}));
     EXPECT_FALSE(kit.AgentOn(a));
     EXPECT_FALSE(a.DefaultAttackState->ShouldAttack);
     EXPECT_TRUE(kit.Effects->HasEffect(&b, kit.Lifted));
@@ -687,6 +687,62 @@ TEST(SnowballSystemTest, ThrowOutScattersByOneCircleDrawAroundTheEndPoint) {
         kit.Run();
         EXPECT_EQ(kit.Random->Draws, 3);
         EXPECT_EQ(a.Position, c.Expected) << c.Expected.X().ToString() << " " << c.Expected.Z().ToString();
+    }
+}
+
+// An ended ball's record serves the next ball: the second ball rolls up to its own limit again
+// and holds only its own units.
+TEST(SnowballSystemTest, ASecondBallRollsUpAfreshOnTheFirstBallsRecord) {
+    SkyKit kit;
+    Unit& a = kit.Enemy(At(0, 1), "a");
+    Unit& b = kit.Enemy(At(1, 1), "b");
+    const int32_t first = kit.Roll(At(0, 0), At(0, 9));
+    kit.RunSteps(2);
+    ASSERT_EQ(kit.Ball->AbsorbedUnits(), (std::vector<Unit*>{&a, &b}));
+    kit.Snowballs->RemoveSnowball(first);
+    kit.Run();
+    ASSERT_EQ(kit.Snowballs->GetSystemHashCode(), 0);
+    Unit& c = kit.Enemy(At(0, 1), "c");
+    Unit& d = kit.Enemy(At(-1, 1), "d");
+    const std::shared_ptr<SnowballProjectile> firstBall = kit.Ball;
+    const int32_t second = kit.Roll(At(0, 0), At(0, 9));
+    kit.RunSteps(2);
+    EXPECT_EQ(kit.Ball->AbsorbedUnits(), (std::vector<Unit*>{&c, &d}));
+    EXPECT_EQ(firstBall->AbsorbedUnits(), (std::vector<Unit*>{&a, &b}));
+    kit.Journal.clear();
+    kit.Snowballs->RemoveSnowball(second);
+    kit.Run();
+    EXPECT_EQ(kit.Journal, (std::vector<std::string>{"teleport d", "damage d", "Stun", "visible d", "teleport c",
+                                                     "damage c", "Stun", "visible c"}));
+}
+
+// A ball trades its list for a kept one only while both are empty, so no ball loses the units it
+// holds and no kept list hands units on.
+TEST(SnowballProjectileTest, TradesItsListRoomOnlyWhileBothAreEmpty) {
+    struct Case {
+        bool BallHolds;
+        bool RoomHolds;
+        bool Traded;
+    };
+    for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SkyKit kit;
+        Unit& a = kit.Enemy(At(0, 1), "a");
+        Unit& b = kit.Enemy(At(1, 1), "b");
+        auto ball = std::make_shared<SnowballProjectile>();
+        if (c.BallHolds) {
+            ball->Absorb(a);
+        }
+        std::vector<Unit*> room;
+        room.reserve(7);
+        if (c.RoomHolds) {
+            room.push_back(&b);
+        }
+        const std::vector<Unit*> ballBefore = ball->AbsorbedUnits();
+        const std::vector<Unit*> roomBefore = room;
+        ball->SwapAbsorbedRoom(room);
+        EXPECT_EQ(ball->AbsorbedUnits(), c.Traded ? roomBefore : ballBefore) << c.BallHolds << c.RoomHolds;
+        EXPECT_EQ(room, c.Traded ? ballBefore : roomBefore) << c.BallHolds << c.RoomHolds;
+        EXPECT_EQ(ball->AbsorbedUnits().capacity() >= 7, c.Traded) << c.BallHolds << c.RoomHolds;
     }
 }
 
