@@ -386,16 +386,19 @@ struct HornerTail {
     int64_t constant;
 };
 
-// w is the magnitude with its leading one at bit 63. The first step multiplies by
-// w >> 33 = 2^30 + t and subtracts its top coefficient, so it need not wait for t.
+// f is the magnitude shifted past its leading one, so t is its top 30 bits with no mask.
+template <size_t N>
+constexpr HornerTail PolyTailOfFraction(const int32_t (&c)[N], uint64_t f) noexcept {
+    static_assert(N >= 3);
+    const int64_t t = static_cast<int64_t>(f >> 34);
+    int64_t acc = c[N - 1];
+    for (size_t k = N - 2; k > 0; --k) acc = c[k] + ((acc * t) >> 30);
+    return {acc * t, int64_t{c[0]} << 30};
+}
+// The same for w, the magnitude with its leading one at bit 63.
 template <size_t N>
 constexpr HornerTail PolyTail(const int32_t (&c)[N], uint64_t w) noexcept {
-    static_assert(N >= 4);
-    const int64_t top = static_cast<int64_t>(w >> 33);
-    const int64_t t = top - (int64_t{1} << 30);
-    int64_t acc = (int64_t{c[N - 2]} - c[N - 1]) + ((c[N - 1] * top) >> 30);
-    for (size_t k = N - 3; k > 0; --k) acc = c[k] + ((acc * t) >> 30);
-    return {acc * t, int64_t{c[0]} << 30};
+    return PolyTailOfFraction(c, w << 1);
 }
 template <int Bits, size_t Rows, size_t N>
 constexpr HornerTail SegmentedTail(const Columns<Rows, N>& columns, uint64_t w) noexcept {
@@ -420,9 +423,9 @@ inline __m128i MulSigned32(__m128i a, __m128i b) noexcept {
 }
 
 template <size_t N>
-inline HornerTail PolyTailOnVectors(const int32_t (&c)[N], uint64_t w) noexcept {
+inline HornerTail PolyTailOfFractionOnVectors(const int32_t (&c)[N], uint64_t f) noexcept {
     static_assert(N >= 3);
-    const __m128i t = _mm_cvtsi64_si128(static_cast<int64_t>((w >> 33) & ((uint64_t{1} << 30) - 1)));
+    const __m128i t = _mm_cvtsi64_si128(static_cast<int64_t>(f >> 34));
     const auto step = [&t](__m128i acc, int32_t coefficient) {
         return _mm_add_epi64(_mm_srli_epi64(MulSigned32(acc, t), 30), _mm_set1_epi64x(coefficient));
     };
@@ -447,14 +450,19 @@ inline HornerTail SegmentedTailOnVectors(const Columns<Rows, N>& columns, uint64
 }
 #else
 template <size_t N>
-constexpr HornerTail PolyTailOnVectors(const int32_t (&c)[N], uint64_t w) noexcept {
-    return PolyTail(c, w);
+constexpr HornerTail PolyTailOfFractionOnVectors(const int32_t (&c)[N], uint64_t f) noexcept {
+    return PolyTailOfFraction(c, f);
 }
 template <int Bits, size_t Rows, size_t N>
 constexpr HornerTail SegmentedTailOnVectors(const Columns<Rows, N>& columns, uint64_t w) noexcept {
     return SegmentedTail<Bits>(columns, w);
 }
 #endif
+
+template <size_t N>
+constexpr HornerTail PolyTailOnVectors(const int32_t (&c)[N], uint64_t w) noexcept {
+    return PolyTailOfFractionOnVectors(c, w << 1);
+}
 
 // For x >= 16 with z leading zeros (z <= 59) the reciprocal is p * 2^(z - 29), rounded half
 // up: ((p * 2^30 + half[z]) & -2^30) >> right[z]. Masking first is exact because every right
@@ -503,6 +511,20 @@ inline constexpr RSqrtScaling RSqrtScales = [] {
     return s;
 }();
 
+// u shifted past its z leading zeros and its leading one, so no mask clears that one: u is
+// below 2^63, so doubling loses nothing and runs beside the count.
+inline uint64_t Fraction(uint64_t u, uint64_t z) noexcept { return (u << 1) << z; }
+
+// The same address, hidden from the optimiser, so a caller's loop keeps it in a register
+// instead of working it out again on every call.
+template <typename T>
+inline const T* HeldAddress(const T* p) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    __asm__("" : "+r"(p));
+#endif
+    return p;
+}
+
 template <int64_t (*General)(int64_t) noexcept>
 [[gnu::cold, gnu::noinline]] inline int64_t ColdCall(int64_t x) noexcept {
     return General(x);
@@ -513,25 +535,28 @@ inline int64_t RcpFastPath(int64_t x, Tail tail) noexcept {
     if (x < RcpFastFrom || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
     const uint64_t u = static_cast<uint64_t>(x);
     const uint64_t z = LeadingZerosFast(u);
-    const HornerTail h = tail(u << z);
+    const HornerTail h = tail(u, z);
     const int64_t n = h.product + (h.constant + Scales.half[z]);
     return (n & -(int64_t{1} << 30)) >> Scales.right[z];
 }
 // The same for a single polynomial, its constant term taken from the table.
 template <int64_t (*General)(int64_t) noexcept, const auto& Poly>
 inline int64_t RcpPolyFastPath(int64_t x) noexcept {
-    return RcpFastPath<General, RcpScalesWith<Poly[0]>>(
-        x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
+    return RcpFastPath<General, RcpScalesWith<Poly[0]>>(x, [](uint64_t u, uint64_t z) {
+        return HornerTail{PolyTailOfFractionOnVectors(Poly, Fraction(u, z)).product, 0};
+    });
 }
 
-template <int64_t (*General)(int64_t) noexcept, const RSqrtScaling& Scales = RSqrtScales, typename Tail>
+template <int64_t (*General)(int64_t) noexcept, const RSqrtScaling& Scales = RSqrtScales,
+          bool HoldScales = false, typename Tail>
 inline int64_t RSqrtFastPath(int64_t x, Tail tail) noexcept {
     if (x <= 0 || !FastLeadingZeros()) [[unlikely]] return ColdCall<General>(x);
     const uint64_t u = static_cast<uint64_t>(x);
     const uint64_t z = LeadingZerosFast(u);
-    const HornerTail h = tail(u << z);
-    const int64_t v = ((h.product + h.constant) >> 30) * Scales.factor[z] + Scales.half[z];
-    return (v & -(int64_t{1} << 30)) >> Scales.right[z];
+    const HornerTail h = tail(u, z);
+    const RSqrtScaling* s = HoldScales ? HeldAddress(&Scales) : &Scales;
+    const int64_t v = ((h.product + h.constant) >> 30) * s->factor[z] + s->half[z];
+    return (v & -(int64_t{1} << 30)) >> s->right[z];
 }
 // RSqrtScales with a single polynomial's constant term c folded into each half: the constant
 // has no bits below 2^30, so ((product + c * 2^30) >> 30) * factor = (product >> 30) * factor
@@ -544,15 +569,17 @@ inline constexpr RSqrtScaling RSqrtScalesWith = [] {
 }();
 template <int64_t (*General)(int64_t) noexcept, const auto& Poly>
 inline int64_t RSqrtPolyFastPath(int64_t x) noexcept {
-    return RSqrtFastPath<General, RSqrtScalesWith<Poly[0]>>(
-        x, [](uint64_t w) { return HornerTail{PolyTailOnVectors(Poly, w).product, 0}; });
+    return RSqrtFastPath<General, RSqrtScalesWith<Poly[0]>, true>(x, [](uint64_t u, uint64_t z) {
+        return HornerTail{PolyTailOfFractionOnVectors(Poly, Fraction(u, z)).product, 0};
+    });
 }
 
 constexpr int64_t RcpGeneral(int64_t x) noexcept;
 // Rcp's bits on the scalar steps, for callers whose next steps wait on the result: the vector
 // steps' two register transfers lengthen the chain of one call by about six cycles.
 inline int64_t RcpOnScalarSteps(int64_t x) noexcept {
-    return RcpFastPath<RcpGeneral>(x, [](uint64_t w) { return SegmentedTail<3>(RcpColumns, w); });
+    return RcpFastPath<RcpGeneral>(
+        x, [](uint64_t u, uint64_t z) { return SegmentedTail<3>(RcpColumns, u << z); });
 }
 constexpr int64_t RcpGeneral(int64_t x) noexcept {
     return RcpWith(x, "Rcp", [](int32_t t) { return SegmentedWide<3>(Fixed64Tables::RcpTable, t); });
@@ -597,8 +624,9 @@ constexpr int64_t SqrtFastest(int64_t x) noexcept {
 
 constexpr int64_t Rcp(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpGeneral(x);
-    return Detail::RcpFastPath<Detail::RcpGeneral>(
-        x, [](uint64_t w) { return Detail::SegmentedTailOnVectors<3>(Detail::RcpColumns, w); });
+    return Detail::RcpFastPath<Detail::RcpGeneral>(x, [](uint64_t u, uint64_t z) {
+        return Detail::SegmentedTailOnVectors<3>(Detail::RcpColumns, u << z);
+    });
 }
 constexpr int64_t RcpFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RcpFastGeneral(x);
@@ -611,8 +639,9 @@ constexpr int64_t RcpFastest(int64_t x) noexcept {
 
 constexpr int64_t RSqrt(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtGeneral(x);
-    return Detail::RSqrtFastPath<Detail::RSqrtGeneral>(
-        x, [](uint64_t w) { return Detail::SegmentedTailOnVectors<4>(Detail::RSqrtColumns, w); });
+    return Detail::RSqrtFastPath<Detail::RSqrtGeneral>(x, [](uint64_t u, uint64_t z) {
+        return Detail::SegmentedTailOnVectors<4>(Detail::RSqrtColumns, u << z);
+    });
 }
 constexpr int64_t RSqrtFast(int64_t x) noexcept {
     if (std::is_constant_evaluated()) return Detail::RSqrtFastGeneral(x);
