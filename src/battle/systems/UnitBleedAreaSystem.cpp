@@ -8,6 +8,7 @@
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/setup/BattleBossManager.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/HealthService.h"
@@ -135,6 +136,16 @@ void UnitBleedAreaSystem::ResetValues() {
     }
     affectedUnits_.Clear();
     abilityInfos_.Clear();
+    // Two swings of every bleeder at once, taken before the fight rather than on the first.
+    int32_t casters = 0;
+    ForEachUnitStateOfKind<BleedMachineState>(*unitSystem_, [&casters](const BleedMachineState&) { ++casters; });
+    if (casters > 0) {
+        const auto areas = static_cast<size_t>(2 * casters);
+        aoesNeedAdd_.reserve(areas);
+        aoesInProgress_.reserve(areas);
+        abilityInfos_.Reserve(2 * casters);
+        abilityInfos_.KeepRoom(2 * casters);
+    }
 }
 
 void UnitBleedAreaSystem::OnUnitKilled(EventUnitKilled& e) {
