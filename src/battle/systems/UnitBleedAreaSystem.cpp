@@ -8,7 +8,6 @@
 #include "battle/combat/DefaultAttackMachineStates.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/setup/BattleBossManager.h"
-#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/HealthService.h"
@@ -137,8 +136,14 @@ void UnitBleedAreaSystem::ResetValues() {
     affectedUnits_.Clear();
     abilityInfos_.Clear();
     // Two swings of every bleeder at once, taken before the fight rather than on the first.
+    // A bleed swing is a unit's default attack.
     int32_t casters = 0;
-    ForEachUnitStateOfKind<BleedMachineState>(*unitSystem_, [&casters](const BleedMachineState&) { ++casters; });
+    for (int32_t i = 0; i < unitSystem_->characters.Count(); ++i) {
+        const Unit* unit = unitSystem_->characters[i];
+        if (unit != nullptr && dynamic_cast<const BleedMachineState*>(unit->DefaultAttackState.get()) != nullptr) {
+            ++casters;
+        }
+    }
     if (casters > 0) {
         const auto areas = static_cast<size_t>(2 * casters);
         aoesNeedAdd_.reserve(areas);
