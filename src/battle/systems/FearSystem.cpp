@@ -67,6 +67,8 @@ void FearSystem::Initialize(IServiceLocator& locator) {
     bus_->Subscribe<EventWarManagerWarEnded>(this, &FearSystem::OnWarEnded);
     // Every feared unit's node is kept for later fears, however many are feared at once.
     appliedFear_.KeepRoom(64);
+    // And nodes for a volley's worth of them now, so the first fears make none.
+    appliedFear_.Reserve(FearedRoom);
     JobBaseSystem::Initialize(locator);
 }
 

@@ -74,6 +74,7 @@ private:
 
     std::vector<FearApplication> currentFears_;
     std::vector<FearApplication> addFears_;
+    static constexpr int32_t FearedRoom = 64;
     Utils::OrderedCollections::OrderedDictionary<Unit*, FearApplication> appliedFear_;
     // Not owned: locator services.
     BattleTimerService* battleTimerService_ = nullptr;

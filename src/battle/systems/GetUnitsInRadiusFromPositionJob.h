@@ -66,7 +66,7 @@ private:
     // that only units some area has hit need the hit-list scan.
     std::vector<uint8_t> onHitList_;
     static constexpr size_t HitMarkRoom = 256;
-    static constexpr int AreaRoom = 2;
+    static constexpr int AreaRoom = 8;
     PerIndexResults<AffectedCharacterInRadiusWithPos> tempResults_;
 };
 

@@ -12,12 +12,14 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/Damage.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
 #include "battle/world/IBattleService.h"
 #include "battle/world/ModifierService.h"
 #include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/ConfigExtensions.h"
 
@@ -184,6 +186,49 @@ void PoisonDebuffPuddlesSystem::Update() {
     // The last tick becomes the previous one as it stands, order and all: no copy.
     std::swap(allUnitsInPrevTick_, allUnitsInLastTick_);
     allUnitsInLastTick_.Clear();
+}
+
+void PoisonDebuffPuddlesSystem::ResetValues() {
+    UnitAreaSystemBase::ResetValues();
+    TakeRoom();
+}
+
+// The puddles of two volleys of every caster at once, each with room for all its searches
+// and its timer id, and the tick lists over the whole field, made before the fight.
+void PoisonDebuffPuddlesSystem::TakeRoom() {
+    int32_t puddles = 0;
+    int32_t ticks = 1;
+    ForEachUnitStateOfKind<PoisonDebuffPuddlesMachineState>(
+        *unitSystem_, [&puddles, &ticks](const PoisonDebuffPuddlesMachineState& state) {
+            puddles += 2 * std::clamp(state.Config->NumPuddles(), 1, 16);
+            const F64 interval = ::Model::Configs::ConfigExtensions::PoisonIntervalF64(*state.Config);
+            if (interval > F64::Zero) {
+                ticks = std::max(
+                    ticks,
+                    std::clamp(F64::FloorToInt(::Model::Configs::ConfigExtensions::PoisonLifetimeF64(*state.Config) /
+                                               interval),
+                               1, 64));
+            }
+        });
+    if (puddles == 0) {
+        return;
+    }
+    const auto room = static_cast<size_t>(puddles);
+    const auto units = static_cast<size_t>(std::max(unitSystem_->characters.Count(), 0));
+    puddles_.reserve(room);
+    sparePuddles_.reserve(room);
+    while (sparePuddles_.size() < room) {
+        auto puddle = std::make_shared<Puddle>();
+        puddle->Ticks.reserve(static_cast<size_t>(ticks));
+        puddle->TimerId.reserve(64);
+        sparePuddles_.push_back(std::move(puddle));
+    }
+    // Each tick search lives one step; a few volleys' at once.
+    aoesNeedAdd_.reserve(room);
+    aoesInProgress_.reserve(room);
+    allUnitsInLastTick_.Reserve(units);
+    allUnitsInPrevTick_.Reserve(units);
+    tickCopy_.reserve(units);
 }
 
 void PoisonDebuffPuddlesSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) {

@@ -61,6 +61,7 @@ public:
             entries_.emplace_back(unit, puddle);
         }
         void Clear() { entries_.clear(); }
+        void Reserve(size_t count) { entries_.reserve(count); }
         std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
         std::vector<Entry>::const_iterator end() const { return entries_.end(); }
 
@@ -84,10 +85,12 @@ public:
 protected:
     void Update() override;
     void ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) override;
+    void ResetValues() override;
 
 private:
     void StartPuddleTick(const std::shared_ptr<Puddle>& puddle, FixMath::F64Vec3 position);
     std::shared_ptr<Puddle> TakeSparePuddle();
+    void TakeRoom();
     void OnWarEnded(const EventWarManagerWarEnded& event);
 
     std::vector<std::shared_ptr<Puddle>> puddles_;

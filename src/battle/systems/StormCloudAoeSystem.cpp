@@ -1,5 +1,6 @@
 #include "battle/systems/StormCloudAoeSystem.h"
 
+#include <algorithm>
 #include <any>
 #include <limits>
 #include <utility>
@@ -11,9 +12,11 @@
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityStormCloudConfig.h"
 #include "math/F64Quat.h"
 
@@ -132,6 +135,22 @@ void StormCloudAoeSystem::Stop(StormCloudMachineState& state, int32_t aoeId) {
 void StormCloudAoeSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     cloudStates_.Clear();
+    // Before the fight: two clouds of every caster at once, each able to find every unit.
+    int32_t casters = 0;
+    const auto units = static_cast<size_t>(std::max(unitSystem_->characters.Count(), 0));
+    ForEachUnitStateOfKind<StormCloudMachineState>(*unitSystem_, [&casters, units](StormCloudMachineState& state) {
+        ++casters;
+        state.CloudTargets.reserve(units);
+    });
+    if (casters == 0) {
+        return;
+    }
+    const auto areas = static_cast<size_t>(2 * casters);
+    aoesNeedAdd_.reserve(areas);
+    aoesInProgress_.reserve(areas);
+    walk_.reserve(areas);
+    cloudStates_.Reserve(2 * casters);
+    cloudStates_.KeepRoom(2 * casters);
 }
 
 void StormCloudAoeSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { ResetValues(); }

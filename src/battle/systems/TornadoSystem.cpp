@@ -12,6 +12,7 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/navigation/LocationWrap.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/Damage.h"
 #include "battle/world/EffectService.h"
@@ -186,6 +187,34 @@ void TornadoSystem::FreeAbsorbed(TornadoMachineState* state, Unit& unit, F64Vec3
 void TornadoSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     tornadoInfos_.Clear();
+    TakeRoom();
+}
+
+// Before the fight: two records of every caster (a tornado and the falls of the one before),
+// each with a node for every unit it may hold.
+void TornadoSystem::TakeRoom() {
+    int32_t casters = 0;
+    int32_t held = 0;
+    ForEachUnitStateOfKind<TornadoMachineState>(*unitSystem_, [&casters, &held](const TornadoMachineState& state) {
+        ++casters;
+        held = std::max(held, std::clamp(state.Config().MaxEnemies(), 0, 64));
+    });
+    if (casters == 0) {
+        return;
+    }
+    tornadoInfos_.Reserve(casters);
+    tornadoInfos_.KeepRoom(casters);
+    aoesNeedAdd_.reserve(static_cast<size_t>(casters));
+    aoesInProgress_.reserve(static_cast<size_t>(casters));
+    const auto records = static_cast<size_t>(2 * casters);
+    records_.reserve(records);
+    while (records_.size() < records) {
+        records_.push_back(std::make_shared<Record>());
+    }
+    for (const std::shared_ptr<Record>& record : records_) {
+        record->Info.AffectedUnits.Reserve(held);
+        record->Info.AffectedUnits.KeepRoom(held);
+    }
 }
 
 void TornadoSystem::OnBattleFinished(const EventBattleFinished& /*event*/) { tornadoInfos_.Clear(); }

@@ -94,6 +94,7 @@ private:
     void OnBattleFinished(const EventBattleFinished& event);
     // A record no timer or caster holds any more, emptied, or a new one.
     std::shared_ptr<Record> TakeRecord();
+    void TakeRoom();
 
     // Not owned: locator services.
     HealthService* healthService_ = nullptr;

@@ -221,7 +221,13 @@ void UnitAreaOfEffectSystem::ProcessJobResults() {
         }
     }
     for (const auto& entry : targetsHitDict_) {
-        serviceBus_->Publish(EventAoeHitTargets(entry.first, entry.second));
+        if (!hitTargets_) {
+            hitTargets_ = std::make_shared<EventAoeHitTargets>(nullptr, std::vector<Unit*>());
+        }
+        // A handler gets the report itself and may have changed it.
+        hitTargets_->SourceUnit = entry.first;
+        hitTargets_->Targets.assign(entry.second.begin(), entry.second.end());
+        serviceBus_->Publish(*hitTargets_);
     }
 }
 
@@ -240,10 +246,7 @@ void UnitAreaOfEffectSystem::ApplyHit(const AoeInfo::AreaEffect& record, Unit& s
         }
     }
     if (request.IsSendHitEvent) {
-        if (!targetsHitDict_.ContainsKey(&source)) {
-            targetsHitDict_.Add(&source, {});
-        }
-        targetsHitDict_.Item(&source).push_back(&target);
+        targetsHitDict_.GetOrAddEmpty(&source).push_back(&target);
     }
 }
 
@@ -278,6 +281,28 @@ void UnitAreaOfEffectSystem::OnBattleSetup(const EventBattleSetup& event) {
     if (job_ && event.Battlefield != nullptr) {
         job_->aoesQueue.reserve(event.Battlefield->Units.size());
     }
+    TakeHitReportRoom();
+}
+
+// A few sources' hit lists over the whole field, and the report's, before the fight: the
+// kept nodes keep their lists' room.
+void UnitAreaOfEffectSystem::TakeHitReportRoom() {
+    const int32_t units = unitSystem_->characters.Count();
+    const int32_t sources = std::min(units, HitReportSources);
+    if (sources <= 0) {
+        return;
+    }
+    targetsHitDict_.Reserve(sources);
+    for (int32_t i = 0; i < units && targetsHitDict_.Count() < sources; ++i) {
+        if (Unit* unit = unitSystem_->characters[i]; unit != nullptr) {
+            targetsHitDict_.GetOrAddEmpty(unit).reserve(static_cast<size_t>(units));
+        }
+    }
+    targetsHitDict_.Clear();
+    if (!hitTargets_) {
+        hitTargets_ = std::make_shared<EventAoeHitTargets>(nullptr, std::vector<Unit*>());
+    }
+    hitTargets_->Targets.reserve(static_cast<size_t>(units));
 }
 
 }  // namespace Battle

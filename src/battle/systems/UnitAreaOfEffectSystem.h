@@ -26,6 +26,7 @@ namespace Battle {
 
 class AttackMachineState;
 class BattleBossManager;
+class EventAoeHitTargets;
 class EventBattleSetup;
 class EventVFXCall;
 class HealthService;
@@ -160,12 +161,16 @@ private:
     EventVFXCall& HitCall(std::string_view templateKey, const Unit& target);
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
+    void TakeHitReportRoom();
 
+    static constexpr int32_t HitReportSources = 8;
     std::vector<Burn> burns_;
     std::vector<int32_t> freeBurns_;
     std::shared_ptr<HealthService> healthService_;
     std::shared_ptr<StunService> stunService_;
     std::shared_ptr<EventVFXCall> hitCall_;
+    // One hit report, filled anew for each source, so its target list keeps its room.
+    std::shared_ptr<EventAoeHitTargets> hitTargets_;
     std::shared_ptr<IBattleService> battleService_;
     std::shared_ptr<UnitSystem> unitSystem_;
     std::shared_ptr<IBattleServiceBus> serviceBus_;

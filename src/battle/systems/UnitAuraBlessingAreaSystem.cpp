@@ -4,9 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "battle/combat/AuraBlessingMachineState.h"
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/HealthService.h"
 #include "battle/world/Modifiers.h"
@@ -83,13 +85,7 @@ void UnitAuraBlessingAreaSystem::AddBlessingAoe(Unit& source, F64 startRadius, F
         }
     }
     if (aoe == nullptr) {
-        aoe = delayedAoes_.emplace_back(std::make_unique<DelayedAoe>()).get();
-        aoe->AddArea = std::make_shared<SequenceEntryAction>([this, aoe] {
-            UnitAreaSystemBase::AddAoe(*aoe->Centre, aoe->StartRadius, aoe->EndRadius, aoe->ChangeRadiusDuration,
-                                       aoe->Position, aoe->Centre->Group, aoe->IsApplyToHeroes, aoe->AoeAngle, false,
-                                       std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
-        });
-        aoe->ClearArea = std::make_shared<SequenceEntryAction>([this, aoe] { ClearDelayedAoe(aoe->Sequence); });
+        aoe = MakeDelayedAoe();
     } else {
         aoe->AddArea->Invalidate();
         aoe->ClearArea->Invalidate();
@@ -105,6 +101,17 @@ void UnitAuraBlessingAreaSystem::AddBlessingAoe(Unit& source, F64 startRadius, F
     sequence->Append(delay, aoe->AddArea);
     sequence->Append(F64::Zero, aoe->ClearArea);
     delayedAoeList_.push_back(std::move(sequence));
+}
+
+UnitAuraBlessingAreaSystem::DelayedAoe* UnitAuraBlessingAreaSystem::MakeDelayedAoe() {
+    DelayedAoe* aoe = delayedAoes_.emplace_back(std::make_unique<DelayedAoe>()).get();
+    aoe->AddArea = std::make_shared<SequenceEntryAction>([this, aoe] {
+        UnitAreaSystemBase::AddAoe(*aoe->Centre, aoe->StartRadius, aoe->EndRadius, aoe->ChangeRadiusDuration,
+                                   aoe->Position, aoe->Centre->Group, aoe->IsApplyToHeroes, aoe->AoeAngle, false,
+                                   std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
+    });
+    aoe->ClearArea = std::make_shared<SequenceEntryAction>([this, aoe] { ClearDelayedAoe(aoe->Sequence); });
+    return aoe;
 }
 
 void UnitAuraBlessingAreaSystem::ClearDelayedAoe(const SimpleSequence* sequence) {
@@ -167,6 +174,28 @@ void UnitAuraBlessingAreaSystem::ResetValues() {
         simpleSequenceService_->Abort(sequence.get());
     }
     delayedAoeList_.clear();
+    TakeRoom();
+}
+
+// Before the fight: two waiting casts of every caster, their records and an area each.
+void UnitAuraBlessingAreaSystem::TakeRoom() {
+    int32_t casters = 0;
+    ForEachUnitStateOfKind<AuraBlessingMachineState>(*unitSystem_,
+                                                     [&casters](const AuraBlessingMachineState&) { ++casters; });
+    if (casters == 0) {
+        return;
+    }
+    const auto casts = static_cast<size_t>(2 * casters);
+    effectValues_.Reserve(casters);
+    effectValues_.KeepRoom(casters);
+    delayedAoeList_.reserve(casts);
+    aoesNeedAdd_.reserve(casts);
+    aoesInProgress_.reserve(casts);
+    delayedAoes_.reserve(casts);
+    while (delayedAoes_.size() < casts) {
+        MakeDelayedAoe();
+    }
+    applications_.Reserve(unitSystem_->characters.Count());
 }
 
 void UnitAuraBlessingAreaSystem::OnWarEnded(const EventWarManagerWarEnded& /*event*/) { effectValues_.Clear(); }

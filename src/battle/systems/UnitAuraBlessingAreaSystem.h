@@ -89,6 +89,9 @@ private:
         const SimpleSequence* Sequence = nullptr;
     };
     std::vector<std::unique_ptr<DelayedAoe>> delayedAoes_;
+    // A new record with its two entries, kept for later casts.
+    DelayedAoe* MakeDelayedAoe();
+    void TakeRoom();
     // The latest application per unit; kept across battles, as older timers may still run.
     PerUnitTable<int32_t> applications_;
     SharedModifiers<AddHealthModifier, FixMath::F64> healths_;

@@ -135,6 +135,22 @@ void UnitBleedAreaSystem::ResetValues() {
     }
     affectedUnits_.Clear();
     abilityInfos_.Clear();
+    // Two swings of every bleeder at once, taken before the fight rather than on the first.
+    // A bleed swing is a unit's default attack.
+    int32_t casters = 0;
+    for (int32_t i = 0; i < unitSystem_->characters.Count(); ++i) {
+        const Unit* unit = unitSystem_->characters[i];
+        if (unit != nullptr && dynamic_cast<const BleedMachineState*>(unit->DefaultAttackState.get()) != nullptr) {
+            ++casters;
+        }
+    }
+    if (casters > 0) {
+        const auto areas = static_cast<size_t>(2 * casters);
+        aoesNeedAdd_.reserve(areas);
+        aoesInProgress_.reserve(areas);
+        abilityInfos_.Reserve(2 * casters);
+        abilityInfos_.KeepRoom(2 * casters);
+    }
 }
 
 void UnitBleedAreaSystem::OnUnitKilled(EventUnitKilled& e) {

@@ -7,6 +7,7 @@
 #include "battle/world/BusEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Unit.h"
+#include "battle/world/UnitSystem.h"
 
 namespace Battle {
 
@@ -69,6 +70,12 @@ void UnitExtraGoldAreaSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     affectedCharacters_.clear();
     abilityInfos_.Clear();
+    // Before the fight: every unit marked, and a few areas at once.
+    affectedCharacters_.reserve(static_cast<size_t>(std::max(unitSystem_->characters.Count(), 0)));
+    abilityInfos_.Reserve(AreaRoom);
+    abilityInfos_.KeepRoom(AreaRoom);
+    aoesNeedAdd_.reserve(AreaRoom);
+    aoesInProgress_.reserve(AreaRoom);
     bus_->Publish(EventExtraGoldResetAll());
 }
 

@@ -52,6 +52,7 @@ private:
 
     std::shared_ptr<EffectService> effectService_;
     std::shared_ptr<IBattleServiceBus> bus_;
+    static constexpr int32_t AreaRoom = 4;
     std::vector<int32_t> affectedCharacters_;
     Utils::OrderedCollections::OrderedDictionary<int32_t, AbilityInfo> abilityInfos_;
 };

@@ -12,6 +12,7 @@
 #include "battle/world/BattleEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IBattleService.h"
+#include "battle/world/Battlefield.h"
 #include "battle/world/Unit.h"
 #include "config/battle/AbilityInfoConfig.h"
 #include "config/battle/AbilitySunriseConfig.h"
@@ -71,7 +72,7 @@ void UnitFlameSystem::AddAoe(SunriseMachineState& state) {
         ClearAllEffects(state);
         unitStates_.Remove(&state);
     }
-    unitStates_.Add(&state, {});
+    unitStates_.GetOrAddEmpty(&state);
     Unit& caster = state.Owner();
     effectService_->ApplyEffectIfNotApplied(&caster, &caster, SourceEffect(state.Config()));
     state.DamageStartTime = battleTimeManager_->time;
@@ -149,13 +150,38 @@ void UnitFlameSystem::OnHitByFlame(const EventAoeHitTargets& event) {
     }
 }
 
-void UnitFlameSystem::OnBattleSetup(const EventBattleSetup& /*event*/) {
+void UnitFlameSystem::OnBattleSetup(const EventBattleSetup& event) {
     std::vector<SunriseMachineState*> states;
     for (SunriseMachineState* state : unitStates_.Keys()) {
         states.push_back(state);
     }
     for (SunriseMachineState* state : states) {
         ClearAllEffects(*state);
+    }
+    unitStates_.Clear();
+    // Every caster's flame burning each unit, taken before the fight: the kept nodes keep
+    // their lists' room.
+    if (event.Battlefield == nullptr) {
+        return;
+    }
+    const auto& units = event.Battlefield->Units;
+    std::vector<SunriseMachineState*> casters;
+    for (const Unit* unit : units) {
+        if (unit == nullptr) {
+            continue;
+        }
+        for (auto&& [key, machine] : unit->SpecialAttackStateMachines) {
+            if (auto* state = dynamic_cast<SunriseMachineState*>(machine.get()); state != nullptr) {
+                casters.push_back(state);
+            }
+        }
+    }
+    if (casters.empty()) {
+        return;
+    }
+    unitStates_.Reserve(static_cast<int32_t>(casters.size()));
+    for (SunriseMachineState* state : casters) {
+        unitStates_.GetOrAddEmpty(state).reserve(units.size());
     }
     unitStates_.Clear();
 }

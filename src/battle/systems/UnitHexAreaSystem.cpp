@@ -66,6 +66,8 @@ void UnitHexAreaSystem::Initialize(IServiceLocator& locator) {
     bus_->Subscribe<EventUnitDisposed>(this, &UnitHexAreaSystem::OnUnitDisposed);
     // Every hexed unit's node is kept for later hexes, however many are hexed at once.
     unitsWithHexEffect_.KeepRoom(64);
+    // And nodes for a few of them now, so the first hexes make none.
+    unitsWithHexEffect_.Reserve(HexedRoom);
 }
 
 void UnitHexAreaSystem::Dispose() {

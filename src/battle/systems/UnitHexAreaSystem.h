@@ -83,6 +83,7 @@ private:
     std::vector<AreaEffect> aoes_;
     std::vector<int32_t> affectedCharactersBefore_;
     std::vector<GameWorld::Characters::AoeInfo> aoesData_;
+    static constexpr int32_t HexedRoom = 16;
     Utils::OrderedCollections::OrderedDictionary<Unit*, HexParameters> unitsWithHexEffect_;
     SharedModifiers<MultiplySpeedModifier, FixMath::F64> slows_;
 };

@@ -93,6 +93,13 @@ void UnitPuddlesPoisonSystemBase::Initialize(IServiceLocator& locator) {
     bus_ = locator.GetInstance<IBattleServiceBus>();
     bus_->Subscribe<EventBattleSetup>(this, &UnitPuddlesPoisonSystemBase::OnBattleSetup);
     bus_->Subscribe<EventWarManagerWarEnded>(this, &UnitPuddlesPoisonSystemBase::OnBattleFinished);
+    // Room for the puddles of a few casts at once, so the first ones grow nothing; a finished
+    // puddle's node is kept for a later one.
+    aoesNeedAdd_.reserve(PuddleRoom);
+    aoesInProgress_.reserve(PuddleRoom);
+    aoesReadyForCheck_.reserve(PuddleRoom);
+    abilityInfos_.Reserve(PuddleRoom);
+    abilityInfos_.KeepRoom(PuddleRoom);
     JobBaseSystem::Initialize(locator);
 }
 

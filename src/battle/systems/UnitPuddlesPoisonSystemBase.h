@@ -131,6 +131,7 @@ protected:
 
     void ApplyDamage(const AbilityEntryInfo& info, Unit& unit);
 
+    static constexpr int32_t PuddleRoom = 16;
     std::vector<AreaEffectPuddles> aoesInProgress_;
     std::vector<AreaEffectPuddles> aoesNeedAdd_;
     // One mark per active puddle, index-aligned: due in this pass.

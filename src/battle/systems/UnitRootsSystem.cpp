@@ -16,6 +16,7 @@
 #include "battle/combat/Projectiles.h"
 #include "battle/kernel/BattleRandom.h"
 #include "battle/kernel/IBattleServiceBus.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/Unit.h"
 #include "battle/world/UnitSystem.h"
 #include "config/battle/AbilityRootsConfig.h"
@@ -69,7 +70,7 @@ void UnitRootsSystem::AddAoe(Unit& source, Unit* sourceEnemy, F64 radius, F64Vec
                                    true, std::numeric_limits<int32_t>::max(), true, false, F64::Zero, F64::Zero);
     auto* state = AbilityManager::GetAbilityState<::Model::Configs::AbilityRootsConfig, RootsMachineState>(source);
     infos_.SetItem(area.id, RootsAoeInfo{&source, sourceEnemy, maxApply, state});
-    charactersForAoe_.SetItem(area.id, {});
+    charactersForAoe_.GetOrAddEmpty(area.id).clear();
 }
 
 void UnitRootsSystem::ProcessAreaEffect(AreaEffect areaEffect, Unit& destCharacter) {
@@ -170,6 +171,32 @@ void UnitRootsSystem::ResetValues() {
     charactersForAoe_.Clear();
     infos_.Clear();
     ReleaseFlights();
+    TakeRoom();
+}
+
+// Two areas of every caster at once over the whole field, and each caster's chain, taken
+// before the fight rather than on the first casts.
+void UnitRootsSystem::TakeRoom() {
+    const int32_t units = unitSystem_->characters.Count();
+    int32_t casters = 0;
+    ForEachUnitStateOfKind<RootsMachineState>(*unitSystem_, [&casters](RootsMachineState& state) {
+        ++casters;
+        state.ProjectileInfos.reserve(static_cast<size_t>(std::max(2 * state.Config().MaxNumEnemies(), 0)));
+    });
+    if (casters == 0) {
+        return;
+    }
+    const int32_t areas = 2 * casters;
+    aoesNeedAdd_.reserve(static_cast<size_t>(areas));
+    aoesInProgress_.reserve(static_cast<size_t>(areas));
+    walk_.reserve(static_cast<size_t>(areas));
+    infos_.Reserve(areas);
+    charactersForAoe_.Reserve(areas);
+    for (int32_t id = 0; id < areas; ++id) {
+        charactersForAoe_.GetOrAddEmpty(id).reserve(static_cast<size_t>(units));
+    }
+    charactersForAoe_.Clear();
+    projectiles_.reserve(static_cast<size_t>(areas));
 }
 
 }  // namespace Battle

@@ -56,6 +56,7 @@ protected:
 
 private:
     void ReleaseFlights();
+    void TakeRoom();
     struct Flight {
         std::shared_ptr<RootsProjectile> Projectile;
         Subscription OnHit;

@@ -1,10 +1,13 @@
 #include "battle/systems/UnitSunriseBuffSystem.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/combat/SunriseMachineState.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/Modifiers.h"
 #include "battle/world/Unit.h"
@@ -107,6 +110,24 @@ void UnitSunriseBuffSystem::RemoveAreaEffect(AreaEffect areaEffect) {
 void UnitSunriseBuffSystem::ResetValues() {
     UnitAreaSystemBase::ResetValues();
     ResetEverything();
+    TakeRoom();
+}
+
+// Before the fight: a few areas of every caster at once, a buff on every unit, and the removal
+// keys of a few rounds of buffs (the list is kept until the war ends).
+void UnitSunriseBuffSystem::TakeRoom() {
+    int32_t casters = 0;
+    ForEachUnitStateOfKind<SunriseMachineState>(*unitSystem_, [&casters](const SunriseMachineState&) { ++casters; });
+    if (casters == 0) {
+        return;
+    }
+    const int32_t units = unitSystem_->characters.Count();
+    aoesNeedAdd_.reserve(static_cast<size_t>(4 * casters));
+    aoesInProgress_.reserve(static_cast<size_t>(4 * casters));
+    effectValues_.Reserve(2 * casters);
+    effectValues_.KeepRoom(2 * casters);
+    applications_.Reserve(units);
+    delayedEffectRemoveTimerKeys_.reserve(static_cast<size_t>(std::clamp(4 * casters * units, 64, 4096)));
 }
 
 void UnitSunriseBuffSystem::ResetEverything() {

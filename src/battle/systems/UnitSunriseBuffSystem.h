@@ -64,6 +64,7 @@ private:
     };
 
     void OnWarEnded(const EventWarManagerWarEnded& event);
+    void TakeRoom();
 
     std::shared_ptr<BattleTimerService> battleTimerService_;
     std::shared_ptr<EffectService> effectService_;

@@ -42,8 +42,14 @@ void UnitSupportSystemFindAllyJob::Start(int count) {
     if (tempTargets_.size() < static_cast<size_t>(count_)) {
         tempTargets_.resize(static_cast<size_t>(count_));
     }
+    // A healer's candidates are at most every heal candidate: room for all of them at once,
+    // so a list does not grow one doubling at a time as the fight wears on.
+    const size_t room = characterDatas_->size();
     for (auto& list : tempTargets_) {
         list.clear();
+        if (list.capacity() < room) {
+            list.reserve(std::max(room, 2 * list.capacity()));
+        }
     }
     existingCharacters_ = &unitSystem_->existingCharacters;
     Job::Start(count);

@@ -195,6 +195,31 @@ TEST_F(AoeSystemTest, OneHitReportPerSourceInFirstHitOrderListingRepeats) {
     EXPECT_EQ(Kit.Health->Damages.size(), 8U);
 }
 
+// The report is one object filled anew per source: a handler's changes never reach the next.
+TEST_F(AoeSystemTest, EachHitReportListsItsOwnTargetsWhateverAHandlerDidToTheLast) {
+    struct Scribbler {
+        void OnHitTargets(EventAoeHitTargets& event) {
+            event.Targets.push_back(event.Targets.front());
+            event.SourceUnit = nullptr;
+        }
+    } scribbler;
+    Kit.Bus->Subscribe<EventAoeHitTargets>(&scribbler, &Scribbler::OnHitTargets);
+    Unit& first = Kit.Add(CharacterGroup::Player, At(0, 0));
+    Unit& second = Kit.Add(CharacterGroup::Player, At(0, 0));
+    Unit& a = Kit.Add(CharacterGroup::Enemy, At(1, 0));
+    Unit& b = Kit.Add(CharacterGroup::Enemy, At(0, 1));
+    Request both;
+    both.hitEvent = true;
+    Add(first, both);
+    Request one = both;
+    one.position = At(0, 1);
+    one.radius = F64::Half;
+    Add(second, one);
+    Resolve();
+    Kit.Bus->Unsubscribe<EventAoeHitTargets>(&scribbler, &Scribbler::OnHitTargets);
+    EXPECT_EQ(HitReports, (std::vector<HitReport>{{first.Id(), {a.Id(), b.Id()}}, {second.Id(), {b.Id()}}}));
+}
+
 TEST_F(AoeSystemTest, AHealShowsNoEffectAndStunsNobody) {
     Unit& source = Kit.Add(CharacterGroup::Player, At(0, 0));
     Unit& ally = Kit.Add(CharacterGroup::Player, At(1, 0));
