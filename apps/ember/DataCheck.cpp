@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <thread>
@@ -52,11 +54,16 @@ using Problems = std::vector<std::string>;
 // Runs check(i, problems) for every i below count on a few threads and appends what each found
 // in the order of i, so the report reads the same however the work was shared. Every check
 // catches its own errors.
-void CheckEach(size_t count, const std::function<void(size_t, Problems&)>& check, Problems& problems) {
+// A run order, when given, only decides which checks start first.
+void CheckEach(size_t count, const std::function<void(size_t, Problems&)>& check, Problems& problems,
+               const std::vector<size_t>& order = {}) {
     std::vector<Problems> found(count);
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) check(i, found[i]);
+        for (size_t n = next++; n < count; n = next++) {
+            const size_t i = order.empty() ? n : order[n];
+            check(i, found[i]);
+        }
     };
     const size_t threads = std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> helpers;
@@ -238,24 +245,36 @@ void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load loa
 }
 
 // Loads and walks every table, for the battle checks to read; a table whose file does not
-// parse is already reported, and loading it would only fail again.
+// parse is already reported, and loading it would only fail again. The tables load and walk
+// on every core, the largest files first, and report in registry order.
 std::shared_ptr<Cfg::IConfigManager> CheckTables(const fs::path& dataDir, const std::set<std::string>& unparsable,
                                                  Problems& problems) {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
                                                                 std::make_shared<Config::CompletedPrewarmer>());
     auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
     Cfg::IConfigManager& configs = *manager;
-    RowKeys rowKeys;
+    std::vector<std::function<void(Problems&)>> checks;
+    std::vector<std::uintmax_t> sizes;
 #define EMBER_CHECK_TABLE_Keyed(Base) [&] { return static_cast<void*>(configs.Base##Table()); }
 #define EMBER_CHECK_TABLE_Single(Base) [&] { return static_cast<void*>(configs.Base()); }
-#define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites)                                  \
-    if (!unparsable.contains(#tableName)) {                                                           \
-        CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), rowKeys, problems); \
+#define EMBER_CHECK_TABLE(kind, tableName, Base, folder, composites)                              \
+    if (!unparsable.contains(#tableName)) {                                                       \
+        checks.push_back([&](Problems& found) {                                                   \
+            RowKeys rowKeys;                                                                      \
+            CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), rowKeys, found); \
+        });                                                                                       \
+        std::error_code error;                                                                    \
+        const auto size = fs::file_size(dataDir / "configs" / "common" / #tableName ".json", error); \
+        sizes.push_back(error ? 0 : size);                                                        \
     }
     EMBER_CONFIG_TABLES(EMBER_CHECK_TABLE)
 #undef EMBER_CHECK_TABLE
 #undef EMBER_CHECK_TABLE_Single
 #undef EMBER_CHECK_TABLE_Keyed
+    std::vector<size_t> order(checks.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    CheckEach(checks.size(), [&](size_t i, Problems& found) { checks[i](found); }, problems, order);
     return manager;
 }
 
@@ -367,6 +386,7 @@ void CheckBattles(const fs::path& dataDir, const std::shared_ptr<Cfg::IConfigMan
         build("bossLevel", row.Key(), row.BossId(), row);
     });
 
+    const size_t units = checks.size();
     const fs::path battles = dataDir / "battles";
     const std::vector<std::string> samples = ListBattleSamples(battles);
     for (const std::string& name : samples) {
@@ -379,7 +399,12 @@ void CheckBattles(const fs::path& dataDir, const std::shared_ptr<Cfg::IConfigMan
                           Format("battles/{0}.json: its battle cannot be set up: ", name), found);
         });
     }
-    CheckEach(checks.size(), [&](size_t i, Problems& found) { checks[i](found); }, problems);
+    // A battle's set-up costs several units' builds, so the battles start first and no thread
+    // ends the run with one.
+    std::vector<size_t> order(checks.size());
+    std::iota(order.begin() + static_cast<std::ptrdiff_t>(checks.size() - units), order.end(), size_t{0});
+    std::iota(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(checks.size() - units), units);
+    CheckEach(checks.size(), [&](size_t i, Problems& found) { checks[i](found); }, problems, order);
 }
 
 }  // namespace
@@ -448,9 +473,31 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             containerFailure = e.what();
         }
     });
+    // The battle records are read beside the rest.
+    Problems recordProblems;
+    std::exception_ptr recordFailure;
+    std::jthread records([&] {
+        try {
+            CheckBattleRecords(dataDir, recordProblems);
+        } catch (...) {
+            recordFailure = std::current_exception();
+        }
+    });
     Problems tableProblems;
     const auto configs = CheckTables(dataDir, unparsable, tableProblems);
+    // The walk and the battle checks run only on data with no problem. They start before the
+    // other files and records are known to have none, and what they find is dropped if any has.
+    const bool tablesSound = unparsable.empty() && tableProblems.empty();
+    Problems prewarmProblems;
+    if (tablesSound) CheckPrewarm(*configs, prewarmProblems);
+    containerLoad.join();
+    Problems battleProblems;
+    if (tablesSound && prewarmProblems.empty() && !containerFailure) {
+        CheckBattles(dataDir, configs, container, battleProblems);
+    }
     otherParse.join();
+    records.join();
+    if (recordFailure) std::rethrow_exception(recordFailure);
     std::vector<FileProblem> parseProblems = std::move(tableParseProblems);
     parseProblems.insert(parseProblems.end(), std::make_move_iterator(otherParseProblems.begin()),
                          std::make_move_iterator(otherParseProblems.end()));
@@ -459,15 +506,14 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
     for (auto& [file, problem] : parseProblems) problems.push_back(std::move(problem));
     problems.insert(problems.end(), missing.begin(), missing.end());
     problems.insert(problems.end(), tableProblems.begin(), tableProblems.end());
-    if (unparsable.empty() && problems.empty()) CheckPrewarm(*configs, problems);
-    CheckBattleRecords(dataDir, problems);
-    containerLoad.join();
+    if (tablesSound && problems.empty()) problems.insert(problems.end(), prewarmProblems.begin(), prewarmProblems.end());
+    problems.insert(problems.end(), recordProblems.begin(), recordProblems.end());
     // Building units and battles over data with broken rows would only repeat those problems.
     if (problems.empty()) {
         if (containerFailure) {
             problems.push_back("battle/Configs: does not load: " + *containerFailure);
         } else {
-            CheckBattles(dataDir, configs, container, problems);
+            problems = std::move(battleProblems);
         }
     }
     return problems;

@@ -132,49 +132,63 @@ IConfig* ConfigManager::GetConfig(const std::string& tableName, const ConfigRowT
     return Load(tableName, rowType, false).Row.get();
 }
 
+ConfigManager::CachedTable ConfigManager::ReadCachedTable(const std::string& tableName, const ConfigRowType& rowType,
+                                                          bool keyed) {
+    std::string path = std::string(CommonFolder) + tableName + ".json";
+    std::string text = configStorage_->ReadTextFile(path);
+    // An empty file would otherwise cache "nothing" for good and fail its readers later.
+    if (IsBlank(text)) {
+        throw Ember::FormatException(Ember::Format("Config table {0} is empty: {1}", tableName, path));
+    }
+    // Errors name the file under the configs folder, then the place in it.
+    const std::string file = path.substr(1);
+    // The tree lives only until its rows are read, so it takes its memory from one arena;
+    // held by this frame alone, the tree is dropped with the arena without a walk.
+    boost::json::monotonic_resource arena(text.size() * 2);
+    const boost::json::value document = [&] {
+        Ember::JsonReadOptions options;
+        options.Storage = boost::json::storage_ptr(&arena);
+        try {
+            return Ember::ParseJson(text, options);
+        } catch (const Ember::FormatException& e) {
+            throw Ember::FormatException(
+                Ember::Format("{0}: Config table {1} is not valid JSON: {2}", file, tableName, e.what()));
+        }
+    }();
+    CachedTable table;
+    table.RowType = &rowType;
+    Meta::Utils::JsonConverters::ConfigCreationConverter converter(this);
+    try {
+        if (keyed) {
+            table.Rows = rowType.ReadTable(document, converter);
+        } else {
+            table.Row = rowType.ReadRow(document, converter);
+        }
+    } catch (const Ember::FormatException& e) {
+        throw Ember::FormatException(Ember::Format("{0}: Config table {1}: {2}", file, tableName, e.what()));
+    }
+    return table;
+}
+
 const ConfigManager::CachedTable& ConfigManager::Load(const std::string& tableName, const ConfigRowType& rowType,
                                                       bool keyed) {
     EnsureStoragePrewarmed();
 
-    std::lock_guard lock(tablesLock_);
-    auto found = tables_.find(tableName);
-    if (found == tables_.end()) {
-        std::string path = std::string(CommonFolder) + tableName + ".json";
-        std::string text = configStorage_->ReadTextFile(path);
-        // An empty file would otherwise cache "nothing" for good and fail its readers later.
-        if (IsBlank(text)) {
-            throw Ember::FormatException(Ember::Format("Config table {0} is empty: {1}", tableName, path));
-        }
-        // Errors name the file under the configs folder, then the place in it.
-        const std::string file = path.substr(1);
-        // The tree lives only until its rows are read, so it takes its memory from one arena;
-        // held by this frame alone, the tree is dropped with the arena without a walk.
-        boost::json::monotonic_resource arena(text.size() * 2);
-        const boost::json::value document = [&] {
-            Ember::JsonReadOptions options;
-            options.Storage = boost::json::storage_ptr(&arena);
-            try {
-                return Ember::ParseJson(text, options);
-            } catch (const Ember::FormatException& e) {
-                throw Ember::FormatException(
-                    Ember::Format("{0}: Config table {1} is not valid JSON: {2}", file, tableName, e.what()));
-            }
-        }();
-        CachedTable table;
-        table.RowType = &rowType;
-        Meta::Utils::JsonConverters::ConfigCreationConverter converter(this);
-        try {
-            if (keyed) {
-                table.Rows = rowType.ReadTable(document, converter);
-            } else {
-                table.Row = rowType.ReadRow(document, converter);
-            }
-        } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException(Ember::Format("{0}: Config table {1}: {2}", file, tableName, e.what()));
-        }
-        found = tables_.emplace(tableName, std::move(table)).first;
+    TableSlot* slot = nullptr;
+    {
+        std::lock_guard lock(tablesLock_);
+        auto& held = tables_[tableName];
+        if (!held) held = std::make_unique<TableSlot>();
+        slot = held.get();
     }
-    const CachedTable& table = found->second;
+    if (!slot->Loaded.load(std::memory_order_acquire)) {
+        std::lock_guard load(slot->LoadLock);
+        if (!slot->Loaded.load(std::memory_order_relaxed)) {
+            slot->Table = ReadCachedTable(tableName, rowType, keyed);
+            slot->Loaded.store(true, std::memory_order_release);
+        }
+    }
+    const CachedTable& table = slot->Table;
     // The cache key is the name alone: a second row type or kind does not fit.
     if (table.RowType != &rowType || (keyed ? !table.Rows : !table.Row)) {
         throw Ember::InvalidCastException(
@@ -291,9 +305,12 @@ bool ConfigManager::OverrideRows(const std::string& tableName, const boost::json
     {
         std::lock_guard lock(tablesLock_);
         const auto found = tables_.find(tableName);
-        if (found == tables_.end() || !found->second.Rows) return false;
-        rowType = found->second.RowType;
-        live = found->second.Rows.get();
+        if (found == tables_.end() || !found->second->Loaded.load(std::memory_order_acquire) ||
+            !found->second->Table.Rows) {
+            return false;
+        }
+        rowType = found->second->Table.RowType;
+        live = found->second->Table.Rows.get();
     }
     Meta::Utils::JsonConverters::ConfigCreationConverter plain(nullptr);
     auto parsed = rowType->ReadTable(rows, plain);

@@ -1,6 +1,6 @@
 #pragma once
 // The one place that reads game data from disk: the first request for a table reads
-// "/common/<name>.json" from the storage under the manager's lock, fills rows through the
+// "/common/<name>.json" from the storage under that table's lock, fills rows through the
 // declared-row reader (each IConfig gets this manager before its members are read) and
 // caches the result by name for the manager's life.
 
@@ -100,6 +100,8 @@ private:
     };
 
     const CachedTable& Load(const std::string& tableName, const Model::Configs::ConfigRowType& rowType, bool keyed);
+    CachedTable ReadCachedTable(const std::string& tableName, const Model::Configs::ConfigRowType& rowType,
+                                bool keyed);
     void EnsureStoragePrewarmed();
     void PrewarmStorageLocked();
     void Info(const std::string& line) const;
@@ -112,8 +114,14 @@ private:
     std::shared_ptr<Meta::Managers::ILogger> logger_;
     Scheduler storageScheduler_;
 
-    std::mutex tablesLock_;  // held for the whole first load of a table
-    std::unordered_map<std::string, CachedTable> tables_;
+    // One table's first load runs under its own lock, so different tables load at once.
+    struct TableSlot {
+        std::mutex LoadLock;
+        std::atomic<bool> Loaded{false};
+        CachedTable Table;
+    };
+    std::mutex tablesLock_;  // guards the map of slots and row overrides
+    std::unordered_map<std::string, std::unique_ptr<TableSlot>> tables_;
 
     // A language and its texts, published together so a lookup never meets a half-replaced map.
     struct LocalizationTexts {

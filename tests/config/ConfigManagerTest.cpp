@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,6 +145,38 @@ TEST_F(ConfigManagerTest, ATableIsReadOnceFromItsPathAndShared) {
     EXPECT_EQ(storage->Reads("/common/campaignMigration_180.json"), 1);
     EXPECT_NE(manager->Constants(), nullptr);
     EXPECT_TRUE(logger->Lines().empty());
+}
+
+TEST_F(ConfigManagerTest, DifferentTablesLoadAtOnceAndEachIsReadOnce) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<std::string> reading;
+    bool overlapped = false;
+    // Each read waits a while for the other table's read to begin; one table's load must not
+    // hold the other back.
+    storage->OnRead = [&](const std::string& path) {
+        std::unique_lock lock(mutex);
+        reading.insert(path);
+        changed.notify_all();
+        if (changed.wait_for(lock, std::chrono::seconds(2), [&] { return reading.size() >= 2; })) overlapped = true;
+    };
+    std::array<const void*, 8> got{};
+    {
+        std::vector<std::jthread> readers;
+        for (size_t i = 0; i < got.size(); ++i) {
+            readers.emplace_back([&, i] {
+                got[i] = i % 2 == 0 ? static_cast<const void*>(manager->AvatarTable())
+                                    : static_cast<const void*>(manager->Constants());
+            });
+        }
+    }
+    EXPECT_TRUE(overlapped);
+    EXPECT_EQ(storage->Reads("/common/avatar.json"), 1);
+    EXPECT_EQ(storage->Reads("/common/constants.json"), 1);
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NE(got[i], nullptr);
+        EXPECT_EQ(got[i], got[i % 2]) << i;
+    }
 }
 
 TEST_F(ConfigManagerTest, AFailedLoadCachesNothingAndIsReadAgain) {

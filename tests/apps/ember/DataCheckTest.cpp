@@ -118,6 +118,17 @@ TEST_F(DamagedDataTest, BattleProblemsComeInRecordOrderWhicheverThreadFoundThem)
     }
 }
 
+// Units and battles are built while the other files are still read; a file that does not parse
+// still keeps their problems out of the report.
+TEST_F(DamagedDataTest, ABrokenFileOutsideTheTablesKeepsBattleProblemsOut) {
+    std::ofstream(dir_ / "templates/Anim/Arena/ArenaLoadingHide.json", std::ios::trunc) << "[1, 2";
+    Edit("battles/autotest_duel.json", [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });
+    EXPECT_EQ(Ember::FindDataProblems(dir_),
+              std::vector<std::string>{
+                  "templates/Anim/Arena/ArenaLoadingHide.json: does not parse: line 1, column 6, member [2]: "
+                  "incomplete JSON"});
+}
+
 // A shared battle document of the wrong shape parses, so only its load names it, once, and no
 // unit or battle is built over it.
 TEST_F(DamagedDataTest, SharedBattleDocumentsThatDoNotLoadAreOneProblem) {
