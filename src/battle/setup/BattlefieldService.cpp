@@ -104,8 +104,15 @@ void BattlefieldService::Activate() {
     killed_.reserve(battlefield->Units.size());
     tempUnits_.reserve(battlefield->Units.size());
     tempRemove_.reserve(battlefield->Units.size());
-    // A swing and a state switch running for every unit at once, with room for the rest.
-    timerService_->Reserve(battlefield->Units.size() * 2 + 64);
+    // A swing and a state switch running for every unit at once, a few more for each of its
+    // abilities (casts, their hits and buffs), with room for the rest.
+    size_t abilities = 0;
+    for (const Unit* unit : battlefield->Units) {
+        if (unit != nullptr) {
+            abilities += static_cast<size_t>(unit->SpecialAttackStateMachines.Count());
+        }
+    }
+    timerService_->Reserve(battlefield->Units.size() * 2 + abilities * 4 + 64);
     battlefield->Activate();
 }
 
