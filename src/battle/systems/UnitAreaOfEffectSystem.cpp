@@ -221,13 +221,11 @@ void UnitAreaOfEffectSystem::ProcessJobResults() {
         }
     }
     for (const auto& entry : targetsHitDict_) {
-        if (!hitTargets_) {
-            hitTargets_ = std::make_shared<EventAoeHitTargets>(nullptr, std::vector<Unit*>());
-        }
         // A handler gets the report itself and may have changed it.
-        hitTargets_->SourceUnit = entry.first;
-        hitTargets_->Targets.assign(entry.second.begin(), entry.second.end());
-        serviceBus_->Publish(*hitTargets_);
+        EventAoeHitTargets& report = HitReport();
+        report.SourceUnit = entry.first;
+        report.Targets.assign(entry.second.begin(), entry.second.end());
+        serviceBus_->Publish(report);
     }
 }
 
@@ -299,10 +297,14 @@ void UnitAreaOfEffectSystem::TakeHitReportRoom() {
         }
     }
     targetsHitDict_.Clear();
+    HitReport().Targets.reserve(static_cast<size_t>(units));
+}
+
+EventAoeHitTargets& UnitAreaOfEffectSystem::HitReport() {
     if (!hitTargets_) {
         hitTargets_ = std::make_shared<EventAoeHitTargets>(nullptr, std::vector<Unit*>());
     }
-    hitTargets_->Targets.reserve(static_cast<size_t>(units));
+    return *hitTargets_;
 }
 
 }  // namespace Battle

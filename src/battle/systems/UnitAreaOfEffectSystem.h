@@ -162,6 +162,8 @@ private:
     void ResetValues();
     void OnBattleSetup(const EventBattleSetup& event);
     void TakeHitReportRoom();
+    // The one hit report, made on first need.
+    EventAoeHitTargets& HitReport();
 
     static constexpr int32_t HitReportSources = 8;
     std::vector<Burn> burns_;

@@ -9,6 +9,7 @@
 #include "battle/kernel/BattleTimerService.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/systems/UnitAreaOfEffectSystem.h"
+#include "battle/systems/UnitStatesOfKind.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/EffectService.h"
 #include "battle/world/IBattleService.h"
@@ -166,16 +167,8 @@ void UnitFlameSystem::OnBattleSetup(const EventBattleSetup& event) {
     }
     const auto& units = event.Battlefield->Units;
     std::vector<SunriseMachineState*> casters;
-    for (const Unit* unit : units) {
-        if (unit == nullptr) {
-            continue;
-        }
-        for (auto&& [key, machine] : unit->SpecialAttackStateMachines) {
-            if (auto* state = dynamic_cast<SunriseMachineState*>(machine.get()); state != nullptr) {
-                casters.push_back(state);
-            }
-        }
-    }
+    ForEachUnitStateOfKind<SunriseMachineState>(units,
+                                                [&casters](SunriseMachineState& state) { casters.push_back(&state); });
     if (casters.empty()) {
         return;
     }
