@@ -7,13 +7,78 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "base/HeapEvents.h"
 
 namespace {
-thread_local int64_t allocations = 0;
-std::atomic<int64_t> totalAllocations{0};
+// Each thread counts in a slot of its own, so threads that allocate at once never write one
+// cache line (a shared counter made concurrent battles pay for each other's allocations).
+// The total sums the live slots and what ended threads left behind. Slots are plain storage
+// owned by no heap: the counter runs inside operator new.
+struct alignas(64) CounterSlot {
+    std::atomic<int64_t> count{0};
+    // Of them, those made inside a heap event scope.
+    std::atomic<int64_t> events{0};
+    std::atomic<bool> used{false};
+};
+constexpr int kCounterSlots = 512;
+CounterSlot counterSlots[kCounterSlots];
+// Guards a slot's hand-over at thread end against a total being summed, so no count is
+// missed or counted twice meanwhile.
+std::mutex slotsMutex;
+int64_t endedThreadsAllocations = 0;
+int64_t endedThreadsEvents = 0;
+// Allocations of threads that found no free slot (more than kCounterSlots at once) or had
+// given theirs back.
+std::atomic<int64_t> overflowAllocations{0};
+std::atomic<int64_t> overflowEvents{0};
+
+class ThreadCounter {
+public:
+    ThreadCounter() noexcept {
+        for (int i = 0; i < kCounterSlots; ++i) {
+            bool expected = false;
+            if (counterSlots[i].used.compare_exchange_strong(expected, true, std::memory_order_acq_rel)) {
+                slot_ = &counterSlots[i];
+                return;
+            }
+        }
+    }
+    ~ThreadCounter() {
+        if (slot_ == nullptr) return;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex);
+            endedThreadsAllocations += slot_->count.exchange(0, std::memory_order_relaxed);
+            endedThreadsEvents += slot_->events.exchange(0, std::memory_order_relaxed);
+        }
+        slot_->used.store(false, std::memory_order_release);
+        // What this thread still allocates on its way out counts with the overflow.
+        slot_ = nullptr;
+    }
+    void Add(bool event) noexcept {
+        ++own_;
+        // Only this thread writes its slot: a load and a store, no locked instruction.
+        if (slot_ != nullptr) {
+            Increment(slot_->count);
+            if (event) Increment(slot_->events);
+        } else {
+            overflowAllocations.fetch_add(1, std::memory_order_relaxed);
+            if (event) overflowEvents.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    int64_t Own() const noexcept { return own_; }
+
+private:
+    static void Increment(std::atomic<int64_t>& counter) noexcept {
+        counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
+
+    CounterSlot* slot_ = nullptr;
+    int64_t own_ = 0;
+};
+thread_local ThreadCounter threadCounter;
 
 // The site recorder takes no heap memory of its own: fixed slots, filled under a flag.
 constexpr int kDepth = 20;
@@ -24,13 +89,17 @@ struct Site {
 };
 Site sites[kSlots];
 std::atomic<int> siteCount{0};
-std::atomic<bool> recording{false};
-std::atomic<bool> skipEvents{false};
+// Read by every allocation: a cache line of their own, away from anything written.
+struct alignas(64) RecorderFlags {
+    std::atomic<bool> recording{false};
+    std::atomic<bool> skipEvents{false};
+};
+RecorderFlags flags;
 thread_local bool insideRecorder = false;
 
 void RecordSite() {
-    if (!recording.load(std::memory_order_relaxed) || insideRecorder) return;
-    if (skipEvents.load(std::memory_order_relaxed) && Ember::HeapEventScope::Active()) return;
+    if (!flags.recording.load(std::memory_order_relaxed) || insideRecorder) return;
+    if (flags.skipEvents.load(std::memory_order_relaxed) && Ember::HeapEventScope::Active()) return;
     const int slot = siteCount.fetch_add(1, std::memory_order_relaxed);
     if (slot >= kSlots) return;
     insideRecorder = true;
@@ -41,27 +110,31 @@ void RecordSite() {
 bool SameStack(const Site& a, const Site& b) {
     return a.depth == b.depth && std::memcmp(a.frames, b.frames, sizeof(void*) * static_cast<size_t>(a.depth)) == 0;
 }
-std::atomic<int64_t> eventAllocations{0};
 }  // namespace
 
 namespace Bench {
-int64_t ThreadAllocations() { return allocations; }
-int64_t TotalAllocations() { return totalAllocations.load(std::memory_order_relaxed); }
+int64_t ThreadAllocations() { return threadCounter.Own(); }
+int64_t TotalAllocations() {
+    std::lock_guard<std::mutex> lock(slotsMutex);
+    int64_t total = endedThreadsAllocations + overflowAllocations.load(std::memory_order_relaxed);
+    for (const CounterSlot& slot : counterSlots) total += slot.count.load(std::memory_order_relaxed);
+    return total;
+}
 
 AllocationSites::AllocationSites(bool onlySteps) {
     if (std::getenv("EMBER_ALLOC_SITES") == nullptr) return;
-    skipEvents.store(onlySteps);
+    flags.skipEvents.store(onlySteps);
     // The first backtrace loads the unwinder, which allocates: do it before recording.
     void* warm[2];
     backtrace(warm, 2);
     siteCount.store(0);
     armed_ = true;
-    recording.store(true);
+    flags.recording.store(true);
 }
 
 AllocationSites::~AllocationSites() {
     if (!armed_) return;
-    recording.store(false);
+    flags.recording.store(false);
     const int total = siteCount.load();
     const int kept = total < kSlots ? total : kSlots;
     std::fprintf(stderr, "allocation sites: %d allocations recorded\n", total);
@@ -81,17 +154,18 @@ AllocationSites::~AllocationSites() {
         backtrace_symbols_fd(sites[i].frames, sites[i].depth, STDERR_FILENO);
     }
 }
-int64_t EventAllocations() { return eventAllocations.load(std::memory_order_relaxed); }
+int64_t EventAllocations() {
+    std::lock_guard<std::mutex> lock(slotsMutex);
+    int64_t total = endedThreadsEvents + overflowEvents.load(std::memory_order_relaxed);
+    for (const CounterSlot& slot : counterSlots) total += slot.events.load(std::memory_order_relaxed);
+    return total;
+}
 }  // namespace Bench
 
 namespace {
 void* CountedMalloc(std::size_t size) noexcept {
-    ++allocations;
-    totalAllocations.fetch_add(1, std::memory_order_relaxed);
+    threadCounter.Add(Ember::HeapEventScope::Active());
     RecordSite();
-    if (Ember::HeapEventScope::Active()) {
-        eventAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
     return std::malloc(size == 0 ? 1 : size);
 }
 }  // namespace
