@@ -4,7 +4,7 @@
 //
 // Every registered object derives from IService, virtually, so that one object can implement
 // several service interfaces and still be one IService; typed resolution tests with
-// dynamic_pointer_cast.
+// dynamic_cast (remembered per class, see base/RememberedCast.h).
 
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "base/Exceptions.h"
+#include "base/RememberedCast.h"
 #include "base/TypeKey.h"
 #include "base/TypeName.h"
 
@@ -74,7 +75,7 @@ public:
     // The service under T, or empty when the registered object is not a T.
     template <class T>
     std::shared_ptr<T> GetInstance() {
-        return std::dynamic_pointer_cast<T>(GetInstance(ServiceType::Of<T>()));
+        return As<T>(GetInstance(ServiceType::Of<T>()));
     }
 
     virtual std::shared_ptr<IService> GetInstance(const ServiceType& type) = 0;
@@ -82,7 +83,7 @@ public:
     // The innermost, undecorated service under T in this locator itself, or empty when it is not a T.
     template <class T>
     std::shared_ptr<T> GetInstanceUnwrapped() {
-        return std::dynamic_pointer_cast<T>(GetInstanceUnwrapped(ServiceType::Of<T>()));
+        return As<T>(GetInstanceUnwrapped(ServiceType::Of<T>()));
     }
 
     virtual std::shared_ptr<IService> GetInstanceUnwrapped(const ServiceType& type) = 0;
@@ -138,6 +139,17 @@ public:
     virtual void TryRegister(const ServiceType& type, ServiceConstructor constructor) = 0;
 
 private:
+    // std::dynamic_pointer_cast's result: the same object under T, or empty.
+    template <class T>
+    static std::shared_ptr<T> As(std::shared_ptr<IService> service) {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, IService>) {
+            return service;
+        } else {
+            T* typed = Ember::RememberedCast<T>(service.get());
+            return typed != nullptr ? std::shared_ptr<T>(std::move(service), typed) : nullptr;
+        }
+    }
+
     template <class T>
     static void AssertService() {
         static_assert(std::is_base_of_v<IService, T>, "services derive from IService (virtually)");

@@ -43,7 +43,8 @@ std::shared_ptr<IService> ServiceLocatorCore::ServiceLocatorEntry::GetInstance(I
         IsInitialized = true;
         // Held here so the service outlives its own Initialize whatever that does to the locator.
         std::shared_ptr<IService> instance = InstancedEntry;
-        if (auto* location = dynamic_cast<IServiceLocation*>(instance.get())) {
+        // A composition meets a few hundred service classes in turn.
+        if (auto* location = Ember::RememberedCast<IServiceLocation, 512>(instance.get())) {
             location->Initialize(serviceLocator);
         }
         return instance;
@@ -61,7 +62,7 @@ std::shared_ptr<IService> ServiceLocatorCore::ServiceLocatorEntry::GetInstanceUn
 
 void ServiceLocatorCore::ServiceLocatorEntry::TearDown() {
     if (IsBorrowed) return;
-    if (auto* tear = dynamic_cast<IServiceLocationTear*>(InstancedEntry.get())) {
+    if (auto* tear = Ember::RememberedCast<IServiceLocationTear, 512>(InstancedEntry.get())) {
         tear->TearDown();
     }
 }

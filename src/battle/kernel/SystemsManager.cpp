@@ -3,6 +3,7 @@
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
 
+#include "base/RememberedCast.h"
 #include "base/TypeName.h"
 #include "battle/kernel/BattleTimeManager.h"
 #include "battle/kernel/IBattlefieldActivity.h"
@@ -24,7 +25,7 @@ void SystemsManager::Initialize(IServiceLocator& locator) {
     auto getSystems = locator.GetInstance<GetSystemsDelegate>();
     systems_ = (*getSystems)();
     for (const auto& system : systems_) {
-        if (auto* jobSystem = dynamic_cast<IJobBaseSystem*>(system.get())) {
+        if (auto* jobSystem = Ember::RememberedCast<IJobBaseSystem, 256>(system.get())) {
             jobSystems_.push_back(jobSystem);
         }
     }
