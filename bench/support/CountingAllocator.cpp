@@ -110,16 +110,20 @@ void RecordSite() {
 bool SameStack(const Site& a, const Site& b) {
     return a.depth == b.depth && std::memcmp(a.frames, b.frames, sizeof(void*) * static_cast<size_t>(a.depth)) == 0;
 }
+
+// One count over every thread: the live slots, what ended threads left and the overflow.
+int64_t SumOverThreads(std::atomic<int64_t> CounterSlot::*counter, const int64_t& ended,
+                       const std::atomic<int64_t>& overflow) {
+    std::lock_guard<std::mutex> lock(slotsMutex);
+    int64_t total = ended + overflow.load(std::memory_order_relaxed);
+    for (const CounterSlot& slot : counterSlots) total += (slot.*counter).load(std::memory_order_relaxed);
+    return total;
+}
 }  // namespace
 
 namespace Bench {
 int64_t ThreadAllocations() { return threadCounter.Own(); }
-int64_t TotalAllocations() {
-    std::lock_guard<std::mutex> lock(slotsMutex);
-    int64_t total = endedThreadsAllocations + overflowAllocations.load(std::memory_order_relaxed);
-    for (const CounterSlot& slot : counterSlots) total += slot.count.load(std::memory_order_relaxed);
-    return total;
-}
+int64_t TotalAllocations() { return SumOverThreads(&CounterSlot::count, endedThreadsAllocations, overflowAllocations); }
 
 AllocationSites::AllocationSites(bool onlySteps) {
     if (std::getenv("EMBER_ALLOC_SITES") == nullptr) return;
@@ -154,12 +158,7 @@ AllocationSites::~AllocationSites() {
         backtrace_symbols_fd(sites[i].frames, sites[i].depth, STDERR_FILENO);
     }
 }
-int64_t EventAllocations() {
-    std::lock_guard<std::mutex> lock(slotsMutex);
-    int64_t total = endedThreadsEvents + overflowEvents.load(std::memory_order_relaxed);
-    for (const CounterSlot& slot : counterSlots) total += slot.events.load(std::memory_order_relaxed);
-    return total;
-}
+int64_t EventAllocations() { return SumOverThreads(&CounterSlot::events, endedThreadsEvents, overflowEvents); }
 }  // namespace Bench
 
 namespace {

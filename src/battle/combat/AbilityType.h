@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "base/TypeKey.h"
 #include "config/battle/IAbility.h"
 
 namespace Battle {
@@ -16,22 +17,19 @@ class AbilityType {
 public:
     template <class T>
     static AbilityType Of(std::string_view name) {
-        // The name's hash, worked out once: every battle builds its wiring tables from these keys.
-        static const std::size_t hash = std::type_index(typeid(T)).hash_code();
-        return AbilityType(typeid(T), hash, name, [](const ::Model::Configs::IAbility& ability) {
+        // Its hash worked out once: every battle builds its wiring tables from these keys.
+        return AbilityType(Ember::TypeKey::Of<T>(), name, [](const ::Model::Configs::IAbility& ability) {
             return dynamic_cast<const T*>(&ability) != nullptr;
         });
     }
 
     // The exact class of a row, for lookups; it carries no name and matches nothing.
     static AbilityType OfRow(const ::Model::Configs::IAbility& ability) {
-        const std::type_index index(typeid(ability));
-        return AbilityType(index, index.hash_code(), {}, nullptr);
+        return AbilityType(Ember::TypeKey(typeid(ability)), {}, nullptr);
     }
 
-    std::type_index Index() const { return index_; }
-    // The type index's hash.
-    std::size_t Hash() const { return hash_; }
+    std::type_index Index() const { return key_.Index(); }
+    std::size_t Hash() const { return key_.Hash(); }
     std::string_view Name() const { return name_; }
 
     // The row's class is this type or derives from it.
@@ -39,15 +37,14 @@ public:
         return isInstance_ != nullptr && isInstance_(ability);
     }
 
-    friend bool operator==(const AbilityType& a, const AbilityType& b) { return a.index_ == b.index_; }
+    friend bool operator==(const AbilityType& a, const AbilityType& b) { return a.key_ == b.key_; }
 
 private:
     using IsInstance = bool (*)(const ::Model::Configs::IAbility&);
-    AbilityType(std::type_index index, std::size_t hash, std::string_view name, IsInstance isInstance)
-        : index_(index), hash_(hash), name_(name), isInstance_(isInstance) {}
+    AbilityType(Ember::TypeKey key, std::string_view name, IsInstance isInstance)
+        : key_(key), name_(name), isInstance_(isInstance) {}
 
-    std::type_index index_;
-    std::size_t hash_;
+    Ember::TypeKey key_;
     std::string_view name_;
     IsInstance isInstance_;
 };
