@@ -260,7 +260,8 @@ Tasks::Task<int32_t> SeasonNumberOr(std::shared_ptr<IAnalyticsSeasons> seasons, 
                                     const char* message) {
     try {
         if (!seasons) throw Ember::InvalidOperationException("No season source is registered");
-        co_return co_await (arena ? seasons->ArenaSeasonNumber() : seasons->BossSeasonNumber());
+        Tasks::Task<int32_t> number = arena ? seasons->ArenaSeasonNumber() : seasons->BossSeasonNumber();
+        co_return co_await number;
     } catch (...) {
         Log()->Error(Ember::Format(message, Ember::ExceptionText(std::current_exception())));
     }

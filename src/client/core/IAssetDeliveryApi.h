@@ -53,7 +53,8 @@ public:
 
     template <Ember::HasTypeName T>
     Tasks::Task<std::shared_ptr<const T>> LoadAssetAsync(std::string bundleName, std::string assetName) {
-        AssetPtr asset = co_await LoadAssetOfTypeAsync(bundleName, assetName, AssetType::Of<T>());
+        AssetType type = AssetType::Of<T>();
+        AssetPtr asset = co_await LoadAssetOfTypeAsync(bundleName, assetName, std::move(type));
         co_return std::static_pointer_cast<const T>(asset);
     }
     template <Ember::HasTypeName T>

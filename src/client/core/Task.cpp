@@ -340,7 +340,8 @@ namespace Detail {
 
 Task<void> RunWhenAll(std::vector<Task<void>> tasks, TaskCompletionSource<void> all) {
     for (const Task<void>& task : tasks) {
-        co_await Settled{&TaskAccess::State(task)};
+        Settled settled{&TaskAccess::State(task)};
+        co_await settled;
     }
     std::vector<std::exception_ptr> errors;
     bool canceled = CollectFailures(tasks, errors);

@@ -533,7 +533,8 @@ bool CollectFailures(const std::vector<Task<T>>& tasks, std::vector<std::excepti
 template <typename T>
 Task<void> RunWhenAll(std::vector<Task<T>> tasks, TaskCompletionSource<std::vector<T>> all) {
     for (const Task<T>& task : tasks) {
-        co_await Settled{&TaskAccess::State(task)};
+        Settled settled{&TaskAccess::State(task)};
+        co_await settled;
     }
     std::vector<std::exception_ptr> errors;
     bool canceled = CollectFailures(tasks, errors);

@@ -63,8 +63,10 @@ Tasks::Task<void> ServicesCachePrewarmer::PrewarmClans(Meta::Core::ServiceLocati
             static_cast<void>(co_await locator.GetInstance<ClanMembersService>()->GetClanMembers(clanId));
             co_await Tasks::Delay(PauseSeconds);
             const auto chests = locator.GetInstance<Meta::Managers::ClanChestManager>();
+            std::optional<std::string> lastClanId = chests->GetLastClaimedClanId();
+            const int32_t lastChestId = chests->GetLastClaimedChestId();
             static_cast<void>(co_await locator.GetInstance<ClanChestService>()->GetChest(
-                chests->GetLastClaimedClanId(), chests->GetLastClaimedChestId()));
+                std::move(lastClanId), lastChestId));
         }
     } catch (...) {
         failure = std::current_exception();

@@ -74,7 +74,9 @@ void UICheatsEditorClanRevenge::AddNewRequest() {
 Client::Tasks::Task<void> UICheatsEditorClanRevenge::MarkLastRequestFinished() {
     try {
         auto history = DevPanelKit::Service<Client::ClanChatHistoryService>();
-        const Client::ClanChatHistoryService::ComposedHistory list = co_await history->GetComposedHistoryAsync(std::string());
+        std::string noClanId;
+        const Client::ClanChatHistoryService::ComposedHistory list =
+            co_await history->GetComposedHistoryAsync(std::move(noClanId));
         std::shared_ptr<const Client::StatusWrapperClanChatRevenge> last;
         for (const auto& entry : list) {
             if (auto request = std::dynamic_pointer_cast<const Client::StatusWrapperClanChatRevenge>(entry)) last = request;

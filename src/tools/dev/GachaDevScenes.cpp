@@ -219,8 +219,10 @@ Client::Tasks::Task<std::shared_ptr<const Platform::NodeTemplate>> GachaDevScene
     const Model::Configs::ResourceBundleTemplateConfig* templateConfig) {
     auto templates = DevPanelKit::FindService<Client::BundlesTemplateService>();
     if (!templates) {
+        std::exception_ptr failure = std::make_exception_ptr(
+            Ember::InvalidOperationException("No bundle template service for the card-draw test scene"));
         co_return co_await Client::Tasks::FromException<std::shared_ptr<const Platform::NodeTemplate>>(
-            std::make_exception_ptr(Ember::InvalidOperationException("No bundle template service for the card-draw test scene")));
+            std::move(failure));
     }
     co_return co_await templates->LoadSceneNodeAsync(templateConfig);
 }

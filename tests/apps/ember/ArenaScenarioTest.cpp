@@ -111,8 +111,7 @@ TEST(ArenaScenarioTest, ABattleTapAndAFightLeadToTheArenaLoadingWindow) {
 
 // A battle the server prepared: no opponent choice, the roll opens at once, and the opponent
 // made up on the device is revealed with the battle set up no sooner than two seconds later.
-TEST(ArenaScenarioTest, AQuickMatchRollsForTwoSecondsThenShowsTheMadeUpOpponent) {
-    const auto run = Testing::RunScenario("arena_quick_match", 400);
+void ExpectQuickMatch(const Testing::ScenarioRun& run) {
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     const std::string& printed = run.Printed;
     EXPECT_FALSE(Has(printed, "ui: open UIPopupArenaVariants")) << printed;
@@ -136,6 +135,18 @@ TEST(ArenaScenarioTest, AQuickMatchRollsForTwoSecondsThenShowsTheMadeUpOpponent)
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Avatar"), "alpha=1"));
     EXPECT_TRUE(LineOf(ui, window + "/Enemy/Roll").empty());
     EXPECT_TRUE(LineOf(ui, window + "/Enemy/Searching").empty());
+}
+
+TEST(ArenaScenarioTest, AQuickMatchRollsForTwoSecondsThenShowsTheMadeUpOpponent) {
+    ExpectQuickMatch(Testing::RunScenario("arena_quick_match", 400));
+}
+
+// The battle service outlives a start-up: a second run in the process (as a restart after a
+// battle) must not set the camera up from the first run's scene.
+TEST(ArenaScenarioTest, AQuickMatchAfterAnotherRunOfTheProcessSetsItsOwnCameraUp) {
+    const auto first = Testing::RunScenario("arena_fight", 400, false);
+    ASSERT_EQ(first.Status, 0) << first.Errors;
+    ExpectQuickMatch(Testing::RunScenario("arena_quick_match", 400));
 }
 
 }  // namespace

@@ -143,6 +143,9 @@ const std::shared_ptr<BattleServiceClient>& BattleServiceClient::Instance() {
 void BattleServiceClient::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
     BattleService::Initialize(serviceLocator);
     locator_ = &serviceLocator;
+    // The process keeps this service across start-ups; what it found through the last locator
+    // went with that locator's scene.
+    cameraSettings_.reset();
 }
 
 template <class T>

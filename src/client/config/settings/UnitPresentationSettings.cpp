@@ -183,12 +183,16 @@ Tasks::Task<std::shared_ptr<const Platform::NodeTemplate>> HeroInfoResolver::Get
         skin = hero->PrimarySkinIdRef();
         if (skin == nullptr) throw Ember::NullReferenceException(Ember::Format("No skin for hero {0}", hero->Key()));
     }
-    co_return co_await LoadAsync<Platform::NodeTemplate>(skin->GachaTemplateRef(), "template");
+    const auto* templateRow = skin->GachaTemplateRef();
+    const char* what = "template";
+    co_return co_await LoadAsync<Platform::NodeTemplate>(templateRow, what);
 }
 
 Tasks::Task<std::shared_ptr<const Platform::Sprite>> HeroInfoResolver::GetIconAsync(const Model::Configs::HeroConfig* hero) {
     if (hero == nullptr) throw Ember::ArgumentNullException("hero");
-    co_return co_await LoadAsync<Platform::Sprite>(hero->IconRef(), "icon");
+    const auto* icon = hero->IconRef();
+    const char* what = "icon";
+    co_return co_await LoadAsync<Platform::Sprite>(icon, what);
 }
 
 std::string HeroInfoResolver::GetLocalizedName(const Model::Configs::HeroConfig& hero) {
@@ -207,7 +211,9 @@ int32_t HeroInfoResolver::BoundsForLevel(const Model::Configs::HeroConfig& hero,
 Tasks::Task<std::shared_ptr<const Platform::Sprite>> TroopsInfoResolver::GetIconAsync(
     const Model::Configs::TroopsConfig* troop) {
     if (troop == nullptr) throw Ember::ArgumentNullException("troop");
-    co_return co_await LoadAsync<Platform::Sprite>(troop->IconRef(), "icon");
+    const auto* icon = troop->IconRef();
+    const char* what = "icon";
+    co_return co_await LoadAsync<Platform::Sprite>(icon, what);
 }
 
 std::string TroopsInfoResolver::GetLocalizedName(const Model::Configs::TroopsConfig& troop) {

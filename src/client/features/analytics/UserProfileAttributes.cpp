@@ -171,7 +171,8 @@ Tasks::Task<void> SendAllAsync(std::shared_ptr<UserProfileAttributesSender> send
     try {
         for (const auto& handler : handlers) {
             if (auto* async = dynamic_cast<IAnalyticsCustomUserProfileAttributeCreateUpdateAsync*>(handler.get())) {
-                updates.push_back(co_await async->CreateUpdateAsync());
+                UserProfileUpdate update = co_await async->CreateUpdateAsync();
+                updates.push_back(std::move(update));
             }
         }
     } catch (...) {

@@ -39,8 +39,9 @@ Tasks::Task<NetGetBattleLimitResult> PvpLimitManager::GetLimitAsync() {
             co_return limit;
         }
         pending_.reset();
+        Tasks::CancellationToken none;
         co_await Tasks::TaskScheduler::Main().Delay(RetryDelaySeconds, Tasks::DelayClock::RealTime,
-                                                    Tasks::CancellationToken());
+                                                    std::move(none));
     }
     throw PvpLimitRefreshAtException(limit, now, clock_->IsRewoundTime());
 }

@@ -57,7 +57,8 @@ Tasks::Task<bool> PvpMatchmakingManager::RequestOpponents(int32_t offset, int32_
 Tasks::Task<void> PvpMatchmakingManager::RunInto(Tasks::TaskCompletionSource<OpponentsAnswer> pending,
                                                  bool isQuickMatch) {
     try {
-        pending.TrySetResult(co_await RunServerRequestAsync(isQuickMatch));
+        OpponentsAnswer answer = co_await RunServerRequestAsync(isQuickMatch);
+        pending.TrySetResult(std::move(answer));
     } catch (...) {
         pending.TrySetException(std::current_exception());
     }
@@ -67,7 +68,8 @@ Tasks::Task<OpponentsAnswer> PvpMatchmakingManager::RunServerRequestAsync(bool i
     const double now = Now();
     const double wait = requestCd_ - now;
     if (wait > 0.0) {
-        co_await Tasks::TaskScheduler::Main().Delay(wait, Tasks::DelayClock::RealTime, Tasks::CancellationToken());
+        Tasks::CancellationToken none;
+        co_await Tasks::TaskScheduler::Main().Delay(wait, Tasks::DelayClock::RealTime, std::move(none));
     }
     requestCd_ = now + CacheErrorDurationSeconds;
     BusEavesdropper<Net::NetGetOpponentsResult> opponents;

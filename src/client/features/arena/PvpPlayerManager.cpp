@@ -44,7 +44,8 @@ Tasks::Task<PlayerInfoHolder> PvpPlayerManager::GetPlayerAsync() {
     }
     std::optional<int32_t> season;
     if (CompletedHolder() != nullptr) {
-        season = (co_await seasons_->GetSeasonAsync()).SeasonNumber;
+        const Net::NetGetSeasonInfoResult info = co_await seasons_->GetSeasonAsync();
+        season = info.SeasonNumber;
         if (*season == cacheSeason_) {
             if (auto holder = CompletedHolder()) {
                 co_return holder;
@@ -52,7 +53,8 @@ Tasks::Task<PlayerInfoHolder> PvpPlayerManager::GetPlayerAsync() {
         }
     }
     if (!season.has_value() || *season <= 0) {
-        season = (co_await seasons_->GetSeasonAsync()).SeasonNumber;
+        const Net::NetGetSeasonInfoResult info = co_await seasons_->GetSeasonAsync();
+        season = info.SeasonNumber;
     }
     cacheSeason_ = *season;
     // Another caller may have sent the request while this one waited for the season.
@@ -62,10 +64,12 @@ Tasks::Task<PlayerInfoHolder> PvpPlayerManager::GetPlayerAsync() {
     }
     pending_.emplace();
     const auto source = *pending_;
+    Net::NetRequest request = Net::NetGetPlayerInfo{};
+    std::function<std::exception_ptr()> noAnswer = [] {
+        return MakePlainFailure("No event GetPlayerInfoResult after GetPlayerInfo request");
+    };
     co_await SendArenaRequest<Net::NetGetPlayerInfoFailed>(
-        api_, Net::NetGetPlayerInfo{}, source,
-        [] { return MakePlainFailure("No event GetPlayerInfoResult after GetPlayerInfo request"); },
-        ArenaSettleOrder::CallErrorFirst);
+        api_, std::move(request), source, std::move(noAnswer), ArenaSettleOrder::CallErrorFirst);
     co_return co_await source.GetTask();
 }
 

@@ -143,13 +143,13 @@ Tasks::Task<std::shared_ptr<ILeaderboard>> PvpGlobalLeaderboardManager::GetLeade
     cache_.insert_or_assign(region, std::move(entry));
     Net::NetGetLeaderboard request;
     request.Region = region;
+    Net::NetRequest netRequest(request);
+    std::function<std::exception_ptr()> noAnswer = [region] {
+        return std::make_exception_ptr(
+            NoServerResponseException("No event GetLeaderboardResult for region " + region));
+    };
     co_await SendArenaRequest<Net::NetGetLeaderBoardFailed>(
-        api_, Net::NetRequest(request), source,
-        [region] {
-            return std::make_exception_ptr(
-                NoServerResponseException("No event GetLeaderboardResult for region " + region));
-        },
-        ArenaSettleOrder::CallErrorFirst);
+        api_, std::move(netRequest), source, std::move(noAnswer), ArenaSettleOrder::CallErrorFirst);
     const auto answer = co_await source.GetTask();
     co_return Build(answer);
 }
@@ -201,13 +201,13 @@ Tasks::Task<std::shared_ptr<ILeaderboard>> PvpLastSeasonLeaderboardManager::GetL
     request.SeasonId = season.SeasonNumber - 1;
     request.Offset = 0;
     request.Limit = Limit;
+    Net::NetRequest netRequest(request);
+    std::function<std::exception_ptr()> noAnswer = [region] {
+        return std::make_exception_ptr(
+            NoServerResponseException("No event NetGetSeasonLeaderboardResult for region " + region));
+    };
     co_await SendArenaRequest<Net::NetGetSeasonLeaderboardFailed>(
-        api_, Net::NetRequest(request), source,
-        [region] {
-            return std::make_exception_ptr(
-                NoServerResponseException("No event NetGetSeasonLeaderboardResult for region " + region));
-        },
-        ArenaSettleOrder::CallErrorFirst);
+        api_, std::move(netRequest), source, std::move(noAnswer), ArenaSettleOrder::CallErrorFirst);
     const auto answer = co_await source.GetTask();
     co_return std::make_shared<PvpLastSeasonLeaderboard>(auth_->UserId(), answer);
 }

@@ -49,7 +49,8 @@ Tasks::Task<const HistoryList*> PvpVengeanceService::GetHistory(bool isForce) {
 
 Tasks::Task<void> PvpVengeanceService::RunInto(Tasks::TaskCompletionSource<HistoryAnswer> pending) {
     try {
-        pending.TrySetResult(co_await GetHistoryInternal());
+        HistoryAnswer answer = co_await GetHistoryInternal();
+        pending.TrySetResult(std::move(answer));
     } catch (...) {
         pending.TrySetException(std::current_exception());
     }

@@ -70,8 +70,9 @@ Tasks::Task<void> ClanChestReminderSource::UpdateState(Tasks::CancellationToken 
             RaiseUpdated();
             co_return;
         }
-        const auto chest = co_await clanChestService_->GetChest(clanChestManager_->GetLastClaimedClanId(),
-                                                                clanChestManager_->GetLastClaimedChestId());
+        std::optional<std::string> lastClanId = clanChestManager_->GetLastClaimedClanId();
+        const int32_t lastChestId = clanChestManager_->GetLastClaimedChestId();
+        const auto chest = co_await clanChestService_->GetChest(std::move(lastClanId), lastChestId);
         if (cancellationToken.IsCancellationRequested()) co_return;
         const bool inCooldown = co_await clanChestService_->CheckChestInCooldown();
         if (cancellationToken.IsCancellationRequested()) co_return;

@@ -33,7 +33,8 @@ Tasks::Task<Net::NetClanJoinResponse> ClanJoinService::Join(std::string clanId) 
     BusEavesdropper<Net::NetClanJoinResponse> joined;
     BusEavesdropper<Net::NetClanJoinErrorResponse> refused;
     std::vector<Net::NetRequest> requests{Net::NetRequest(Net::NetClanJoin{clanId})};
-    co_await requestManager_->RequestAsync(std::optional<std::string>(clanId), std::move(requests));
+    const std::optional<std::string> seed(clanId);
+    co_await requestManager_->RequestAsync(seed, std::move(requests));
     if (joined.IsValid()) {
         const Net::NetClanJoinResponse answer = joined.Result();
         ServiceBus::Instance().Publish(EventClanUserJoined(answer.ClanId.value_or(std::string()),

@@ -36,13 +36,15 @@ Tasks::Task<Net::NetClanLeaveResponse> ClanLeaveService::LeaveClan(std::string c
 }
 
 Tasks::Task<Net::NetClanLeaveResponse> ClanLeaveService::Leave(std::string clanId) {
-    const std::string role = co_await clanMembersService_->GetUserRole(clanId, authInfoManager_->UserId());
+    std::string userId = authInfoManager_->UserId();
+    const std::string role = co_await clanMembersService_->GetUserRole(clanId, std::move(userId));
     const std::shared_ptr<ClanMembersDto> members = co_await clanMembersService_->GetClanMembers(clanId);
     Net::NetGetClanInfoResponse info = co_await clanInfoService_->GetOrLoadInfo(clanId);
     BusEavesdropper<Net::NetClanLeaveResponse> left;
     BusEavesdropper<Net::NetClanLeaveErrorResponse> refused;
     std::vector<Net::NetRequest> requests{Net::NetRequest(Net::NetClanLeave{clanId})};
-    co_await requestManager_->RequestAsync(std::optional<std::string>(clanId), std::move(requests));
+    const std::optional<std::string> seed(clanId);
+    co_await requestManager_->RequestAsync(seed, std::move(requests));
     if (left.IsValid()) {
         const Net::NetClanLeaveResponse answer = left.Result();
         // The members service removed the player from this same list while the reply was read.

@@ -139,7 +139,8 @@ Tasks::Task<std::shared_ptr<ClanMembersDto>> ClanMembersService::GetClanMembers(
     Entry entry = FindEntry(clanId);
     if (entry && entry->ClanMembers) {
         const auto held = entry->ClanMembers->GetTask();
-        co_return InjectedDto(co_await held);
+        std::shared_ptr<ClanMembersDto> list = co_await held;
+        co_return InjectedDto(std::move(list));
     }
     entry = GetOrAddEntry(clanId);
     Tasks::TaskCompletionSource<std::shared_ptr<ClanMembersDto>> mine;
@@ -170,7 +171,8 @@ Tasks::Task<std::shared_ptr<ClanMembersDto>> ClanMembersService::GetClanMembers(
         }
     }
     const auto settled = mine.GetTask();
-    co_return InjectedDto(co_await settled);
+    std::shared_ptr<ClanMembersDto> list = co_await settled;
+    co_return InjectedDto(std::move(list));
 }
 
 Tasks::Task<std::string> ClanMembersService::GetUserRole(std::string clanId, std::string userId) {

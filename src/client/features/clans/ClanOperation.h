@@ -56,7 +56,8 @@ public:
             }
         }
         try {
-            mine->Result.TrySetResult(co_await body());
+            T value = co_await body();
+            mine->Result.TrySetResult(std::move(value));
         } catch (...) {
             mine->Result.TrySetException(std::current_exception());
         }

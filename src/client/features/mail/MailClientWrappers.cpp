@@ -148,7 +148,8 @@ MailRewardsMetaLegacy MailDataClientWrapArena::CreateRewardsLegacy(const MailAre
 }
 
 Tasks::Task<std::string> MailDataClientWrapArena::ShareRequest(const MailArena& mailData) {
-    const auto response = co_await clanChatMessageService_->SendMailArenaSeasonShareAsync(mailData.MailId());
+    std::string mailId = mailData.MailId();
+    const auto response = co_await clanChatMessageService_->SendMailArenaSeasonShareAsync(std::move(mailId));
     co_return response.MessageId.value_or("");
 }
 
@@ -204,7 +205,8 @@ MailRewardsMetaLegacy MailDataClientWrapBoss::CreateRewardsLegacy(const MailBoss
 }
 
 Tasks::Task<std::string> MailDataClientWrapBoss::ShareRequest(const MailBoss& mailData) {
-    const auto response = co_await clanChatMessageService_->SendMailBossSeasonShareAsync(mailData.MailId());
+    std::string mailId = mailData.MailId();
+    const auto response = co_await clanChatMessageService_->SendMailBossSeasonShareAsync(std::move(mailId));
     co_return response.MessageId.value_or("");
 }
 
@@ -244,7 +246,8 @@ MailRewardsMetaLegacy MailDataClientWrapRace::CreateRewardsLegacy(const MailRace
 }
 
 Tasks::Task<std::string> MailDataClientWrapRace::ShareRequest(const MailRace& mailData) {
-    const auto response = co_await clanChatMessageService_->SendMailRaceSeasonShareAsync(mailData.MailId());
+    std::string mailId = mailData.MailId();
+    const auto response = co_await clanChatMessageService_->SendMailRaceSeasonShareAsync(std::move(mailId));
     co_return response.MessageId.value_or("");
 }
 

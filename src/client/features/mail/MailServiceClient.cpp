@@ -89,7 +89,8 @@ Tasks::Task<std::vector<MailDataPtr>> MailServiceClient::GetMailsAsync(bool isFo
 
 Tasks::Task<void> MailServiceClient::RunListRequest(Tasks::TaskCompletionSource<ListResult> pending) {
     try {
-        pending.TrySetResult(co_await GetMailsInternalAsync());
+        ListResult answer = co_await GetMailsInternalAsync();
+        pending.TrySetResult(std::move(answer));
     } catch (...) {
         pending.TrySetException(std::current_exception());
     }

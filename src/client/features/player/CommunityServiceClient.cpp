@@ -58,8 +58,9 @@ Tasks::Task<void> CommunityServiceClient::GoToCommunityAsync(IDelayedRewardEmitS
     MetricsWrapper::Instance().ReportEvent("discord_click_settings", {{"screen", "popup"}});
     ServiceLocatorExtensions::ProcessCommand(*serviceLocator_,
                                              Meta::CommandProcessor::Commands::CommunityAddVisitRewardCommand{});
-    co_await ServiceBus::WaitForEventAsync<EventApplicationPauseChanged>(
-        [](const EventApplicationPauseChanged& event) { return !event.IsPaused(); });
+    ServiceBus::DataSelector<EventApplicationPauseChanged> resumed =
+        [](const EventApplicationPauseChanged& event) { return !event.IsPaused(); };
+    co_await ServiceBus::WaitForEventAsync<EventApplicationPauseChanged>(std::move(resumed));
     const auto flyIn = ICurrencyFlyIn::Current();
     if (flyIn != nullptr && emitSource != nullptr && communityService_ != nullptr) {
         flyIn->TryPlayAnimationEvent(communityService_->Placement(), *emitSource);

@@ -25,7 +25,8 @@ bool IsOpenOrSucceeded(const std::optional<Tasks::TaskCompletionSource<RacePlace
 template <typename T>
 Tasks::Task<void> Feed(Tasks::Task<T> request, Tasks::TaskCompletionSource<T> into) {
     try {
-        into.TrySetResult(co_await request);
+        T value = co_await request;
+        into.TrySetResult(std::move(value));
     } catch (...) {
         into.TrySetException(std::current_exception());
     }
@@ -200,7 +201,8 @@ Tasks::Task<RaceLeaderboardPair*> RaceLeaderboardServiceClient::GetLeaderboard(s
     if (ask) {
         auto request = isGlobal ? GetLeaderboardGlobal(raceId) : GetLeaderboardLocal(raceId, groupIndex);
         try {
-            board.SetResult(co_await request);
+            RaceLeaderboardAnswer answer = co_await request;
+            board.SetResult(std::move(answer));
         } catch (...) {
             board.TrySetException(std::current_exception());
         }
@@ -217,8 +219,10 @@ Tasks::Task<RaceLeaderboardPair*> RaceLeaderboardServiceClient::GetLeaderboard(s
 Tasks::Task<RaceLeaderboardAnswer> RaceLeaderboardServiceClient::GetLeaderboardGlobal(std::string raceId) {
     Net::NetRaceGetLeaderboardGlobal request;
     request.RaceId = raceId;
+    Net::NetRequest netRequest(request);
+    std::string requestName = "NetRaceGetLeaderboardGlobal";
     const auto answer = co_await AskOne<Net::NetRaceLeaderboardGlobalResponse>(
-        requests_, Net::NetRequest(request), raceId, "NetRaceGetLeaderboardGlobal");
+        requests_, std::move(netRequest), raceId, std::move(requestName));
     co_return RaceLeaderboardAnswer{true, answer.Leaderboard.value_or(RaceEntries{})};
 }
 
@@ -227,16 +231,20 @@ Tasks::Task<RaceLeaderboardAnswer> RaceLeaderboardServiceClient::GetLeaderboardL
     Net::NetRaceGetLeaderboardLocal request;
     request.RaceId = raceId;
     request.GroupIndex = groupIndex;
+    Net::NetRequest netRequest(request);
+    std::string requestName = "NetRaceGetLeaderboardLocal";
     const auto answer = co_await AskOne<Net::NetRaceLeaderboardLocalResponse>(
-        requests_, Net::NetRequest(request), raceId, "NetRaceGetLeaderboardLocal");
+        requests_, std::move(netRequest), raceId, std::move(requestName));
     co_return RaceLeaderboardAnswer{true, answer.Leaderboard.value_or(RaceEntries{})};
 }
 
 Tasks::Task<RacePlaceAnswer> RaceLeaderboardServiceClient::GetPlayerGlobalPlace(std::string raceId) {
     Net::NetRaceGetGlobalPlace request;
     request.RaceId = raceId;
-    const auto answer = co_await AskOne<Net::NetRaceGlobalPlaceResponse>(requests_, Net::NetRequest(request), raceId,
-                                                                         "NetRaceGetGlobalPlace");
+    Net::NetRequest netRequest(request);
+    std::string requestName = "NetRaceGetGlobalPlace";
+    const auto answer = co_await AskOne<Net::NetRaceGlobalPlaceResponse>(requests_, std::move(netRequest),
+                                                                         raceId, std::move(requestName));
     co_return RacePlaceAnswer{true, answer};
 }
 
@@ -251,7 +259,10 @@ Tasks::Task<int32_t> RaceLeaderboardServiceClient::GetPlayerPlaceGlobal(std::str
     if (ask) pair.PlacePending.emplace();
     // Held here: a sharer that ends first drops the pair's pending result.
     const auto pending = *pair.PlacePending;
-    if (ask) co_await Feed(GetPlayerGlobalPlace(raceId), pending);
+    if (ask) {
+        Tasks::Task<RacePlaceAnswer> place = GetPlayerGlobalPlace(raceId);
+        co_await Feed(std::move(place), pending);
+    }
     const auto result = co_await pending.GetTask();
     if (result.first) {
         pair.SetPlayerPlace(result.second.Place);

@@ -31,8 +31,10 @@ BundlesTemplateService::NodePtr BundlesTemplateService::LoadSceneNode(const Conf
 Tasks::Task<BundlesTemplateService::NodePtr> BundlesTemplateService::LoadSceneNodeAsync(const Config* config,
                                                                                         Tasks::CancellationToken) {
     const auto& bundle = BundleOf(config);
-    co_return co_await Delivery()->LoadAssetAsync<Platform::NodeTemplate>(bundle.Name().value_or(""),
-                                                                          config->Path().value_or(""));
+    std::string bundleName = bundle.Name().value_or("");
+    std::string path = config->Path().value_or("");
+    co_return co_await Delivery()->LoadAssetAsync<Platform::NodeTemplate>(std::move(bundleName),
+                                                                          std::move(path));
 }
 
 Tasks::Task<void> BundlesTemplateService::Prewarm() { return Delivery()->Prewarm(); }

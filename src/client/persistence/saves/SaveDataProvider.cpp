@@ -531,7 +531,8 @@ Task<void> SaveDataProvider::SaveDataToTemporaryAsync(const SaveDataType& type,
         co_await locks_.WaitAsync(temporary, token);
         acquired = true;
         // Sections are main-thread data: the text is made here, written on a worker.
-        co_await WriteOnPool(temporary, type.Write(*section));
+        std::string text = type.Write(*section);
+        co_await WriteOnPool(temporary, std::move(text));
     } catch (const Ember::OperationCanceledException&) {
         if (!acquired) {
             Logger()->Warning("Was cancelled: " + name);

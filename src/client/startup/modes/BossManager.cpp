@@ -354,8 +354,10 @@ Tasks::Task<void> BossManager::FinishBattle(int32_t damage) {
     if (!currentBattle_) throw Ember::InvalidOperationException("No boss battle was set up");
     const auto started = currentBattle_->StartTime.value_or(Platform::Time::UtcNow());
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Platform::Time::UtcNow() - started);
-    const auto result = co_await finish_->FinishBattle(token, season.BossId.value_or(""), damage, season.SeasonNumber,
-                                                       static_cast<int32_t>(elapsed.count()));
+    std::string bossId = season.BossId.value_or("");
+    const auto durationSeconds = static_cast<int32_t>(elapsed.count());
+    const auto result = co_await finish_->FinishBattle(token, std::move(bossId), damage, season.SeasonNumber,
+                                                       durationSeconds);
     lastFinishResult_ = result;
 }
 

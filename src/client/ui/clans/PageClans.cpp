@@ -170,8 +170,10 @@ Tasks::Task<void> PageClans::RunContentLoad(std::shared_ptr<bool> alive) {
         // Built before the await: GCC refuses a braced list inside one.
         std::vector<Tasks::CancellationToken> linked;
         linked.push_back(cancellationTokenSource_->Token());
-        co_await taskProcessor_->Process(
-            [this](Tasks::CancellationToken token) { return SetupClanContentAsync(std::move(token)); }, linked);
+        UniqueTaskProcessor::TaskDelegate setup = [this](Tasks::CancellationToken token) {
+            return SetupClanContentAsync(std::move(token));
+        };
+        co_await taskProcessor_->Process(std::move(setup), linked);
     } catch (...) {
         const auto error = std::current_exception();
         if (!*alive) co_return;
@@ -218,7 +220,8 @@ Tasks::Task<void> PageClans::SetupClanContentAsync(Tasks::CancellationToken toke
         }
         if (chosen == nullptr) chosen = first;
         if (chosen == nullptr) throw Ember::InvalidOperationException("The clan region table has no rows");
-        auto list = co_await Resolve<ClanMatchingService>()->GetClanList(chosen->Key());
+        std::string regionId = chosen->Key();
+        auto list = co_await Resolve<ClanMatchingService>()->GetClanList(std::move(regionId));
         token.ThrowIfCancellationRequested();
         clanList_ = std::move(list);
     } else {
@@ -255,8 +258,9 @@ Tasks::Task<std::shared_ptr<const ClanChestDto>> PageClans::LoadChest(std::share
                                                                       Tasks::CancellationToken token,
                                                                       bool fromSetup) {
     auto chests = Resolve<ClanChestService>();
-    auto chest = co_await chests->GetChest(clanChestManager_->GetLastClaimedClanId(),
-                                           clanChestManager_->GetLastClaimedChestId());
+    std::optional<std::string> lastClanId = clanChestManager_->GetLastClaimedClanId();
+    const int32_t lastChestId = clanChestManager_->GetLastClaimedChestId();
+    auto chest = co_await chests->GetChest(std::move(lastClanId), lastChestId);
     if (fromSetup) {
         token.ThrowIfCancellationRequested();
         Logger()->Info("SetupClanContentAsync clanChest received");

@@ -276,7 +276,8 @@ Tasks::Task<void> UIPopupClanInfo::LoadMembers(std::shared_ptr<bool> alive, Task
     try {
         const auto content = content_;
         if (content == nullptr) co_return;
-        auto dto = co_await Need<ClanMembersService>()->GetClanMembers(content->ClanInfo.ClanId.value_or(""));
+        std::string clanId = content->ClanInfo.ClanId.value_or("");
+        auto dto = co_await Need<ClanMembersService>()->GetClanMembers(std::move(clanId));
         token.ThrowIfCancellationRequested();
         if (!*alive || content_ == nullptr) co_return;
         ViewHelpers::SetText(captionClanRatingPoints_, std::to_string(dto != nullptr ? dto->GetTotalArenaPoints() : 0));

@@ -227,9 +227,10 @@ Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> UIManager::ActivateAsync(Kind 
                                                                            Tasks::CancellationToken token) {
     const std::weak_ptr<int> lifetime = lifetime_;
     const auto* parent = ParentFor(kind);
-    auto instance = co_await CreateAsync(GetUIPath(overlayClass.Name), overlayClass,
-                                         parent != nullptr ? parent->Handle() : Platform::NodeHandle(),
-                                         std::move(token));
+    std::string path = GetUIPath(overlayClass.Name);
+    Platform::NodeHandle parentHandle = parent != nullptr ? parent->Handle() : Platform::NodeHandle();
+    auto instance =
+        co_await CreateAsync(std::move(path), overlayClass, std::move(parentHandle), std::move(token));
     if (lifetime.expired()) {
         throw Ember::TaskCanceledException();
     }

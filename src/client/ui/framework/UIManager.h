@@ -273,7 +273,8 @@ private:
 
     template <class T>
     static Tasks::Task<std::shared_ptr<T>> Typed(Tasks::Task<std::shared_ptr<UIOverlayWindowBase>> task) {
-        co_return std::static_pointer_cast<T>(co_await task);
+        std::shared_ptr<UIOverlayWindowBase> window = co_await task;
+        co_return std::static_pointer_cast<T>(std::move(window));
     }
     template <class T>
     std::shared_ptr<T> FindIn(Opened& list) {

@@ -122,38 +122,72 @@ TEST_F(ClanManageServiceTest, AnswersMissingOrRefusedFailEachOperation) {
         std::function<Tasks::Task<void>(ClanManageService&)> call;
         std::string seen;
     } cases[] = {
-        {"kick, no answer", "", [](ClanManageService& s) -> Tasks::Task<void> { co_await s.KickFromClan("A", "m"); },
+        {"kick, no answer", "",
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.KickFromClan(clan, member);
+         },
          "InternalLogicErrorException: Clan Kick Error (c513)"},
         {"removal, no answer", "",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.RemoveMessages("A", "m"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.RemoveMessages(clan, member);
+         },
          "InternalLogicErrorException: Clan Kick Error (c513)"},
         {"kick refused", R"({"ClanKickErrorResponse":{"Code":4}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.KickFromClan("A", "m"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.KickFromClan(clan, member);
+         },
          "ClanKickException: Clan Kick Exception (c6k04)"},
         {"removal refused", R"({"ClanChatRemoveMessagesErrorResponse":{"Code":3}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.RemoveMessages("A", "m"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.RemoveMessages(clan, member);
+         },
          "ClanChatRemoveMessagesException: Clan Clean Messages Exception (c6rm03)"},
         {"transfer refused", R"({"ClanTransferOwnershipErrorResponse":{"Code":4}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.TransferOwnership("A", "m"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.TransferOwnership(clan, member);
+         },
          "ClanTransferOwnershipException: Clan TransferOwnership Exception (c6t04)"},
         {"transfer, no answer", "",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.TransferOwnership("A", "m"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m";
+             co_await s.TransferOwnership(clan, member);
+         },
          "InternalLogicErrorException: Clan Transfer Ownership Error (c514)"},
         {"role refused", R"({"ClanChangeRoleErrorResponse":{"Code":7}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.ChangeRole("A", "m", "member"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m", role = "member";
+             co_await s.ChangeRole(clan, member, role);
+         },
          "ClanChangeRoleException: Clan Change Role Exception (c6r07)"},
         {"role, no answer", "",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.ChangeRole("A", "m", "elder"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", member = "m", role = "elder";
+             co_await s.ChangeRole(clan, member, role);
+         },
          "InternalLogicErrorException: Clan Change Role Error (c515)"},
         {"info refused and a refused field: the clan error wins",
          R"({"ClanInfoInputErrorResponse":{"Field":"Name","Code":2}},{"ClanChangeInfoErrorResponse":{"Code":2}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.ChangeInfo("A", "Owls", "x", 3, 4, "EU"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", name = "Owls", description = "x", region = "EU";
+             co_await s.ChangeInfo(clan, name, description, 3, 4, region);
+         },
          "ClanChangeInfoException: Clan Change Info Exception (c6i02)"},
         {"info, a refused field", R"({"ClanInfoInputErrorResponse":{"Field":"Description","Code":11}})",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.ChangeInfo("A", "Owls", "x", 3, 4, "EU"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", name = "Owls", description = "x", region = "EU";
+             co_await s.ChangeInfo(clan, name, description, 3, 4, region);
+         },
          "ClanInputInfoException: Clan Input Info Exception Reason : Description (c6ci11)"},
         {"info, no answer", "",
-         [](ClanManageService& s) -> Tasks::Task<void> { co_await s.ChangeInfo("A", "Owls", "x", 3, 4, "EU"); },
+         [](ClanManageService& s) -> Tasks::Task<void> {
+             const std::string clan = "A", name = "Owls", description = "x", region = "EU";
+             co_await s.ChangeInfo(clan, name, description, 3, 4, region);
+         },
          "InternalLogicErrorException: Clan Change Info Error (c516)"},
     };
     for (const auto& c : cases) {

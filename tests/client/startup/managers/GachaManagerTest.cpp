@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -112,14 +113,19 @@ TEST_F(GachaManagerTest, QueuedGrantsStartInTheNextFrameTheHeroFirstThenEachChes
     EXPECT_TRUE(CutsceneManager::Instance().IsCutscenePlayed());
     EXPECT_FALSE(CanvasOn());
 
-    // Frame by frame: every frame has a cut-scene until the last one ends.
+    // Frame by frame: every frame has a cut-scene until the last one ends. A new cut-scene is
+    // told by its show event, not by its controller's address, which the allocator may reuse.
+    const auto shows = [&visibility] {
+        return std::count_if(visibility.events.begin(), visibility.events.end(),
+                             [](const EventGachaVisibility& event) { return event.IsVisible(); });
+    };
     std::vector<Kind> shown{Kind::SingleHero};
     int frames = 0;
     while (manager_->Controller() != nullptr && frames < 400) {
-        const auto* before = manager_->Controller();
+        const auto before = shows();
         Advance(1);
         ++frames;
-        if (manager_->Controller() != nullptr && manager_->Controller() != before) {
+        if (manager_->Controller() != nullptr && shows() != before) {
             shown.push_back(*Playing());
             EXPECT_TRUE(manager_->IsVisible()) << "the next cut-scene starts in the frame the last ended";
         }

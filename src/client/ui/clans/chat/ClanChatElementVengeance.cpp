@@ -220,9 +220,10 @@ Tasks::Task<void> ClanChatElementVengeance::VengeanceAsync(std::weak_ptr<Platfor
         opponent.Points = enemy.Points;
         opponent.Nickname = enemy.Nickname;
         opponent.Avatar = enemy.Avatar;
-        co_await flow->SetupArmies(
-            std::move(playerRow), std::move(opponent), request->Message.EnemyId.value_or(""),
-            request->Message.UserId.value_or(""), Meta::Modes::ArenaBattleType::ClanRevenge, -1);
+        std::string enemyId = request->Message.EnemyId.value_or("");
+        std::string userAskId = request->Message.UserId.value_or("");
+        co_await flow->SetupArmies(std::move(playerRow), std::move(opponent), std::move(enemyId),
+                                   std::move(userAskId), Meta::Modes::ArenaBattleType::ClanRevenge, -1);
     } catch (...) {
         // The battle set-up reports its own failures; the action just ends.
         co_return;

@@ -123,7 +123,8 @@ Tasks::Task<void> UIPopupMailMessageContentRace::SetRewardsAsync() {
     std::optional<ServerConfigs::ServerRewardConfigTable> table;
     try {
         const auto requester = Requester();
-        table = co_await requester->RequestConfig(std::string(ConfigName));
+        std::string configName(ConfigName);
+        table = co_await requester->RequestConfig(std::move(configName));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -426,9 +426,12 @@ Tasks::Task<void> PageArena::SwitchLeaderboard(LeaderboardType type) {
                 datasource = co_await combinedLeaderboard_->GetRegionLeaderboard(nullptr, region);
                 break;
             }
-            case LeaderboardType::Global:
-                datasource = co_await combinedLeaderboard_->GetRegionLeaderboard(nullptr, "WW");
+            case LeaderboardType::Global: {
+                std::string worldwide = "WW";
+                datasource =
+                    co_await combinedLeaderboard_->GetRegionLeaderboard(nullptr, std::move(worldwide));
                 break;
+            }
             default:
                 throw Ember::ArgumentOutOfRangeException("leaderboardType");
         }

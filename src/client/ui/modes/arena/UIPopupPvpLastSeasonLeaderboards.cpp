@@ -138,7 +138,8 @@ Tasks::Task<void> UIPopupPvpLastSeasonLeaderboards::SetTitle() {
     if (seasons == nullptr) co_return;
     int32_t number = 0;
     try {
-        number = (co_await seasons->GetSeasonAsync()).SeasonNumber;
+        const Net::NetGetSeasonInfoResult season = co_await seasons->GetSeasonAsync();
+        number = season.SeasonNumber;
     } catch (...) {
         // The caption stays as it was.
         co_return;

@@ -51,7 +51,8 @@ Tasks::Task<void> SendRevengeRequest(std::string matchToken) {
         auto clan = ServiceLocator::Instance().GetInstance<Net::ClanServerRequestManager>();
         std::vector<Net::NetRequest> requests;
         requests.emplace_back(Net::NetClanRevengeRequest{std::move(matchToken)});
-        co_await clan->RequestAsync(std::optional<std::string>(), std::move(requests));
+        const std::optional<std::string> noSeed;
+        co_await clan->RequestAsync(noSeed, std::move(requests));
     } catch (...) {
         // The popups are closed already: the hint is all the player sees of it.
         ClanExceptionHandler handler(&ShowDescription, true);

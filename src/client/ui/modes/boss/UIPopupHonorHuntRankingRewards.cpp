@@ -118,7 +118,8 @@ Tasks::Task<void> UIPopupHonorHuntRankingRewardsTabQualifyingRewards::AsyncLoadC
     std::exception_ptr failure;
     try {
         auto configs = ServiceLocator::Instance().GetInstance<BossSeasonConfigManager>();
-        const auto config = co_await configs->RequestConfig("bossLeague");
+        std::string configName = "bossLeague";
+        const auto config = co_await configs->RequestConfig(std::move(configName));
         token.ThrowIfCancellationRequested();
         if (!Platform::IsAlive(self.lock().get())) co_return;
         for (const auto& entry : config.Config) entries_.push_back(entry.second);
