@@ -326,6 +326,12 @@ function(ember_tests name)
   ember_unity_sources(${name} units "${srcs}" "" "${ARG_UNITY_BATCH}")
   add_executable(${name} ${units})
   target_link_libraries(${name} PRIVATE ember_options ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  # GCC 12 at -O2 takes the disengaged std::optional<std::string> temporaries of the test tables
+  # and event arguments for uninitialized reads in their destructors (the code's own sources
+  # build clean with the warning on).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(TARGET ember_test_pch)
     target_compile_options(${name} PRIVATE "SHELL:-Xclang -include-pch -Xclang ${EMBER_TEST_PCH_FILE}")
     add_dependencies(${name} ember_test_pch)

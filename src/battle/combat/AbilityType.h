@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 
@@ -19,7 +20,12 @@ public:
     static AbilityType Of(std::string_view name) {
         // Its hash worked out once: every battle builds its wiring tables from these keys.
         return AbilityType(Ember::TypeKey::Of<T>(), name, [](const ::Model::Configs::IAbility& ability) {
-            return dynamic_cast<const T*>(&ability) != nullptr;
+            if constexpr (std::is_base_of_v<T, ::Model::Configs::IAbility>) {
+                static_cast<void>(ability);
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&ability) != nullptr;
+            }
         });
     }
 

@@ -219,6 +219,12 @@ public:
     Meta::Utils::Collections::MetaEvent<T> ItemCreated;
     Meta::Utils::Collections::MetaEvent<T> AfterItemActivated;
 
+// GCC 12 at -O3 reports a temporary of the container call below as uninitialized in one test
+// program's inlining of a pool of shared pointers; nothing is read before it is set.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
     T Get() {
         T item;
         if (container_->FreeCount() < 1) {
@@ -235,6 +241,9 @@ public:
         if (!AfterItemActivated.Empty()) AfterItemActivated.Raise(item);
         return item;
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     // Also gives back every item that was in use before.
     void Warmup(int32_t creationCount) {

@@ -530,8 +530,9 @@ TEST(SampleWorldDescriptionsTest, TheSampleHeroesAndTroopsAbilitiesDescribeThems
         SCOPED_TRACE(ability->Key() + " at level " + std::to_string(level));
         auto it = expected.find(ability->Key());
         ASSERT_NE(it, expected.end());
-        if (level == 1 || !byLevel.contains(ability->Key()))
+        if (level == 1 || !byLevel.contains(ability->Key())) {
             EXPECT_EQ(ability->GetCharacteristics(level), it->second.characteristics);
+        }
         EXPECT_EQ(ability->GetConstantCharacteristic(), it->second.constant);
         ++checked[ability->Key()];
     };

@@ -441,10 +441,13 @@ TEST_F(CellVisualizerTest, AMergeFliesTheMergeServicesRewardsFromThePointer) {
 }
 
 TEST_F(CellVisualizerTest, ASquadGainedOutsideSetUpOrBattlePlaysNoEffect) {
-    const auto before = Platform::FindComponentsOfType<Platform::Component>(Engine()).size();
+    const auto components = [this] {
+        return Engine().FindComponents([](const Platform::Component&) { return true; }).size();
+    };
+    const auto before = components();
     ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(7, "footman_squad", 1, 1), 1));
     ServiceBus::Instance().Publish(Meta::Managers::EventSquadGained(std::make_shared<Meta::Army::SquadData>(8, "footman_squad", 1, 0), 0));
-    EXPECT_EQ(Platform::FindComponentsOfType<Platform::Component>(Engine()).size(), before);
+    EXPECT_EQ(components(), before);
 }
 
 }  // namespace Client::Tests

@@ -65,7 +65,6 @@ struct FlagListener {
     int32_t Heard = 0;
 };
 
-}  // namespace
 
 class PlayerAbilityFlagTest : public TestSupport::HeadlessEngineFixture {
 protected:
@@ -215,4 +214,5 @@ TEST(PlayerAbilitySettings, NamesAndTheHeroSettingsDoNothing) {
     EXPECT_EQ(flag.enableLevel_, 2);
 }
 
+}  // namespace
 }  // namespace Client::Tests

@@ -159,8 +159,9 @@ TEST_F(ChatListeningServiceTest, ASessionKeepsOnePollOutAndReadsOnFromTheHighest
     FrameUntil([&] { return Count("read?seq=15") == 2; });
     EXPECT_EQ(Chat(), (std::vector<std::string>{"start", "read?seq=0", "read?seq=15", "read?seq=15"}));
     for (const auto& request : server_.Requests()) {
-        if (request.Path.starts_with("/chat/"))
+        if (request.Path.starts_with("/chat/")) {
             EXPECT_EQ(Header(request, "X-HandshakeAuthorization"), "chat-token");
+        }
     }
     EXPECT_EQ(chat_->CacheTill(), ChatListeningService::SessionOpen);
     EXPECT_EQ(chat_->MessageCacheTill(), Now() + 100);
@@ -327,8 +328,9 @@ TEST_F(ChatListeningServiceTest, ABatchPublishesOnlyChatAnswersAndStopsAtTheFirs
         chat_->ProcessMessageResult(Response(c.batch));
         EXPECT_EQ(heard_.chatMessages - before, c.published);
         EXPECT_EQ(chat_->Sequence(), c.sequence);
-        if (!c.logged.empty())
+        if (!c.logged.empty()) {
             EXPECT_TRUE(Logged(c.logged));
+        }
     }
     EXPECT_EQ(heard_.battleLimits, 0);
 }

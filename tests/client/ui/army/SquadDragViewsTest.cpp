@@ -43,8 +43,6 @@ public:
     mutable Battle::Battlefield battlefield_;
 };
 
-}  // namespace
-
 class SquadDragViewsTest : public ViewsFixture {
 protected:
     void SetUp() override {
@@ -163,4 +161,5 @@ TEST_F(SquadDragViewsTest, AnInventoryDragFloatsDisplayUnitsThatNeverReachTheBat
     EXPECT_EQ(commands_->Sent[0].rfind("SquadMoveFromInventoryWithLogicCommand ", 0), 0u) << commands_->Sent[0];
 }
 
+}  // namespace
 }  // namespace Client::Tests

@@ -569,8 +569,9 @@ TEST_F(OfferControllersTest, APopupsPriceButtonStartsThePurchaseOrTheRedirectAnd
         RunFrames(2);
         EXPECT_EQ(service_->PendingTransactions().size(), pending + (enough ? 1 : 0));
         EXPECT_EQ(redirector_->Calls.size(), redirects + (enough ? 0 : 1));
-        if (enough)
+        if (enough) {
             EXPECT_TRUE(source->IsMyTransaction(*service_->PendingTransactions().back()));
+        }
         EXPECT_EQ(Client::UIManager::Instance()->FindPopup<Client::UIPopupOfferConfirmationSquad>(), nullptr);
     }
 }

@@ -183,7 +183,9 @@ TEST_F(BuyCardsPopupTest, TheBoughtPanelOffersLuckyTimeOrTheNextCardAndCompletes
     for (const Case& c : {Case{3.7f, true, "3"}, Case{1.9f, false, "1"}, Case{2.0f, true, "2"}}) {
         panel->SetContent(Chest("card_chest_silver"), nullptr, c.Modifier, 10);
         EXPECT_EQ(Shown(root, "Lucky"), c.Lucky) << c.Modifier;
-        if (c.Lucky) EXPECT_EQ(Text(root, "Lucky/Number"), c.Number);
+        if (c.Lucky) {
+            EXPECT_EQ(Text(root, "Lucky/Number"), c.Number);
+        }
     }
     // Below the lucky price: the next two-star card at its soft price.
     EXPECT_FALSE(Shown(root, "LuckyTime"));
