@@ -1,4 +1,3 @@
-#include "client/features/lobby/LocationSkinServiceClient.h"
 #include "client/startup/EntryPoint.h"
 
 #include <utility>
@@ -57,13 +56,6 @@ using Meta::Core::ServiceLocation::IServiceLocator;
 
 constexpr const char* StatusGPNotAuthenticated = "GPNotAuthenticatedException";
 constexpr const char* StatusInvalidLinkSignature = "InvalidLinkSignature";
-
-template <class T>
-std::shared_ptr<ILoader> Placeholder() {
-    return std::make_shared<T>();
-}
-
-std::shared_ptr<ILoader> Placeholder(std::string name) { return std::make_shared<PlaceholderLoader>(std::move(name)); }
 
 // The inner failures of an aggregate, in order; empty for anything else.
 std::vector<std::exception_ptr> InnerExceptions(const std::exception_ptr& exception) {
@@ -282,8 +274,8 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
         ConfigStoragePrewarmer(locator, globals).Run();
     }));
     steps.push_back(std::make_shared<GameServicesLoader>(consentFlow, locator.GetInstance<GameServicesManager>()));
-    if (!QualitySetter::IsLoadCompleted()) steps.push_back(Placeholder<QualitySetter>());
-    if (downloadConfigsPath) steps.push_back(Placeholder("DownloadConfigsLoader"));
+    if (!QualitySetter::IsLoadCompleted()) steps.push_back(std::make_shared<QualitySetter>());
+    if (downloadConfigsPath) steps.push_back(std::make_shared<DownloadConfigsLoader>());
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(
         ConfigStorageInitializationAwaiter(globals)));
     steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigInitializer::Name),
@@ -295,15 +287,13 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
         std::string(ConfigChecker::Name),
         [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
     steps.push_back(std::make_shared<ClanInitializationLoader>());
-    // So far it resolves the location unlocks, which must listen before the save loads.
-    steps.push_back(std::make_shared<ConfigRunLoader>(
-        "ClientServicesLoader", [&locator] { static_cast<void>(locator.GetInstance<LocationSkinServiceClient>()); }));
+    steps.push_back(std::make_shared<ClientServicesLoader>(locator));
     steps.push_back(std::make_shared<SaveServiceMigration>());
     steps.push_back(std::make_shared<SaveServiceLoadAll>());
     steps.push_back(std::make_shared<InitializeTime>());
     steps.push_back(std::make_shared<InitializeEssentials>());
     if (!AnalyticsEnhancer::IsLoadCompleted()) {
-        steps.push_back(Placeholder<AnalyticsEnhancer>());
+        steps.push_back(std::make_shared<AnalyticsEnhancer>());
         steps.push_back(std::make_shared<AnalyticsProfileAttributes>());
     }
     steps.push_back(std::make_shared<ConsentFlowWaitLoader>(consentFlow));

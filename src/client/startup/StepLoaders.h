@@ -1,6 +1,7 @@
 #pragma once
-// The rows of the start-up list that stand in for loaders still to come, the once-per-process
-// flags some rows test, and the config steps wrapped as loaders.
+// The small rows of the start-up list beside the sign-in, save and scene ones: the config
+// download and client services rows, the once-per-process quality and analytics rows, and the
+// config steps wrapped as loaders.
 
 #include <functional>
 #include <memory>
@@ -16,28 +17,29 @@
 
 namespace Client::Startup {
 
-// A row whose loader comes later: it carries the loader's name and completes on its first
-// Process.
-class PlaceholderLoader : public ILoader {
+// In the list only when a config download path is given.
+class DownloadConfigsLoader final : public SimpleLoader {
 public:
-    explicit PlaceholderLoader(std::string name) : name_(std::move(name)) {}
-    ~PlaceholderLoader() override;
-
-    std::string Name() const override { return name_; }
-    bool IsComplete() const override { return processed_; }
-    void Begin() override {}
-    void Process() override;
-    void TearDown() override {}
-    float Weight() const override { return 1.0f; }
-    float Progress() const override { return processed_ ? 1.0f : 0.0f; }
+    DownloadConfigsLoader() : SimpleLoader("DownloadConfigsLoader") {}
+    ~DownloadConfigsLoader() override;
 
 protected:
-    // Runs once, when it completes.
-    virtual void OnCompleted() {}
+    void Load() override;
+};
+
+// Creates the schedule and skin clients, which must listen before the save and its server
+// answers arrive.
+class ClientServicesLoader final : public SimpleLoader {
+public:
+    explicit ClientServicesLoader(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : SimpleLoader("ClientServicesLoader"), serviceLocator_(serviceLocator) {}
+    ~ClientServicesLoader() override;
+
+protected:
+    void Load() override;
 
 private:
-    std::string name_;
-    bool processed_ = false;
+    Meta::Core::ServiceLocation::IServiceLocator& serviceLocator_;
 };
 
 // Frame rate, sleep timeout and quality level, once per process.
