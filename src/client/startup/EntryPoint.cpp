@@ -270,22 +270,32 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(std::make_shared<AnrDiagnosticsStarter>());
-    steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
-        ConfigStoragePrewarmer(locator, globals).Run();
-    }));
+    // The background config work's tasks, which lock-step rows wait for where they start them.
+    const auto storagePrewarm = [&globals] {
+        auto prewarmer = globals.ConfigPrewarmer();
+        return prewarmer ? prewarmer->StopStoragePrewarmAsync() : nullptr;
+    };
+    const auto tablePrewarm = [&globals] {
+        auto prewarmer = globals.ConfigPrewarmer();
+        return prewarmer ? prewarmer->StopPrewarmConfigsAsync() : nullptr;
+    };
+    steps.push_back(std::make_shared<ConfigRunLoader>(
+        std::string(ConfigStoragePrewarmer::Name),
+        [&locator, &globals] { ConfigStoragePrewarmer(locator, globals).Run(); }, storagePrewarm));
     steps.push_back(std::make_shared<GameServicesLoader>(consentFlow, locator.GetInstance<GameServicesManager>()));
     if (!QualitySetter::IsLoadCompleted()) steps.push_back(std::make_shared<QualitySetter>());
     if (downloadConfigsPath) steps.push_back(std::make_shared<DownloadConfigsLoader>());
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(
         ConfigStorageInitializationAwaiter(globals)));
-    steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigInitializer::Name),
-                                                      [&globals] { ConfigInitializer(globals).Run(); }));
+    steps.push_back(std::make_shared<ConfigRunLoader>(
+        std::string(ConfigInitializer::Name), [&globals] { ConfigInitializer(globals).Run(); }, tablePrewarm));
     if (needServerToken) steps.push_back(std::make_shared<GooglePlayServerTokenLoader>(context));
     steps.push_back(std::make_shared<AuthorizationLoader>(context));
     steps.push_back(std::make_shared<HandshakeLoader>(context));
     steps.push_back(std::make_shared<ConfigRunLoader>(
         std::string(ConfigChecker::Name),
-        [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
+        [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); },
+        tablePrewarm));
     steps.push_back(std::make_shared<ClanInitializationLoader>());
     steps.push_back(std::make_shared<ClientServicesLoader>(locator));
     steps.push_back(std::make_shared<SaveServiceMigration>());

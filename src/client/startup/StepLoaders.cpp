@@ -56,4 +56,10 @@ Tasks::Task<void> AnalyticsEnhancer::GetTask() {
 
 ConfigRunLoader::~ConfigRunLoader() = default;
 
+void ConfigRunLoader::Begin() {
+    step_();
+    if (!started_ || !LockStep()) return;
+    if (auto task = started_()) task->Wait();
+}
+
 }  // namespace Client::Startup

@@ -71,15 +71,20 @@ protected:
 };
 
 // A config step whose work is done at once: it runs in Begin and completes in the next frame.
+// A step that starts background work may name its task: in lock-step mode Begin then waits for
+// it, so the work's log lines come within the row, run after run; its outcome is still the
+// later wait's to judge.
 class ConfigRunLoader final : public ILoader {
 public:
     using Step = std::function<void()>;
-    ConfigRunLoader(std::string name, Step step) : name_(std::move(name)), step_(std::move(step)) {}
+    using StartedTask = std::function<std::shared_ptr<Config::BackgroundTask>()>;
+    ConfigRunLoader(std::string name, Step step, StartedTask started = {})
+        : name_(std::move(name)), step_(std::move(step)), started_(std::move(started)) {}
     ~ConfigRunLoader() override;
 
     std::string Name() const override { return name_; }
     bool IsComplete() const override { return true; }
-    void Begin() override { step_(); }
+    void Begin() override;
     void Process() override {}
     void TearDown() override {}
     float Weight() const override { return 1.0f; }
@@ -88,6 +93,7 @@ public:
 private:
     std::string name_;
     Step step_;
+    StartedTask started_;
 };
 
 // Whether the platform runs background work in lock-step with the frames.

@@ -43,6 +43,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/DevicePreferences.h"
+#include "platform/PlatformSettings.h"
+#include "platform/net/WebRequestMode.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
@@ -382,6 +384,23 @@ TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
     EXPECT_TRUE(has("Loader 'AdMediatorInitLoader' started"));
     EXPECT_TRUE(has("Loader 'AdMediatorInitLoader' completed in "));
     EXPECT_TRUE(has("Total loading time: "));
+
+    // In lock-step the background config work ends in the row that starts it, so its lines
+    // come between that row's two, run after run.
+    const auto at = [&lines](const std::string& prefix) {
+        return std::find_if(lines.begin(), lines.end(), [&prefix](const auto& line) { return line.starts_with(prefix); }) -
+               lines.begin();
+    };
+    ASSERT_TRUE(Platform::PlatformSettings::Current()->WebMode == Platform::WebRequestMode::LockStep);
+    const auto size = static_cast<std::ptrdiff_t>(lines.size());
+    const auto storage = at("Prewarmed config storage in ");
+    ASSERT_LT(storage, size);
+    EXPECT_LT(at("Loader 'ConfigStoragePrewarmer' started"), at("Started prewarming config storage"));
+    EXPECT_LT(storage, at("Loader 'ConfigStoragePrewarmer' completed in "));
+    const auto walk = at("Prewarmed configs in ");
+    ASSERT_LT(walk, size);
+    EXPECT_LT(at("Loader 'ConfigInitializer' started"), walk);
+    EXPECT_EQ(walk + 1, at("Loader 'ConfigInitializer' completed in "));
 }
 
 TEST_F(EntryPointTest, ALaterStartIsNoFirstStart) {
