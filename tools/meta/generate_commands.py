@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Generates the meta command records, their JSON members, the name table and the processor
-shells from tools/meta/command_catalogue.txt, the one list of commands.
+"""Generates the meta command records, their JSON members and the name table from
+tools/meta/command_catalogue.txt, the one list of commands.
 
 Writes, relative to the repository root:
   src/records/<folder>/<Folder>Commands.h   the command records of one owner folder
   src/records/CommandCatalogue.h            the ordered list of all command types
   src/meta/processors/CommandsRegistrationGenerated<N>.cpp  one registration row per command,
                                                           a consecutive slice of them per file
-  src/meta/<folder>/processors/<Command>Processor.h      a shell per command, only while the
-                                                          file still carries the shell marker
+
+Every command's processor, src/meta/<folder>/processors/<Command>Processor.h, is written by
+hand; a catalogue command without one is named on standard error and the run fails.
 
 Run it after editing the catalogue: tools/meta/generate_commands.py
 """
@@ -21,7 +22,6 @@ import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CATALOGUE = os.path.join(ROOT, "tools", "meta", "command_catalogue.txt")
-SHELL_MARKER = "// Shell: generated from the command catalogue"
 BASE_NS = "Meta::CommandProcessor::Commands"
 
 # Named field types: C++ type and header.
@@ -276,26 +276,6 @@ using CommandCatalogue = CommandList<
 """
 
 
-def processor_shell(c):
-    command = c.qualified
-    return f"""#pragma once
-{SHELL_MARKER} (tools/meta/generate_commands.py),
-// which rewrites this file while this line is here. Replace the shell by the real processor
-// and delete this line when the feature is built.
-
-#include "records/{c.folder}/{FOLDER_HEADER[c.folder]}.h"
-#include "meta/state/CommandProcessorShell.h"
-
-namespace {c.processor_cpp_ns} {{
-
-class {c.processor} final : public Meta::CommandProcessor::CommandProcessorShell<{command}> {{}};
-
-}}  // namespace {c.processor_cpp_ns}
-
-EMBER_TYPE_NAME({c.processor_cpp_ns}::{c.processor}, "{c.processor_dotted_ns}.{c.processor}")
-"""
-
-
 # Rows per registration file: each row instantiates its processor, so one file of all rows
 # took over a minute and gigabytes to compile under the sanitizers.
 ROWS_PER_SLICE = 12
@@ -371,13 +351,13 @@ def main():
         write(f"src/records/{folder}/{FOLDER_HEADER[folder]}.h", folder_header(folder, commands))
     write("src/records/CommandCatalogue.h", catalogue_header(commands))
     write_registration(commands)
-    for c in commands:
-        path = f"src/meta/{c.folder}/processors/{c.processor}.h"
-        full = os.path.join(ROOT, path)
-        if not os.path.exists(full) or SHELL_MARKER in open(full, encoding="utf-8").read():
-            write(path, processor_shell(c))
+    missing = [f"src/meta/{c.folder}/processors/{c.processor}.h" for c in commands
+               if not os.path.exists(os.path.join(ROOT, "src", "meta", c.folder, "processors", f"{c.processor}.h"))]
+    for path in missing:
+        print(f"generate_commands: no processor: {path}", file=sys.stderr)
     print(f"{len(commands)} commands")
+    return 1 if missing else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

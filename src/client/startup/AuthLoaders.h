@@ -89,7 +89,7 @@ public:
     };
     using HandOff = std::vector<HandOffStep>;
 
-    // The eleven steps in their order; those whose service is not built yet do nothing.
+    // The eleven steps in their order.
     static HandOff DefaultHandOff();
 
     // The handshake call; by default the locator's AuthHandshakeManager::Handshake.

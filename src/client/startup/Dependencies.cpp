@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "base/Format.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/ParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
@@ -51,6 +50,7 @@
 #include "client/core/BufferedBusPublisher.h"
 #include "client/core/ClientCommandTimeManager.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/features/audio/AudioHeroesShowcaseManager.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
 #include "client/features/ads/GoogleCmpService.h"
@@ -107,7 +107,6 @@
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/IServerSave.h"
-#include "client/core/LogManager.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/ZoomService.h"
@@ -183,10 +182,12 @@
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOffer.h"
 #include "client/ui/shop/hero_offer/UIWindowHeroOfferGift.h"
+#include "client/ui/shop/premium/UIWindowPremiumCampaign.h"
 #include "client/ui/shop/troops_offer/UIOfferTroops.h"
 #include "config/economy/PlacementLobbyOfferHeroGiftConfig.h"
 #include "config/economy/PlacementOfferLobbyHeroConfig.h"
 #include "config/economy/PlacementOfferLobbyTroopsConfig.h"
+#include "config/economy/PlacementOfferPremiumCampaignConfig.h"
 #include "services/MetaUIClickAction.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
 #include "client/ui/shop/services/TransactionService.h"
@@ -397,6 +398,16 @@ void RegisterHeroGiftClick(IServiceLocator& locator) {
     locator.Register<Meta::Utils::MetaUIClickAction<Row>>(std::make_shared<Meta::Utils::MetaUIClickAction<Row>>(
         [](const Row& row) {
             UIManager::Instance()->ActivateWindow<UIWindowHeroOfferGift>(std::make_shared<UISetupWindowHeroOfferGift>(&row));
+        }));
+}
+
+// The lobby placement opens the window with the way to the campaign allowed.
+void RegisterPremiumCampaignClick(IServiceLocator& locator) {
+    using Row = Model::Configs::PlacementOfferPremiumCampaignConfig;
+    locator.Register<Meta::Utils::MetaUIClickAction<Row>>(std::make_shared<Meta::Utils::MetaUIClickAction<Row>>(
+        [](const Row& row) {
+            UIManager::Instance()->ActivateWindow<UIWindowPremiumCampaign>(
+                std::make_shared<UISetupWindowPremiumCampaign>(&row, true));
         }));
 }
 
@@ -691,17 +702,8 @@ void RegisterJobFactory(IServiceLocator& locator) {
 }
 
 void RunRows(const RegistrationTable& rows, IServiceLocator& locator) {
-    for (const RegistrationRow& row : rows) {
-        if (row.IsPending()) {
-            LogManager::GetLogger("Client.Entry.Dependencies")
-                ->Debug(Ember::Format("{0} is not built yet: not registered", row.Name));
-            continue;
-        }
-        row.Register(locator);
-    }
+    for (const RegistrationRow& row : rows) row.Register(locator);
 }
-
-constexpr void (*Pending)(IServiceLocator&) = nullptr;
 
 }  // namespace
 
@@ -794,7 +796,7 @@ const RegistrationTable& Dependencies::ServicesRows() {
         {"PvpArenaDefenceRequestManager", &ArenaClient<Arena::PvpArenaDefenceRequestManager>},
         {"VengeanceArenaReminderSourceService", &ByType<Arena::VengeanceArenaReminderSourceService>},
         {"AudioManager", &ByType<AudioManager>},
-        {"AudioHeroesShowcaseManager", Pending},
+        {"AudioHeroesShowcaseManager", &ByType<AudioHeroesShowcaseManager>},
         {"AssetDeliveryService", &RegisterAssetDelivery},
         {"BundlesTemplateService", &ByType<BundlesTemplateService>},
         {"BundlesSpriteService", &ByType<BundlesSpriteService>},
@@ -1008,7 +1010,7 @@ const RegistrationTable& MetaOfferUIClickDependencies::Rows() {
          &LobbyOfferClick<Model::Configs::PlacementOfferLobbySelectableHeroConfig, UIPopupOfferLobbyHeroSelection,
                           UISetupPopupOfferLobbyHeroSelection>},
         {"PlacementOfferLobbyTroopsConfig", &RegisterLobbyTroopsClick},
-        {"PlacementOfferPremiumCampaignConfig", Pending},
+        {"PlacementOfferPremiumCampaignConfig", &RegisterPremiumCampaignClick},
     };
     return rows;
 }

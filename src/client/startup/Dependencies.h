@@ -20,13 +20,10 @@ namespace Client::Entry {
 // settings winning over the credentials row) and the setting "network.AllowedServiceHosts".
 Net::ServiceAddressPolicy ClientAddressPolicy();
 
-// One row of a registration step: the service's name and what registers it. A row whose type
-// is not built yet has no function: it registers nothing and logs one Debug line.
+// One row of a registration step: the service's name and what registers it.
 struct RegistrationRow {
     std::string_view Name;
     void (*Register)(Meta::Core::ServiceLocation::IServiceLocator& locator) = nullptr;
-
-    bool IsPending() const { return Register == nullptr; }
 };
 using RegistrationTable = std::vector<RegistrationRow>;
 

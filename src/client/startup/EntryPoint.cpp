@@ -1,4 +1,3 @@
-#include "client/features/lobby/LocationSkinServiceClient.h"
 #include "client/startup/EntryPoint.h"
 
 #include <utility>
@@ -57,13 +56,6 @@ using Meta::Core::ServiceLocation::IServiceLocator;
 
 constexpr const char* StatusGPNotAuthenticated = "GPNotAuthenticatedException";
 constexpr const char* StatusInvalidLinkSignature = "InvalidLinkSignature";
-
-template <class T>
-std::shared_ptr<ILoader> Placeholder() {
-    return std::make_shared<T>();
-}
-
-std::shared_ptr<ILoader> Placeholder(std::string name) { return std::make_shared<PlaceholderLoader>(std::move(name)); }
 
 // The inner failures of an aggregate, in order; empty for anything else.
 std::vector<std::exception_ptr> InnerExceptions(const std::exception_ptr& exception) {
@@ -278,32 +270,40 @@ std::vector<EntryPoint::LoaderPtr> EntryPoint::GetSteps(bool needServerToken,
     steps.push_back(std::make_shared<AdMediatorInitLoader>(consentFlow, settings_.AdMediationKey));
     steps.push_back(std::make_shared<SaveServiceAutoDisable>());
     steps.push_back(std::make_shared<AnrDiagnosticsStarter>());
-    steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigStoragePrewarmer::Name), [&locator, &globals] {
-        ConfigStoragePrewarmer(locator, globals).Run();
-    }));
+    // The background config work's tasks, which lock-step rows wait for where they start them.
+    const auto storagePrewarm = [&globals] {
+        auto prewarmer = globals.ConfigPrewarmer();
+        return prewarmer ? prewarmer->StopStoragePrewarmAsync() : nullptr;
+    };
+    const auto tablePrewarm = [&globals] {
+        auto prewarmer = globals.ConfigPrewarmer();
+        return prewarmer ? prewarmer->StopPrewarmConfigsAsync() : nullptr;
+    };
+    steps.push_back(std::make_shared<ConfigRunLoader>(
+        std::string(ConfigStoragePrewarmer::Name),
+        [&locator, &globals] { ConfigStoragePrewarmer(locator, globals).Run(); }, storagePrewarm));
     steps.push_back(std::make_shared<GameServicesLoader>(consentFlow, locator.GetInstance<GameServicesManager>()));
-    if (!QualitySetter::IsLoadCompleted()) steps.push_back(Placeholder<QualitySetter>());
-    if (downloadConfigsPath) steps.push_back(Placeholder("DownloadConfigsLoader"));
+    if (!QualitySetter::IsLoadCompleted()) steps.push_back(std::make_shared<QualitySetter>());
+    if (downloadConfigsPath) steps.push_back(std::make_shared<DownloadConfigsLoader>());
     steps.push_back(std::make_shared<ConfigWaitLoader<ConfigStorageInitializationAwaiter>>(
         ConfigStorageInitializationAwaiter(globals)));
-    steps.push_back(std::make_shared<ConfigRunLoader>(std::string(ConfigInitializer::Name),
-                                                      [&globals] { ConfigInitializer(globals).Run(); }));
+    steps.push_back(std::make_shared<ConfigRunLoader>(
+        std::string(ConfigInitializer::Name), [&globals] { ConfigInitializer(globals).Run(); }, tablePrewarm));
     if (needServerToken) steps.push_back(std::make_shared<GooglePlayServerTokenLoader>(context));
     steps.push_back(std::make_shared<AuthorizationLoader>(context));
     steps.push_back(std::make_shared<HandshakeLoader>(context));
     steps.push_back(std::make_shared<ConfigRunLoader>(
         std::string(ConfigChecker::Name),
-        [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); }));
+        [initialConfigSubfolder, &locator, &globals] { ConfigChecker(initialConfigSubfolder, locator, globals).Run(); },
+        tablePrewarm));
     steps.push_back(std::make_shared<ClanInitializationLoader>());
-    // So far it resolves the location unlocks, which must listen before the save loads.
-    steps.push_back(std::make_shared<ConfigRunLoader>(
-        "ClientServicesLoader", [&locator] { static_cast<void>(locator.GetInstance<LocationSkinServiceClient>()); }));
+    steps.push_back(std::make_shared<ClientServicesLoader>(locator));
     steps.push_back(std::make_shared<SaveServiceMigration>());
     steps.push_back(std::make_shared<SaveServiceLoadAll>());
     steps.push_back(std::make_shared<InitializeTime>());
     steps.push_back(std::make_shared<InitializeEssentials>());
     if (!AnalyticsEnhancer::IsLoadCompleted()) {
-        steps.push_back(Placeholder<AnalyticsEnhancer>());
+        steps.push_back(std::make_shared<AnalyticsEnhancer>());
         steps.push_back(std::make_shared<AnalyticsProfileAttributes>());
     }
     steps.push_back(std::make_shared<ConsentFlowWaitLoader>(consentFlow));

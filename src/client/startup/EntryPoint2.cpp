@@ -16,6 +16,10 @@
 
 #include "base/ExceptionText.h"
 #include "base/Format.h"
+#include "battle/setup/BattleBossManager.h"
+#include "battle/setup/BattleTalentsService.h"
+#include "battle/setup/BattlefieldService.h"
+#include "battle/world/EffectService.h"
 #include "client/battle/driver/SystemsManagerUpdater.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/effects/VfxService.h"
@@ -26,6 +30,7 @@
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/battle/views/RangeAttackServiceClient.h"
 #include "client/battle/service/ReplayService.h"
+#include "client/battle/views/EffectViewService.h"
 #include "client/battle/views/ShaderGTimeUpdater.h"
 #include "client/battle/views/SpecialSystemClients.h"
 #include "client/core/CentralizedTimerService.h"
@@ -48,6 +53,7 @@
 #include "client/features/audio/AudioHeroesShowcaseManager.h"
 #include "client/features/audio/AudioManager.h"
 #include "client/features/audio/SfxService.h"
+#include "client/features/clans/chat/ChatListeningService.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/ProfileManagerClient.h"
@@ -67,6 +73,9 @@
 #include "client/ui/shop/services/OneTimeOfferServiceClient.h"
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/features/tutorial/TutorialServiceClient.h"
+#include "meta/economy/EconomyServices.h"
+#include "meta/progression/AbstractBattlePassManager.h"
+#include "meta/progression/LevelService.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/Analytics.h"
 #include "platform/Application.h"
@@ -112,9 +121,7 @@ std::shared_ptr<IService> ResolveAudioManager(IServiceLocator& locator) {
     auto audio = locator.GetInstance<AudioManager>();
     IAudioVolume::Install(std::make_shared<AudioManagerVolume>(audio));
     ISfxClipPlayer::Install(std::make_shared<AudioManagerSfx>(audio));
-    auto showcase = std::make_shared<AudioHeroesShowcaseManager>();
-    showcase->Initialize(locator);
-    IHeroShowcaseAudio::Install(showcase);
+    IHeroShowcaseAudio::Install(locator.GetInstance<AudioHeroesShowcaseManager>());
     return audio;
 }
 
@@ -122,9 +129,6 @@ template <class T>
 void Touch(IServiceLocator& locator) {
     locator.GetInstance<T>();
 }
-
-[[maybe_unused]] constexpr std::shared_ptr<IService> (*NotBuilt)(IServiceLocator&) = nullptr;
-constexpr void (*NotBuiltStep)(IServiceLocator&) = nullptr;
 
 void DefaultShowErrorPopup(const EntryPoint2::ErrorPopup& popup) {
     auto setup = std::make_shared<UISetupPopupMessage>();
@@ -143,7 +147,6 @@ void AddCallbacks(IServiceLocator& locator, const std::vector<EntryPoint2::Updat
                   std::vector<EntryPoint2::UpdateCallback>& callbacks) {
     auto engine = Platform::Engine::Current();
     for (const auto& type : types) {
-        if (type.Resolve == nullptr) continue;
         try {
             auto service = std::dynamic_pointer_cast<TInterface>(type.Resolve(locator));
             if (!service) {
@@ -202,14 +205,14 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
              if (auto* reminders = ModesRemindersManagerClient::Instance()) reminders->Initialize(locator);
          }},
         {"ProfileManagerClient", [](IServiceLocator& locator) { ProfileManagerClient::Instance().Initialize(locator); }},
-        {"BattlefieldService", NotBuiltStep},
-        {"BattlePassManager", NotBuiltStep},
+        {"BattlefieldService", &Touch<Battle::BattlefieldService>},
+        {"BattlePassManager", &Touch<Meta::Managers::BattlePassManager>},
         {"BattleQuestCriteriaManager",
          // Its first use subscribes it to the battle events.
          [](IServiceLocator& locator) { static_cast<void>(locator.GetInstance<BattleQuestCriteriaManager>()); }},
         {"PvpLeagueWatcher",
          [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpLeagueWatcher>()->InitializeSystem(); }},
-        {"LevelService", NotBuiltStep},
+        {"LevelService", &Touch<Meta::Managers::LevelService>},
         {"PvpArenaDefenceRequestManager",
          [](IServiceLocator& locator) { locator.GetInstance<Arena::PvpArenaDefenceRequestManager>()->InitializeSystem(); }},
         {"SfxService", &Touch<SfxService>},
@@ -218,12 +221,12 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"CellVisualizer", &Touch<CellVisualizer>},
         {"ReplayService", [](IServiceLocator& locator) { locator.GetInstance<ReplayService>()->InitializeSystem(); }},
         {"LocalNotificationService", &Touch<LocalNotificationService>},
-        {"EffectService", NotBuiltStep},
-        {"EffectViewService", NotBuiltStep},
-        {"BattleTalentsService", NotBuiltStep},
+        {"EffectService", &Touch<Battle::EffectService>},
+        {"EffectViewService", &Touch<EffectViewService>},
+        {"BattleTalentsService", &Touch<Battle::BattleTalentsService>},
         {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
         {"ServicesCachePrewarmer", &Touch<ServicesCachePrewarmer>},
-        {"OfferService", NotBuiltStep},
+        {"OfferService", &Touch<Meta::Managers::OfferService>},
         {"OfferServiceClient", &Touch<Shop::OfferServiceClient>},
         {"OneTimeOfferServiceClient", &Touch<Shop::OneTimeOfferServiceClient>},
         {"TransactionService", &Touch<Shop::TransactionService>},
@@ -232,8 +235,8 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"BattlePassPlacementService", &Touch<Arena::BattlePassPlacementService>},
         {"OfferPopupAutoOpenService", &Touch<OfferPopupAutoOpenService>},
         {"PopupAutoOpenService", &Touch<PopupAutoOpenService>},
-        {"ChatListeningService", NotBuiltStep},
-        {"BattleBossManager", NotBuiltStep},
+        {"ChatListeningService", &Touch<ChatListeningService>},
+        {"BattleBossManager", &Touch<Battle::BattleBossManager>},
         {"OfferFlagPromoService",
          [](IServiceLocator& locator) { locator.GetInstance<Shop::OfferFlagPromoService>()->InitializeSystem(); }},
         {"VipServiceClient", [](IServiceLocator& locator) { locator.GetInstance<VipServiceClient>()->InitializeSystem(); }},
@@ -247,7 +250,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"UndeadAoeAttackServiceClient", &Touch<UndeadAoeAttackServiceClient>},
         {"MailServiceClient", &Touch<MailServiceClient>},
         {"RouletteServiceClient", &Touch<RouletteServiceClient>},
-        {"BattlePassArenaServiceClient", NotBuiltStep},
+        {"BattlePassArenaServiceClient", &Touch<Arena::BattlePassArenaServiceClient>},
         {"CampaignOptimizationReporter", &Touch<CampaignOptimizationReporter>},
         {"RaceServiceClient", &Touch<Races::RaceServiceClient>},
         {"RaceLeaderboardServiceClient", &Touch<Races::RaceLeaderboardServiceClient>},
@@ -315,7 +318,7 @@ void EntryPoint2::InitializeManagers() {
     auto& locator = ServiceLocator::Instance();
     try {
         for (const ManagerStep& step : managerSteps_) {
-            if (step.Initialize != nullptr) step.Initialize(locator);
+            step.Initialize(locator);
         }
     } catch (...) {
         // The rest stays uninitialised; the update lists are built all the same.

@@ -23,13 +23,12 @@ public:
     using IServiceLocator = Meta::Core::ServiceLocation::IServiceLocator;
     using IService = Meta::Core::ServiceLocation::IService;
 
-    // A service type of the update lists: its name and how it is resolved; none while the
-    // type is not built yet (it is then left out without a word).
+    // A service type of the update lists: its name and how it is resolved.
     struct UpdatableType {
         std::string_view Name;
         std::shared_ptr<IService> (*Resolve)(IServiceLocator& locator) = nullptr;
     };
-    // One step of the managers' initialisation; none while its service is not built yet.
+    // One step of the managers' initialisation.
     struct ManagerStep {
         std::string_view Name;
         void (*Initialize)(IServiceLocator& locator) = nullptr;

@@ -2,7 +2,13 @@
 
 #include "client/core/MetricsWrapper.h"
 #include "client/features/analytics/PayloadEnhancers.h"
+#include "client/features/lobby/LocationSkinServiceClient.h"
+#include "client/features/races/RaceLeaderboardServiceClient.h"
+#include "client/features/races/RaceServiceClient.h"
+#include "client/features/roulette/RouletteServiceClient.h"
+#include "client/ui/shop/services/OfferServiceClient.h"
 #include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/PlatformSettings.h"
 #include "platform/render/RenderSettings.h"
 
@@ -16,12 +22,16 @@ bool analyticsLoadCompleted = false;
 
 bool LockStep() { return Platform::PlatformSettings::Current()->WebMode == Platform::WebRequestMode::LockStep; }
 
-PlaceholderLoader::~PlaceholderLoader() = default;
+DownloadConfigsLoader::~DownloadConfigsLoader() = default;
+void DownloadConfigsLoader::Load() { Platform::Engine::Current()->LogWarning("Configs loaded!"); }
 
-void PlaceholderLoader::Process() {
-    if (processed_) return;
-    processed_ = true;
-    OnCompleted();
+ClientServicesLoader::~ClientServicesLoader() = default;
+void ClientServicesLoader::Load() {
+    static_cast<void>(serviceLocator_.GetInstance<RouletteServiceScheduleClient>());
+    static_cast<void>(serviceLocator_.GetInstance<Shop::OfferServiceScheduleClient>());
+    static_cast<void>(serviceLocator_.GetInstance<Races::RaceServiceScheduleClient>());
+    static_cast<void>(serviceLocator_.GetInstance<Races::RaceLeaderboardServiceClient>());
+    static_cast<void>(serviceLocator_.GetInstance<LocationSkinServiceClient>());
 }
 
 QualitySetter::~QualitySetter() = default;
@@ -45,5 +55,11 @@ Tasks::Task<void> AnalyticsEnhancer::GetTask() {
 }
 
 ConfigRunLoader::~ConfigRunLoader() = default;
+
+void ConfigRunLoader::Begin() {
+    step_();
+    if (!started_ || !LockStep()) return;
+    if (auto task = started_()) task->Wait();
+}
 
 }  // namespace Client::Startup

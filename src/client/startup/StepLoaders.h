@@ -1,6 +1,7 @@
 #pragma once
-// The rows of the start-up list that stand in for loaders still to come, the once-per-process
-// flags some rows test, and the config steps wrapped as loaders.
+// The small rows of the start-up list beside the sign-in, save and scene ones: the config
+// download and client services rows, the once-per-process quality and analytics rows, and the
+// config steps wrapped as loaders.
 
 #include <functional>
 #include <memory>
@@ -16,28 +17,29 @@
 
 namespace Client::Startup {
 
-// A row whose loader comes later: it carries the loader's name and completes on its first
-// Process.
-class PlaceholderLoader : public ILoader {
+// In the list only when a config download path is given.
+class DownloadConfigsLoader final : public SimpleLoader {
 public:
-    explicit PlaceholderLoader(std::string name) : name_(std::move(name)) {}
-    ~PlaceholderLoader() override;
-
-    std::string Name() const override { return name_; }
-    bool IsComplete() const override { return processed_; }
-    void Begin() override {}
-    void Process() override;
-    void TearDown() override {}
-    float Weight() const override { return 1.0f; }
-    float Progress() const override { return processed_ ? 1.0f : 0.0f; }
+    DownloadConfigsLoader() : SimpleLoader("DownloadConfigsLoader") {}
+    ~DownloadConfigsLoader() override;
 
 protected:
-    // Runs once, when it completes.
-    virtual void OnCompleted() {}
+    void Load() override;
+};
+
+// Creates the schedule and skin clients, which must listen before the save and its server
+// answers arrive.
+class ClientServicesLoader final : public SimpleLoader {
+public:
+    explicit ClientServicesLoader(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator)
+        : SimpleLoader("ClientServicesLoader"), serviceLocator_(serviceLocator) {}
+    ~ClientServicesLoader() override;
+
+protected:
+    void Load() override;
 
 private:
-    std::string name_;
-    bool processed_ = false;
+    Meta::Core::ServiceLocation::IServiceLocator& serviceLocator_;
 };
 
 // Frame rate, sleep timeout and quality level, once per process.
@@ -69,15 +71,20 @@ protected:
 };
 
 // A config step whose work is done at once: it runs in Begin and completes in the next frame.
+// A step that starts background work may name its task: in lock-step mode Begin then waits for
+// it, so the work's log lines come within the row, run after run; its outcome is still the
+// later wait's to judge.
 class ConfigRunLoader final : public ILoader {
 public:
     using Step = std::function<void()>;
-    ConfigRunLoader(std::string name, Step step) : name_(std::move(name)), step_(std::move(step)) {}
+    using StartedTask = std::function<std::shared_ptr<Config::BackgroundTask>()>;
+    ConfigRunLoader(std::string name, Step step, StartedTask started = {})
+        : name_(std::move(name)), step_(std::move(step)), started_(std::move(started)) {}
     ~ConfigRunLoader() override;
 
     std::string Name() const override { return name_; }
     bool IsComplete() const override { return true; }
-    void Begin() override { step_(); }
+    void Begin() override;
     void Process() override {}
     void TearDown() override {}
     float Weight() const override { return 1.0f; }
@@ -86,6 +93,7 @@ public:
 private:
     std::string name_;
     Step step_;
+    StartedTask started_;
 };
 
 // Whether the platform runs background work in lock-step with the frames.

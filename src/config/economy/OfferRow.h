@@ -40,7 +40,8 @@ std::shared_ptr<Meta::Managers::IShopOffer> CreateShopOffer(
 }  // namespace Detail
 
 // The base of an offer row class: Kind is its shop offer class; PassesRow is false for the
-// kinds whose shop offer finds its row again by the record's key.
+// kinds whose shop offer finds its row again by the record's key. Each row class gives its own
+// payout and its check.
 template <Meta::Managers::ShopOfferKind Kind, bool PassesRow = true>
 class OfferRow : public IOffer, public IOfferPayoutCheck {
 public:
@@ -48,14 +49,6 @@ public:
         Locator& serviceLocator, std::shared_ptr<Meta::Managers::SaveData::OfferData> saveData) const override {
         return Detail::CreateShopOffer(Kind, serviceLocator, std::move(saveData),
                                        PassesRow ? static_cast<const IOffer*>(this) : nullptr);
-    }
-
-    // Kinds whose payouts are not built yet.
-    void TakeReward(Locator& /*serviceLocator*/) const override {
-        throw Ember::NotImplementedException("IOffer.TakeReward");
-    }
-    void CheckReward(Locator& /*serviceLocator*/) const override {
-        throw Ember::NotImplementedException("IOfferPayoutCheck.CheckReward");
     }
 
 protected:

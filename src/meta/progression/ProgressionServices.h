@@ -1,6 +1,6 @@
 #pragma once
-// The progression feature's services as the rule commands call them. Those not built yet fail
-// loudly in every member; the built ones live in their own headers, included here.
+// The progression feature's services as the rule commands call them, in one include; each
+// lives in its own header.
 
 #include <cstdint>
 
@@ -16,8 +16,4 @@
 namespace Model::Configs {
 class ContentConfig;
 }
-
-namespace Meta::Managers {
-
-}  // namespace Meta::Managers
 

@@ -33,8 +33,8 @@ public:
     void OnAddAbilityClick();
     void OnClearSelectedClick();
     void UpdateSelectedAbilitiesText();
-    // Makes one state per selected key, in selection order; restarting the level with them is
-    // not built yet, so it always ends with NotImplementedException "TODO".
+    // Makes one state per selected key, in selection order, then ends with
+    // NotImplementedException "TODO": the panel restarts nothing, and the states are dropped.
     void OnRestartCurrentLevelClick();
     void OnCloseClick();
 

@@ -4,9 +4,7 @@
 
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
-#include "client/core/ServiceLocator.h"
 #include "client/features/audio/AudioHeroesShowcaseManager.h"
-#include "client/features/audio/AudioManager.h"
 #include "client/features/gacha/GachaDropBuilder.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/ui/framework/GachaSceneDefinition.h"
@@ -51,10 +49,8 @@ void GachaDevScene2::OnCreate() {
     auto& globals = Client::Globals::Instance();
     globals.Commit("configs");
     Client::Localization::SwitchTo("en");
-    // The showcase sounds play through the audio manager; without one they stay silent.
-    if (DevPanelKit::FindService<Client::AudioManager>()) {
-        auto showcase = std::make_shared<Client::AudioHeroesShowcaseManager>();
-        showcase->Initialize(Client::ServiceLocator::Instance());
+    // The showcase sounds play through the game's showcase manager; without one they stay silent.
+    if (auto showcase = DevPanelKit::FindService<Client::AudioHeroesShowcaseManager>()) {
         Client::IHeroShowcaseAudio::Install(showcase);
     }
     configManager_ = globals.ConfigManager();

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
+std::string ReadFileText(const fs::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -33,7 +33,7 @@ Run Saves(const fs::path& dir, const std::string& arguments) {
     const std::string command = "cd '" + std::string(EMBER_SOURCE_DIR) + "' && '" + EMBER_PROGRAM + "' saves " +
                                 arguments + " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir / "out"), ReadAll(dir / "err")};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileText(dir / "out"), ReadFileText(dir / "err")};
 }
 
 TEST(SavesJobTest, ReportsWhereEachLocalSectionLoadsFromAndWritesNothing) {

@@ -35,6 +35,7 @@
 #include "client/core/IPlayerDataProvider.h"
 #include "client/core/ISaveAndExit.h"
 #include "client/core/ServiceLocator.h"
+#include "client/features/audio/AudioHeroesShowcaseManager.h"
 #include "client/features/player/MetaUIEventsListener.h"
 #include "client/features/player/NewDayManagerClient.h"
 #include "client/features/player/PlayerDataProvider.h"
@@ -111,7 +112,7 @@ std::string Listing() {
     std::string text;
     for (const auto& [step, rows] : steps) {
         text += "[" + step + "]\n";
-        for (const auto& row : *rows) text += std::string(row.Name) + (row.IsPending() ? " (pending)" : "") + "\n";
+        for (const auto& row : *rows) text += std::string(row.Name) + "\n";
     }
     return text;
 }
@@ -124,7 +125,22 @@ TEST_F(DependenciesTest, EveryStepIsItsTableInTheCommittedOrder) {
     EXPECT_EQ(Listing(), committed.str());
 }
 
-TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
+std::vector<std::string>& RowCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+TEST_F(DependenciesTest, AStepRunsEachOfItsRowsOnceInTheTablesOrder) {
+    RowCalls().clear();
+    const RegistrationTable rows{
+        {"Second", [](Meta::Core::ServiceLocation::IServiceLocator&) { RowCalls().push_back("Second"); }},
+        {"First", [](Meta::Core::ServiceLocation::IServiceLocator&) { RowCalls().push_back("First"); }},
+        {"Third", [](Meta::Core::ServiceLocation::IServiceLocator&) { RowCalls().push_back("Third"); }},
+    };
+    Dependencies::Run(rows, locator);
+    EXPECT_EQ(RowCalls(), (std::vector<std::string>{"Second", "First", "Third"}));
+    RowCalls().clear();
+
     std::vector<std::string> calls;
     locator.SetRegistrationObserver(
         [&calls](std::string_view, const Meta::Core::ServiceLocation::ServiceType& type, const auto*) {
@@ -134,19 +150,15 @@ TEST_F(DependenciesTest, APendingRowRegistersNothingAndLogsOneDebugLine) {
     EXPECT_EQ(calls, (std::vector<std::string>{"Client.RouletteServiceClient", "Client.RouletteServiceScheduleClient",
                                                "Client.DummyRouletteValidator", "Meta.Managers.IRouletteValidator"}));
     calls.clear();
-    // The built click actions register; the pending rows among them register nothing.
+    // One click action per lobby placement kind, under the placement's config type.
     Entry::MetaOfferUIClickDependencies::Register(locator);
     EXPECT_EQ(calls, (std::vector<std::string>{
                          "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementLobbyOfferHeroGiftConfig>",
                          "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyCurrencyConfig>",
                          "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyHeroConfig>",
                          "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbySelectableHeroConfig>",
-                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyTroopsConfig>"}));
-    int debugLines = 0;
-    for (const auto& line : engine->ConsoleLines()) {
-        if (line.Text.find("PlacementOfferPremiumCampaignConfig is not built yet") != std::string::npos) ++debugLines;
-    }
-    EXPECT_EQ(debugLines, 1);
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferLobbyTroopsConfig>",
+                         "Meta.Utils.MetaUIClickAction<Model.Configs.PlacementOfferPremiumCampaignConfig>"}));
 }
 
 TEST_F(DependenciesTest, MappingsResolveToTheOneObjectOfTheirImplementation) {
@@ -208,13 +220,14 @@ TEST_F(DependenciesTest, TheClientServicesServeTheirInterfaces) {
     EXPECT_EQ(std::dynamic_pointer_cast<PlayerDataProvider>(locator.GetInstance<IPlayerDataProvider>()),
               locator.GetInstance<PlayerDataProvider>());
     EXPECT_NE(locator.GetInstance<Shop::TransactionService>(), nullptr);
-    // These read the player's state when made: registered under their types is what is asked.
+    // These read the player's state or the audio assets when made: registered under their types is
+    // what is asked.
     for (const std::type_index type :
          {std::type_index(typeid(LocationManager)), std::type_index(typeid(Battle::ILocationSkinService)),
           std::type_index(typeid(NewDayManagerClient)), std::type_index(typeid(MetaUIEventsListener)),
           std::type_index(typeid(Shop::PlayerWalletManagerClient)), std::type_index(typeid(M::IPlayerWalletManager)),
           std::type_index(typeid(Managers::RewardManagerClient)), std::type_index(typeid(FormationServiceClient)),
-          std::type_index(typeid(ArmyPowerCalculatorClient))}) {
+          std::type_index(typeid(ArmyPowerCalculatorClient)), std::type_index(typeid(AudioHeroesShowcaseManager))}) {
         EXPECT_TRUE(locator.Instances.ContainsKey(type)) << type.name();
     }
     // Until the hero points manager is registered, the formations find no placed hero.

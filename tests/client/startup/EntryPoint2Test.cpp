@@ -200,48 +200,92 @@ TEST_F(EntryPoint2Test, WithoutAHookTheInternalErrorIsTheMessagePopupOfTheUIMana
     RunFrames(3);
 }
 
-TEST_F(EntryPoint2Test, TheDefaultTablesHoldTheBuiltClients) {
-    // The lobby start's clients in their places; a missing one would be skipped in silence.
-    const std::vector<std::string> wiredSteps{"LifetimePool2", "ModesRemindersManagerClient", "ProfileManagerClient",
-                                              "TransactionService", "MetaUIEventsListener"};
+TEST_F(EntryPoint2Test, TheManagersComeUpInTheirOrderEachWithItsStep) {
+    const std::vector<std::string> expected{
+        "LifetimePool2", "UIManager", "GameStateController", "ArenaManager", "ModesRemindersManagerClient",
+        "ProfileManagerClient", "BattlefieldService", "BattlePassManager", "BattleQuestCriteriaManager",
+        "PvpLeagueWatcher", "LevelService", "PvpArenaDefenceRequestManager", "SfxService",
+        "Gameplay::HeroPointsManager", "HeroPointsVisibilityController", "CellVisualizer", "ReplayService",
+        "LocalNotificationService", "EffectService", "EffectViewService", "BattleTalentsService",
+        "BackgroundGPLinkTaskService", "ServicesCachePrewarmer", "OfferService", "OfferServiceClient",
+        "OneTimeOfferServiceClient", "TransactionService", "MetaUIEventsListener", "OfferPlacementService",
+        "BattlePassPlacementService", "OfferPopupAutoOpenService", "PopupAutoOpenService", "ChatListeningService",
+        "BattleBossManager", "OfferFlagPromoService", "VipServiceClient", "RangeAttackServiceClient",
+        "DarknessRangeAttackServiceClient", "FireGolemServiceClient", "UnitExtraGoldAreaSystemClient",
+        "UnitHexAreaSystemClient", "WaterPuddlesSystemClient", "StormCloudAoeSystemClient",
+        "UndeadAoeAttackServiceClient", "MailServiceClient", "RouletteServiceClient", "BattlePassArenaServiceClient",
+        "CampaignOptimizationReporter", "RaceServiceClient", "RaceLeaderboardServiceClient"};
+    std::vector<std::string> names;
+    for (const auto& step : EntryPoint2::ManagerSteps()) {
+        names.emplace_back(step.Name);
+        // The initialisation calls every step: none may be empty.
+        EXPECT_NE(step.Initialize, nullptr) << step.Name;
+    }
+    EXPECT_EQ(names, expected);
+
+    std::vector<std::string> updates;
+    for (const auto& type : EntryPoint2::UpdatableTypes()) {
+        updates.emplace_back(type.Name);
+        EXPECT_NE(type.Resolve, nullptr) << type.Name;
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"ChampaignChestManagerClient", "ZoomService",
+                                                 "PassiveRewardManagerClient", "ShaderGTimeUpdater",
+                                                 "TransactionService", "SystemsManagerUpdater", "SaveService",
+                                                 "AudioManager", "TutorialServiceClient",
+                                                 "BackgroundGPLinkTaskService", "NewDayManagerClient",
+                                                 "OneTimeOfferServiceClient"}));
+    std::vector<std::string> late;
+    for (const auto& type : EntryPoint2::LateUpdatableTypes()) {
+        late.emplace_back(type.Name);
+        EXPECT_NE(type.Resolve, nullptr) << type.Name;
+    }
+    EXPECT_EQ(late, (std::vector<std::string>{"SystemsManagerUpdater", "VfxService", "BattleQuestCriteriaManager"}));
+}
+
+// Records the full name of every type asked for and holds nothing.
+class ResolutionRecorder final : public IServiceLocator {
+public:
+    using ServiceType = Meta::Core::ServiceLocation::ServiceType;
+    using ServiceConstructor = Meta::Core::ServiceLocation::ServiceConstructor;
+
+    std::shared_ptr<IService> GetInstance(const ServiceType& type) override {
+        asked.push_back(type.FullName());
+        return nullptr;
+    }
+    std::shared_ptr<IService> GetInstanceUnwrapped(const ServiceType& type) override { return GetInstance(type); }
+    void RegisterConstructor(const ServiceType&, ServiceConstructor) override {}
+    void RegisterInstance(const ServiceType&, std::shared_ptr<IService>) override {}
+    void RegisterInterface(const ServiceType&, const ServiceType&) override {}
+    void Wrap(const ServiceType&, ServiceConstructor) override {}
+    void TryRegister(const ServiceType&, ServiceConstructor) override {}
+
+    std::vector<std::string> asked;
+};
+
+TEST_F(EntryPoint2Test, ANameAloneCreatesItsServiceFromTheLocator) {
+    // The steps that only bring their service into being, so it subscribes itself.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"BattlefieldService", "Battle.BattlefieldService"},
+        {"BattlePassManager", "Meta.Managers.BattlePassManager"},
+        {"LevelService", "Meta.Managers.LevelService"},
+        {"EffectService", "Battle.EffectService"},
+        {"EffectViewService", "Client.EffectViewService"},
+        {"BattleTalentsService", "Battle.BattleTalentsService"},
+        {"OfferService", "Meta.Managers.OfferService"},
+        {"ChatListeningService", "Client.ChatListeningService"},
+        {"BattleBossManager", "Battle.BattleBossManager"},
+        {"BattlePassArenaServiceClient", "Client.Arena.BattlePassArenaServiceClient"},
+    };
     const auto& steps = EntryPoint2::ManagerSteps();
-    ASSERT_GE(steps.size(), 6u);
-    EXPECT_EQ(steps[4].Name, "ModesRemindersManagerClient");
-    EXPECT_EQ(steps[5].Name, "ProfileManagerClient");
-    for (const auto& name : wiredSteps) {
+    for (const auto& c : cases) {
+        const std::string& name = c.first;
+        SCOPED_TRACE(name);
         const auto step = std::find_if(steps.begin(), steps.end(), [&name](const auto& s) { return s.Name == name; });
-        ASSERT_NE(step, steps.end()) << name;
-        EXPECT_NE(step->Initialize, nullptr) << name;
+        ASSERT_NE(step, steps.end());
+        ResolutionRecorder recorder;
+        step->Initialize(recorder);
+        EXPECT_EQ(recorder.asked, (std::vector<std::string>{c.second}));
     }
-    // The special systems' partners come up in this order, the two of the hex and gold areas between.
-    const std::vector<std::string> partners{"RangeAttackServiceClient", "DarknessRangeAttackServiceClient",
-                                            "FireGolemServiceClient",   "UnitExtraGoldAreaSystemClient",
-                                            "UnitHexAreaSystemClient",  "WaterPuddlesSystemClient",
-                                            "StormCloudAoeSystemClient", "UndeadAoeAttackServiceClient"};
-    auto previous = steps.begin();
-    for (const auto& name : partners) {
-        const auto step = std::find_if(steps.begin(), steps.end(), [&name](const auto& s) { return s.Name == name; });
-        ASSERT_NE(step, steps.end()) << name;
-        EXPECT_GE(step, previous) << name;
-        previous = step;
-        if (name != "UnitHexAreaSystemClient") {
-            EXPECT_NE(step->Initialize, nullptr) << name;
-        }
-    }
-    for (const std::string name : {"ShaderGTimeUpdater", "SystemsManagerUpdater", "TransactionService",
-                                   "NewDayManagerClient"}) {
-        const auto& types = EntryPoint2::UpdatableTypes();
-        const auto type = std::find_if(types.begin(), types.end(), [&name](const auto& t) { return t.Name == name; });
-        ASSERT_NE(type, types.end()) << name;
-        EXPECT_NE(type->Resolve, nullptr) << name;
-    }
-    // The step driver's late update comes before the pooled effects'.
-    const auto& late = EntryPoint2::LateUpdatableTypes();
-    ASSERT_GE(late.size(), 2u);
-    EXPECT_EQ(late[0].Name, "SystemsManagerUpdater");
-    EXPECT_NE(late[0].Resolve, nullptr);
-    EXPECT_EQ(late[1].Name, "VfxService");
-    EXPECT_NE(late[1].Resolve, nullptr);
 }
 
 TEST_F(EntryPoint2Test, DestroyingTheRootTearsTheServicesDown) {

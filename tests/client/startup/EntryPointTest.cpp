@@ -1,4 +1,3 @@
-#include "client/features/lobby/LocationSkinServiceClient.h"
 #include "client/startup/EntryPoint.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +43,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/DevicePreferences.h"
+#include "platform/PlatformSettings.h"
+#include "platform/net/WebRequestMode.h"
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
@@ -79,18 +80,36 @@ private:
     bool inBegin_;
 };
 
-// The default list's rows that reach the servers, the save or the scenes, which the sign-in,
-// save and scene loader tests and the client run cover: here each is a row of the same name
-// that completes at once, so the list's order, numbering and failure handling stand alone.
+// A row of the test's own: it carries a name and completes on its first Process.
+class StandInLoader final : public ILoader {
+public:
+    explicit StandInLoader(std::string name) : name_(std::move(name)) {}
+    std::string Name() const override { return name_; }
+    bool IsComplete() const override { return processed_; }
+    void Begin() override {}
+    void Process() override { processed_ = true; }
+    void TearDown() override {}
+    float Weight() const override { return 1.0f; }
+    float Progress() const override { return processed_ ? 1.0f : 0.0f; }
+
+private:
+    std::string name_;
+    bool processed_ = false;
+};
+
+// The default list's rows that reach the servers, the save, the scenes or the client services,
+// which the sign-in, save, scene and step loader tests and the client run cover: here each is
+// a row of the same name that completes at once, so the list's order, numbering and failure
+// handling stand alone.
 std::vector<EntryPoint::LoaderPtr> WithStandInRows(std::vector<EntryPoint::LoaderPtr> steps) {
     static const std::set<std::string> serviceRows{
         "SaveServiceAutoDisable", "GooglePlayServerTokenLoader", "AuthorizationLoader", "HandshakeLoader",
-        "ClanInitializationLoader", "LocalNotificationInitLoader",
+        "ClanInitializationLoader", "ClientServicesLoader", "LocalNotificationInitLoader",
         "SaveServiceMigration", "SaveServiceLoadAll", "InitializeTime", "InitializeEssentials", "PrewarmAssetBundles",
         "SceneLoader", "AnimationsAtlasLoader", "RegisterBattleServicesLoader", "Scene Activation", "Load Location Skins",
         "SaveServiceAutoEnable", "ClearLoader", "Disable Loading Cap Loader"};
     for (auto& step : steps) {
-        if (serviceRows.contains(step->Name())) step = std::make_shared<Startup::PlaceholderLoader>(step->Name());
+        if (serviceRows.contains(step->Name())) step = std::make_shared<StandInLoader>(step->Name());
     }
     return steps;
 }
@@ -150,8 +169,6 @@ protected:
         auto cmp = std::make_shared<GoogleCmpService>();
         cmp->SetCheckCmp(false);
         locator->Register<GoogleCmpService>(cmp);
-        // The client services step resolves the location unlocks.
-        locator->Register<LocationSkinServiceClient>(std::make_shared<LocationSkinServiceClient>(nullptr, nullptr));
         previousDevice_ = Platform::DeviceServices::Install(std::make_shared<Platform::RecordingDeviceServices>(0));
         previousCredentials_ = Platform::CredentialStore::Install(
             std::make_shared<Platform::FileCredentialStore>(root / "persistent" / "credentials.json"));
@@ -291,7 +308,7 @@ TEST_F(EntryPointTest, TheRestartListenerRowIsItsRealLoader) {
     std::vector<EntryPoint::LoaderPtr> built;
     MakeScene([this, &built](bool needServerToken) {
         built = entry->EntryPoint::GetSteps(needServerToken, std::nullopt);
-        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<Startup::PlaceholderLoader>("A")};
+        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<StandInLoader>("A")};
     });
     ASSERT_TRUE(RunUntil([this] { return entry->IsQueueFinished(); }));
     const auto row = std::find_if(built.begin(), built.end(),
@@ -301,6 +318,31 @@ TEST_F(EntryPointTest, TheRestartListenerRowIsItsRealLoader) {
     // The third row after the scene activation, as the list places it.
     ASSERT_GE(row - built.begin(), 3);
     EXPECT_EQ((*(row - 3))->Name(), "Scene Activation");
+}
+
+TEST_F(EntryPointTest, ADownloadPathAddsTheDownloadRowAfterTheQualityStepAndItLogsTheLoad) {
+    std::vector<std::vector<EntryPoint::LoaderPtr>> built;
+    MakeScene([this, &built](bool needServerToken) {
+        built.push_back(entry->EntryPoint::GetSteps(needServerToken, std::string("downloaded")));
+        built.push_back(entry->EntryPoint::GetSteps(needServerToken, std::nullopt));
+        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<StandInLoader>("A")};
+    });
+    ASSERT_TRUE(RunUntil([this] { return entry->IsQueueFinished(); }));
+    ASSERT_EQ(built.size(), 2u);
+    const auto& withPath = built[0];
+    ASSERT_GE(withPath.size(), 8u);
+    EXPECT_EQ(withPath[5]->Name(), "QualitySetter");
+    EXPECT_EQ(withPath[6]->Name(), "DownloadConfigsLoader");
+    EXPECT_EQ(withPath[7]->Name(), "ConfigStorageInitializationAwaiter");
+    EXPECT_EQ(withPath.size(), built[1].size() + 1);
+    for (const auto& step : built[1]) EXPECT_NE(step->Name(), "DownloadConfigsLoader");
+
+    const auto warnings = ConsoleLines(Kind::Warning).size();
+    withPath[6]->Begin();
+    EXPECT_TRUE(withPath[6]->IsComplete());
+    const auto after = ConsoleLines(Kind::Warning);
+    ASSERT_EQ(after.size(), warnings + 1);
+    EXPECT_EQ(after.back(), "Configs loaded!");
 }
 
 TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
@@ -342,11 +384,28 @@ TEST_F(EntryPointTest, FirstStartRunsTheWholeListWithItsStepEvents) {
     EXPECT_TRUE(has("Loader 'AdMediatorInitLoader' started"));
     EXPECT_TRUE(has("Loader 'AdMediatorInitLoader' completed in "));
     EXPECT_TRUE(has("Total loading time: "));
+
+    // In lock-step the background config work ends in the row that starts it, so its lines
+    // come between that row's two, run after run.
+    const auto at = [&lines](const std::string& prefix) {
+        return std::find_if(lines.begin(), lines.end(), [&prefix](const auto& line) { return line.starts_with(prefix); }) -
+               lines.begin();
+    };
+    ASSERT_TRUE(Platform::PlatformSettings::Current()->WebMode == Platform::WebRequestMode::LockStep);
+    const auto size = static_cast<std::ptrdiff_t>(lines.size());
+    const auto storage = at("Prewarmed config storage in ");
+    ASSERT_LT(storage, size);
+    EXPECT_LT(at("Loader 'ConfigStoragePrewarmer' started"), at("Started prewarming config storage"));
+    EXPECT_LT(storage, at("Loader 'ConfigStoragePrewarmer' completed in "));
+    const auto walk = at("Prewarmed configs in ");
+    ASSERT_LT(walk, size);
+    EXPECT_LT(at("Loader 'ConfigInitializer' started"), walk);
+    EXPECT_EQ(walk + 1, at("Loader 'ConfigInitializer' completed in "));
 }
 
 TEST_F(EntryPointTest, ALaterStartIsNoFirstStart) {
     preferences->SetString(EntryPoint::FirstStartKey, "1");
-    MakeScene([](bool) { return std::vector<EntryPoint::LoaderPtr>{std::make_shared<Startup::PlaceholderLoader>("A")}; });
+    MakeScene([](bool) { return std::vector<EntryPoint::LoaderPtr>{std::make_shared<StandInLoader>("A")}; });
     ASSERT_TRUE(RunUntil([this] { return entry->IsQueueFinished(); }));
     const auto events = EventsNamed("technical");
     ASSERT_EQ(events.size(), 1u);
@@ -366,8 +425,8 @@ TEST_F(EntryPointTest, TheStartWaitsForTheSdkAndOneMoreFrame) {
 TEST_F(EntryPointTest, NothingLeavesTheDeviceBeforeConsent) {
     MetricsWrapper::Instance().SetConsent(nullptr);
     MakeScene([](bool) {
-        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<Startup::PlaceholderLoader>("A"),
-                                                  std::make_shared<Startup::PlaceholderLoader>("B")};
+        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<StandInLoader>("A"),
+                                                  std::make_shared<StandInLoader>("B")};
     });
     ASSERT_TRUE(RunUntil([this] { return entry->IsQueueFinished(); }));
     EXPECT_TRUE(analytics->Events().empty());
@@ -478,7 +537,7 @@ TEST_F(EntryPointTest, TheFailureTableShowsItsPopups) {
         const auto error = c.error();
         MakeScene([error](bool) {
             return std::vector<EntryPoint::LoaderPtr>{std::make_shared<ThrowingLoader>(error, false),
-                                                      std::make_shared<Startup::PlaceholderLoader>("Next")};
+                                                      std::make_shared<StandInLoader>("Next")};
         });
         RunFrames(3);
         ASSERT_TRUE(popup->IsShown());
@@ -596,7 +655,7 @@ TEST_F(EntryPointTest, FailuresThatRebuildTheListWithoutAPopup) {
         const auto error = c.error();
         auto first = std::make_shared<bool>(true);
         MakeScene([error, first](bool) {
-            std::vector<EntryPoint::LoaderPtr> steps{std::make_shared<Startup::PlaceholderLoader>("A")};
+            std::vector<EntryPoint::LoaderPtr> steps{std::make_shared<StandInLoader>("A")};
             if (*first) steps.push_back(std::make_shared<ThrowingLoader>(error, false));
             *first = false;
             return steps;
@@ -633,7 +692,7 @@ TEST_F(EntryPointTest, AnInvalidRequestIsReportedAndShownAsAnInternalError) {
 
 TEST_F(EntryPointTest, AFailingLoaderIsLoggedAndReported) {
     MakeScene([](bool) {
-        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<Startup::PlaceholderLoader>("A"),
+        return std::vector<EntryPoint::LoaderPtr>{std::make_shared<StandInLoader>("A"),
                                                   std::make_shared<ThrowingLoader>(
                                                       std::make_exception_ptr(Ember::InvalidOperationException("odd")),
                                                       false)};

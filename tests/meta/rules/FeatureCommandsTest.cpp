@@ -194,7 +194,8 @@ struct FeatureCommandsTest : ::testing::Test, RulesTesting::RulesFixture {
         locator.Register<Managers::IAnalyticsManager>(analytics);
         clock->SetTimestamp(1'700'000'000);
         scheduler->active.insert("weekend_sale");
-        // The offer composite merges every offer table: those not built here get stand-in rows.
+        // The offer composite merges every offer table: those this fixture does not fill get
+        // stand-in rows.
         registry->MakeMissingTables = true;
 
         auto& alias = registry->Single<Config::AliasConfig>("alias");

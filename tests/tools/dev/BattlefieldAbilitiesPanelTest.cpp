@@ -1,5 +1,5 @@
 // The battlefield abilities panel of the developer menu: the offered keys, the selection and
-// its label, and the restart that is not built yet.
+// its label, and the restart, which makes the states and then stops with "TODO".
 
 #include "tools/dev/BattlefieldAbilitiesPanel.h"
 

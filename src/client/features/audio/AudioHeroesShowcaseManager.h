@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/TypeName.h"
 #include "client/config/settings/GachaInfo.h"
 #include "platform/SceneNode.h"
 #include "platform/tween/Tween.h"
@@ -63,3 +64,5 @@ private:
 };
 
 }  // namespace Client
+
+EMBER_TYPE_NAME(Client::AudioHeroesShowcaseManager, "Client.AudioHeroesShowcaseManager")

@@ -1,6 +1,7 @@
 #pragma once
-// The screens of later subsystems as plain stand-ins that only answer the back key, until
-// those screens land.
+// Plain stand-ins for the tower-capture screens, which the lobby's test layout binds; the
+// program binds the mode's own screens (UIScreenController::BrambleSiegeScreensHook). Also the
+// screen and page names.
 
 #include <cstdint>
 #include <span>
@@ -18,7 +19,7 @@ class Battlefield;
 
 namespace Client {
 
-// A screen whose own content is not built yet: the back key does nothing on it.
+// A screen without content of its own: the back key does nothing on it but is counted.
 class UIScreenStandIn : public UIScreenBase {
 public:
     ~UIScreenStandIn() override;
@@ -32,8 +33,8 @@ private:
     int32_t backPresses_ = 0;
 };
 
-// The tower-capture battle screen, so far only what its battle manager hands it: the running
-// battlefield, the level number, and the filler bars of a screen narrower than the layout.
+// The tower-capture battle screen's stand-in: it keeps what a battle manager hands it, the
+// running battlefield, the level number, and the filler bars of a screen narrower than the layout.
 class UIScreenBrambleSiege final : public UIScreenStandIn {
 public:
     UIScreenBrambleSiege();

@@ -1,6 +1,7 @@
 // The premium campaign window over the bundled first task set (targets 2, 4, 6, 8 and 10):
 // the bars and markers by campaign level, claims before and after the purchase, the captions
-// and lower buttons, and the offer choice among the active placements.
+// and lower buttons, the offer choice among the active placements, and its openings from the
+// bank panel and from the lobby placement's click.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
+#include "client/startup/Dependencies.h"
 #include "client/core/events/TransactionEvents.h"
 #include "client/features/reminders/OfferReminderSources.h"
 #include "client/ui/framework/UIButton.h"
@@ -34,6 +36,7 @@
 #include "platform/SceneNode.h"
 #include "platform/ui/RectTransform.h"
 #include "records/progression/ProgressionCommands.h"
+#include "services/ServiceLocatorCore.h"
 #include "platform/ui/UiDump.h"
 
 namespace ShopTests {
@@ -314,6 +317,24 @@ TEST_F(PremiumCampaignWindowTest, TheBankPanelOpensTheWindowAboveTheBankWithItsR
     EXPECT_EQ(setup->Placement, Placement());
     EXPECT_FALSE(setup->AllowRedirect);
     EXPECT_TRUE(At(*window->Node(), "CloseLower").ActiveSelf());
+}
+
+TEST_F(PremiumCampaignWindowTest, TheLobbyPlacementsClickOpensTheWindowWithTheWayToTheCampaign) {
+    // The click actions as the client's start registers them.
+    Meta::Core::ServiceLocation::ServiceLocatorCore clicks;
+    Client::Entry::MetaOfferUIClickDependencies::Register(clicks);
+    Placement()->ClickAction(clicks);
+    RunFrames(1);
+    // A window, not a popup above another one.
+    EXPECT_EQ(UIManager::Instance()->FindPopup<Client::UIWindowPremiumCampaign>(), nullptr);
+    auto window = UIManager::Instance()->FindWindow<Client::UIWindowPremiumCampaign>();
+    ASSERT_NE(window, nullptr);
+    const auto* setup = dynamic_cast<const Client::UISetupWindowPremiumCampaign*>(window->Setup().get());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->Placement, Placement());
+    EXPECT_TRUE(setup->AllowRedirect);
+    EXPECT_TRUE(At(*window->Node(), "GoToCampaign").ActiveSelf());
+    EXPECT_FALSE(At(*window->Node(), "CloseLower").ActiveSelf());
 }
 
 TEST_F(PremiumCampaignWindowTest, TheBadgeCountsTheRewardsWaitingOnceTheSetIsBought) {
