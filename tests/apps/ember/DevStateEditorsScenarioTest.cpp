@@ -30,15 +30,15 @@ struct Run {
 };
 
 Run RunClient(const std::string& input, int32_t frames, std::function<void(int32_t)> afterFrame = nullptr,
-              const std::string& settings = "granted", const std::optional<fs::path>& persistent = std::nullopt) {
+              const std::string& settings = "dev_editors", const std::optional<fs::path>& persistent = std::nullopt) {
     const fs::path dump = fs::temp_directory_path() / ("ember-dev-state-" + std::to_string(::getpid()) + ".txt");
     ClientRunOptions options;
     options.Frames = frames;
     options.Trace = true;
     options.StandInServers = true;
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/") + settings + ".settings.json";
-    options.Input = std::string(EMBER_SOURCE_DIR "/data/tests/dev_editors/") + input + ".jsonl";
+    options.Settings = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + settings + ".settings.json";
+    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + input + ".jsonl";
     options.DumpUi = dump;
     options.AfterFrame = std::move(afterFrame);
     options.PersistentDir = persistent;
@@ -65,7 +65,7 @@ std::string LabelText(const std::string& ui, const std::string& path) {
 std::string ClockText(const std::string& ui) { return LabelText(ui, "DevkeysMenu(Clone)/Content/Panels/Time/Current"); }
 
 TEST(DevStateEditorsScenarioTest, TheMovedClockAndTheAddedGoldAreJournaledAndShown) {
-    const auto first = RunClient("wallet_and_clock", 360);
+    const auto first = RunClient("dev_editors_wallet_and_clock", 360);
     ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
     const std::string gold = "DevkeysMenu(Clone)/Content/Panels/Wallet/Rows/CheatsEditorWalletElement(Clone)/Amount [";
     const auto row = first.Ui.find(gold);
@@ -85,11 +85,11 @@ TEST(DevStateEditorsScenarioTest, ASecondRunOverTheSameFolderStartsWithTheSavedO
     const fs::path persistent = fs::temp_directory_path() / ("ember-dev-state-device-" + std::to_string(::getpid()));
     fs::remove_all(persistent);
     // The same clicks early enough for the journal pass near frame 300 to take them to the server.
-    const auto first = RunClient("wallet_and_clock_early", 330, nullptr, "granted", persistent);
+    const auto first = RunClient("dev_editors_wallet_and_clock_early", 330, nullptr, "dev_editors", persistent);
     ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
     EXPECT_EQ(ClockText(first.Ui).substr(0, 4), "10:0") << first.Ui;
     // The second run only opens the clock panel.
-    const auto second = RunClient("open_clock", 140, nullptr, "granted", persistent);
+    const auto second = RunClient("dev_editors_open_clock", 140, nullptr, "dev_editors", persistent);
     fs::remove_all(persistent);
     ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
     EXPECT_EQ(second.Printed.find("CheatRewindTimeCommand {"), std::string::npos) << second.Printed;
@@ -112,7 +112,7 @@ TEST(DevStateEditorsScenarioTest, SetAndPlayBuildsTheCampaignBattleOfTheTypedLev
     };
     Seen beforePlay;
     Seen afterPlay;
-    const auto run = RunClient("campaign_set_and_play", 340, [&](int32_t frame) {
+    const auto run = RunClient("dev_editors_campaign_set_and_play", 340, [&](int32_t frame) {
         const auto& battle = Client::BattleServiceClient::Instance();
         Seen seen;
         seen.Mode = battle->CurrentBattleMode();
@@ -121,7 +121,7 @@ TEST(DevStateEditorsScenarioTest, SetAndPlayBuildsTheCampaignBattleOfTheTypedLev
         seen.Enemies = battle->EnemyUnitsCount();
         seen.Formation = battle->EnemyFormation();
         (frame < 330 ? beforePlay : afterPlay) = seen;
-    }, "campaign");
+    }, "dev_editors_campaign");
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     EXPECT_NE(run.Printed.find(R"(CheatsSetLevelCommand {"Level":3})"), std::string::npos) << run.Printed;
     EXPECT_NE(beforePlay.Level, 3);

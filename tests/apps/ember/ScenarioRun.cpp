@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <utility>
 
 #include "ClientRunArguments.h"
@@ -65,6 +66,36 @@ std::string LineStartingWith(const std::string& printed, const std::string& pref
         if (line.rfind(prefix, 0) == 0) return line;
     }
     return {};
+}
+
+std::string UiLine(const std::string& ui, const std::string& path) {
+    const std::string head = path + " [";
+    for (size_t at = ui.find(head); at != std::string::npos; at = ui.find(head, at + 1)) {
+        if (at == 0 || ui[at - 1] == '\n') return ui.substr(at, ui.find('\n', at) - at);
+    }
+    return {};
+}
+
+int32_t TraceFrame(const std::string& printed, const std::string& text) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] != '[' || line.find(text) == std::string::npos) continue;
+        const auto close = line.find(']');
+        if (close == std::string::npos) continue;
+        try {
+            return std::stoi(line.substr(1, close - 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return -1;
+}
+
+int32_t GameLoadedFrame(const std::string& printed) {
+    static const std::string tag = ", game loaded at frame ";
+    const auto at = printed.rfind(tag);
+    if (at == std::string::npos) return -1;
+    return std::stoi(printed.substr(at + tag.size()));
 }
 
 }  // namespace Ember::Testing

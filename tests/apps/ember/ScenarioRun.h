@@ -29,4 +29,14 @@ size_t FindJournalLine(const std::string& printed, const std::string& record, si
 // The first printed line that begins with the prefix (a battle's result line: "<record>: "), or "".
 std::string LineStartingWith(const std::string& printed, const std::string& prefix);
 
+// The dump line of the node at the path ("<path> [<components>] ..."), or "".
+std::string UiLine(const std::string& ui, const std::string& path);
+
+// The frame of the first trace line holding the text ("[<frame>] ..."), or -1.
+int32_t TraceFrame(const std::string& printed, const std::string& text);
+
+// The frame the last line names as the lobby's load ("game loaded at frame G"), or -1: a
+// scenario's taps come after it.
+int32_t GameLoadedFrame(const std::string& printed);
+
 }  // namespace Ember::Testing

@@ -1,6 +1,7 @@
-// The program's client run over the sample controls window: a tap on the locked price, a tap
-// on the second tab and a scroll of the list. The dump shows the second tab selected and the
-// shades' alphas; the line after it the recorded not-enough-currency call.
+// The program's client run over the sample controls window, with the input beside this test: a
+// tap on the locked price, a tap on the second tab and a scroll of the list. The dump shows the
+// second tab selected and the shades' alphas; the line after it the recorded not-enough-currency
+// call.
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_F(ControlsScenarioTest, ALockedTapATabAndAScrollOfTheControlsWindow) {
     const fs::path dump = fs::temp_directory_path() / ("ember-controls-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = 60;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/controls_window.jsonl";
+    options.Input = EMBER_SOURCE_DIR "/tests/client/ui/framework/controls_window.jsonl";
     options.DumpUi = dump;
     const auto setUp = [&](Platform::HeadlessEngine& engine) {
         RegisterTestViews();

@@ -1,4 +1,4 @@
-// The program's client run over a window with a 1,000-row list, flung by the input script:
+// The program's client run over a window with a 1,000-row list, flung by the input beside this test:
 // the dump shows the rows bound after the glide and the snap, one label per row in the window.
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(InfinityListScenarioTest, AFlingScrollsTheListAndTheDumpShowsTheRowsOfTheWi
     const fs::path dump = fs::temp_directory_path() / ("ember-infinity-list-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = 120;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/infinity_scroll_list.jsonl";
+    options.Input = EMBER_SOURCE_DIR "/tests/client/ui/framework/infinity_scroll_list.jsonl";
     options.DumpUi = dump;
     const auto setUp = [&](Platform::HeadlessEngine& engine) {
         RegisterTestViews();

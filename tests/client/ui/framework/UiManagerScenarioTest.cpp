@@ -1,6 +1,7 @@
-// The program's client run over a test window and two test popups from their templates: a
-// tap outside the top popup closes it, the back key is then refused by the popup below, and
-// the dump shows the window, that popup and the background under it.
+// The program's client run over a test window and two test popups from their templates, with
+// the input beside this test: a tap outside the top popup closes it, the back key is then
+// refused by the popup below, and the dump shows the window, that popup and the background
+// under it.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(UiManagerScenarioTest, ATapOutsideTheTopPopupThenTheBackKey) {
     Ember::ClientRunOptions options;
     options.Frames = 12;
     options.Trace = true;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/ui_manager_popups.jsonl";
+    options.Input = EMBER_SOURCE_DIR "/tests/client/ui/framework/ui_manager_popups.jsonl";
     options.DumpUi = dump;
     Client::BackButtonHandler handler;
     Platform::HookHandle backKey;

@@ -170,14 +170,21 @@ void ScreensFixture::DestroyLobby() {
 LobbyRun ScreensFixture::RunLobbyScenario(
     const std::string& scenario, int frames,
     const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp) {
+    return RunLobbyInput(std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl", scenario, frames,
+                         extraSetUp);
+}
+
+LobbyRun ScreensFixture::RunLobbyInput(
+    const std::string& input, const std::string& dumpName, int frames,
+    const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp) {
     namespace fs = std::filesystem;
     DestroyLobby();
     const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const fs::path dump = fs::temp_directory_path() / ("ember-" + scenario + "-" + std::to_string(::getpid()) + ".txt");
+    const fs::path dump = fs::temp_directory_path() / ("ember-" + dumpName + "-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = frames;
     options.Trace = true;
-    options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + scenario + ".jsonl";
+    options.Input = input;
     options.DumpUi = dump;
     const auto setUp = [&extraSetUp](Platform::HeadlessEngine& engine) {
         auto& lobby = BuildLobbyInRun(engine);

@@ -68,6 +68,9 @@ protected:
     // extraSetUp, when given, adds to the run's scene after the lobby is built.
     LobbyRun RunLobbyScenario(const std::string& scenario, int frames,
                               const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp = {});
+    // The same over an input file of the test's own.
+    LobbyRun RunLobbyInput(const std::string& input, const std::string& dumpName, int frames,
+                           const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp = {});
     // The analytics events reported since the test began, as "name k=v k=v".
     std::vector<std::string> Reported() const;
 

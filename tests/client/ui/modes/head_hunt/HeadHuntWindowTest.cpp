@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <boost/json.hpp>
 #include <stdexcept>
 #include <memory>
 #include <string>
 
-#include "ClientRunJob.h"
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "battle/kernel/BattleResult.h"
@@ -34,14 +28,12 @@
 #include "config/economy/AliasConfig.h"
 #include "meta/modes/MissionsManager2.h"
 #include "meta/progression/ContentManager.h"
-#include "platform/HeadlessEngine.h"
 #include "platform/ui/Label.h"
 #include "records/modes/MissionsManagerSaveData2.h"
 
 namespace HeadHuntTests {
 namespace {
 
-namespace fs = std::filesystem;
 
 using Client::HeadHunt::MissionsManager2Client;
 using Client::HeadHunt::UIHeadHuntDifficulty2;
@@ -283,38 +275,6 @@ TEST_F(HeadHuntTest, TheClientReportsItsModeAndRewardsTheLevelFixedAtTheWarStart
     context.SetEnemyHeroLevel(9);
     Client().ContextChangedEnemy(meta, context);
     EXPECT_EQ(meta.HeroLevel, 9);
-}
-
-// The program's client run over our lobby screens: the territory tab, then the head-hunt tile.
-TEST_F(HeadHuntTest, TheTerritoryTileOpensTheWindowWithBothCardsInTheProgramRun) {
-    DestroyLobby();
-    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    const fs::path dump = fs::temp_directory_path() / ("ember-head-hunt-" + std::to_string(::getpid()) + ".txt");
-    Ember::ClientRunOptions options;
-    options.Frames = 300;
-    options.Trace = true;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/head_hunt.jsonl";
-    options.DumpUi = dump;
-    const auto setUp = [&](Platform::HeadlessEngine& engine) { ScreenTests::BuildLobbyInRun(engine); };
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Ember::RunClientJob(options, out, err, setUp);
-    Client::UIManager::Install(previous);
-    ASSERT_EQ(status, 0) << err.str();
-
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::remove(dump);
-    const std::string ui = text.str();
-    EXPECT_NE(out.str().find("ui: open UIWindowHeadHunt2"), std::string::npos) << out.str();
-    for (const std::string card : {"Normal", "Hard"}) {
-        const std::string levels = "UIWindowHeadHunt2(Clone)/Cards/" + card + "/Available/Levels [Label]";
-        const auto at = ui.find(levels);
-        ASSERT_NE(at, std::string::npos) << ui;
-        const std::string line = ui.substr(at, ui.find('\n', at) - at);
-        EXPECT_NE(line.find(card == "Normal" ? "text=1/10 " : "text=1/2 "), std::string::npos) << line;
-    }
 }
 
 }  // namespace

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ClientRunJob.h"
 #include "ScreensFixture.h"
 #include "UiTestViews.h"
 #include "client/core/BufferedBusPublisher.h"
@@ -38,7 +32,6 @@
 #include "meta/modes/LibraryEvents.h"
 #include "meta/modes/LibraryService.h"
 #include "meta/progression/ContentManager.h"
-#include "platform/HeadlessEngine.h"
 #include "platform/SceneNode.h"
 #include "platform/resources/AssetBundles.h"
 #include "platform/ui/Graphic.h"
@@ -305,50 +298,6 @@ TEST_F(LibraryWindowScreenTest, EachRowMakesABackgroundTemplateOnceAndTheSeasonC
     Get<Client::BufferedBusPublisher>().Flush();
     RunFrames(2);
     EXPECT_EQ(Client::UIManager::Instance()->FindWindow<UIWindowLibrary>(), nullptr);
-}
-
-// The program's client run over our lobby screens with the library open to the player, who
-// stands before the locked combat floor 3: the territory tab, then the library tile.
-TEST_F(LibraryWindowScreenTest, TheTerritoryTileOpensTheTowerOnTheCurrentFloor) {
-    const auto* alias = Get<Model::Configs::IConfigManager>().Alias();
-    Get<Meta::Managers::ContentManager>().Unlock(*alias->ContentLibraryIdRef());
-    auto& save = Section<Meta::Managers::SaveData::LibrarySaveData>();
-    save.CurrentFloor = 3;
-    save.UnlockedFloor = 2;
-    DestroyLobby();
-    const auto previous = Client::UIManager::Install(std::make_shared<Client::UIManager>());
-    namespace fs = std::filesystem;
-    const fs::path dump = fs::temp_directory_path() / ("ember-library-" + std::to_string(::getpid()) + ".txt");
-    Ember::ClientRunOptions options;
-    options.Frames = 300;
-    options.Trace = true;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/library.jsonl";
-    options.DumpUi = dump;
-    const auto setUp = [&](Platform::HeadlessEngine& engine) { ScreenTests::BuildLobbyInRun(engine); };
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Ember::RunClientJob(options, out, err, setUp);
-    Client::UIManager::Install(previous);
-    ASSERT_EQ(status, 0) << err.str();
-    std::ifstream in(dump);
-    std::stringstream text;
-    text << in.rdbuf();
-    fs::remove(dump);
-    const std::string ui = text.str();
-    const std::string printed = out.str();
-    EXPECT_EQ(printed.find("Can't initialize window UIWindowLibrary"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("ui: open UIPopupLibraryInfo"), std::string::npos) << printed;
-    // The row of the current floor (floor 4 as players count) offers its unlock for one key.
-    const std::regex caption(R"re(UIWindowLibrary\(Clone\)/List/Viewport/Content/(Row\d)/Caption \[Label\][^\n]*text="Floor 4")re");
-    std::smatch row;
-    ASSERT_TRUE(std::regex_search(ui, row, caption)) << ui;
-    const std::string price = "UIWindowLibrary(Clone)/List/Viewport/Content/" + row[1].str() +
-                              "/Combat/UnlockContainer/Unlock/Price/Amount [Label]";
-    const auto at = ui.find(price);
-    ASSERT_NE(at, std::string::npos) << ui;
-    EXPECT_NE(ui.substr(at, ui.find('\n', at) - at).find(" text=1 "), std::string::npos);
-    EXPECT_NE(ui.find("UIPopupLibraryInfo(Clone)"), std::string::npos) << "the info popup is over the window";
-    EXPECT_NE(printed.find("ui: open UIWindowLibrary"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The program's client run over our lobby screens with a column of widgets (chests, roulette, a
-// race and a placement offer) put in order by the sorter, and a race rewards line: the input taps
-// the chests widget, then an unreached level of the line, and the column and the line's popup
-// are dumped as the checked-in golden holds them.
+// The widget sorter with its own type order over a column of widgets (chests, roulette, a race
+// and a placement offer) made out of order, and a race rewards line over a small line layout,
+// in a client run over our lobby screens: the input beside this test taps the chests widget,
+// then an unreached level of the line, and the column and the line's popup are dumped as the
+// golden beside it holds them. The shipped home page's columns are played by
+// tests/apps/ember/WidgetsColumnScenarioTest.cpp.
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,7 @@ std::string ColumnLines(const std::string& dump) {
     return kept;
 }
 
-class WidgetsColumnScenarioTest : public HomePageFixture {
+class WidgetsColumnTest : public HomePageFixture {
 protected:
     void SetUp() override {
         HomePageFixture::SetUp();
@@ -129,14 +131,14 @@ protected:
     Model::Configs::ResourceBundleTemplateConfig* art_ = nullptr;
 };
 
-TEST_F(WidgetsColumnScenarioTest, TheSortedColumnAndTheLinesPopupMatchTheGolden) {
+TEST_F(WidgetsColumnTest, TheSortedColumnAndTheLinesPopupMatchTheGolden) {
     ASSERT_NE(art_, nullptr);
     ColumnPlacement placement(art_);
     Points points;
     const Line::ExperienceLineHelper<RaceCommand> helper(points, points, points, "race_progress_reward_hint_format");
     Platform::ResourceTypes::Register<Client::UISimplePopup>();
 
-    const auto run = RunLobbyScenario("widgets_column", 120, [&](Platform::HeadlessEngine& engine, Platform::SceneNode& lobby) {
+    const auto run = RunLobbyInput(EMBER_SOURCE_DIR "/tests/client/ui/screens/widgets_column.jsonl", "widgets-column", 120, [&](Platform::HeadlessEngine& engine, Platform::SceneNode& lobby) {
         auto& canvas = *lobby.Parent()->Parent();
         const auto load = [&engine](const std::string& path) {
             return std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(path));
@@ -175,7 +177,7 @@ TEST_F(WidgetsColumnScenarioTest, TheSortedColumnAndTheLinesPopupMatchTheGolden)
     ASSERT_EQ(run.Status, 0) << run.Err << run.Out;
 
     const std::string dumped = ColumnLines(run.Dump);
-    const std::string goldenPath = EMBER_SOURCE_DIR "/data/scenarios/widgets_column.golden.txt";
+    const std::string goldenPath = EMBER_SOURCE_DIR "/tests/client/ui/screens/widgets_column.golden.txt";
     EXPECT_EQ(dumped, ReadText(goldenPath)) << run.Dump;
 }
 

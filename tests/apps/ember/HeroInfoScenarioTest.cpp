@@ -1,0 +1,62 @@
+// The program's client run against the in-process stand-ins over the hero_info save (three
+// found heroes, ash_mage at level 2 with the shards for level 3, gold to spare): the heroes
+// tab, ash_mage's card, which opens the hero window, its upgrade button, the next-hero arrow
+// and the skins button. The window ends on tide_caller's skin list.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScenarioRun.h"
+
+namespace Ember::HeroInfoScenario {
+namespace {
+
+using Testing::TraceFrame;
+using Testing::UiLine;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> LinesWith(const std::string& text, const std::string& part) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (Has(line, part)) lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(HeroInfoScenarioTest, TheHeroCardOpensTheWindowThatLevelsTheHeroStepsToTheNextAndShowsItsSkins) {
+    const auto run = Testing::RunScenario("hero_info", 230);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    const int32_t loaded = Testing::GameLoadedFrame(printed);
+    EXPECT_GT(loaded, 0) << printed;
+    EXPECT_LT(loaded, 110) << "the heroes tab is tapped after the lobby's load";
+    EXPECT_EQ(TraceFrame(printed, "] ui: page Heroes"), 111) << printed;
+    EXPECT_EQ(TraceFrame(printed, "] ui: open UIWindowHeroInfo"), 131) << printed;
+    // One level for ash_mage, from the upgrade tap; nothing else changes the heroes.
+    const auto upgrade = Testing::FindJournalLine(printed, R"(HeroesUpgradeLevelCommand {"HeroKey":"ash_mage"})");
+    ASSERT_NE(upgrade, std::string::npos) << printed;
+    EXPECT_EQ(TraceFrame(printed, "HeroesUpgradeLevelCommand"), 151);
+    EXPECT_EQ(Testing::FindJournalLine(printed, "HeroesUpgradeLevelCommand", upgrade + 1), std::string::npos);
+
+    const std::string& ui = run.Ui;
+    // Under the window the page's card of ash_mage shows the new level.
+    const std::string card = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/TabHeroes/Content/L0/Items/C1/";
+    EXPECT_TRUE(Has(UiLine(ui, card + "Icon"), "sprite=ashmageicon")) << ui;
+    EXPECT_TRUE(Has(UiLine(ui, card + "Shards/Level"), "text=3 ")) << UiLine(ui, card + "Shards/Level");
+
+    const std::string window = "LobbyCanvas/Windows/UIWindowHeroInfo(Clone)/";
+    // The next found hero's skins: the list is shown and the hero information is not.
+    EXPECT_FALSE(UiLine(ui, window + "SkinList/ModeInfo").empty()) << ui;
+    EXPECT_TRUE(UiLine(ui, window + "Info/Health").empty()) << ui;
+    EXPECT_EQ(LinesWith(ui, window + "SkinList/Scroll/Content/HeroSkinElement(Clone) [").size(), 3u) << ui;
+    EXPECT_TRUE(Has(UiLine(ui, window + "Header/Name"), "tide_caller")) << UiLine(ui, window + "Header/Name");
+    EXPECT_TRUE(Has(UiLine(ui, window + "Header/LevelBg/Level"), "text=1 ")) << UiLine(ui, window + "Header/LevelBg/Level");
+}
+
+}  // namespace
+}  // namespace Ember::HeroInfoScenario
