@@ -68,7 +68,7 @@
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/features/tutorial/TutorialServiceClient.h"
 #include "platform/resources/ResourceTypes.h"
-#include "platform/Analytics.h"
+#include "client/core/MetricsWrapper.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -361,7 +361,7 @@ void EntryPoint2::Run(const std::vector<UpdateCallback>& callbacks) {
         } catch (...) {
             const std::string text = Ember::ExceptionText(std::current_exception());
             Platform::Engine::Current()->LogError(text);
-            Platform::Analytics::Current()->ReportError(text);
+            MetricsWrapper::Instance().ReportError(text);
         }
     }
 }
