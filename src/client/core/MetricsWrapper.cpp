@@ -8,6 +8,7 @@
 #include "base/ExceptionText.h"
 #include "base/Format.h"
 #include "client/core/LogManager.h"
+#include "platform/sdk/RecordingServices.h"
 
 namespace Client {
 
@@ -84,10 +85,26 @@ void MetricsWrapper::Activate(MetricsActivation activation) {
     {
         std::lock_guard lock(lock_);
         activation_ = std::move(activation);
+        ready_ = true;
     }
     // The SDK may have been replaced since the wrapper was made.
     ListenForActivation(false);
-    Platform::Analytics::Current()->Activate();
+    NotifyReady();
+    SwitchOnIfGiven();
+}
+
+void MetricsWrapper::SwitchOnIfGiven() noexcept {
+    try {
+        {
+            std::lock_guard lock(lock_);
+            if (switchedOn_ || !activation_ || AnswerLocked() != IAnalyticsConsent::Answer::Given) return;
+            switchedOn_ = true;
+        }
+        // Outside the lock: the SDK tells its activation listener at once.
+        Platform::Analytics::Current()->Activate();
+    } catch (...) {
+        LogReportFailure();
+    }
 }
 
 bool MetricsWrapper::IsReady() const {
@@ -130,6 +147,7 @@ std::vector<MetricsWrapper::Held> MetricsWrapper::TakeSendableLocked() {
 }
 
 void MetricsWrapper::ConsentAnswered() {
+    SwitchOnIfGiven();
     std::vector<Held> sendable;
     {
         std::lock_guard lock(lock_);
@@ -155,6 +173,7 @@ void MetricsWrapper::Enqueue(Held item) {
         }
         sendable = TakeSendableLocked();
     }
+    if (!sendable.empty()) SwitchOnIfGiven();
     if (overflowed) {
         LogManager::GetLogger("MetricsWrapper")
             ->Warning(Ember::Format("More than {0} analytics events wait for consent; the oldest are dropped",
@@ -192,7 +211,7 @@ void MetricsWrapper::ReportEvent(const std::string& eventName, AnalyticsPayload&
 #ifdef LOG_ANALYTICS
         LogEvent(eventName, payload);
 #endif
-        Enqueue(Held{eventName, ToJson(payload), false, std::nullopt, {}});
+        Enqueue(Held{Kind::Event, eventName, ToJson(payload), std::nullopt, {}});
     } catch (...) {
         LogReportFailure();
     }
@@ -201,13 +220,23 @@ void MetricsWrapper::ReportEvent(const std::string& eventName, AnalyticsPayload&
 void MetricsWrapper::Send(std::vector<Held> items) noexcept {
     for (auto& item : items) {
         try {
-            const auto sdk = Platform::Analytics::Current();
-            if (!item.IsProfile) {
-                sdk->ReportEventJson(item.Name, item.Json);
-                continue;
+            switch (item.What) {
+                case Kind::Event:
+                    Platform::Analytics::Current()->ReportEventJson(item.Name, item.Json);
+                    break;
+                case Kind::Profile: {
+                    const auto sdk = Platform::Analytics::Current();
+                    if (item.ProfileId) sdk->SetUserProfileId(*item.ProfileId);
+                    sdk->ReportUserProfile(std::move(item.Attributes));
+                    break;
+                }
+                case Kind::Error:
+                    Platform::Analytics::Current()->ReportError(item.Name);
+                    break;
+                case Kind::CrashError:
+                    Platform::CrashReports::Current()->RecordError(item.Name, item.Json);
+                    break;
             }
-            if (item.ProfileId) sdk->SetUserProfileId(*item.ProfileId);
-            sdk->ReportUserProfile(std::move(item.Attributes));
         } catch (...) {
             LogReportFailure();
         }
@@ -238,20 +267,36 @@ void MetricsWrapper::ReportUserProfile(std::optional<std::string> profileIdToSet
     LogManager::GetLogger("MetricsWrapper")
         ->Info(Ember::Format("<color={0}>Profile</color> [{1}]", ProfileUpdateColor, text));
 #endif
-    Enqueue(Held{{}, {}, true, std::move(profileIdToSet), std::move(attributes)});
+    Enqueue(Held{Kind::Profile, {}, {}, std::move(profileIdToSet), std::move(attributes)});
 }
 
 void MetricsWrapper::ReportError(const std::string& message) noexcept {
     try {
-        bool given = false;
-        {
-            std::lock_guard lock(lock_);
-            given = ready_ && AnswerLocked() == IAnalyticsConsent::Answer::Given;
-        }
-        if (given) Platform::Analytics::Current()->ReportError(message);
+        Enqueue(Held{Kind::Error, message, {}, std::nullopt, {}});
     } catch (...) {
         LogReportFailure();
     }
+}
+
+void MetricsWrapper::RecordCrashError(const std::string& kind, const std::string& message) noexcept {
+    try {
+        Enqueue(Held{Kind::CrashError, kind, message, std::nullopt, {}});
+    } catch (...) {
+        LogReportFailure();
+    }
+}
+
+void MetricsWrapper::StartCrashReports(bool collect,
+                                       std::function<void(Platform::CrashDependencies, const std::string&)> checked) {
+    auto crashReports = Platform::CrashReports::Current();
+    crashReports->CheckDependencies([crashReports, collect, checked = std::move(checked)](
+                                        Platform::CrashDependencies found, const std::string& error) {
+        if (found == Platform::CrashDependencies::Available) {
+            crashReports->SetAnalyticsCollectionEnabled(collect);
+            crashReports->SetCrashCollectionEnabled(collect);
+        }
+        if (checked) checked(found, error);
+    });
 }
 
 void MetricsWrapper::AddScopedEnhancer(const std::string& key, std::shared_ptr<IPayloadEnhancer> enhancer) {
@@ -318,6 +363,7 @@ void MetricsWrapper::Reset() {
         ready_ = false;
         notified_ = false;
         activation_.reset();
+        switchedOn_ = false;
         consent_.reset();
         held_.clear();
         overflowWarned_ = false;

@@ -1,9 +1,11 @@
 #pragma once
 // The client's one way to send an analytics event: the common fields and every scoped
 // enhancer's fields are added, the payload becomes compact JSON and goes to the platform's
-// analytics SDK. Nothing leaves the device before the player has given consent: events (and
-// profile reports) wait here, in order, until the consent answer is known, and are sent on a
-// given answer or dropped on any other. A failure to report never reaches the caller.
+// analytics SDK. Nothing leaves the device before the player has given consent: events, profile
+// reports and error reports wait here, in order, until the consent answer is known, and are sent
+// on a given answer or dropped on any other; the SDK itself is switched on only by a given answer.
+// The only door to the analytics, profile and crash-report SDKs: nothing else in the client calls
+// them. A failure to report never reaches the caller.
 
 #include <cstddef>
 #include <deque>
@@ -20,6 +22,10 @@
 #include "client/core/NativeAnalytics.h"
 #include "client/core/Task.h"
 #include "platform/Analytics.h"
+
+namespace Platform {
+enum class CrashDependencies;
+}
 
 namespace Client {
 
@@ -48,8 +54,10 @@ public:
 
     static MetricsWrapper& Instance();
 
-    // Asks the SDK to activate; IsReady once it reports that it has.
+    // Takes the activation: IsReady from now on, events are taken (and held). The SDK is switched
+    // on once consent is given, not before: what switching on sends is the SDK's affair.
     void Activate(MetricsActivation activation);
+    // Activated here, or the SDK reports that it is on.
     bool IsReady() const;
 
     // Null (the default) counts as no answer yet.
@@ -68,8 +76,14 @@ public:
     // One profile report; the profile id is set first when given. Held like the events.
     void ReportUserProfile(std::optional<std::string> profileIdToSet, std::vector<Platform::ProfileAttribute> attributes);
 
-    // To the SDK's error report; dropped unless consent was given, as nothing is held for it.
+    // To the SDK's error report; held with the events.
     void ReportError(const std::string& message) noexcept;
+    // To the crash reporter's error record; held with the events.
+    void RecordCrashError(const std::string& kind, const std::string& message) noexcept;
+    // The crash reporter's check of what it needs on the device; when it finds it, both of its
+    // collections follow collect. checked hears the outcome.
+    void StartCrashReports(bool collect,
+                           std::function<void(Platform::CrashDependencies, const std::string&)> checked);
 
     // Registers enhancer under key, replacing one registered under it in its place; every later
     // event gets its fields, in the order the keys were first registered. Null removes the key.
@@ -89,10 +103,13 @@ public:
     void Reset();
 
 private:
+    enum class Kind { Event, Profile, Error, CrashError };
     struct Held {
+        Kind What = Kind::Event;
+        // The event's name, the error's text or the crash error's kind.
         std::string Name;
+        // The event's payload or the crash error's message.
         std::string Json;
-        bool IsProfile = false;
         std::optional<std::string> ProfileId;
         std::vector<Platform::ProfileAttribute> Attributes;
     };
@@ -107,12 +124,15 @@ private:
     void Enqueue(Held item);
     // The items to send now, taken under the lock.
     std::vector<Held> TakeSendableLocked();
+    // Switches the SDK on when it was asked for and consent is given; before anything is sent.
+    void SwitchOnIfGiven() noexcept;
     static void Send(std::vector<Held> items) noexcept;
 
     mutable std::mutex lock_;
     bool ready_ = false;
     bool notified_ = false;
     std::optional<MetricsActivation> activation_;
+    bool switchedOn_ = false;
     std::shared_ptr<const IAnalyticsConsent> consent_;
     std::deque<Held> held_;
     bool overflowWarned_ = false;

@@ -77,7 +77,7 @@
 #include "meta/progression/AbstractBattlePassManager.h"
 #include "meta/progression/LevelService.h"
 #include "platform/resources/ResourceTypes.h"
-#include "platform/Analytics.h"
+#include "client/core/MetricsWrapper.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/SceneNode.h"
@@ -364,7 +364,7 @@ void EntryPoint2::Run(const std::vector<UpdateCallback>& callbacks) {
         } catch (...) {
             const std::string text = Ember::ExceptionText(std::current_exception());
             Platform::Engine::Current()->LogError(text);
-            Platform::Analytics::Current()->ReportError(text);
+            MetricsWrapper::Instance().ReportError(text);
         }
     }
 }

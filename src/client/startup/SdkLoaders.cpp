@@ -143,16 +143,14 @@ CloudbaseLoader::CloudbaseLoader(std::shared_ptr<const IAnalyticsConsent> consen
 CloudbaseLoader::~CloudbaseLoader() = default;
 
 void CloudbaseLoader::Begin() {
-    auto crashReports = Platform::CrashReports::Current();
     // Collection, which sends the device's identifiers, only follows a given consent.
     const bool consentGiven = consent_ && consent_->ConsentAnswer() == IAnalyticsConsent::Answer::Given;
-    crashReports->CheckDependencies([crashReports, consentGiven, complete = CompleteFlag()](
-                                        Platform::CrashDependencies found, const std::string& error) {
+    MetricsWrapper::Instance().StartCrashReports(consentGiven, [consentGiven, complete = CompleteFlag()](
+                                                                   Platform::CrashDependencies found,
+                                                                   const std::string& error) {
         const auto log = LogManager::GetLogger("CloudbaseLoader");
         switch (found) {
             case Platform::CrashDependencies::Available:
-                crashReports->SetAnalyticsCollectionEnabled(consentGiven);
-                crashReports->SetCrashCollectionEnabled(consentGiven);
                 // The app analytics service hears nothing before a given consent.
                 if (consentGiven) AnalyticsWrapperCloudbase::Initialize();
                 break;

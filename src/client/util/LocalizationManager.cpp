@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/Analytics.h"
+#include "client/core/MetricsWrapper.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 
@@ -36,11 +36,12 @@ std::string LocalizationManager::DetectLanguage(const LanguageTable& table, cons
     if (IsValid(table, alias)) return alias;
 
     const std::string& current = CurrentLanguage();
-    Platform::Analytics::Current()->ReportEvent(
-        {"LanguageFallback",
-         {{"SystemLanguage", Platform::Device::SystemLanguage()},
-          {"UserSelectedLanguage", defaultLanguageId},
-          {"FallbackLocaleId", current.empty() ? std::nullopt : std::optional<std::string>(current)}}});
+    // Through the consent hold: detection runs at the config commit, long before the answer.
+    MetricsWrapper::Instance().ReportEvent(
+        "LanguageFallback",
+        AnalyticsPayload{{"SystemLanguage", Platform::Device::SystemLanguage()},
+                         {"UserSelectedLanguage", defaultLanguageId},
+                         {"FallbackLocaleId", current.empty() ? std::nullopt : std::optional<std::string>(current)}});
     return defaultLanguageId;
 }
 
@@ -49,7 +50,7 @@ std::string LocalizationManager::GetLocalizedConfigAlias(const LanguageTable& ta
     std::string systemLanguage = Platform::Device::SystemLanguage();
     engine.Log("GetLocalizedConfigAlias, System Language: " + systemLanguage);
     if (systemLanguage == Platform::Device::UnknownSystemLanguage) {
-        Platform::Analytics::Current()->ReportEvent({"LocalizationUnknown", {{"SystemLanguage", systemLanguage}}});
+        MetricsWrapper::Instance().ReportEvent("LocalizationUnknown", AnalyticsPayload{{"SystemLanguage", systemLanguage}});
     }
     std::string culture = Platform::Device::InstalledUICulture();
     engine.Log("GetLocalizedConfigAlias, Installed UI Culture: " + culture);

@@ -4,11 +4,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "base/Format.h"
 #include "platform/time/Time.h"
 #include "platform/Analytics.h"
+#include "platform/sdk/RecordingServices.h"
 #include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
 
@@ -137,10 +141,76 @@ TEST_F(MetricsWrapperTest, HoldKeepsTheNewestFiveHundredWithOneWarning) {
     EXPECT_EQ(events.back().Name, "e501");
 }
 
-TEST_F(MetricsWrapperTest, ReadyOnlyOnceActivated) {
-    EXPECT_FALSE(MetricsWrapper::Instance().IsReady());
-    MetricsWrapper::Instance().Activate(MetricsActivation{"key"});
-    EXPECT_TRUE(MetricsWrapper::Instance().IsReady());
+TEST_F(MetricsWrapperTest, ReadyOnceActivatedWhileTheSdkIsSwitchedOnOnlyByAGivenConsent) {
+    using Answer = IAnalyticsConsent::Answer;
+    struct Case {
+        const char* name;
+        std::optional<Answer> before;  // set before the activation; none: no consent object
+        Answer after;
+        bool on;
+    };
+    for (const auto& c : {Case{"given later", std::nullopt, Answer::Given, true},
+                          Case{"given first", Answer::Given, Answer::Given, true},
+                          Case{"refused", Answer::Pending, Answer::NotGiven, false},
+                          Case{"still pending", std::nullopt, Answer::Pending, false}}) {
+        SCOPED_TRACE(c.name);
+        MetricsWrapper::Instance().Reset();
+        const auto recorder = std::make_shared<Platform::RecordingAnalytics>();
+        Platform::Analytics::Install(recorder);
+        if (c.before) MetricsWrapper::Instance().SetConsent(std::make_shared<FixedAnalyticsConsent>(*c.before));
+        EXPECT_FALSE(MetricsWrapper::Instance().IsReady());
+        MetricsWrapper::Instance().Activate(MetricsActivation{"key"});
+        EXPECT_TRUE(MetricsWrapper::Instance().IsReady());
+        EXPECT_EQ(recorder->IsActivated(), c.before == Answer::Given);
+        MetricsWrapper::Instance().SetConsent(std::make_shared<FixedAnalyticsConsent>(c.after));
+        EXPECT_EQ(recorder->IsActivated(), c.on);
+    }
+}
+
+TEST_F(MetricsWrapperTest, ErrorReportsAndCrashErrorsWaitWithTheEventsInOneOrder) {
+    using Answer = IAnalyticsConsent::Answer;
+    const auto previousCrash = Platform::CrashReports::Current();
+    for (const Answer answer : {Answer::Given, Answer::NotGiven}) {
+        SCOPED_TRACE(answer == Answer::Given ? "given" : "refused");
+        MetricsWrapper::Instance().Reset();
+        const auto linesFile = std::filesystem::temp_directory_path() /
+                               ("ember-metrics-order-" + std::to_string(::getpid()) + ".jsonl");
+        std::filesystem::remove(linesFile);
+        const auto recorder = std::make_shared<Platform::RecordingAnalytics>(linesFile);
+        Platform::Analytics::Install(recorder);
+        const auto crashes = std::make_shared<Platform::RecordingCrashReports>();
+        Platform::CrashReports::Install(crashes);
+        auto& metrics = MetricsWrapper::Instance();
+        metrics.ReportEvent("first");
+        metrics.ReportError("update failed");
+        metrics.RecordCrashError("InvalidOperationException", "Exception: no view");
+        metrics.ReportEvent("second");
+        EXPECT_TRUE(recorder->Events().empty());
+        EXPECT_TRUE(recorder->Errors().empty());
+        EXPECT_TRUE(crashes->Calls().empty());
+        EXPECT_EQ(metrics.HeldCount(), 4u);
+
+        metrics.SetConsent(std::make_shared<FixedAnalyticsConsent>(answer));
+        metrics.ReportError("after");
+        if (answer != Answer::Given) {
+            EXPECT_TRUE(recorder->Events().empty());
+            EXPECT_TRUE(recorder->Errors().empty());
+            EXPECT_TRUE(crashes->Calls().empty());
+            continue;
+        }
+        EXPECT_EQ(recorder->Errors(), (std::vector<std::string>{"update failed", "after"}));
+        EXPECT_EQ(crashes->Calls(),
+                  (std::vector<Platform::SdkCall>{{"RecordError",
+                                                   {{"kind", "InvalidOperationException"},
+                                                    {"message", "Exception: no view"}}}}));
+        std::vector<std::string> kinds;
+        std::ifstream in(linesFile);
+        for (std::string line; std::getline(in, line);) kinds.push_back(line.substr(0, line.find(',')));
+        EXPECT_EQ(kinds, (std::vector<std::string>{R"({"event":"first")", R"({"error":"update failed"})",
+                                                   R"({"event":"second")", R"({"error":"after"})"}));
+        std::filesystem::remove(linesFile);
+    }
+    Platform::CrashReports::Install(previousCrash);
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
 // The lobby root: its update lists with their error isolation, the game-loaded timer, the
-// managers' initialisation failure and the tear-down.
+// managers' initialisation failure and the tear-down; and a start's reports held for consent.
 
 #include "client/startup/EntryPoint2.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
 #include "base/Exceptions.h"
+#include "client/config/Globals.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/IAnalyticsConsent.h"
 #include "client/core/IServiceLocationUpdate.h"
+#include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
@@ -22,9 +28,12 @@
 #include "client/startup/modes/AutoBattleManager.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIGenericPopups.h"
+#include "platform/Analytics.h"
 #include "platform/Application.h"
+#include "platform/Device.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/resources/ResourceTypes.h"
+#include "support/AnalyticsFields.h"
 
 namespace Client::Startup {
 namespace {
@@ -316,6 +325,104 @@ TEST_F(EntryPoint2Test, TheRootMakesTheAutoBattleSwitchInTheSceneAndALaterRootKe
     EXPECT_EQ(Platform::FindComponentsOfType<Managers::AutoBattleManager>(*engine).size(), 1U);
     engine->Destroy(*first->Node());
     engine->EndFrame();
+}
+
+}  // namespace
+}  // namespace Client::Startup
+
+namespace Client::Startup {
+namespace {
+
+// An answer that the test gives when it chooses, as the consent flow does.
+class LaterConsent final : public IAnalyticsConsent {
+public:
+    Answer ConsentAnswer() const override { return answer; }
+    Answer answer = Answer::Pending;
+};
+
+std::vector<std::string> ReadLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A start on a device whose language has no row and is unknown to the engine: the config commit
+// reports before any consent object exists, a profile report follows, and the lobby's update loop
+// fails once while the answer is pending. Nothing reaches the platform before the answer; a
+// refusal drops it all, a given answer sends each once, in the order it was made, and only then
+// switches the SDK on.
+class ConsentHoldStartTest : public EntryPoint2Test {
+protected:
+    void Start(IAnalyticsConsent::Answer answer) {
+        linesFile = ClientConfigTest::root / "analytics.jsonl";
+        recorder = std::make_shared<Platform::RecordingAnalytics>(linesFile);
+        Platform::Analytics::Install(recorder);
+        auto& metrics = MetricsWrapper::Instance();
+        metrics.Reset();
+        metrics.Activate(MetricsActivation{"key"});
+        EXPECT_TRUE(metrics.IsReady());
+
+        Platform::Device::SetLanguage(Platform::Device::UnknownSystemLanguage, "xx-xx");
+        WritePackageFolder("configs", Tests::SmallData());
+        Globals::Instance().Commit("configs");
+        EXPECT_EQ(Globals::Instance().LocalizationManager()->CurrentLanguage(), "en");
+
+        auto consent = std::make_shared<LaterConsent>();
+        metrics.SetConsent(consent);
+        metrics.ReportUserProfile("u-100", {{"payer", false}});
+        auto failing = ServiceLocator::Instance().GetInstance<Recording<1>>();
+        failing->throws = true;
+        MakeRoot();
+        RunFrames(1);
+        failing->throws = false;
+        RunFrames(2);
+        EXPECT_EQ(CountLines(Kind::Error, "update 1 failed"), 1);
+
+        EXPECT_TRUE(recorder->Events().empty());
+        EXPECT_TRUE(recorder->Errors().empty());
+        EXPECT_TRUE(recorder->ProfileReports().empty());
+        EXPECT_TRUE(ReadLines(linesFile).empty());
+        EXPECT_FALSE(recorder->IsActivated());
+
+        consent->answer = answer;
+        metrics.ConsentAnswered();
+        RunFrames(2);
+    }
+    void TearDown() override {
+        Globals::Instance().Reset();
+        EntryPoint2Test::TearDown();
+    }
+
+    std::filesystem::path linesFile;
+    std::shared_ptr<Platform::RecordingAnalytics> recorder;
+};
+
+TEST_F(ConsentHoldStartTest, ARefusalDropsEveryHeldReportAndLeavesTheSdkOff) {
+    Start(IAnalyticsConsent::Answer::NotGiven);
+    EXPECT_TRUE(recorder->Events().empty());
+    EXPECT_TRUE(recorder->Errors().empty());
+    EXPECT_TRUE(recorder->ProfileReports().empty());
+    EXPECT_TRUE(ReadLines(linesFile).empty());
+    EXPECT_FALSE(recorder->IsActivated());
+    EXPECT_EQ(MetricsWrapper::Instance().HeldCount(), 0u);
+}
+
+TEST_F(ConsentHoldStartTest, AGivenAnswerSendsEachHeldReportOnceInItsOrder) {
+    Start(IAnalyticsConsent::Answer::Given);
+    EXPECT_TRUE(recorder->IsActivated());
+    EXPECT_EQ(TestSupport::WithCallerFields(recorder->Events()),
+              (std::vector<Platform::AnalyticsEvent>{
+                  {"LocalizationUnknown", {{"SystemLanguage", "unknown"}}},
+                  {"LanguageFallback",
+                   {{"SystemLanguage", "unknown"}, {"UserSelectedLanguage", "en"}, {"FallbackLocaleId", std::nullopt}}}}));
+    ASSERT_EQ(recorder->Errors().size(), 1u);
+    EXPECT_NE(recorder->Errors()[0].find("update 1 failed"), std::string::npos);
+    EXPECT_EQ(recorder->ProfileReports(), (std::vector<Platform::ProfileReport>{{"u-100", {{"payer", false}}}}));
+    std::vector<std::string> kinds;
+    for (const auto& line : ReadLines(linesFile)) kinds.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(kinds, (std::vector<std::string>{R"({"event")", R"({"event")", R"({"profileId")", R"({"profile")",
+                                               R"({"error")"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/core/LogManager.h"
+#include "client/core/MetricsWrapper.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIBackBase.h"
 #include "client/ui/framework/UIBase.h"
@@ -14,7 +15,6 @@
 #include "client/ui/framework/UIVirtualKeyboard.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
-#include "platform/sdk/RecordingServices.h"
 #include "platform/trace/Trace.h"
 
 namespace Client {
@@ -312,7 +312,7 @@ Platform::SceneNode* UIManager::CreateViewNode(std::string_view path, std::strin
         const auto error = std::current_exception();
         LogCantInstantiate(path, typeName, error);
         const auto message = CantInstantiate(path, typeName);
-        Platform::CrashReports::Current()->RecordError(Ember::ExceptionText(error), "Exception: " + message);
+        MetricsWrapper::Instance().RecordCrashError(Ember::ExceptionText(error), "Exception: " + message);
         throw Ember::AggregateException({std::make_exception_ptr(Ember::Exception(message)), error});
     }
 }

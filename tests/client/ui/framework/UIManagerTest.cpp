@@ -7,6 +7,7 @@
 
 #include "UiFrameworkFixture.h"
 #include "base/Exceptions.h"
+#include "client/core/MetricsWrapper.h"
 #include "client/ui/framework/UIBackBase.h"
 #include "client/ui/framework/UIPopupSetups.h"
 #include "platform/time/Time.h"
@@ -224,6 +225,7 @@ TEST_F(UIManagerTest, RefusedSetupsAreLoggedAndTheWindowStaysOpen) {
 }
 
 TEST_F(UIManagerTest, AMissingTemplateThrowsWhenSynchronous) {
+    Client::MetricsWrapper::Instance().Reset();
     try {
         Manager().CreateView<UIWindowTest>("UI/NoSuchWindow", nullptr);
         FAIL() << "no error";
@@ -241,7 +243,12 @@ TEST_F(UIManagerTest, AMissingTemplateThrowsWhenSynchronous) {
         }
     }
     EXPECT_TRUE(Contains(Logged(), "Can't instantiate object [ UI/NoSuchWindow ] as type [ UIWindowTest ], Error: "));
+    // The crash reporter hears of it, as of every report, only once consent is given.
+    EXPECT_TRUE(crashes_->Calls().empty());
+    Client::MetricsWrapper::Instance().SetConsent(
+        std::make_shared<Client::FixedAnalyticsConsent>(Client::IAnalyticsConsent::Answer::Given));
     const auto calls = crashes_->Calls();
+    Client::MetricsWrapper::Instance().Reset();
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ(calls[0].Arguments.at("message").as_string(),
               "Exception: Can't instantiate object [ UI/NoSuchWindow ] as type [ UIWindowTest ]");
