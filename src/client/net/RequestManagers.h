@@ -109,6 +109,8 @@ private:
     ServiceAddressPolicy addressPolicy_;
     std::string url_;
     std::optional<std::string> token_;
+    // A transfer still waiting when the manager goes (with its locator) ends cancelled.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 // The game client.

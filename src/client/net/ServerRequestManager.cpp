@@ -168,11 +168,15 @@ Tasks::Task<RequestResult> ServerRequestManager::RequestInternalAsync_EngineWebR
 Tasks::Task<RequestResult> ServerRequestManager::AwaitTransfer(std::shared_ptr<Platform::WebRequest> request,
                                                                std::string requestText,
                                                                Tasks::CancellationToken cancellation) {
+    const std::weak_ptr<int> lifetime = lifetime_;
     while (!request->IsDone()) {
         if (cancellation.IsCancellationRequested()) {
             throw Ember::TaskCanceledException();
         }
         co_await Tasks::TaskScheduler::Main().NextFrame();
+        if (lifetime.expired()) {
+            throw Ember::TaskCanceledException();
+        }
     }
     if (!EngineWebRequestExtension::IsValidResult(*request)) {
         throw NetworkException(FailedWebRequest{request->Url(), request->Error(), request->ResponseCode()});

@@ -46,12 +46,12 @@ void AnimatedComponent::FireClipEvents(const Clip& clip, float from, float to, b
 void AnimationRunner::Add(AnimatedComponent& component) {
     const int32_t id = component.GetInstanceID();
     const auto at = std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, int32_t value) {
-        return e.Animated->GetInstanceID() < value;
+        return e.Id < value;
     });
-    if (at != entries_.end() && at->Animated == &component) {
+    if (at != entries_.end() && at->Id == id) {
         return;
     }
-    entries_.insert(at, Entry{component.weak_from_this(), &component});
+    entries_.insert(at, Entry{component.weak_from_this(), &component, id});
 }
 
 void AnimationRunner::Step(float delta, float unscaledDelta) {

@@ -60,6 +60,8 @@ private:
     struct Entry {
         std::weak_ptr<Platform::Component> Owner;
         AnimatedComponent* Animated = nullptr;
+        // Kept here: an entry may outlive its component until the next step drops it.
+        int32_t Id = 0;
     };
     struct Handler {
         std::shared_ptr<bool> Registered;
