@@ -144,7 +144,7 @@ TEST(ArenaScenarioTest, AQuickMatchRollsForTwoSecondsThenShowsTheMadeUpOpponent)
 // The battle service outlives a start-up: a second run in the process (as a restart after a
 // battle) must not set the camera up from the first run's scene.
 TEST(ArenaScenarioTest, AQuickMatchAfterAnotherRunOfTheProcessSetsItsOwnCameraUp) {
-    const auto first = Testing::RunScenario("arena_fight", 400, false);
+    const auto first = Testing::RunScenario("arena_fight", "arena", 400, false);
     ASSERT_EQ(first.Status, 0) << first.Errors;
     ExpectQuickMatch(Testing::RunScenario("arena_quick_match", 400));
 }
