@@ -7,6 +7,7 @@
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
+#include "battle/setup/BattleTalentsService.h"
 #include "client/startup/managers/BannerChecks.h"
 #include "client/startup/managers/GachaManager.h"
 #include "client/startup/managers/GachaManagerBuyCard.h"
@@ -220,7 +221,7 @@ const std::vector<EntryPoint2::ManagerStep>& EntryPoint2::ManagerSteps() {
         {"LocalNotificationService", &Touch<LocalNotificationService>},
         {"EffectService", NotBuiltStep},
         {"EffectViewService", NotBuiltStep},
-        {"BattleTalentsService", NotBuiltStep},
+        {"BattleTalentsService", &Touch<Battle::BattleTalentsService>},
         {"BackgroundGPLinkTaskService", &Touch<BackgroundGPLinkTaskService>},
         {"ServicesCachePrewarmer", &Touch<ServicesCachePrewarmer>},
         {"OfferService", NotBuiltStep},
