@@ -13,6 +13,7 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
+#include "client/battle/camera/MainCameraController.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/service/BattleServiceHooks.h"
 #include "client/config/Globals.h"
@@ -31,6 +32,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/core/ISfxClipPlayer.h"
@@ -352,6 +354,8 @@ private:
         Client::ReferrixObject::Reset();
         Client::AnrDiagnostician::SetInstance(nullptr);
         Client::PlayerAbilityFlagSettings::Reset();
+        // Its camera keys are the run's engine's resources, which the camera settings match by identity.
+        Client::ConfigArmyFieldTutorial::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
@@ -789,6 +793,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             for (const auto& bar : Platform::FindComponentsOfType<Client::UICurrency>(*engine)) {
                 if (bar->Node() != nullptr) engine->Destroy(*bar->Node());
             }
+            // The lobby scene's camera rig heard the lobby's bus; the battle makes its own.
+            for (const auto& rig : Platform::FindComponentsOfType<Client::MainCameraController>(*engine)) {
+                if (rig->Node() != nullptr) engine->Destroy(*rig->Node());
+            }
             engine->Destroy(*entry->Node());
             engine->EndFrame();
             // The lobby's services hear nothing more: their subscriptions go. The battle searches
@@ -813,6 +821,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             // The battle's set-up opened the game screen on a controller of its own.
             for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
                 if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
+            }
+            // The next lobby scene brings its own camera rig.
+            for (const auto& rig : Platform::FindComponentsOfType<Client::MainCameraController>(*engine)) {
+                if (rig->Node() != nullptr) engine->Destroy(*rig->Node());
             }
             engine->EndFrame();
             startupRun->Restart();

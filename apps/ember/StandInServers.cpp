@@ -183,7 +183,8 @@ boost::json::object ObjectMember(const boost::json::object& object, std::string_
 
 void StandInServers::ServeArena(const boost::json::object& arena) {
     for (const auto& member : arena) {
-        if (member.key() != "Matchmaking" && member.key() != "PrepareBattle" && member.key() != "QuickMatch") {
+        if (member.key() != "Matchmaking" && member.key() != "PrepareBattle" && member.key() != "QuickMatch" &&
+            member.key() != "FinishBattle") {
             throw std::invalid_argument("Unknown stand-in arena setting \"" + std::string(member.key()) + "\"");
         }
     }
@@ -203,6 +204,32 @@ void StandInServers::ServeArena(const boost::json::object& arena) {
         // The first opponents request finds a battle the server prepared instead of a list.
         const boost::json::object quick{{"PrepareBattleResult", ObjectMember(arena, "arena", "QuickMatch")}};
         server.RouteWhenBodyHas("POST", "/mm", "\"GetOpponents\"", {.Body = Reply({quick})}, 1);
+    }
+    if (arena.contains("FinishBattle")) {
+        // A fight's finish is answered with the scripted result of the victory the request claims,
+        // beside the batch's other answers.
+        const boost::json::object scripted = ObjectMember(arena, "arena", "FinishBattle");
+        using Server = TestSupport::LoopbackServer;
+        server.RespondWhenBodyHas("POST", "/mm", "\"FinishBattle\"", [responses, scripted](const Server::Request& request) {
+            bool victory = false;
+            boost::system::error_code ec;
+            const boost::json::value body = boost::json::parse(request.Body, ec);
+            const auto* requests = !ec && body.is_object() ? body.as_object().if_contains("Requests") : nullptr;
+            if (requests != nullptr && requests->is_array()) {
+                for (const auto& item : requests->as_array()) {
+                    const auto* finish = item.is_object() ? item.as_object().if_contains("FinishBattle") : nullptr;
+                    const auto* claimed = finish != nullptr && finish->is_object()
+                                              ? finish->as_object().if_contains("PlayerVictory")
+                                              : nullptr;
+                    if (claimed != nullptr && claimed->is_bool()) victory = claimed->as_bool();
+                }
+            }
+            boost::json::object result = scripted;
+            result["PlayerVictory"] = victory;
+            boost::json::array answers = responses;
+            answers.push_back(boost::json::object{{"FinishBattleResult", std::move(result)}});
+            return Server::Reply{.Body = Reply(std::move(answers))};
+        });
     }
 }
 

@@ -58,6 +58,8 @@ public:
     // of one member named by its answer ("GetSeasonInfoResult": {...}); the game server answers
     // a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
     // "Formation"} answers the first opponents request with a battle the server prepared.
+    // "FinishBattle": {"UserPoints", "UserPointsChange", "BattleEndAt", "Signature"} answers a
+    // fight's finish request with that result and the victory the request reports.
     void ServeArena(const boost::json::object& arena);
 
     // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":

@@ -47,6 +47,9 @@ void BattleService::Initialize(IServiceLocator& locator) {
         bus_->Unsubscribe<EventBattleFinished>(this, &BattleService::OnBattleFinished);
         bus_ = nullptr;
     }
+    // The last locator's war and its mode controllers go with it.
+    context_.reset();
+    currentController_ = nullptr;
     controllers_.Clear();
     controllers_.Add(BattleMode::Arena, std::make_shared<WarModeControllerPvp>(*this, locator));
     controllers_.Add(BattleMode::HonorHunt, std::make_shared<WarModeControllerBoss>(*this, locator));

@@ -7,6 +7,7 @@
 #include "client/startup/PopupAutoOpenService.h"
 #include "client/startup/ServicesCachePrewarmer.h"
 #include "client/startup/EntryPoint2.h"
+#include "battle/setup/BattleTalentsService.h"
 #include "client/startup/managers/BannerChecks.h"
 #include "client/startup/managers/GachaManager.h"
 #include "client/startup/managers/GachaManagerBuyCard.h"

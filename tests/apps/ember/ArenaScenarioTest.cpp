@@ -1,13 +1,16 @@
 // The program's client run against the in-process stand-ins with the arena unlocked and the
 // matchmaking server's scripted answers: the arena tab loads its page, the rewards popup's
 // history tab and the revenge list open from it, and the battle button leads through the
-// opponent choice, or straight to a battle the server prepared, to the arena loading window.
+// opponent choice, or straight to a battle the server prepared, to the arena loading window,
+// from where the fight plays on the game screen to its result and back to the arena page.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "BattleHashHarness.h"
+#include "LobbyBattleWatch.h"
 #include "ScenarioRun.h"
 #include "platform/ui/UiDump.h"
 
@@ -107,6 +110,55 @@ TEST(ArenaScenarioTest, ABattleTapAndAFightLeadToTheArenaLoadingWindow) {
     EXPECT_FALSE(LineOf(ui, window).empty()) << ui;
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Name"), "text=Brannoc"));
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/PowerNode/Power"), "text=650"));
+}
+
+// Past the loading window the chosen opponent's battle waits on the game screen's set-up; Start
+// plays it with its unit views and fight panel, the stand-in matchmaking server answers its
+// finish, and the result popup's Next pays it and returns to the arena page. The war steps as
+// the headless replay of its record and commands.
+TEST(ArenaScenarioTest, TheFightPlaysOnTheGameScreenToItsResultAndBackToTheArenaPage) {
+    constexpr int32_t kInWar = 500;
+    constexpr int32_t kResult = 700;
+    Testing::LobbyBattleWatch watch({kInWar, kResult});
+    const auto run = Testing::RunScenario("arena_fight", "arena", 900, true, watch.Hook());
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    const auto closed = printed.find("] ui: close UIWindowArenaLoading\n");
+    const auto started = Testing::FindJournalLine(printed, R"(BattleStartedCommand {"Mode":3})");
+    ASSERT_NE(closed, std::string::npos) << printed;
+    ASSERT_NE(started, std::string::npos) << printed;
+    EXPECT_LT(closed, started);
+    EXPECT_NE(Testing::FindJournalLine(printed, "ArenaBattleStartedCommand", started), std::string::npos);
+    EXPECT_TRUE(Has(printed, R"(analytics: battle_info {"battle_id":"arena-battle-stand-in")")) << printed;
+
+    const std::string war = watch.DumpAt(kInWar);
+    const std::string game = "LobbyCanvas/Screens/LobbyScreens/Game";
+    EXPECT_FALSE(LineOf(war, game + "/Fight/Pause").empty()) << war;
+    EXPECT_TRUE(LineOf(war, game + "/Settings").empty()) << war;
+    EXPECT_GT(watch.MostViews(), 0);
+
+    // The won fight's finish, its result and, on Next, its reward under the server's signature.
+    ASSERT_TRUE(watch.Finished());
+    const auto finished = Testing::FindJournalLine(printed, "ArenaBattleFinishedCommand", started);
+    ASSERT_NE(finished, std::string::npos) << printed;
+    EXPECT_NE(printed.find(R"("IsCancelled":false,"IsWin":true)", finished), std::string::npos);
+    EXPECT_TRUE(Has(printed, R"(analytics: arenaBattleFinish {"userPoints":"1268","userPointsChange":"18","playerVictory":"true")"))
+        << printed;
+    const std::string result = watch.DumpAt(kResult);
+    EXPECT_TRUE(Has(LineOf(result, "LobbyCanvas/Popups/UIPopupBattleResult(Clone)/Caption"), "text=Victory")) << result;
+    const auto paid = Testing::FindJournalLine(printed, "PvpBattleRewardCommand", finished);
+    ASSERT_NE(paid, std::string::npos) << printed;
+    EXPECT_NE(printed.find(R"("IsPlayerWin":true,)", paid), std::string::npos);
+    EXPECT_NE(printed.find(R"("Signature":"arena-signature-stand-in")", paid), std::string::npos);
+    const auto popupClosed = printed.find("] ui: close UIPopupBattleResult\n");
+    ASSERT_NE(popupClosed, std::string::npos);
+    EXPECT_NE(printed.find("] ui: screen Menu\n", popupClosed), std::string::npos);
+    EXPECT_FALSE(LineOf(run.Ui, "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Arena").empty()) << run.Ui;
+    EXPECT_TRUE(LineOf(run.Ui, game).empty()) << run.Ui;
+
+    const auto headless = Client::Tests::BattleHashHarness::PlayHeadless(
+        watch.BattleInfo(), watch.Commands(), 1, static_cast<int32_t>(watch.StepHashes().size()));
+    EXPECT_EQ(watch.StepHashes(), headless);
 }
 
 // A battle the server prepared: no opponent choice, the roll opens at once, and the opponent

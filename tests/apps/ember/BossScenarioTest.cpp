@@ -1,11 +1,16 @@
 // The program's client run against the in-process stand-ins with the boss content unlocked: the
 // lobby's boss widget opens the boss-season screen with the stand-in's running season, and its
-// ranking button the damage-rank popup over the scripted board of ten.
+// ranking button the damage-rank popup over the scripted board of ten; its Fight button the boss
+// fight on the game screen, which the result popup's Next finishes, pays and leaves for the
+// season screen.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "BattleHashHarness.h"
+#include "LobbyBattleWatch.h"
 #include "ScenarioRun.h"
 
 namespace Ember {
@@ -50,6 +55,57 @@ TEST(BossScenarioTest, TheWidgetOpensTheSeasonScreenAndItsRankingShowsTheBoard) 
     EXPECT_TRUE(LineOf(ui, rows + "3/Medal").empty());
     EXPECT_TRUE(Has(LineOf(ui, popup + "CreatedAt"), "text=\"Board made at\\n15/01/2027 07:50:00\""))
         << LineOf(ui, popup + "CreatedAt");
+}
+
+// A player with four squads on the grid and a hero taps the widget and the season screen's
+// Fight: the boss fight's set-up opens on the game screen, Start plays it with the boss's
+// ability icons on the fight panel until its timer runs out, the result popup shows the damage
+// under the victory header, and Next sends the finish to the stand-in game server, pays the
+// signed result and returns to the season screen. The war steps as the headless replay of its
+// record and commands.
+TEST(BossScenarioTest, TheFightButtonPlaysTheBossFightToItsResultAndBackToTheSeasonScreen) {
+    constexpr int32_t kInWar = 1000;
+    constexpr int32_t kResult = 4850;
+    Testing::LobbyBattleWatch watch({kInWar, kResult});
+    const auto run = Testing::RunScenario("boss_fight", "boss", 5000, true, watch.Hook());
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    const auto season = printed.find("] ui: screen HonorHunt\n");
+    const auto game = printed.find("] ui: screen Game\n", season);
+    const auto started = Testing::FindJournalLine(printed, R"(BattleStartedCommand {"Mode":4})");
+    ASSERT_NE(season, std::string::npos) << printed;
+    ASSERT_NE(game, std::string::npos) << printed;
+    ASSERT_NE(started, std::string::npos) << printed;
+    EXPECT_LT(game, started);
+
+    const std::string war = watch.DumpAt(kInWar);
+    const std::string fight = "LobbyCanvas/Screens/LobbyScreens/Game/Fight/";
+    EXPECT_FALSE(LineOf(war, fight + "Pause").empty()) << war;
+    EXPECT_FALSE(LineOf(war, fight + "BossMode/Icons/BossAbilityIcon(Clone)").empty()) << war;
+    EXPECT_FALSE(LineOf(war, fight + "Abilities/Boss/Button").empty()) << war;
+    EXPECT_GT(watch.MostViews(), 0);
+
+    ASSERT_TRUE(watch.Finished());
+    const std::string popup = "LobbyCanvas/Popups/UIPopupBattleResult(Clone)/";
+    const std::string result = watch.DumpAt(kResult);
+    EXPECT_TRUE(Has(LineOf(result, popup + "Caption"), "text=Victory")) << result;
+    EXPECT_FALSE(LineOf(result, popup + "ModeBoss/Damage").empty()) << result;
+    const auto finish = Testing::FindJournalLine(printed, R"(BossFinishBattleCommand {"Token":"***","BossId":"ash_golem")",
+                                                 started);
+    const auto reward = Testing::FindJournalLine(printed, R"(BossBattleRewardCommand {"BossConfigKey":"ash_golem")", finish);
+    ASSERT_NE(finish, std::string::npos) << printed;
+    ASSERT_NE(reward, std::string::npos) << printed;
+    EXPECT_NE(printed.find(R"("IsPlayerWin":true)", reward), std::string::npos);
+    const auto closed = printed.find("] ui: close UIPopupBattleResult\n");
+    ASSERT_NE(closed, std::string::npos);
+    EXPECT_LT(finish, closed);
+    EXPECT_NE(printed.find("] ui: screen HonorHunt\n", closed), std::string::npos) << printed;
+    EXPECT_FALSE(LineOf(run.Ui, "LobbyCanvas/Screens/LobbyScreens/Lazy/UIScreenHonorHunt(Clone)").empty()) << run.Ui;
+    EXPECT_TRUE(LineOf(run.Ui, "LobbyCanvas/Screens/LobbyScreens/Game").empty()) << run.Ui;
+
+    const auto headless = Client::Tests::BattleHashHarness::PlayHeadless(
+        watch.BattleInfo(), watch.Commands(), 1, static_cast<int32_t>(watch.StepHashes().size()));
+    EXPECT_EQ(watch.StepHashes(), headless);
 }
 
 }  // namespace

@@ -46,6 +46,9 @@ public:
         instance_ = asset;
         return instance_;
     }
+    // Forgets the loaded asset: a later engine in the same process has its own resources, which
+    // other assets compare by identity.
+    static void Reset() { instance_.reset(); }
 
 private:
     static inline std::shared_ptr<T> instance_;

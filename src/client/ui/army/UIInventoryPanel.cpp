@@ -215,10 +215,8 @@ Platform::Rect UIInventoryPanel::squadsInventoryFrame_;
 
 UIInventoryPanel::UIInventoryPanel() = default;
 
-UIInventoryPanel::~UIInventoryPanel() {
-    if (subscribed_)
-        Unsubscribe();
-}
+// Destroyed with its scene, the panel only leaves the bus: the camera may have gone first.
+UIInventoryPanel::~UIInventoryPanel() { LeaveBus(); }
 
 const Platform::SerializedMembers<UIInventoryPanel>& UIInventoryPanel::Serialized() {
     using T = UIInventoryPanel;
@@ -331,6 +329,10 @@ void UIInventoryPanel::Subscribe() {
 void UIInventoryPanel::Unsubscribe() {
     UIBaseAnimated::Unsubscribe();
     SetCameraTarget(CameraTarget::BattleSetup);
+    LeaveBus();
+}
+
+void UIInventoryPanel::LeaveBus() {
     if (subscribed_) {
         auto& bus = ServiceBus::Instance();
         bus.Unsubscribe<EventArmyDrag>(this, &UIInventoryPanel::OnArmyDrag);

@@ -158,6 +158,7 @@ private:
     void RefreshFormationCaption();
     void SetEyeLook();
     void PublishFrame();
+    void LeaveBus();
 
     static bool isVisible_;
     static Platform::Rect squadsInventoryFrame_;

@@ -583,6 +583,22 @@ TEST_F(ArenaStartTest, AnArenaStartReportsTheBattleIdAndJournalsTheArenaStartWit
     EXPECT_FALSE(Platform::Preferences::Current()->HasKey(BattleServiceClient::StartBattleAdditionalInfoKey));
 }
 
+// The process keeps the service across start-ups: the next locator's initialisation drops the
+// last war and the mode controller it ran on, which went with that locator.
+TEST_F(ArenaStartTest, ANewLocatorsInitialisationForgetsTheLastWarAndItsModeController) {
+    auto context = Context(BattleMode::Arena);
+    context->BattleToken = Token(R"({"battleId":"b-9"})");
+    service_->SetupContext(context);
+    service_->StartWar();
+    ASSERT_TRUE(service_->IsWarRunning());
+    ASSERT_NE(service_->CurrentController(), nullptr);
+    service_->Initialize(kit_.Locator);
+    EXPECT_EQ(service_->CurrentController(), nullptr);
+    EXPECT_EQ(service_->Context(), nullptr);
+    EXPECT_FALSE(service_->IsWarRunning());
+    EXPECT_EQ(service_->CurrentBattleMode(), BattleMode::None);
+}
+
 TEST_F(ArenaStartTest, WithTheExtendedAnalyticsFlagTheStartIsStoredCompressed) {
     auto flags = std::make_shared<AuthFlagsService>();
     flags->SetFlags(static_cast<int32_t>(HandshakeFlags::ExtendedBattleAnalytics));

@@ -108,7 +108,7 @@ void ArmySetupFixture::Rebuild() {
         engine.Destroy(*old);
         RunFrames(1);
     }
-    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource("UI/Army/ArmySetup"));
+    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource("UI/Tests/ArmySetup"));
     if (!tmpl) throw std::runtime_error("no army set-up template");
     auto& root = engine.Instantiate(*tmpl, lobby_->Parent());
     root_ = root.Handle();
@@ -229,7 +229,7 @@ ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scena
             core->SetRoots({core->WindowsRoot(), core->PopupRoot(), core->HintRoot(), &cells,
                             core->PopupBlackBackground()});
         }
-        const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(run.LoadResource("UI/Army/ArmySetup"));
+        const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(run.LoadResource("UI/Tests/ArmySetup"));
         if (!tmpl) throw std::runtime_error("no army set-up template");
         auto& view = run.Instantiate(*tmpl, lobby.Parent());
         run.SetActive(UiTests::NodeAt(view, "Inventory"), true);

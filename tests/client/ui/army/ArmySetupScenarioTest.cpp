@@ -56,7 +56,7 @@ TEST_F(ArmySetupScenarioTest, SortsDragsOneSquadOntoTheGridAndMergesAll) {
     const std::string& dumped = run.Dump;
     const auto caption = DumpLines(dumped, "Inventory/Sort/Caption [Label]");
     ASSERT_EQ(caption.size(), 1u) << dumped;
-    EXPECT_NE(caption[0].find("text=" + Client::Localization::Get("caption_sort_power")), std::string::npos)
+    EXPECT_NE(caption[0].find("text=\"" + Client::Localization::Get("caption_sort_power") + "\""), std::string::npos)
         << caption[0];
     std::vector<std::string> tiles;
     for (const auto& line : DumpLines(dumped, "/DefaultContent/Level [Label]")) {
