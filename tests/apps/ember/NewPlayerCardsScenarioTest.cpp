@@ -16,7 +16,7 @@
 #include "platform/ui/UiDump.h"
 #include "support/TextFile.h"
 
-namespace Ember {
+namespace Ember::NewPlayerCardsScenario {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,4 +71,4 @@ TEST(NewPlayerCardsScenarioTest, TheBuyCardTutorialPointsAtTheRecruitButtonAndIt
 }
 
 }  // namespace
-}  // namespace Ember
+}  // namespace Ember::NewPlayerCardsScenario
