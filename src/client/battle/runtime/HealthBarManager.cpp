@@ -200,6 +200,10 @@ Platform::SceneNode& HealthBarManager::EnsureRoot() {
         // Drawn beneath the rest of the UI.
         engine.SetSiblingIndex(root, 0);
     }
+    // The whole canvas from its lower left corner: a bar's position is a screen point.
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.0f, 0.0f});
     rect->SetSizeDelta({0.0f, 0.0f});
     root.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     root.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

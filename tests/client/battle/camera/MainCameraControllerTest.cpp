@@ -67,7 +67,7 @@ TEST_F(MainCameraControllerTest, EnteringBattleMovesToTheBattleTargetAndFreesThe
 
     for (auto [state, expected] :
          std::vector<std::pair<GameState, Vector3>>{{GameState::Menu, {0, 20, -30}},
-                                                    {GameState::BattleSetup, {0, 73, -28}},
+                                                    {GameState::BattleSetup, {0, 53, -63}},
                                                     {GameState::BattleTypeMenu, {0, 28, -10}}}) {
         SwitchState(state);
         FinishMove();

@@ -11,9 +11,12 @@
 #include "client/ui/framework/UIHeroHealthBarView.h"
 #include "config/battle/IUnitStats.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/runtime/RuntimeTypes.h"
+#include "client/battle/views/CharacterViewComponents.h"
 #include "client/battle/views/UnitView.h"
+#include "client/ui/framework/UIServiceSlots.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/BusEvents.h"
@@ -75,6 +78,33 @@ TEST_F(HealthBarTest, AHeroGetsABarUnderTheRootPlacedFirstOnTheCoreCanvasAndTroo
     EXPECT_EQ(canvas_->Node()->Children().front().get(), root);
     // The knight's view has a health-bar pivot: the bar shows.
     EXPECT_TRUE(bar->Node()->ActiveSelf());
+}
+
+// The root spans the canvas from its lower left corner, so a bar placed at its hero's screen
+// point stands there on the screen.
+TEST_F(HealthBarTest, ABarStandsAtTheScreenPointOfItsHerosPivot) {
+    auto camera = std::make_shared<SettableMainCameraSource>();
+    camera->Offset = {300.0f, 700.0f};
+    const auto previous = IMainCameraSource::Install(camera);
+    auto& hero = AddUnit("ember_knight");
+    UnitView& view = ViewOf(hero);
+    const auto bar = manager_->GetBar(hero);
+    ASSERT_NE(bar, nullptr);
+    std::shared_ptr<HeroHealthBarPivot> pivot;
+    for (const auto& found : Platform::FindComponentsOfType<HeroHealthBarPivot>(Engine())) {
+        for (auto* node = found->Node(); node != nullptr && !pivot; node = node->Parent()) {
+            if (node == view.Node()) pivot = found;
+        }
+    }
+    ASSERT_NE(pivot, nullptr);
+    // The root laid out on the canvas, as a frame's drawing does.
+    static_cast<void>(Platform::RectTransform::Of(*manager_->Root())->GetWorldCorners());
+    bar->ForceUpdatePosition();
+    const Platform::Vector2 expected = camera->WorldToScreenPoint(pivot->WorldPivot());
+    const Platform::Vector3 at = bar->Node()->GetTransform().Position();
+    IMainCameraSource::Install(previous);
+    EXPECT_NEAR(at.x, expected.x, 1e-3f);
+    EXPECT_NEAR(at.y, expected.y, 1e-3f);
 }
 
 TEST_F(HealthBarTest, AKilledHerosBarReturnsOnceAndLaterEventsDoNothing) {

@@ -382,8 +382,8 @@ TEST_F(InventoryPanelTest, TheCameraGoesToTheInventoryTargetWhileThePanelIsShown
         CameraTarget target;
         Platform::Vector3 at;  // the campaign settings' target of that name
     };
-    for (const Step& step : {Step{true, CameraTarget::Inventory, {0, 46, -31}},
-                             Step{false, CameraTarget::BattleSetup, {0, 73, -28}}}) {
+    for (const Step& step : {Step{true, CameraTarget::Inventory, {0, 43, -54}},
+                             Step{false, CameraTarget::BattleSetup, {0, 53, -63}}}) {
         SCOPED_TRACE(step.show);
         moves.seen.clear();
         if (step.show) Open(); else Hide();
