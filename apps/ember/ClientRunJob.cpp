@@ -16,6 +16,7 @@
 #include "client/battle/camera/MainCameraController.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/service/BattleServiceHooks.h"
+#include "client/battle/views/EffectViewStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/CentralizedTimerService.h"
 #include "client/core/EngineTaskPump.h"
@@ -356,6 +357,8 @@ private:
         Client::PlayerAbilityFlagSettings::Reset();
         // Its camera keys are the run's engine's resources, which the camera settings match by identity.
         Client::ConfigArmyFieldTutorial::Reset();
+        // Its effect templates are the run's engine's resources too.
+        Client::EffectViewStorage::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
