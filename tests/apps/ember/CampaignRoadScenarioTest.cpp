@@ -181,8 +181,12 @@ TEST(CampaignRoadScenarioTest, BattleInventoryDragStartWarResultAndNextBringTheN
     const int32_t coins = std::atoi(DumpText(result, kPopup + "/Rewards/List/UIMatchReward(Clone)/Amount").c_str());
     EXPECT_GT(coins, 0) << result;
 
-    // Back home on level 4: the stages line has level 3 done and 4 current, the bar the coins.
+    // Back home on level 4: the trace's reports name it from the applied rewards on, the stages
+    // line has level 3 done and 4 current, the bar the coins.
     EXPECT_EQ(seen[kFrames].level, 4);
+    EXPECT_NE(printed.rfind(R"("current_campaign_level":3)", started), std::string::npos);
+    EXPECT_EQ(printed.find(R"("current_campaign_level":4)"), printed.find(R"("current_campaign_level":4)", apply));
+    EXPECT_NE(printed.find(R"("current_campaign_level":4)", apply), std::string::npos) << printed.substr(apply);
     EXPECT_EQ(DumpLine(run.Ui, kGame), "") << run.Ui;
     EXPECT_NE(DumpLine(run.Ui, kStages + "2/Completed"), "") << run.Ui;
     EXPECT_EQ(DumpText(run.Ui, kStages + "3/Caption"), "4");
