@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../config/ClientConfigFixture.h"
+#include "AskedTypesLocator.h"
 #include "base/Exceptions.h"
 #include "client/config/Globals.h"
 #include "client/core/CentralizedTimerService.h"
@@ -251,25 +252,7 @@ TEST_F(EntryPoint2Test, TheManagersComeUpInTheirOrderEachWithItsStep) {
     EXPECT_EQ(late, (std::vector<std::string>{"SystemsManagerUpdater", "VfxService", "BattleQuestCriteriaManager"}));
 }
 
-// Records the full name of every type asked for and holds nothing.
-class ResolutionRecorder final : public IServiceLocator {
-public:
-    using ServiceType = Meta::Core::ServiceLocation::ServiceType;
-    using ServiceConstructor = Meta::Core::ServiceLocation::ServiceConstructor;
-
-    std::shared_ptr<IService> GetInstance(const ServiceType& type) override {
-        asked.push_back(type.FullName());
-        return nullptr;
-    }
-    std::shared_ptr<IService> GetInstanceUnwrapped(const ServiceType& type) override { return GetInstance(type); }
-    void RegisterConstructor(const ServiceType&, ServiceConstructor) override {}
-    void RegisterInstance(const ServiceType&, std::shared_ptr<IService>) override {}
-    void RegisterInterface(const ServiceType&, const ServiceType&) override {}
-    void Wrap(const ServiceType&, ServiceConstructor) override {}
-    void TryRegister(const ServiceType&, ServiceConstructor) override {}
-
-    std::vector<std::string> asked;
-};
+using ResolutionRecorder = Testing::AskedTypesLocator;
 
 TEST_F(EntryPoint2Test, ANameAloneCreatesItsServiceFromTheLocator) {
     // The steps that only bring their service into being, so it subscribes itself.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AskedTypesLocator.h"
 #include "services/IServiceLocator.h"
 
 namespace Client::Startup {
@@ -17,22 +18,7 @@ using Meta::Core::ServiceLocation::IService;
 using Meta::Core::ServiceLocation::ServiceConstructor;
 using Meta::Core::ServiceLocation::ServiceType;
 
-// Records the full name of every type asked for and holds nothing.
-class AskedTypesLocator final : public Meta::Core::ServiceLocation::IServiceLocator {
-public:
-    std::shared_ptr<IService> GetInstance(const ServiceType& type) override {
-        asked.push_back(type.FullName());
-        return nullptr;
-    }
-    std::shared_ptr<IService> GetInstanceUnwrapped(const ServiceType& type) override { return GetInstance(type); }
-    void RegisterConstructor(const ServiceType&, ServiceConstructor) override {}
-    void RegisterInstance(const ServiceType&, std::shared_ptr<IService>) override {}
-    void RegisterInterface(const ServiceType&, const ServiceType&) override {}
-    void Wrap(const ServiceType&, ServiceConstructor) override {}
-    void TryRegister(const ServiceType&, ServiceConstructor) override {}
-
-    std::vector<std::string> asked;
-};
+using Testing::AskedTypesLocator;
 
 TEST(StepLoadersTest, TheClientServicesRowCreatesTheScheduleAndSkinClientsInOrder) {
     AskedTypesLocator locator;
