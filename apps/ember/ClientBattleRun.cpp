@@ -16,6 +16,7 @@
 #include "battle/kernel/IParallelJob.h"
 #include "battle/kernel/IWallClock.h"
 #include "battle/kernel/ParallelJob.h"
+#include "client/battle/driver/FrameBoundParallelJob.h"
 #include "battle/kernel/SystemsManager.h"
 #include "battle/kernel/WarManagerEvents.h"
 #include "battle/setup/BattleBossManager.h"
@@ -481,8 +482,10 @@ void ClientBattleRun::StartRun() {
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
     if (!Holds<Model::Configs::IConfigManager>(locator)) locator.Register<Model::Configs::IConfigManager>(configs_);
     const int32_t workers = workers_;
+    // Bound to the frame as the lobby's runner is: the views read what the jobs write.
     JobFactory jobs = jobs_ ? jobs_ : JobFactory([workers](std::vector<std::function<void(int)>> steps) {
-        return std::unique_ptr<Battle::IParallelJob>(std::make_unique<Battle::ParallelJob>(std::move(steps), workers));
+        return std::unique_ptr<Battle::IParallelJob>(std::make_unique<Client::FrameBoundParallelJob>(
+            std::make_unique<Battle::ParallelJob>(std::move(steps), workers)));
     });
     locator.Register<Battle::IParallelJob::ParallelJobFactory>(
         std::make_shared<Battle::IParallelJob::ParallelJobFactory>(std::move(jobs)));

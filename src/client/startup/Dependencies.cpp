@@ -15,6 +15,7 @@
 #include "client/battle/BattleInfoBuilder.h"
 #include "client/battle/MetaCellManager.h"
 #include "client/battle/army/ArmyPowerCalculatorClient.h"
+#include "client/battle/driver/FrameBoundParallelJob.h"
 #include "client/features/analytics/PayloadEnhancers.h"
 #include "client/battle/army/FormationServiceClient.h"
 #include "client/battle/army/IHeroInstanceSource.h"
@@ -698,7 +699,7 @@ void RegisterBossManagerInterface(IServiceLocator& locator) {
 }
 
 void RegisterJobFactory(IServiceLocator& locator) {
-    locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
+    locator.Register<Battle::IParallelJob::ParallelJobFactory>(FrameBoundParallelJob::Factory());
 }
 
 void RunRows(const RegistrationTable& rows, IServiceLocator& locator) {
