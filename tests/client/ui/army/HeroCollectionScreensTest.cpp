@@ -133,7 +133,7 @@ TEST_F(HeroCollectionScreensTest, TheTabListsEveryCollectionByOrderWithTheComing
     Tile(0, "Empty/ComingSoon").GetComponent<Client::UIButton>()->PerformNormalClick();
     EXPECT_EQ(HintText(), Localization::Get("lock_coming_soon"));
 
-    EXPECT_EQ(Text(TabAt("HpBonus")), "[hp bonus 0]") << "no entry: the fallback in brackets, formatted";
+    EXPECT_EQ(Text(TabAt("HpBonus")), "Health bonus: 0%");
     EXPECT_EQ(Text(TabAt("DmgBonus")), Ember::Format(Localization::Get("caption_dmg_bonus_format"), "0"));
     EXPECT_EQ(Commands(before), (std::vector<std::string>{"ContentManagerVisitCommand"}));
     page_->ShowTab(Client::PageHeroes::Tab::HeroCollections, true);
@@ -162,7 +162,7 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
 
     // A claim elsewhere: the total and the shown tile follow.
     Send(Meta::CommandProcessor::Commands::HeroCollection::HeroCollectionClaimRewardCommand("collection_starters"));
-    EXPECT_EQ(Text(TabAt("HpBonus")), "[hp bonus 1]");
+    EXPECT_EQ(Text(TabAt("HpBonus")), "Health bonus: 1%");
     EXPECT_FALSE(Tile(1, "Content/Claim").ActiveSelf());
     EXPECT_TRUE(Tile(1, "Name").ActiveSelf());
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece1").ActiveInHierarchy());

@@ -54,10 +54,10 @@ protected:
     }
 };
 
-TEST_F(UIPopupExtraArenaBattleTest, PurchasesLeftCountFromTheRowsIndexWithTheBracketedFallback) {
+TEST_F(UIPopupExtraArenaBattleTest, PurchasesLeftCountFromTheRowsIndex) {
     auto* popup = Open("extra_battle_2");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TextAt(*popup->Node(), "PurchasesLeft"), "[purchases left: 2]");
+    EXPECT_EQ(TextAt(*popup->Node(), "PurchasesLeft"), "Purchases left: 2");
     const auto* setup = dynamic_cast<const UISetupPopupExtraArenaBattle*>(popup->Setup().get());
     ASSERT_TRUE(setup->AnalyticsMetadata.has_value());
     EXPECT_EQ(setup->AnalyticsMetadata->Payload,

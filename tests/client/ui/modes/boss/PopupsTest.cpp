@@ -150,7 +150,7 @@ TEST_F(PopupsTest, TheBossInfoShowsTheBossAndItsLobbyAbilities) {
     for (const auto& child : UiTests::NodeAt(*popup->Node(), "Abilities").Children()) {
         if (child->ActiveSelf()) shown.push_back(TextAt(*child, "Active"));
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"[active_ability]", "[passive_ability]"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Active ability", "Passive ability"}));
     // On a 30th frame after the season end the health reads 0.
     SetNow(20'000);
     RunFrames(31);
@@ -192,10 +192,10 @@ TEST_F(PopupsTest, TheBossAbilityListShowsOneTooltipPerContentAndHidesItsScrollW
     const Client::Boss::BossSpellDescriptionContent passive{spell, false, nullptr};
     list->SetContent({active, passive});
     EXPECT_TRUE(scroll.ActiveSelf());
-    EXPECT_EQ(shown(), (std::vector<std::string>{"[active_ability]", "[passive_ability]"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Active ability", "Passive ability"}));
     // A shorter list releases the rest of the pool.
     list->SetContent({passive});
-    EXPECT_EQ(shown(), (std::vector<std::string>{"[passive_ability]"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Passive ability"}));
 
     list->SetBossName("caption_internal_error");
     EXPECT_EQ(TextAt(view, "Caption"), Client::Localization::Get("caption_internal_error"));

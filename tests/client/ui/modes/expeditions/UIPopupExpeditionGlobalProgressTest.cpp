@@ -39,7 +39,7 @@ TEST_F(UIPopupExpeditionGlobalProgressTest, TheTopLevelShowsOnlyTheMaximumView) 
     EXPECT_TRUE(ActiveAt(root, "Max"));
     EXPECT_EQ(TextAt(root, "Max/Limit"), "3");
     EXPECT_EQ(TextAt(root, "Max/MapLimit"), "5");
-    EXPECT_EQ(TextAt(root, "Max/Level"), "[caption_expedition_level_short]");
+    EXPECT_EQ(TextAt(root, "Max/Level"), "Lv. 2");
 }
 
 TEST_F(UIPopupExpeditionGlobalProgressTest, TheComparisonIsLabelledByWhatChangesBetweenTheLevels) {
@@ -49,9 +49,10 @@ TEST_F(UIPopupExpeditionGlobalProgressTest, TheComparisonIsLabelledByWhatChanges
         const char* caption;
         const char* currentValue;
         const char* nextValue;
+        const char* level;
     };
-    for (const Case& c : {Case{0, 1, "[caption_expeditions_limit]", "1", "2"},
-                          Case{1, 1, "[caption_expeditions_limit_map]", "3", "3"}}) {
+    for (const Case& c : {Case{0, 1, "Expeditions at once", "1", "2", "Level 0"},
+                          Case{1, 1, "Expeditions on the map", "3", "3", "Level 1"}}) {
         SCOPED_TRACE(c.caption);
         auto* popup = Open(&At(c.current), &At(c.next));
         ASSERT_NE(popup, nullptr);
@@ -62,7 +63,7 @@ TEST_F(UIPopupExpeditionGlobalProgressTest, TheComparisonIsLabelledByWhatChanges
         EXPECT_EQ(TextAt(root, "Progress/Next/Expeditions"), c.caption);
         EXPECT_EQ(TextAt(root, "Progress/Current/Value"), c.currentValue);
         EXPECT_EQ(TextAt(root, "Progress/Next/Value"), c.nextValue);
-        EXPECT_EQ(TextAt(root, "Progress/Current/Level"), "[caption_expedition_level]");
+        EXPECT_EQ(TextAt(root, "Progress/Current/Level"), c.level);
         EXPECT_FALSE(ActiveAt(root, "Progress/Current/InfoPopup")) << "hidden each time it shows";
         popup->Close();
         RunFrames(2);

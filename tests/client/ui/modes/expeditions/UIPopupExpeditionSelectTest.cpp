@@ -187,7 +187,7 @@ TEST_F(UIPopupExpeditionSelectTest, SendStartsTheRunClosesAndTheMapCountsDown) {
     ASSERT_NE(element, nullptr);
     EXPECT_TRUE(element->IsInProgress());
     EXPECT_TRUE(ActiveAt(*element->Node(), "Timer"));
-    EXPECT_EQ(TextAt(*Window()->Node(), "Simultaneous"), "[caption_simultaneous_expeditions] 1/1");
+    EXPECT_EQ(TextAt(*Window()->Node(), "Simultaneous"), "Expeditions 1/1");
 }
 
 TEST_F(UIPopupExpeditionSelectTest, WithEveryTaskDoneThereIsNothingToSend) {

@@ -70,7 +70,7 @@ TEST_F(UIWindowExpeditionsTest, EachShowingMarksTheResetSeenAndEachRefreshAsksFo
 
 TEST_F(UIWindowExpeditionsTest, TheCaptionsShowTheResetTheLimitAndHideLevelZero) {
     OpenWindow();
-    EXPECT_EQ(TextAt(Root(), "Simultaneous"), "[caption_simultaneous_expeditions] 0/1");
+    EXPECT_EQ(TextAt(Root(), "Simultaneous"), "Expeditions 0/1");
     EXPECT_EQ(TextAt(Root(), "ResetTimer/Prefix"), "Refresh in");
     const int64_t left = Service().GetResetTs() - Now();
     EXPECT_GT(left, 0);
@@ -108,7 +108,7 @@ TEST_F(UIWindowExpeditionsTest, ARunThatEndsWhileTheMapIsOpenTurnsCompletedAndIt
     EXPECT_TRUE(element->IsInProgress());
     EXPECT_TRUE(ActiveAt(*element->Node(), "Timer"));
     EXPECT_TRUE(ActiveAt(*element->Node(), "Hero")) << "the hero's picture once started";
-    EXPECT_EQ(TextAt(Root(), "Simultaneous"), "[caption_simultaneous_expeditions] 1/1");
+    EXPECT_EQ(TextAt(Root(), "Simultaneous"), "Expeditions 1/1");
     const size_t refreshes = static_cast<size_t>(Count(Journal(), "ExpeditionGenerateGetCommand"));
 
     Advance(601);
@@ -134,7 +134,7 @@ TEST_F(UIWindowExpeditionsTest, TheElementButtonAnswersInItsOrder) {
     const std::string key = first->ExpeditionKey();
 
     first->ButtonExpeditionClicked();
-    EXPECT_TRUE(HintShown("[caption_expedition_no_heroes]"));
+    EXPECT_TRUE(HintShown("Find a hero to send on expeditions"));
 
     FindHero("ember_knight");
     first->ButtonExpeditionClicked();
@@ -146,17 +146,17 @@ TEST_F(UIWindowExpeditionsTest, TheElementButtonAnswersInItsOrder) {
     // The only hero is away on another expedition: busy, even below the limit.
     Run("expedition_ash_ridge", "task_hunt", "ember_knight", Now() + 5000);
     first->ButtonExpeditionClicked();
-    EXPECT_TRUE(HintShown("[caption_expeditions_limit_reached_hero]"));
+    EXPECT_TRUE(HintShown("All your heroes are already away"));
 
     FindHero("ash_mage");
     first->ButtonExpeditionClicked();
-    EXPECT_TRUE(HintShown("[caption_expeditions_limit_reached_count]")) << "a free hero at the limit of 1";
+    EXPECT_TRUE(HintShown("No more expeditions can set out at once")) << "a free hero at the limit of 1";
 
     Run(key, "task_scout_short", "ash_mage", Now() + 100);
     Window()->RefreshContent();
     auto running = Element(key);
     running->ButtonExpeditionClicked();
-    EXPECT_TRUE(HintShown("[caption_expedition_in_progress]"));
+    EXPECT_TRUE(HintShown("Your heroes are still on this expedition"));
 
     Advance(101);
     running->ButtonExpeditionClicked();
@@ -174,7 +174,7 @@ TEST_F(UIWindowExpeditionsTest, FactionsShowLockedProgressAndClaim) {
     EXPECT_FALSE(ActiveAt(*ash->Node(), "Progress"));
     EXPECT_FALSE(ActiveAt(*ash->Node(), "Claim"));
     ash->ButtonLockedClicked();
-    EXPECT_TRUE(HintShown("[caption_expeditions_level_required_humans]"));
+    EXPECT_TRUE(HintShown("Reach expedition level 1 to explore these lands"));
 
     EXPECT_FALSE(ActiveAt(*ember->Node(), "Lock"));
     EXPECT_TRUE(ActiveAt(*ember->Node(), "Progress"));
