@@ -49,7 +49,7 @@ TEST(BuyCardScenarioTest, TheLobbyRecruitButtonBuysTheChosenCardAndItsPanelShows
 
     // The panel over the drawn card: the card's name and level, the lucky bar and OK.
     EXPECT_NE(ui.find("CardScene/Card/Title [Label]"), std::string::npos) << ui;
-    EXPECT_NE(ui.find("sun_acolyte"), std::string::npos) << ui;
+    EXPECT_NE(ui.find("text=\"Sun Acolyte\""), std::string::npos) << ui;
     EXPECT_NE(ui.find("CardScene/Card/Level [Label] rect=660,1430,80,60 text=2 "), std::string::npos) << ui;
     EXPECT_NE(ui.find("GachaManagerBuyCard/CanvasMain/Card/Ok/Caption [Label]"), std::string::npos) << ui;
     EXPECT_NE(ui.find("CanvasMain/Card/LuckyPoints/Text [Label] rect=390,415,300,50 text=6/100 "), std::string::npos) << ui;

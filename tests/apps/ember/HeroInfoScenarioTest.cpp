@@ -54,7 +54,7 @@ TEST(HeroInfoScenarioTest, TheHeroCardOpensTheWindowThatLevelsTheHeroStepsToTheN
     EXPECT_FALSE(UiLine(ui, window + "SkinList/ModeInfo").empty()) << ui;
     EXPECT_TRUE(UiLine(ui, window + "Info/Health").empty()) << ui;
     EXPECT_EQ(LinesWith(ui, window + "SkinList/Scroll/Content/HeroSkinElement(Clone) [").size(), 3u) << ui;
-    EXPECT_TRUE(Has(UiLine(ui, window + "Header/Name"), "tide_caller")) << UiLine(ui, window + "Header/Name");
+    EXPECT_TRUE(Has(UiLine(ui, window + "Header/Name"), "Tide Caller")) << UiLine(ui, window + "Header/Name");
     EXPECT_TRUE(Has(UiLine(ui, window + "Header/LevelBg/Level"), "text=1 ")) << UiLine(ui, window + "Header/LevelBg/Level");
 }
 

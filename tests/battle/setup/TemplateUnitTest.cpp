@@ -6,6 +6,7 @@
 #include "../kit/UnitKit.h"
 #include "battle/navigation/NavigationSystem.h"
 #include "battle/setup/TemplateUnit.h"
+#include "config/LocalizationConfig.h"
 #include "battle/world/Unit.h"
 #include "config/battle/RarityConfig.h"
 
@@ -46,7 +47,8 @@ TEST_F(TemplateUnitTest, HasZeroedStatsForLevelsZeroToNineAndFixedAnswers) {
     EXPECT_EQ(row.RarityIdRef()->Key(), "common");
     EXPECT_EQ(row.NameRef(), nullptr);
     EXPECT_EQ(row.NameRef(), nullptr);
-    EXPECT_EQ(row.DescriptionRef(), nullptr);
+    ASSERT_NE(row.DescriptionRef(), nullptr);
+    EXPECT_EQ(row.DescriptionRef()->Key(), "description_internal_unit");
     EXPECT_EQ(row.IconRef(), nullptr);
 }
 

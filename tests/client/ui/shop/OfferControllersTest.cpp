@@ -433,8 +433,8 @@ TEST_F(OfferControllersTest, TheCurrencyCardLaysOutByContentStyle) {
     EXPECT_EQ(Text(view, "ExtraBadge/Badge/Amount"), "+50");
     EXPECT_EQ(Text(view, "Header/Banners/Caption"), "500");
 
-    card->SetContent(offer, Placement("bank_tile_chest_grand"));  // "extended", no title
-    EXPECT_EQ(Text(view, "Header/Banners/Caption"), "10 000");
+    card->SetContent(offer, Placement("bank_tile_chest_grand"));  // "extended": the offer's title
+    EXPECT_EQ(Text(view, "Header/Banners/Caption"), Client::Localization::Get("offer_gold_pack_title"));
     EXPECT_EQ(Text(view, "Image/Extended/Caption"), "\u00d710000");
     EXPECT_FALSE(At(view, "ExtraBadge/Badge").ActiveSelf());
 }

@@ -51,7 +51,7 @@ TEST_F(UIPopupRaceRedirectsTest, HintsShowTheRaceConfigsSourcesThatHaveSettings)
     auto* root = Open("R1");
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(ActiveAt(*root, "Hints/Hint1"));
-    EXPECT_EQ(TextAt(*root, "Hints/Hint1/Caption"), "[race_hint_temple_fuse]");
+    EXPECT_EQ(TextAt(*root, "Hints/Hint1/Caption"), "Fuse squads in the temple");
     EXPECT_TRUE(ActiveAt(*root, "Hints/Hint2"));
     EXPECT_FALSE(ActiveAt(*root, "Hints/Hint3"));
 }
