@@ -157,8 +157,14 @@ std::shared_ptr<UICharacterAnimationTestAnimation> CharacterAnimationTestControl
                           characterAnimationTestAnimationTemplate_->Name));
     }
     if (auto title = button->TitleText.lock()) title->SetText(TypeName(type));
-    // The click follows the character shown at the time, not the one the button was made for.
-    if (auto click = button->Button.lock()) click->AddOnClick([this, type] { OnAnimationButton(type); });
+    // The click follows the character shown at the time, not the one the button was made for;
+    // a button left behind by a destroyed bench does nothing.
+    std::weak_ptr<Platform::Component> self = weak_from_this();
+    if (auto click = button->Button.lock()) {
+        click->AddOnClick([self, this, type] {
+            if (auto alive = self.lock(); alive && !IsDestroyed()) OnAnimationButton(type);
+        });
+    }
     return button;
 }
 

@@ -182,6 +182,14 @@ TEST_F(DevToolsTest, EachAnimationTypeGetsOneButtonFromTheTemplateThatPlaysTheSh
     bench->Buttons().at(CharacterAnimationType::Idle)->Button.lock()->Press();
     EXPECT_EQ(bench->AnimationFrames().z, 40.0f);
     EXPECT_EQ(bench->AnimationFrames().w, 8.0f);
+
+    // The buttons outlive a destroyed bench and then do nothing.
+    auto idle = bench->Buttons().at(CharacterAnimationType::Idle)->Button.lock();
+    Engine().Destroy(*bench->Node());
+    RunFrames(1);
+    bench.reset();
+    ASSERT_NE(idle->Node(), nullptr);
+    idle->Press();
 }
 
 TEST_F(DevToolsTest, HoldingTheNextButtonStepsAtMostEveryTenthOfASecond) {
