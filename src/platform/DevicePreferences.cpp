@@ -79,6 +79,12 @@ void JsonFilePreferences::DeleteKey(std::string_view key) {
     ChangeThenSave(values_, [&](auto& values) { values.erase(values.find(key)); }, [this] { Save(); });
 }
 
+void JsonFilePreferences::DeleteAll() {
+    std::lock_guard lock(lock_);
+    if (values_.empty()) return;
+    ChangeThenSave(values_, [](auto& values) { values.clear(); }, [this] { Save(); });
+}
+
 void JsonFilePreferences::Save() const {
     boost::json::object object;
     for (const auto& [key, value] : values_) object[key] = value;

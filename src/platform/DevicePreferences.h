@@ -17,6 +17,8 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Forgets every key.
+    virtual void DeleteAll() = 0;
 };
 
 // The preferences as one JSON object of texts in a file. Every change rewrites the file
@@ -33,6 +35,7 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     void SetString(std::string_view key, std::string_view value) override;
     void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
 
     const std::filesystem::path& File() const { return file_; }
 

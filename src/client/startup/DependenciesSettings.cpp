@@ -15,6 +15,7 @@
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/features/arena/UIPopupNewLeagueTransition.h"
+#include "client/features/consent/OtherPlatformMembers.h"
 #include "client/features/notifications/NotificationManager.h"
 #include "client/features/notifications/Notificators.h"
 #include "client/features/reminders/ModeReminderTypes.h"
@@ -84,6 +85,7 @@ void RegisterAssetTypes() {
     RegisterBattleRuntimeTypes();
     RegisterSceneEffectTypes();
     RegisterManagerTypes();
+    Consent::RegisterConsentTypes();
     Expeditions::RegisterExpeditionTypes();
     RegisterLibraryTypes();
     RegisterLibraryWindowTypes();

@@ -10,6 +10,9 @@
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 
 namespace DevTools {
 
@@ -47,7 +50,33 @@ float ParseDuration(std::string text) {
     }
 }
 
+// The button's own graphic carries its colour.
+void SetButtonColor(const UICharacterAnimationTestAnimation& button, Platform::Color color) {
+    const auto click = button.Button.lock();
+    Platform::SceneNode* node = click ? click->Node() : nullptr;
+    if (node == nullptr) return;
+    if (auto image = Client::Detail::FirstComponent<Platform::Image>(*node)) image->SetColor(color);
+}
+
+void SetButtonShown(const UICharacterAnimationTestAnimation& button, bool shown) {
+    if (Platform::SceneNode* node = button.Node()) Platform::Engine::Current()->SetActive(*node, shown);
+}
+
 }  // namespace
+
+UICharacterAnimationTestAnimation::UICharacterAnimationTestAnimation()
+    : Platform::Component(Platform::ComponentUpdates::None) {}
+
+UICharacterAnimationTestAnimation::~UICharacterAnimationTestAnimation() = default;
+
+const Platform::SerializedMembers<UICharacterAnimationTestAnimation>& UICharacterAnimationTestAnimation::Serialized() {
+    using M = Platform::SerializedMembers<UICharacterAnimationTestAnimation>;
+    static const M members{
+        M::Member<&UICharacterAnimationTestAnimation::Button>("Button"),
+        M::Member<&UICharacterAnimationTestAnimation::TitleText>("TitleText"),
+    };
+    return members;
+}
 
 CharacterAnimationTestMouseDown::CharacterAnimationTestMouseDown()
     : Platform::Component(Platform::ComponentUpdates::None) {}
@@ -94,18 +123,57 @@ void CharacterAnimationTestController::InitializeCharacter(int32_t index) {
     meshRenderer_ = unitAnimator_->Node() != nullptr ? OnNodeOrChildren<Platform::Renderer>(*unitAnimator_->Node()) : nullptr;
     // The bench drives the shader; the animator would overwrite it.
     unitAnimator_->SetEnabled(false);
-    for (auto& [type, button] : uiAnimations_) button.Visible = false;
+    for (const auto& animation : unitAnimator_->animations) {
+        if (animation && !uiAnimations_.contains(animation->type)) {
+            if (auto button = MakeButton(animation->type)) uiAnimations_.emplace(animation->type, std::move(button));
+        }
+    }
+    for (const auto& [type, button] : uiAnimations_) SetButtonShown(*button, false);
     for (const auto& animation : unitAnimator_->animations) {
         if (!animation) continue;
-        auto [it, made] = uiAnimations_.try_emplace(animation->type);
-        if (made) it->second.Title = TypeName(animation->type);
-        it->second.Visible = true;
-        it->second.ButtonColor = White;
+        auto found = uiAnimations_.find(animation->type);
+        if (found == uiAnimations_.end()) continue;
+        SetButtonShown(*found->second, true);
+        SetButtonColor(*found->second, White);
     }
     for (const auto& animation : unitAnimator_->animations) {
         if (animation && animation->type == defaultAnimation_) {
             SetSlice(*animation);
             break;
+        }
+    }
+}
+
+std::shared_ptr<UICharacterAnimationTestAnimation> CharacterAnimationTestController::MakeButton(
+    CharacterAnimationType type) {
+    // A bench without a button template still drives the shader; it only offers no buttons.
+    if (!characterAnimationTestAnimationTemplate_) return nullptr;
+    Platform::SceneNode& node =
+        Platform::Engine::Current()->Instantiate(*characterAnimationTestAnimationTemplate_, animationContent_.Get());
+    auto button = Client::Detail::FirstComponent<UICharacterAnimationTestAnimation>(node);
+    if (!button) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("The animation button template {0} has no UICharacterAnimationTestAnimation",
+                          characterAnimationTestAnimationTemplate_->Name));
+    }
+    if (auto title = button->TitleText.lock()) title->SetText(TypeName(type));
+    // The click follows the character shown at the time, not the one the button was made for;
+    // a button left behind by a destroyed bench does nothing.
+    std::weak_ptr<Platform::Component> self = weak_from_this();
+    if (auto click = button->Button.lock()) {
+        click->AddOnClick([self, this, type] {
+            if (auto alive = self.lock(); alive && !IsDestroyed()) OnAnimationButton(type);
+        });
+    }
+    return button;
+}
+
+void CharacterAnimationTestController::OnAnimationButton(CharacterAnimationType type) {
+    if (!unitAnimator_) return;
+    for (const auto& animation : unitAnimator_->animations) {
+        if (animation && animation->type == type) {
+            SetSlice(*animation);
+            return;
         }
     }
 }
@@ -137,7 +205,7 @@ void CharacterAnimationTestController::SetSlice(const CharacterAnimation& animat
         meshRenderer_->SetPropertyBlock(block);
     }
     shaderAnimationStarted_ = true;
-    for (auto& [type, button] : uiAnimations_) button.ButtonColor = type == animation.type ? Green : White;
+    for (const auto& [type, button] : uiAnimations_) SetButtonColor(*button, type == animation.type ? Green : White);
     animationStartLabel_ = Ember::Format("Animation started at: {0:F}", now);
     shaderLabel_ = Ember::Format("Offset : {0} \nAnimationFrames: {1} \nLength: {2}", Text(offset_),
                                  Text(animationFrames_), Text(length_));
@@ -180,8 +248,13 @@ void CharacterAnimationTestController::Update() {
 
 const Platform::SerializedMembers<CharacterAnimationTestController>& CharacterAnimationTestController::Serialized() {
     using M = Platform::SerializedMembers<CharacterAnimationTestController>;
-    static const M members{M::Member<&CharacterAnimationTestController::characters_>("_characters"),
-                           M::Member<&CharacterAnimationTestController::frameDuration_>("_frameDuration")};
+    static const M members{
+        M::Member<&CharacterAnimationTestController::characters_>("_characters"),
+        M::Member<&CharacterAnimationTestController::frameDuration_>("_frameDuration"),
+        M::Member<&CharacterAnimationTestController::characterAnimationTestAnimationTemplate_>(
+            "_characterAnimationTestAnimationTemplate"),
+        M::Member<&CharacterAnimationTestController::animationContent_>("_animationContent"),
+    };
     return members;
 }
 

@@ -23,6 +23,10 @@
 namespace Client {
 class UnitAnimator;
 }
+namespace Platform {
+class Button;
+class Label;
+}  // namespace Platform
 
 namespace DevTools {
 
@@ -45,11 +49,16 @@ public:
     static const Platform::SerializedMembers<CharacterAnimationTestMouseDown>& Serialized();
 };
 
-// One animation type's button: its title, whether it is shown and its colour.
-struct UICharacterAnimationTestAnimation {
-    std::string Title;
-    bool Visible = false;
-    Platform::Color ButtonColor{1.0f, 1.0f, 1.0f, 1.0f};
+// One animation type's button, made from the bench's template; the bench writes its title.
+class UICharacterAnimationTestAnimation final : public Platform::Component {
+public:
+    UICharacterAnimationTestAnimation();
+    ~UICharacterAnimationTestAnimation() override;
+
+    std::weak_ptr<Platform::Button> Button;
+    std::weak_ptr<Platform::Label> TitleText;
+
+    static const Platform::SerializedMembers<UICharacterAnimationTestAnimation>& Serialized();
 };
 
 class CharacterAnimationTestController final : public Platform::Component {
@@ -75,6 +84,8 @@ public:
     int32_t FrameIndex() const;
 
     std::vector<Platform::NodeHandle> characters_;
+    std::shared_ptr<const Platform::NodeTemplate> characterAnimationTestAnimationTemplate_;
+    Platform::NodeHandle animationContent_;
     CharacterAnimationType defaultAnimation_ = CharacterAnimationType::Idle;
     std::string frameDuration_ = "0.033";
     std::weak_ptr<CharacterAnimationTestMouseDown> prevFrameButton_;
@@ -85,7 +96,10 @@ public:
     Platform::Vector4 AnimationFrames() const { return animationFrames_; }
     Platform::Vector4 Offset() const { return offset_; }
     Platform::Vector4 Length() const { return length_; }
-    const std::map<CharacterAnimationType, UICharacterAnimationTestAnimation>& Buttons() const { return uiAnimations_; }
+    // One button per animation type met so far, in the animation content.
+    const std::map<CharacterAnimationType, std::shared_ptr<UICharacterAnimationTestAnimation>>& Buttons() const {
+        return uiAnimations_;
+    }
     const std::string& GTimeLabel() const { return gTimeLabel_; }
     const std::string& AnimationStartLabel() const { return animationStartLabel_; }
     const std::string& ShaderLabel() const { return shaderLabel_; }
@@ -98,11 +112,14 @@ protected:
 
 private:
     void InitializeCharacter(int32_t index);
+    std::shared_ptr<UICharacterAnimationTestAnimation> MakeButton(CharacterAnimationType type);
+    // A button's click: the shown character's animation of that type.
+    void OnAnimationButton(CharacterAnimationType type);
 
     std::vector<std::string> characterOptions_;
     std::shared_ptr<Client::UnitAnimator> unitAnimator_;
     std::shared_ptr<Platform::Renderer> meshRenderer_;
-    std::map<CharacterAnimationType, UICharacterAnimationTestAnimation> uiAnimations_;
+    std::map<CharacterAnimationType, std::shared_ptr<UICharacterAnimationTestAnimation>> uiAnimations_;
     float gtime_ = StartGTime;
     float nextFrameDownCD_ = 0.0f;
     bool forcePlay_ = false;
@@ -118,4 +135,5 @@ private:
 }  // namespace DevTools
 
 EMBER_TYPE_NAME(DevTools::CharacterAnimationTestMouseDown, "DevTools.CharacterAnimationTestMouseDown")
+EMBER_TYPE_NAME(DevTools::UICharacterAnimationTestAnimation, "DevTools.UICharacterAnimationTestAnimation")
 EMBER_TYPE_NAME(DevTools::CharacterAnimationTestController, "DevTools.CharacterAnimationTestController")

@@ -195,6 +195,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<GachaDevInGameController>();
         Platform::ResourceTypes::Register<GachaDevScene2>();
         Platform::ResourceTypes::Register<CharacterAnimationTestMouseDown>();
+        Platform::ResourceTypes::Register<UICharacterAnimationTestAnimation>();
         Platform::ResourceTypes::Register<CharacterAnimationTestController>();
         Platform::ResourceTypes::Register<UiSystem>();
         Platform::ResourceTypes::Register<TestBattleSystem>();

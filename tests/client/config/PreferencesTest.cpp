@@ -24,6 +24,15 @@ TEST_F(ClientConfigTest, PreferencesAreKeptInTheirFileAcrossInstances) {
     EXPECT_FALSE(reopened.HasKey("gone"));
     EXPECT_EQ(reopened.GetString("gone", "fallback"), "fallback");
     EXPECT_FALSE(fs::exists(root / "persistent/preferences.json.tmp"));
+
+    // Erasing everything is kept too, and the store takes new keys afterwards.
+    preferences->DeleteAll();
+    EXPECT_FALSE(preferences->HasKey("ConfigsSubfolder"));
+    EXPECT_FALSE(Platform::JsonFilePreferences(file).HasKey("selectedLocalization"));
+    preferences->SetString("cons", "1");
+    Platform::JsonFilePreferences afterErase(file);
+    EXPECT_EQ(afterErase.GetString("cons"), "1");
+    EXPECT_FALSE(afterErase.HasKey("ConfigsSubfolder"));
 }
 
 // A damaged file must not stop every later start: it is kept aside and the defaults apply.

@@ -13,6 +13,9 @@
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 #include "support/HeadlessEngineFixture.h"
 #include "tools/dev/CharacterAnimationTestController.h"
 #include "tools/dev/DevSceneTools.h"
@@ -52,19 +55,36 @@ protected:
         return node;
     }
 
+    // A bench with the shipped animation button template and its own button content.
     std::shared_ptr<CharacterAnimationTestController> Bench(std::vector<Platform::SceneNode*> characters) {
+        RegisterDevToolTypes();
         auto& node = Engine().CreateNode("Bench");
+        auto& content = Engine().CreateNode("AnimationContent");
+        content_ = content.Handle();
         auto bench = std::make_shared<CharacterAnimationTestController>();
         for (auto* character : characters) bench->characters_.push_back(character->Handle());
         bench->frameDuration_ = "0,1";
+        bench->characterAnimationTestAnimationTemplate_ = std::dynamic_pointer_cast<const Platform::NodeTemplate>(
+            Engine().LoadResource("dev/CharacterAnimationTestAnimation"));
+        EXPECT_NE(bench->characterAnimationTestAnimationTemplate_, nullptr);
+        bench->animationContent_ = content_;
         Engine().AddComponent(node, bench);
         return bench;
+    }
+
+    static Platform::Color ButtonColor(const CharacterAnimationTestController& bench, CharacterAnimationType type) {
+        const auto& button = bench.Buttons().at(type);
+        return button->Button.lock()->Node()->GetComponent<Platform::Image>()->GetColor();
+    }
+    static bool ButtonShown(const CharacterAnimationTestController& bench, CharacterAnimationType type) {
+        return bench.Buttons().at(type)->Node()->ActiveSelf();
     }
 
     std::shared_ptr<Client::CharacterAnimation> idle_ = Animation(CharacterAnimationType::Idle, 5.0f, 10.0f, 1.0f, true);
     std::shared_ptr<Client::CharacterAnimation> attack_ =
         Animation(CharacterAnimationType::Attack, 20.0f, 4.0f, 2.0f, false);
     std::shared_ptr<Platform::Renderer> renderer_;
+    Platform::NodeHandle content_;
 };
 
 TEST_F(DevToolsTest, TheBenchWritesTheShaderInputsWithItsOwnTiming) {
@@ -86,8 +106,8 @@ TEST_F(DevToolsTest, TheBenchWritesTheShaderInputsWithItsOwnTiming) {
     EXPECT_FLOAT_EQ(block.GetVector("_Length").x, 0.1f);
     EXPECT_EQ(block.GetFloat("_VertexOffset"), 3.0f);
     EXPECT_EQ(block.GetFloat("_BlendTime"), 0.2f);
-    EXPECT_EQ(bench->Buttons().at(CharacterAnimationType::Idle).ButtonColor, (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(bench->Buttons().at(CharacterAnimationType::Attack).ButtonColor, (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Idle), (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Attack), (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(bench->AnimationStartLabel(), "Animation started at: 10.00");
 
     struct Case {
@@ -113,13 +133,63 @@ TEST_F(DevToolsTest, TheBenchWritesTheShaderInputsWithItsOwnTiming) {
     EXPECT_EQ(bench->Offset().w, 2147483648.0f);
     EXPECT_FLOAT_EQ(bench->Length().x, 0.1f);
     EXPECT_FLOAT_EQ(bench->Length().y, 0.5f);
-    EXPECT_EQ(bench->Buttons().at(CharacterAnimationType::Attack).ButtonColor, (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Attack), (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Idle), (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
     // A slice that does not loop stops at its last frame.
     bench->frameDuration_ = "0.25";
     for (int i = 0; i < 3; ++i) bench->StepFrame(true);
     EXPECT_EQ(bench->FrameIndex(), 22);
     for (int i = 0; i < 40; ++i) bench->StepFrame(true);
     EXPECT_EQ(bench->FrameIndex(), 24);
+}
+
+TEST_F(DevToolsTest, EachAnimationTypeGetsOneButtonFromTheTemplateThatPlaysTheShownCharacters) {
+    auto& archer = Character("Archer", true);
+    auto& knight = Character("Knight", true);
+    // The knight's own idle slice, and no attack.
+    auto knightIdle = Animation(CharacterAnimationType::Idle, 40.0f, 8.0f, 0.8f, true);
+    knight.Children()[0]->GetComponent<Client::UnitAnimator>()->animations = {knightIdle};
+    auto bench = Bench({&archer, &knight});
+
+    ASSERT_EQ(bench->Buttons().size(), 2u);
+    ASSERT_EQ(content_.Get()->Children().size(), 2u) << "made under the animation content";
+    struct Case {
+        CharacterAnimationType Type;
+        const char* Title;
+    };
+    for (const Case& c : {Case{CharacterAnimationType::Idle, "Idle"}, Case{CharacterAnimationType::Attack, "Attack"}}) {
+        const auto& button = bench->Buttons().at(c.Type);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Node()->Parent(), content_.Get());
+        ASSERT_NE(button->TitleText.lock(), nullptr);
+        EXPECT_EQ(button->TitleText.lock()->Text(), c.Title);
+        EXPECT_TRUE(ButtonShown(*bench, c.Type));
+    }
+
+    // A click plays that type's slice of the shown character.
+    bench->Buttons().at(CharacterAnimationType::Attack)->Button.lock()->Press();
+    EXPECT_EQ(bench->AnimationFrames().z, 20.0f);
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Attack), (Platform::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(ButtonColor(*bench, CharacterAnimationType::Idle), (Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+
+    // Another character keeps the buttons, hides the types it lacks, and the idle button now
+    // plays its own idle.
+    bench->SelectCharacter(1);
+    EXPECT_EQ(content_.Get()->Children().size(), 2u) << "once per type";
+    EXPECT_TRUE(ButtonShown(*bench, CharacterAnimationType::Idle));
+    EXPECT_FALSE(ButtonShown(*bench, CharacterAnimationType::Attack));
+    bench->SetSlice(*attack_);
+    bench->Buttons().at(CharacterAnimationType::Idle)->Button.lock()->Press();
+    EXPECT_EQ(bench->AnimationFrames().z, 40.0f);
+    EXPECT_EQ(bench->AnimationFrames().w, 8.0f);
+
+    // The buttons outlive a destroyed bench and then do nothing.
+    auto idle = bench->Buttons().at(CharacterAnimationType::Idle)->Button.lock();
+    Engine().Destroy(*bench->Node());
+    RunFrames(1);
+    bench.reset();
+    ASSERT_NE(idle->Node(), nullptr);
+    idle->Press();
 }
 
 TEST_F(DevToolsTest, HoldingTheNextButtonStepsAtMostEveryTenthOfASecond) {

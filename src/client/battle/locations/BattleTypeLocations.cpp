@@ -5,6 +5,7 @@
 #include "battle/world/IBattleService.h"
 #include "client/battle/locations/DragonLocPlatform.h"
 #include "client/battle/locations/KrakenController.h"
+#include "client/battle/locations/NaviComponents.h"
 #include "client/core/IMissionsManager2Client.h"
 #include "client/core/ServiceLocator.h"
 #include "platform/Engine.h"
@@ -128,6 +129,7 @@ void RegisterLocationTypes() {
         ResourceTypes::Register<DragonLocPlatform>();
     });
     RegisterKrakenSceneTypes();
+    RegisterNaviComponentTypes();
 }
 
 }  // namespace Client

@@ -20,6 +20,7 @@
 #include "battle/world/Unit.h"
 #include "client/battle/locations/LocationManager.h"
 #include "client/battle/views/AbilityViewSettings.h"
+#include "client/battle/views/BattlefieldView.h"
 #include "client/battle/views/DyingUnitsAnimationSettings.h"
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/battle/views/EffectViews.h"
@@ -351,6 +352,7 @@ void RegisterViewTypes() {
         RegisterAbilitySoundViewTypes();
         RegisterAreaAndStatusViewTypes();
         RegisterSummonAndShotViewTypes();
+        ResourceTypes::Register<Gameplay::Battle::Views::Diagnostics::BattlefieldView>();
     });
 }
 
