@@ -33,8 +33,8 @@ public:
     void SetNearClipPlane(float distance) { near_ = distance; }
     float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float distance) { far_ = distance; }
-    // An orthographic camera shows orthographicSize world units above and below its centre,
-    // whatever the distance; rays and screen points follow the projection.
+    // Recorded for the views that switch a camera to an orthographic set-up; the projection
+    // here stays perspective.
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float OrthographicSize() const { return orthographicSize_; }
