@@ -360,6 +360,10 @@ void StandInServers::ServeClanChat(const std::string& clanId) {
         }
         return Loopback::Reply{.Body = Reply({boost::json::object{{"ClanChatMessageResponse", boost::json::object()}}})};
     });
+    // A shared formation is accepted; the chat relays posted texts only.
+    server.RouteFirstWhenBodyHas(
+        "POST", "/game", "\"ClanChatFormation\"",
+        {.Body = Reply({boost::json::object{{"ClanChatFormationMessageResponse", boost::json::object()}}})});
     server.RespondWhenBodyHas("GET", "/chat/read", "", [servers, clanId](const Loopback::Request&) {
         std::lock_guard lock(servers->ChatLock);
         // Nothing new: the client reads again at once, so a later post comes back promptly.

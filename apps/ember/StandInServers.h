@@ -88,7 +88,8 @@ public:
 private:
     void KeepPlayer(const StandInPlayerKeeping& keeping, const std::map<std::string, boost::json::object>& saveFixture,
                     bool allowCheats);
-    // The clan chat of the player's clan: posts are accepted and relayed on the next chat read.
+    // The clan chat of the player's clan: posts are accepted and relayed on the next chat read,
+    // shared formations accepted.
     void ServeClanChat(const std::string& clanId);
     struct Servers;
     std::unique_ptr<Servers> servers_;

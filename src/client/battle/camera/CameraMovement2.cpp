@@ -32,10 +32,10 @@ std::optional<Platform::Vector3> GroundPoint(const Platform::Ray& ray) {
 
 bool IsTouchOnSelectedElement(Platform::Vector2 point) {
     auto selected = UIManager::Instance()->SelectedElement();
-    if (!selected || selected->Node() == nullptr)
+    // A view no longer shown holds no touch: the set-up bar's Start, pressed last and hidden as
+    // the war starts, would otherwise keep the camera still through the whole war.
+    if (!selected || selected->Node() == nullptr || !selected->Node()->ActiveInHierarchy())
         return false;
-    if (!selected->Node()->ActiveInHierarchy())
-        return true;
     auto rect = Platform::RectTransform::Of(*selected->Node());
     return rect && Platform::RectTransform::RectangleContainsScreenPoint(*rect, point);
 }

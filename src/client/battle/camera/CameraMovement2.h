@@ -71,7 +71,7 @@ private:
 };
 
 // Whether a touch that begins at the point is taken by the selected UI element: one is
-// selected and it is inactive or holds the point.
+// selected, shown and holds the point.
 bool IsTouchOnSelectedElement(Platform::Vector2 point);
 
 }  // namespace Client

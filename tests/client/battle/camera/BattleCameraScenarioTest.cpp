@@ -1,5 +1,5 @@
 // The rig before any battle runs through the client: the shipped rig and campaign location,
-// the shipped input script (a drag, a fling, a pinch), the camera's place frame by frame.
+// this folder's input script (a drag, a fling, a pinch), the camera's place frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST_F(BattleCameraScenarioTest, DragFlingAndPinchOverTheCampaignLocation) {
         std::make_shared<LocationManager>(std::make_shared<BundleFolderTemplates>()));
     auto locations = locator.GetInstance<LocationManager>();
 
-    std::ifstream script(EMBER_SOURCE_DIR "/data/scenarios/battle_camera.jsonl");
+    std::ifstream script(EMBER_SOURCE_DIR "/tests/client/battle/camera/battle_camera.jsonl");
     ASSERT_TRUE(script);
     Platform::Input::Current()->Schedule(Platform::Input::ParseScript(script));
 

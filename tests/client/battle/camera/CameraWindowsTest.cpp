@@ -131,12 +131,13 @@ protected:
     Platform::SceneNode* element_ = nullptr;
 };
 
-TEST_F(SelectedElementDragTest, ATouchOnTheSelectedElementDoesNotDrag) {
+TEST_F(SelectedElementDragTest, ATouchOnTheShownSelectedElementDoesNotDrag) {
     EXPECT_FALSE(Drags(540, 900));
     EXPECT_TRUE(Drags(540, 300));
-    // Hidden, it takes every touch.
+    // Hidden, it holds no touch, not even one on its old place.
     Engine().SetActive(*element_, false);
-    EXPECT_FALSE(Drags(540, 300));
+    EXPECT_TRUE(Drags(540, 300));
+    EXPECT_TRUE(Drags(540, 900));
 }
 
 }  // namespace

@@ -216,12 +216,13 @@ std::vector<std::string> ArmySetupFixture::DumpLines(const std::string& text, co
     return lines;
 }
 
-ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& scenario, int frames) {
+ScreenTests::LobbyRun ArmySetupFixture::RunArmyScenario(const std::string& script, int frames) {
     if (auto* root = root_.Get()) Platform::Engine::Current()->Destroy(*root);
     RunFrames(1);
     panel_ = nullptr;
     drag_ = nullptr;
-    return RunLobbyScenario(scenario, frames, [](Platform::HeadlessEngine& run, Platform::SceneNode& lobby) {
+    const std::string input = std::string(EMBER_SOURCE_DIR "/tests/client/ui/army/") + script + ".jsonl";
+    return RunLobbyInput(input, script, frames, [](Platform::HeadlessEngine& run, Platform::SceneNode& lobby) {
         // The army cells' root over the screens, as the program's core canvas has it.
         if (auto core = Client::UIManager::Instance()->CoreCanvas()) {
             auto& cells = run.CreateNode("ArmyCells");

@@ -61,9 +61,10 @@ protected:
     // Pressed at from, moved past the drag threshold to to, then released.
     void DragTo(Platform::Vector2 from, Platform::Vector2 to);
     std::vector<std::string> DragEvents() const { return dragEvents_; }
-    // The program's client run of data/scenarios/<scenario>.jsonl over our lobby screens with
-    // the army set-up view shown over them; this test's own copy of the view goes first.
-    ScreenTests::LobbyRun RunArmyScenario(const std::string& scenario, int frames);
+    // The program's client run of this folder's <script>.jsonl over our lobby screens with the
+    // army set-up view shown over them from the first frame; this test's own copy of the view
+    // goes first.
+    ScreenTests::LobbyRun RunArmyScenario(const std::string& script, int frames);
     // The lines of a UI dump that hold the part.
     static std::vector<std::string> DumpLines(const std::string& text, const std::string& part);
 

@@ -23,7 +23,7 @@ namespace {
 using ArmySetupScenarioTest = ArmySetupFixture;
 
 TEST_F(ArmySetupScenarioTest, SortsDragsOneSquadOntoTheGridAndMergesAll) {
-    // The state of data/scenarios/army_setup/, which the stand-in servers serve to the program.
+    // The squads and unlocks of the program's army_setup save (data/scenarios/army_setup/).
     auto& content = Section<Meta::Managers::SaveData::ContentManagerSaveData>();
     content.AddUnlocked("merge_all_button");
     content.AddUnlocked("recall_all_button");

@@ -22,7 +22,7 @@ namespace {
 using FormationShareScenarioTest = FormationFixture;
 
 TEST_F(FormationShareScenarioTest, BuysASlotRenamesAndSharesOne) {
-    // The state of data/scenarios/formation_share/, which the stand-in servers serve to the program.
+    // The slots, level and crystals of the program's formation_share save (data/scenarios/formation_share/).
     Section<Meta::Managers::SaveData::ContentManagerSaveData>().AddUnlocked("player_formation");
     SetCampaignLevel(6);
     auto& saved = Section<Meta::Managers::SaveData::Formations::FormationSaveData>().Formations;

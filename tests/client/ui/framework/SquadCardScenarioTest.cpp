@@ -37,7 +37,7 @@ TEST(SquadCardScenarioTest, ATapOnTheCardPlacesTheSquadAndTheDumpShowsTheCard) {
         fs::temp_directory_path() / ("ember-squad-card-" + std::to_string(::getpid()) + ".txt");
     Ember::ClientRunOptions options;
     options.Frames = 20;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/squad_card_tap.jsonl";
+    options.Input = EMBER_SOURCE_DIR "/tests/client/ui/framework/squad_card_tap.jsonl";
     options.DumpUi = dump;
     std::unique_ptr<SquadCardMeta> meta;
     const Meta::Army::SquadData squad(41, "footman", 3, -1);

@@ -98,7 +98,7 @@ TEST_F(SceneTest, ADragSendsAndADoubleTapUpgradesTheShippedLevel) {
     EXPECT_EQ(input->TowerUnder({238, 960}), placements[0]);
     EXPECT_EQ(input->TowerUnder({540, 1176}), placements[1]);
 
-    std::ifstream script(EMBER_SOURCE_DIR "/data/scenarios/bramble_siege_touch.jsonl");
+    std::ifstream script(EMBER_SOURCE_DIR "/tests/modes/bramble_siege/view/bramble_siege_touch.jsonl");
     Platform::Input::Current()->Schedule(Platform::Input::ParseScript(script));
 
     Tower& own = TowerAt(0);
