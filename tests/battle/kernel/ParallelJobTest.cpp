@@ -5,9 +5,11 @@
 #include <chrono>
 #include <future>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -76,17 +78,14 @@ TEST(ParallelJobTest, StepsRunOneAfterAnother) {
                          }
                          sums[static_cast<size_t>(i)] = sum;
                      }});
-    // On the pool, then (once measured as small) inline on this thread.
-    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
-        job.SetInlineBelow(bound);
-        for (int run = 0; run < 20; ++run) {
-            std::fill(sums.begin(), sums.end(), -1);
-            job.Start(count);
-            job.Complete();
-            EXPECT_FALSE(job.IsRunning());
-            for (int s : sums) {
-                ASSERT_EQ(s, count * (count - 1) / 2);
-            }
+    // The first run on every worker, then (once measured as small) on few.
+    for (int run = 0; run < 40; ++run) {
+        std::fill(sums.begin(), sums.end(), -1);
+        job.Start(count);
+        job.Complete();
+        EXPECT_FALSE(job.IsRunning());
+        for (int s : sums) {
+            ASSERT_EQ(s, count * (count - 1) / 2);
         }
     }
 }
@@ -115,7 +114,6 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
                              }
                          }
                      }});
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     for (int run = 1; run <= 4; ++run) {
         SCOPED_TRACE(run);
         job.Start(count);
@@ -127,62 +125,37 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
     EXPECT_EQ(notYetDone.load(), 0) << "the second step saw the first unfinished";
 }
 
-TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
-    std::vector<int> order;
-    std::vector<std::thread::id> threads;
-    ParallelJob job({[&](int i) {
-        order.push_back(i);
-        threads.push_back(std::this_thread::get_id());
-    }},
-                    4);
-    job.SetInlineBelow(std::chrono::hours(1));
-    job.Start(1);  // nothing measured yet: measured inline
-    job.Complete();
-    order.clear();
-    threads.clear();
-    job.Start(10);
-    EXPECT_TRUE(order.empty()) << "Start returns at once";
-    EXPECT_TRUE(job.IsRunning());
-    job.Complete();
-    EXPECT_FALSE(job.IsRunning());
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
-}
-
-// A job's first run is measured on the calling thread, so a battle of small jobs never wakes
-// the pool; work above the bound is then measured on the pool too, and each run still
-// computes the same.
-TEST(ParallelJobTest, FirstRunIsMeasuredInlineAndLargerWorkThenOnThePool) {
-    constexpr int count = 64;
-    std::vector<std::thread::id> threads(count);
-    std::vector<int> sequence(count, -1);
-    std::vector<uint64_t> values(count, 0);
-    std::atomic<int> next{0};
-    ParallelJob job({[&](int i) {
-        const auto slot = static_cast<size_t>(i);
-        threads[slot] = std::this_thread::get_id();
-        sequence[slot] = next++;
-        // A few microseconds an index: far above the bound below.
-        uint64_t x = static_cast<uint64_t>(i);
-        for (int k = 0; k < 2000; ++k) {
-            x = x * 6364136223846793005u + 1442695040888963407u;
+// Complete only waits: small work and large, first runs and measured ones, every index runs
+// on a pool worker, and each run computes the same.
+TEST(ParallelJobTest, TheCompletingThreadRunsNoIndexItself) {
+    for (const int spin : {0, 2000}) {
+        SCOPED_TRACE(spin);
+        constexpr int count = 64;
+        std::vector<std::thread::id> threads(count);
+        std::vector<uint64_t> values(count, 0);
+        ParallelJob job({[&, spin](int i) {
+            const auto slot = static_cast<size_t>(i);
+            threads[slot] = std::this_thread::get_id();
+            uint64_t x = static_cast<uint64_t>(i);
+            for (int k = 0; k < spin; ++k) {
+                x = x * 6364136223846793005u + 1442695040888963407u;
+            }
+            values[slot] = x;
+        }});
+        std::vector<uint64_t> first;
+        for (int run = 0; run < 3 * ParallelJob::TimeEveryNthRun; ++run) {
+            std::fill(threads.begin(), threads.end(), std::thread::id());
+            job.Start(count);
+            job.Complete();
+            for (const auto& id : threads) {
+                ASSERT_NE(id, std::thread::id()) << "run " << run;
+                ASSERT_NE(id, std::this_thread::get_id()) << "run " << run;
+            }
+            if (run == 0) {
+                first = values;
+            }
+            EXPECT_EQ(values, first) << "run " << run;
         }
-        values[slot] = x;
-    }});
-    job.SetInlineBelow(std::chrono::nanoseconds(1));
-    job.Start(count);
-    EXPECT_TRUE(job.IsRunning()) << "Start returns at once";
-    job.Complete();
-    std::vector<int> inOrder(count);
-    std::iota(inOrder.begin(), inOrder.end(), 0);
-    EXPECT_EQ(sequence, inOrder);
-    EXPECT_EQ(threads, std::vector<std::thread::id>(count, std::this_thread::get_id()));
-    const auto first = values;
-    for (int run = 0; run < 3; ++run) {
-        std::fill(values.begin(), values.end(), 0);
-        job.Start(count);  // the pool's way is measured next, then the faster is kept
-        job.Complete();
-        EXPECT_EQ(values, first) << "run " << run;
     }
 }
 
@@ -209,7 +182,6 @@ TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
         threads.emplace_back([b, &correct] {
             std::vector<int> results(40);
             ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = i + b; }});
-            job.SetInlineBelow(std::chrono::nanoseconds::zero());
             for (int step = 0; step < 50; ++step) {
                 job.Start(40);
                 job.Complete();
@@ -243,34 +215,40 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
                         --running;
                     }},
                     8, ParallelJob::DefaultTimeout, pool);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(8);
     job.Complete();
     std::sort(threads.begin(), threads.end());
     const auto distinct = std::unique(threads.begin(), threads.end()) - threads.begin();
-    EXPECT_LE(distinct, 3) << "two helpers and the thread that completes";
-    EXPECT_LE(most.load(), 3);
+    EXPECT_LE(distinct, 2) << "two helpers";
+    EXPECT_LE(most.load(), 2);
 }
 
-// On the pool and inline alike (the first run of a job runs inline).
+// On a first run and on a measured one.
 TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
-    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
-        SCOPED_TRACE(bound == std::chrono::nanoseconds::zero() ? "pool" : "inline");
+    for (const bool measured : {false, true}) {
+        SCOPED_TRACE(measured ? "measured" : "first");
         // 35 items over 16 ranges: 0-2, 3-5, 6-8, then pairs from 9 (27-28 among them).
         std::vector<std::atomic<int>> first(35), second(35);
+        std::atomic<bool> failing{!measured};
         ParallelJob job({[&](int i) {
                              ++first[static_cast<size_t>(i)];
-                             if (i == 0 || i == 27) {
+                             if (failing && (i == 0 || i == 27)) {
                                  throw std::runtime_error("step 0 index " + std::to_string(i));
                              }
                          },
                          [&](int i) {
                              ++second[static_cast<size_t>(i)];
-                             if (i == 1) {
+                             if (failing && i == 1) {
                                  throw std::runtime_error("step 1 index 1");
                              }
                          }});
-        job.SetInlineBelow(bound);
+        if (measured) {
+            job.Start(35);
+            job.Complete();
+            for (auto& c : first) c = 0;
+            for (auto& c : second) c = 0;
+            failing = true;
+        }
         job.Start(35);
         auto raised = [&] {
             try {
@@ -309,7 +287,6 @@ TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
 TEST(ParallelJobTest, WorkerCountBelowOneGivesEight) {
     std::vector<std::atomic<int>> calls(8);
     ParallelJob job({[&](int i) { ++calls[static_cast<size_t>(i)]; }}, 0);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     EXPECT_EQ(ParallelJob::Split(100, ParallelJob::WorkersWhenUnset).size(), 8u);
     job.Start(8);
     job.Complete();
@@ -320,48 +297,11 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     ParallelJob job({[released](int) { released.wait_for(3s); }}, 1, 200ms);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
-    // Raised at the time-out, or when the piece returns if the calling thread took it.
     EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     release.set_value();
     CompleteOnceFinished(job);
     EXPECT_FALSE(job.IsRunning());
-}
-
-// A run on the calling thread is late only by its own time: the battle's work between Start
-// and Complete does not count. A late one stays scheduled until a Complete finds it done.
-TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
-    std::atomic<bool> slow{true};
-    std::atomic<int> calls{0};
-    ParallelJob job({[&](int) {
-                        ++calls;
-                        if (slow.load()) {
-                            std::this_thread::sleep_for(80ms);
-                        }
-                    }},
-                    16, 50ms);
-    job.SetInlineBelow(std::chrono::hours(1));
-    job.Start(1);  // a first run is always measured
-    try {
-        job.Complete();
-        FAIL() << "the run took longer than the time-out";
-    } catch (const Ember::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:0");
-    }
-    EXPECT_FALSE(job.IsRunning());
-    EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
-    EXPECT_NO_THROW(job.Complete());
-
-    // Work this small is measured every TimeEveryNthRun-th run: every run waits, so that a
-    // measured one does.
-    slow = false;
-    for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
-        job.Start(1);
-        std::this_thread::sleep_for(80ms);
-        EXPECT_NO_THROW(job.Complete()) << "run " << run;
-    }
-    EXPECT_EQ(calls.load(), 1 + ParallelJob::TimeEveryNthRun);
 }
 
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
@@ -374,7 +314,6 @@ TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
                          released.wait();
                      }},
                     16, 10s, pool);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     while (started.load() == 0) {
         std::this_thread::yield();
@@ -399,10 +338,8 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
                          ++calls;
                      }},
                     16, 50ms);
-    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     EXPECT_TRUE(job.IsRunning());
-    // Complete runs ranges nobody took yet itself; this one must be on a worker.
     while (started.load() == 0) {
         std::this_thread::yield();
     }
@@ -441,8 +378,7 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
                              released.wait();
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
-                        16, 10ms, pool);
-        job.SetInlineBelow(std::chrono::nanoseconds::zero());
+                        16, 100ms, pool);
         job.Start(4);
         while (started.load() < 4) {
             std::this_thread::yield();
@@ -455,6 +391,115 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
     }
     releaser.join();
     EXPECT_EQ(*data, (std::vector<int>{1, 1, 1, 1})) << "every step ended before the job was gone";
+}
+
+// What a waiting thread may be late by, beyond the time-out, on a loaded machine: about a
+// scheduling slice.
+constexpr auto kSlice = 250ms;
+
+// A step call that does not return (until the test lets it go, after its checks): Complete
+// raises the time-out at the time-out, whatever the count and the number of workers, on a
+// first run and on a measured one.
+TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
+    struct Case {
+        int workers;
+        int count;
+        bool measured;
+    };
+    const std::vector<Case> cases{{1, 1, false}, {1, 40, false}, {4, 40, false},  {16, 40, false},
+                                  {16, 1000, false}, {1, 1, true}, {16, 40, true}};
+    constexpr auto timeout = 200ms;
+    JobPool pool(4, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.workers << " workers, " << c.count << " items"
+                                          << (c.measured ? ", measured" : ""));
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> stuck{false};
+        const int last = c.count - 1;
+        ParallelJob job({[&stuck, released, last](int i) {
+                            if (stuck && i == last) {
+                                released.wait_for(60s);
+                            }
+                        }},
+                        c.workers, timeout, pool);
+        if (c.measured) {
+            job.Start(c.count);
+            job.Complete();
+        }
+        stuck = true;
+        const auto started = std::chrono::steady_clock::now();
+        job.Start(c.count);
+        try {
+            job.Complete();
+            ADD_FAILURE() << "no time-out";
+        } catch (const Ember::InvalidOperationException& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("Timeout waiting job! step:0 workers:")) << e.what();
+        }
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(waited, timeout);
+        EXPECT_LT(waited, timeout + kSlice) << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
+        release.set_value();
+        CompleteOnceFinished(job);
+    }
+}
+
+// The factory's jobs wait 5000 ms, and no longer.
+TEST(ParallelJobTest, TheFactorysJobsTimeOutAfterFiveSeconds) {
+    EXPECT_EQ(ParallelJob::DefaultTimeout, 5000ms);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto job = (*ParallelJob::Factory())({[released](int i) {
+        if (i == 0) {
+            released.wait_for(60s);
+        }
+    }});
+    const auto started = std::chrono::steady_clock::now();
+    job->Start(16);
+    EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, ParallelJob::DefaultTimeout);
+    EXPECT_LT(waited, ParallelJob::DefaultTimeout + kSlice);
+    release.set_value();
+    while (job->IsRunning()) {
+        std::this_thread::yield();
+    }
+    EXPECT_NO_THROW(job->Complete());
+}
+
+// A job whose step never returns can still be destroyed: its destruction waits a time-out at
+// most, and once the stuck call does return, nothing more of the run begins.
+TEST(ParallelJobTest, DestroyingAJobWhoseStepNeverReturnsEndsAndRunsNothingMore) {
+    constexpr auto timeout = 100ms;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<std::atomic<int>> first(4), second(4);
+    {
+        JobPool pool(2, 2);
+        // One range of four indices, the first of which blocks.
+        std::vector<ParallelJob::ParallelJobDelegate> steps{[&first, released](int i) {
+                                                                ++first[static_cast<size_t>(i)];
+                                                                if (i == 0) {
+                                                                    released.wait_for(60s);
+                                                                }
+                                                            },
+                                                            [&second](int i) { ++second[static_cast<size_t>(i)]; }};
+        std::optional<ParallelJob> job;
+        job.emplace(std::move(steps), 1, timeout, pool);
+        job->Start(4);
+        EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
+        const auto destroying = std::chrono::steady_clock::now();
+        job.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - destroying, timeout + kSlice);
+        release.set_value();
+    }  // the pool's workers are joined here: the stuck call has returned
+    EXPECT_EQ(first[0].load(), 1);
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(first[static_cast<size_t>(i)].load(), 0) << i;
+    }
+    for (const auto& c : second) {
+        EXPECT_EQ(c.load(), 0) << "no later step began";
+    }
 }
 
 }  // namespace
