@@ -20,11 +20,12 @@ using Battle::SystemsManager;
 using Battle::TestKit::BattleKit;
 using Battle::TestKit::FakeBattlefieldService;
 
-// The cost of handing a job over to the pool and taking it back.
+// Always on the pool: the cost of handing a job over and taking it back.
 void BM_StartCompleteRoundTrip(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<int> results(static_cast<size_t>(count));
     ParallelJob job({[&results](int i) { results[static_cast<size_t>(i)] = i; }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     for (auto _ : state) {
         job.Start(count);
         job.Complete();
@@ -33,8 +34,8 @@ void BM_StartCompleteRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_StartCompleteRoundTrip)->Arg(1)->Arg(16)->Arg(1000)->UseRealTime();
 
-// A small job of two steps as it runs in a battle, on 1 and on 16 workers, which should cost
-// about the same: work this small asks for one worker.
+// The same small job as it runs in a battle, where work this small stays on the caller: a
+// job of two steps on 1 and on 16 workers, which should cost the same.
 void BM_StartCompleteSmallJob(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     std::vector<int> results(static_cast<size_t>(count));

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide pool that runs the parallel jobs of every battle: 16 workers fed by
 // one queue. Many battles at once (the regression runner plays up to 200) share it; a
-// battle thread only enqueues and waits for its own job; it runs no part of it.
+// battle thread runs none of the parts it enqueues: it only waits for them.
 //
 // An idle worker spins a bounded while before it sleeps, since the next step's jobs
 // usually follow within microseconds; the bound keeps spinning workers from starving the
@@ -9,8 +9,8 @@
 // longer, through the serial part of a battle step. Work queued while a worker spins wakes
 // nobody; otherwise sleepers are woken one at a time, each woken worker waking the next while
 // work is left, so the enqueuing thread pays at most one wake-up. Parts queued only as help
-// (EnqueueHelpers: the enqueuing thread runs what nobody took) wake nobody while any worker
-// is awake. The shared pool is never destroyed: a worker caught in a part that never returns
+// (EnqueueHelpers) wake nobody while any worker is awake; their waiting thread wakes one if
+// none began. The shared pool is never destroyed: a worker caught in a part that never returns
 // could not be joined, and the process must still exit.
 
 #include <atomic>
@@ -48,8 +48,8 @@ public:
     void Enqueue(std::shared_ptr<IPoolWork> work, int part);
     // Queues parts 0 .. parts - 1 under one lock, waking at most one sleeper.
     void EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts);
-    // The same for parts that only help: the thread waiting for the work runs what nobody
-    // took, so a worker that is awake may take them late and nobody is woken.
+    // The same for parts that only help: a worker that is awake may take them late and
+    // nobody is woken, so the thread waiting for them wakes one should none have begun.
     void EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }

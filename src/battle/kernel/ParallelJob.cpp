@@ -44,9 +44,10 @@ void ForEachPart(int first, int count, int parts, Add add) {
 
 // State shared by the job and the pool tasks running it; a task keeps it alive. Each range
 // may be cut into a few consecutive pieces, claimed through one word (step, next piece), so
-// whichever worker comes first runs the next piece. A range whose indices cost more than the
-// others is thus shared out instead of keeping every other worker waiting at the end of the
-// step. Pool tasks are only invitations to claim; one that finds nothing left returns at once.
+// whichever worker comes first runs the next piece; the battle thread waiting in Complete
+// only waits. A range whose indices cost more than the others is thus shared out instead of
+// keeping every other worker waiting at the end of the step. Pool tasks are only
+// invitations to claim; one that finds nothing left returns at once.
 class ParallelJob::Run final : public IPoolWork, public std::enable_shared_from_this<Run> {
 public:
     // Room for the largest split and cut is made here, so that a count or a cut that grows
@@ -82,8 +83,31 @@ public:
         remaining_.store(ranges, std::memory_order_relaxed);
         finished_.store(false, std::memory_order_relaxed);
         claim_.store(Pack(0, 0), std::memory_order_release);
-        // Nobody else runs the pieces: a sleeping worker is woken unless one is spinning.
-        pool_.EnqueueParts(shared_from_this(), invite_);
+        // A worker that is awake takes these soon, without the cost of a wake-up; should none
+        // have by the time Complete stops spinning, Complete wakes one (see WaitUntil).
+        pool_.EnqueueHelpers(shared_from_this(), invite_);
+    }
+
+    // A run that Complete will do inline: running until then, nothing for the pool.
+    void Defer() {
+        Close();
+        finished_.store(false, std::memory_order_relaxed);
+    }
+
+    // Every range of every step in order on this thread, after Defer; returns the time it
+    // took when timed. The indices run in one loop, whatever the number of ranges: only a
+    // failure lays out the ranges, to know its own, so a job on many workers costs no more
+    // here than on one.
+    Clock::duration RunInline(int count, bool timed) {
+        ClearFailures();
+        const auto begin = timed ? Clock::now() : Clock::time_point{};
+        for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
+            RunStepInline(step, count);
+        }
+        const auto took = timed ? Clock::now() - begin : Clock::duration::zero();
+        remaining_.store(0, std::memory_order_relaxed);
+        finished_.store(true, std::memory_order_release);
+        return took;
     }
 
     void RunPart(int) noexcept override {
@@ -121,14 +145,20 @@ public:
 
     enum class Joined { Finished, TimedOut, Cancelled };
 
-    // Waits, running nothing, until the run finishes, the deadline passes or (when observed)
-    // the pool is cancelled. A short spin first: a small run usually ends within microseconds.
+    // Waits, running nothing (a step that never returns must not keep this thread), until
+    // the run finishes, the deadline passes or (when observed) the pool is cancelled.
     Joined WaitUntil(Clock::time_point deadline, bool observeCancel = true) {
         for (int round = 0; round < JobPool::SpinRounds; ++round) {
             if (Finished()) {
                 return Joined::Finished;
             }
             JobPool::SpinPause(round);
+        }
+        // Nobody took a piece yet: the awake workers may all be busy, or caught in a step that
+        // never returns. One more invitation wakes a sleeper unless a worker spins. Once a
+        // worker has begun, it claims the rest itself.
+        if (claim_.load(std::memory_order_acquire) == Pack(0, 0) && !Finished()) {
+            pool_.EnqueueParts(shared_from_this(), 1);
         }
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -162,8 +192,11 @@ public:
 
     int64_t WorkNs() const { return workNs_.load(std::memory_order_relaxed); }
     int Step() const { return StepOf(claim_.load(std::memory_order_acquire)); }
-    // The ranges of the current run.
-    int Parts() const { return static_cast<int>(ranges_.size()); }
+    // The ranges of the last run; an inline run lays them out here if it has not yet.
+    int Parts(int count) {
+        SplitFor(count, Workers());
+        return static_cast<int>(ranges_.size());
+    }
     int Active() const { return remaining_.load(std::memory_order_acquire); }
 
     // After the run finished: the failure of the first range that failed, or none.
@@ -198,6 +231,28 @@ private:
             failure = nullptr;
         }
         anyFailure_.store(false, std::memory_order_release);
+    }
+
+    // One step of an inline run: as RunIndices over every range in turn, a failure skipping
+    // the rest of its range.
+    void RunStepInline(int step, int count) noexcept {
+        const auto& execute = steps_[static_cast<size_t>(step)];
+        int i = 0;
+        while (i < count) {
+            try {
+                for (; i < count; ++i) {
+                    execute(i);
+                }
+            } catch (...) {
+                SplitFor(count, Workers());
+                size_t r = 0;
+                while (ranges_[r].start + ranges_[r].length <= i) {
+                    ++r;
+                }
+                RecordFailure(r, std::current_exception());
+                i = ranges_[r].start + ranges_[r].length;
+            }
+        }
     }
 
     void RecordFailure(size_t range, std::exception_ptr failure) {
@@ -281,13 +336,13 @@ private:
             ResetPiecesLeft();
             // Every piece of this step is claimed, so only Abandon changes the word meanwhile:
             // then the next step stays closed.
-            uint64_t closedStep = claim_.load(std::memory_order_acquire);
-            if (StepOf(closedStep) != step ||
-                !claim_.compare_exchange_strong(closedStep, Pack(step + 1, 0), std::memory_order_seq_cst)) {
+            uint64_t closed = claim_.load(std::memory_order_acquire);
+            if (StepOf(closed) != step ||
+                !claim_.compare_exchange_strong(closed, Pack(step + 1, 0), std::memory_order_seq_cst)) {
                 return;
             }
-            // This worker goes on claiming: invite one fewer.
-            pool_.EnqueueParts(shared_from_this(), invite - 1);
+            // This worker goes on claiming, so the others are only invited to help.
+            pool_.EnqueueHelpers(shared_from_this(), invite - 1);
             return;
         }
         finished_.store(true, std::memory_order_seq_cst);
@@ -335,7 +390,8 @@ ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, st
       timeout_(timeout) {}
 
 ParallelJob::~ParallelJob() {
-    if (scheduled_ && run_->WaitUntil(Clock::now() + timeout_, false) != Run::Joined::Finished) {
+    // A deferred run never started: there is nothing to wait for.
+    if (scheduled_ && !deferred_ && run_->WaitUntil(Clock::now() + timeout_, false) != Run::Joined::Finished) {
         run_->Abandon();
     }
 }
@@ -349,6 +405,43 @@ void ParallelJob::Start(int count) {
     }
     scheduled_ = true;
     count_ = count;
+    // Small work costs less on this thread than the hand-over to the pool; it runs when
+    // Complete is called, so Start still returns at once. The estimate comes from earlier
+    // runs; a job's first run is measured here, so a battle whose jobs are all small never
+    // wakes the pool's workers.
+    const bool measured = nsPerIndex_ >= 0;
+    bool runInline = inlineBelow_.count() > 0 && (!measured || nsPerIndex_ * count < inlineBelow_.count());
+    if (measured && !runInline && inlineBelow_.count() > 0) {
+        // Larger work goes the way that cost this thread less per index when last measured:
+        // the hand-over, and the battle's data moving to other cores, can cost more than the
+        // helpers save, and a pooled job may instead run while this thread completes the
+        // jobs started before it. The other way is measured again now and then, twice as
+        // seldom each time it was measured slower, so a settled choice costs next to nothing.
+        const bool inlineFaster = inlineWallPerIndex_ < 0 || inlineWallPerIndex_ <= poolWallPerIndex_;
+        if (probed_) {
+            probed_ = false;
+            probeEvery_ = inlineFaster == probedFrom_ ? std::min(probeEvery_ * 2, MaxProbeEvery) : ProbeEveryNthRun;
+        }
+        runInline = inlineFaster;
+        if (++runsSinceProbe_ >= probeEvery_) {
+            runsSinceProbe_ = 0;
+            probed_ = true;
+            probedFrom_ = inlineFaster;
+            runInline = !inlineFaster;
+        }
+    }
+    if (runInline) {
+        deferred_ = true;
+        // Work far below the bound is measured only every TimeEveryNthRun-th run: the two
+        // clock reads would cost a small job about half of what the rest of a run costs.
+        timedRun_ = !measured || nsPerIndex_ * count * 2 >= inlineBelow_.count() ||
+                    ++runsSinceTimed_ >= TimeEveryNthRun;
+        if (timedRun_) {
+            runsSinceTimed_ = 0;
+        }
+        run_->Defer();
+        return;
+    }
     deadline_ = Clock::now() + timeout_;
     timedRun_ = nsPerIndex_ < 0 || ++runsSinceTimed_ >= TimeEveryNthRun;
     if (timedRun_) {
@@ -357,7 +450,7 @@ void ParallelJob::Start(int count) {
     // Each woken worker costs a wake-up and a hand-over: ask for one per HelperWork of a
     // step's work (as estimated), the first run for all. Whoever runs a range, the ranges
     // and their results stay the same.
-    // A range is cut into pieces of about PieceWork each, so that the workers that finish
+    // A range is cut into pieces of about PieceWork each, so that the threads that finish
     // their share early take over the rest of a slower range.
     int invite = workers_;
     int pieces = 1;
@@ -367,7 +460,9 @@ void ParallelJob::Start(int count) {
         const int64_t rangeWork = stepWork / std::min(count, workers_);
         pieces = static_cast<int>(std::clamp<int64_t>(rangeWork / PieceWork.count(), 1, MaxPiecesPerRange));
     }
+    const auto begin = Clock::now();
     run_->Begin(count, workers_, timedRun_, invite, pieces);
+    startCost_ = Clock::now() - begin;
 }
 
 void ParallelJob::Complete() {
@@ -377,19 +472,58 @@ void ParallelJob::Complete() {
     if (failure_) {
         throw Ember::AggregateException({failure_});
     }
+    if (deferred_) {
+        CompleteInline();
+        return;
+    }
+    // What a pooled run costs the battle thread: handing it over and waiting for it here.
+    // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
+    const bool pooled = !lateInline_;
+    lateInline_ = false;
+    const auto entered = Clock::now();
     // The time-out runs from Start; a Complete after one that timed out waits afresh.
-    const auto deadline = std::exchange(deadline_, Clock::now() + timeout_);
+    const auto deadline = std::exchange(deadline_, entered + timeout_);
     const auto joined = run_->WaitUntil(deadline);
     if (joined == Run::Joined::Cancelled) {
         throw Ember::OperationCanceledException();
     }
     if (joined != Run::Joined::Finished) {
         throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
-                                                             run_->Step(), run_->Parts(), run_->Active()));
+                                                             run_->Step(), run_->Parts(count_), run_->Active()));
+    }
+    if (pooled) {
+        poolWallPerIndex_ =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(startCost_ + (Clock::now() - entered)).count() /
+            count_;
     }
     if (timedRun_) {
         nsPerIndex_ = run_->WorkNs() / count_;
         timedRun_ = false;
+    }
+    // A failed job stays scheduled: the battle cannot step on with its results missing.
+    failure_ = run_->FirstFailure();
+    if (failure_) {
+        throw Ember::AggregateException({failure_});
+    }
+    scheduled_ = false;
+}
+
+// Nothing waits for a run on this thread, so its time-out counts from when it began, and
+// only a measured run can be late.
+void ParallelJob::CompleteInline() {
+    deferred_ = false;
+    const bool timed = std::exchange(timedRun_, false);
+    const auto took = run_->RunInline(count_, timed);
+    if (timed) {
+        nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
+        inlineWallPerIndex_ = nsPerIndex_;
+    }
+    if (timed && took >= timeout_) {
+        // The job stays scheduled; the next Complete finds the run finished.
+        lateInline_ = true;
+        deadline_ = Clock::now() + timeout_;
+        throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
+                                                             run_->Step(), run_->Parts(count_), run_->Active()));
     }
     // A failed job stays scheduled: the battle cannot step on with its results missing.
     failure_ = run_->FirstFailure();

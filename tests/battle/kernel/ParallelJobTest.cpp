@@ -78,14 +78,17 @@ TEST(ParallelJobTest, StepsRunOneAfterAnother) {
                          }
                          sums[static_cast<size_t>(i)] = sum;
                      }});
-    // The first run on every worker, then (once measured as small) on few.
-    for (int run = 0; run < 40; ++run) {
-        std::fill(sums.begin(), sums.end(), -1);
-        job.Start(count);
-        job.Complete();
-        EXPECT_FALSE(job.IsRunning());
-        for (int s : sums) {
-            ASSERT_EQ(s, count * (count - 1) / 2);
+    // On the pool, then (once measured as small) inline on this thread.
+    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
+        job.SetInlineBelow(bound);
+        for (int run = 0; run < 20; ++run) {
+            std::fill(sums.begin(), sums.end(), -1);
+            job.Start(count);
+            job.Complete();
+            EXPECT_FALSE(job.IsRunning());
+            for (int s : sums) {
+                ASSERT_EQ(s, count * (count - 1) / 2);
+            }
         }
     }
 }
@@ -114,6 +117,7 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
                              }
                          }
                      }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     for (int run = 1; run <= 4; ++run) {
         SCOPED_TRACE(run);
         job.Start(count);
@@ -125,37 +129,62 @@ TEST(ParallelJobTest, RangesCutIntoPiecesRunEachIndexOnceAStep) {
     EXPECT_EQ(notYetDone.load(), 0) << "the second step saw the first unfinished";
 }
 
-// Complete only waits: small work and large, first runs and measured ones, every index runs
-// on a pool worker, and each run computes the same.
-TEST(ParallelJobTest, TheCompletingThreadRunsNoIndexItself) {
-    for (const int spin : {0, 2000}) {
-        SCOPED_TRACE(spin);
-        constexpr int count = 64;
-        std::vector<std::thread::id> threads(count);
-        std::vector<uint64_t> values(count, 0);
-        ParallelJob job({[&, spin](int i) {
-            const auto slot = static_cast<size_t>(i);
-            threads[slot] = std::this_thread::get_id();
-            uint64_t x = static_cast<uint64_t>(i);
-            for (int k = 0; k < spin; ++k) {
-                x = x * 6364136223846793005u + 1442695040888963407u;
-            }
-            values[slot] = x;
-        }});
-        std::vector<uint64_t> first;
-        for (int run = 0; run < 3 * ParallelJob::TimeEveryNthRun; ++run) {
-            std::fill(threads.begin(), threads.end(), std::thread::id());
-            job.Start(count);
-            job.Complete();
-            for (const auto& id : threads) {
-                ASSERT_NE(id, std::thread::id()) << "run " << run;
-                ASSERT_NE(id, std::this_thread::get_id()) << "run " << run;
-            }
-            if (run == 0) {
-                first = values;
-            }
-            EXPECT_EQ(values, first) << "run " << run;
+TEST(ParallelJobTest, SmallWorkRunsInCompleteInIndexOrderAfterItsFirstRun) {
+    std::vector<int> order;
+    std::vector<std::thread::id> threads;
+    ParallelJob job({[&](int i) {
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+    }},
+                    4);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);  // nothing measured yet: measured inline
+    job.Complete();
+    order.clear();
+    threads.clear();
+    job.Start(10);
+    EXPECT_TRUE(order.empty()) << "Start returns at once";
+    EXPECT_TRUE(job.IsRunning());
+    job.Complete();
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(threads, std::vector<std::thread::id>(10, std::this_thread::get_id()));
+}
+
+// A job's first run is measured on the calling thread, so a battle of small jobs never wakes
+// the pool; work above the bound is then measured on the pool too, and each run still
+// computes the same.
+TEST(ParallelJobTest, FirstRunIsMeasuredInlineAndLargerWorkThenOnThePool) {
+    constexpr int count = 64;
+    std::vector<std::thread::id> threads(count);
+    std::vector<int> sequence(count, -1);
+    std::vector<uint64_t> values(count, 0);
+    std::atomic<int> next{0};
+    ParallelJob job({[&](int i) {
+        const auto slot = static_cast<size_t>(i);
+        threads[slot] = std::this_thread::get_id();
+        sequence[slot] = next++;
+        // A few microseconds an index: far above the bound below.
+        uint64_t x = static_cast<uint64_t>(i);
+        for (int k = 0; k < 2000; ++k) {
+            x = x * 6364136223846793005u + 1442695040888963407u;
         }
+        values[slot] = x;
+    }});
+    job.SetInlineBelow(std::chrono::nanoseconds(1));
+    job.Start(count);
+    EXPECT_TRUE(job.IsRunning()) << "Start returns at once";
+    job.Complete();
+    std::vector<int> inOrder(count);
+    std::iota(inOrder.begin(), inOrder.end(), 0);
+    EXPECT_EQ(sequence, inOrder);
+    EXPECT_EQ(threads, std::vector<std::thread::id>(count, std::this_thread::get_id()));
+    const auto first = values;
+    for (int run = 0; run < 3; ++run) {
+        std::fill(values.begin(), values.end(), 0);
+        job.Start(count);  // the pool's way is measured next, then the faster is kept
+        job.Complete();
+        EXPECT_EQ(values, first) << "run " << run;
     }
 }
 
@@ -182,6 +211,7 @@ TEST(ParallelJobTest, BattlesOnManyThreadsShareThePool) {
         threads.emplace_back([b, &correct] {
             std::vector<int> results(40);
             ParallelJob job({[&](int i) { results[static_cast<size_t>(i)] = i + b; }});
+            job.SetInlineBelow(std::chrono::nanoseconds::zero());
             for (int step = 0; step < 50; ++step) {
                 job.Start(40);
                 job.Complete();
@@ -215,40 +245,36 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
                         --running;
                     }},
                     8, ParallelJob::DefaultTimeout, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(8);
     job.Complete();
     std::sort(threads.begin(), threads.end());
     const auto distinct = std::unique(threads.begin(), threads.end()) - threads.begin();
-    EXPECT_LE(distinct, 2) << "two helpers";
-    EXPECT_LE(most.load(), 2);
+    // The thread that completes runs nothing; should neither helper have begun by the time it
+    // stops spinning, it invites one more.
+    EXPECT_LE(distinct, 3) << "two helpers, and at most one more";
+    EXPECT_LE(most.load(), 3);
 }
 
-// On a first run and on a measured one.
+// On the pool and inline alike (the first run of a job runs inline).
 TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
-    for (const bool measured : {false, true}) {
-        SCOPED_TRACE(measured ? "measured" : "first");
+    for (const auto bound : {std::chrono::nanoseconds::zero(), std::chrono::nanoseconds(std::chrono::hours(1))}) {
+        SCOPED_TRACE(bound == std::chrono::nanoseconds::zero() ? "pool" : "inline");
         // 35 items over 16 ranges: 0-2, 3-5, 6-8, then pairs from 9 (27-28 among them).
         std::vector<std::atomic<int>> first(35), second(35);
-        std::atomic<bool> failing{!measured};
         ParallelJob job({[&](int i) {
                              ++first[static_cast<size_t>(i)];
-                             if (failing && (i == 0 || i == 27)) {
+                             if (i == 0 || i == 27) {
                                  throw std::runtime_error("step 0 index " + std::to_string(i));
                              }
                          },
                          [&](int i) {
                              ++second[static_cast<size_t>(i)];
-                             if (failing && i == 1) {
+                             if (i == 1) {
                                  throw std::runtime_error("step 1 index 1");
                              }
                          }});
-        if (measured) {
-            job.Start(35);
-            job.Complete();
-            for (auto& c : first) c = 0;
-            for (auto& c : second) c = 0;
-            failing = true;
-        }
+        job.SetInlineBelow(bound);
         job.Start(35);
         auto raised = [&] {
             try {
@@ -287,6 +313,7 @@ TEST(ParallelJobTest, AFailureSkipsTheRestOfItsRangeAndKeepsTheJobScheduled) {
 TEST(ParallelJobTest, WorkerCountBelowOneGivesEight) {
     std::vector<std::atomic<int>> calls(8);
     ParallelJob job({[&](int i) { ++calls[static_cast<size_t>(i)]; }}, 0);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     EXPECT_EQ(ParallelJob::Split(100, ParallelJob::WorkersWhenUnset).size(), 8u);
     job.Start(8);
     job.Complete();
@@ -297,11 +324,47 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     ParallelJob job({[released](int) { released.wait_for(3s); }}, 1, 200ms);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     release.set_value();
     CompleteOnceFinished(job);
     EXPECT_FALSE(job.IsRunning());
+}
+
+// A run on the calling thread is late only by its own time: the battle's work between Start
+// and Complete does not count. A late one stays scheduled until a Complete finds it done.
+TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
+    std::atomic<bool> slow{true};
+    std::atomic<int> calls{0};
+    ParallelJob job({[&](int) {
+                        ++calls;
+                        if (slow.load()) {
+                            std::this_thread::sleep_for(80ms);
+                        }
+                    }},
+                    16, 50ms);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);  // a first run is always measured
+    try {
+        job.Complete();
+        FAIL() << "the run took longer than the time-out";
+    } catch (const Ember::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:0");
+    }
+    EXPECT_FALSE(job.IsRunning());
+    EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
+    EXPECT_NO_THROW(job.Complete());
+
+    // Work this small is measured every TimeEveryNthRun-th run: every run waits, so that a
+    // measured one does.
+    slow = false;
+    for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
+        job.Start(1);
+        std::this_thread::sleep_for(80ms);
+        EXPECT_NO_THROW(job.Complete()) << "run " << run;
+    }
+    EXPECT_EQ(calls.load(), 1 + ParallelJob::TimeEveryNthRun);
 }
 
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
@@ -314,6 +377,7 @@ TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
                          released.wait();
                      }},
                     16, 10s, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     while (started.load() == 0) {
         std::this_thread::yield();
@@ -338,6 +402,7 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
                          ++calls;
                      }},
                     16, 50ms);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     EXPECT_TRUE(job.IsRunning());
     while (started.load() == 0) {
@@ -379,6 +444,7 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
                         16, 100ms, pool);
+        job.SetInlineBelow(std::chrono::nanoseconds::zero());
         job.Start(4);
         while (started.load() < 4) {
             std::this_thread::yield();
@@ -397,17 +463,17 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
 // scheduling slice.
 constexpr auto kSlice = 250ms;
 
-// A step call that does not return (until the test lets it go, after its checks): Complete
-// raises the time-out at the time-out, whatever the count and the number of workers, on a
-// first run and on a measured one.
+// A step call that does not return (until the test lets it go, after its checks) on a run
+// on the pool: Complete raises the time-out at the time-out, whatever the count and the
+// number of workers, on a first run and on a measured one.
 TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
     struct Case {
         int workers;
         int count;
         bool measured;
     };
-    const std::vector<Case> cases{{1, 1, false}, {1, 40, false}, {4, 40, false},  {16, 40, false},
-                                  {16, 1000, false}, {1, 1, true}, {16, 40, true}};
+    const std::vector<Case> cases{{1, 1, false},    {1, 40, false}, {4, 40, false}, {16, 40, false},
+                                  {16, 1000, false}, {1, 1, true},   {16, 40, true}};
     constexpr auto timeout = 200ms;
     JobPool pool(4, 4);
     for (const auto& c : cases) {
@@ -423,6 +489,7 @@ TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
                             }
                         }},
                         c.workers, timeout, pool);
+        job.SetInlineBelow(std::chrono::nanoseconds::zero());
         if (c.measured) {
             job.Start(c.count);
             job.Complete();
@@ -444,27 +511,25 @@ TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
     }
 }
 
-// The factory's jobs wait 5000 ms, and no longer.
-TEST(ParallelJobTest, TheFactorysJobsTimeOutAfterFiveSeconds) {
+// The same with the time-out every job is made with: 5000 ms, and no longer.
+TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutAfterFiveSeconds) {
     EXPECT_EQ(ParallelJob::DefaultTimeout, 5000ms);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    auto job = (*ParallelJob::Factory())({[released](int i) {
+    ParallelJob job({[released](int i) {
         if (i == 0) {
             released.wait_for(60s);
         }
     }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
     const auto started = std::chrono::steady_clock::now();
-    job->Start(16);
-    EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
+    job.Start(16);
+    EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, ParallelJob::DefaultTimeout);
     EXPECT_LT(waited, ParallelJob::DefaultTimeout + kSlice);
     release.set_value();
-    while (job->IsRunning()) {
-        std::this_thread::yield();
-    }
-    EXPECT_NO_THROW(job->Complete());
+    CompleteOnceFinished(job);
 }
 
 // A job whose step never returns can still be destroyed: its destruction waits a time-out at
@@ -486,6 +551,7 @@ TEST(ParallelJobTest, DestroyingAJobWhoseStepNeverReturnsEndsAndRunsNothingMore)
                                                             [&second](int i) { ++second[static_cast<size_t>(i)]; }};
         std::optional<ParallelJob> job;
         job.emplace(std::move(steps), 1, timeout, pool);
+        job->SetInlineBelow(std::chrono::nanoseconds::zero());
         job->Start(4);
         EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
         const auto destroying = std::chrono::steady_clock::now();
