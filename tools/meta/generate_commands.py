@@ -73,6 +73,9 @@ def element_type(name):
 
 def field_type(text):
     """(C++ type, default initializer, headers) of a catalogue field type."""
+    if text.endswith(" or null"):
+        cpp, _, headers = field_type(text[: -len(" or null")])
+        return f"std::optional<{cpp}>", "", headers
     if text in SCALARS:
         cpp, init, header = SCALARS[text]
         return cpp, init, [header] if header else []

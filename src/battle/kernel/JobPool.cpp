@@ -20,8 +20,8 @@ int DefaultHelpers(int workerCount) {
 }  // namespace
 
 JobPool& JobPool::Shared() {
-    static JobPool pool(WorkerCount);
-    return pool;
+    static JobPool* const pool = new JobPool(WorkerCount);
+    return *pool;
 }
 
 void JobPool::SpinPause(int round) noexcept {

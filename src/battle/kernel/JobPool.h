@@ -1,17 +1,17 @@
 #pragma once
 // The process-wide pool that runs the parallel jobs of every battle: 16 workers fed by
 // one queue. Many battles at once (the regression runner plays up to 200) share it; a
-// battle thread only enqueues and joins in on its own job, never a worker's.
+// battle thread runs none of the parts it enqueues: it only waits for them.
 //
 // An idle worker spins a bounded while before it sleeps, since the next step's jobs
 // usually follow within microseconds; the bound keeps spinning workers from starving the
 // others on a machine with fewer cores than workers. One of them at a time, the lead, spins
 // longer, through the serial part of a battle step. Work queued while a worker spins wakes
 // nobody; otherwise sleepers are woken one at a time, each woken worker waking the next while
-// work is left, so the enqueuing thread pays at most one wake-up. A job whose waiting thread
-// runs its parts itself wakes nobody while any worker is awake (spinning, or running a task,
-// after which it looks at the queue again): a wake-up costs the waking thread tens of
-// microseconds on a virtual machine, and the battle thread would pay it every step.
+// work is left, so the enqueuing thread pays at most one wake-up. Parts queued only as help
+// (EnqueueHelpers) wake nobody while any worker is awake; their waiting thread wakes one if
+// none began. The shared pool is never destroyed: a worker caught in a part that never returns
+// could not be joined, and the process must still exit.
 
 #include <atomic>
 #include <condition_variable>
@@ -35,7 +35,7 @@ class JobPool {
 public:
     static constexpr int WorkerCount = 16;
 
-    // The one pool of the process, started on first use.
+    // The one pool of the process, started on first use and never destroyed.
     static JobPool& Shared();
 
     explicit JobPool(int workerCount);
@@ -48,8 +48,8 @@ public:
     void Enqueue(std::shared_ptr<IPoolWork> work, int part);
     // Queues parts 0 .. parts - 1 under one lock, waking at most one sleeper.
     void EnqueueParts(const std::shared_ptr<IPoolWork>& work, int parts);
-    // The same for parts that only help: the thread waiting for the work runs what nobody
-    // took, so a worker that is awake may take them late and nobody is woken.
+    // The same for parts that only help: a worker that is awake may take them late and
+    // nobody is woken, so the thread waiting for them wakes one should none have begun.
     void EnqueueHelpers(const std::shared_ptr<IPoolWork>& work, int parts);
 
     int Workers() const { return static_cast<int>(workers_.size()); }

@@ -44,9 +44,9 @@ void ForEachPart(int first, int count, int parts, Add add) {
 
 // State shared by the job and the pool tasks running it; a task keeps it alive. Each range
 // may be cut into a few consecutive pieces, claimed through one word (step, next piece), so
-// whoever comes first runs the next piece: a worker, or the battle thread waiting in
-// Complete. A range whose indices cost more than the others is thus shared out instead of
-// keeping every other thread waiting at the end of the step. Pool tasks are only
+// whichever worker comes first runs the next piece; the battle thread waiting in Complete
+// only waits. A range whose indices cost more than the others is thus shared out instead of
+// keeping every other worker waiting at the end of the step. Pool tasks are only
 // invitations to claim; one that finds nothing left returns at once.
 class ParallelJob::Run final : public IPoolWork, public std::enable_shared_from_this<Run> {
 public:
@@ -83,6 +83,8 @@ public:
         remaining_.store(ranges, std::memory_order_relaxed);
         finished_.store(false, std::memory_order_relaxed);
         claim_.store(Pack(0, 0), std::memory_order_release);
+        // A worker that is awake takes these soon, without the cost of a wake-up; should none
+        // have by the time Complete stops spinning, Complete wakes one (see WaitUntil).
         pool_.EnqueueHelpers(shared_from_this(), invite_);
     }
 
@@ -143,45 +145,48 @@ public:
 
     enum class Joined { Finished, TimedOut, Cancelled };
 
-    // Joins in on the ranges nobody took yet, then waits for the others, until the time-out
-    // passes or (when observed) the pool is cancelled.
-    Joined JoinUntil(Clock::time_point deadline, bool observeCancel = true) {
-        for (;;) {
-            while (TryRunOne()) {
-                // A piece this thread ran past the time-out makes the job late even when it
-                // was the last one: the run must not pass for finished in time.
-                if (Clock::now() >= deadline) {
-                    return Joined::TimedOut;
-                }
+    // Waits, running nothing (a step that never returns must not keep this thread), until
+    // the run finishes, the deadline passes or (when observed) the pool is cancelled.
+    Joined WaitUntil(Clock::time_point deadline, bool observeCancel = true) {
+        for (int round = 0; round < JobPool::SpinRounds; ++round) {
+            if (Finished()) {
+                return Joined::Finished;
             }
+            JobPool::SpinPause(round);
+        }
+        // Nobody took a piece yet: the awake workers may all be busy, or caught in a step that
+        // never returns. One more invitation wakes a sleeper unless a worker spins. Once a
+        // worker has begun, it claims the rest itself.
+        if (claim_.load(std::memory_order_acquire) == Pack(0, 0) && !Finished()) {
+            pool_.EnqueueParts(shared_from_this(), 1);
+        }
+        std::unique_lock lock(mutex_);
+        for (;;) {
             if (Finished()) {
                 return Joined::Finished;
             }
             if (observeCancel && pool_.IsCancelled()) {
                 return Joined::Cancelled;
             }
-            bool ready = false;
-            for (int round = 0; round < JobPool::SpinRounds; ++round) {
-                if (Finished() || IsClaimable(claim_.load(std::memory_order_acquire))) {
-                    ready = true;
-                    break;
-                }
-                JobPool::SpinPause(round);
-            }
-            if (ready) {
-                continue;
-            }
-            std::unique_lock lock(mutex_);
-            waiting_.store(true, std::memory_order_seq_cst);
-            // Sliced, so that a cancellation at quit is seen while waiting.
-            const auto until = observeCancel ? std::min(deadline, Clock::now() + CancelPoll) : deadline;
-            const bool woken = done_.wait_until(lock, until, [this] {
-                return Finished() || IsClaimable(claim_.load(std::memory_order_acquire));
-            });
-            waiting_.store(false, std::memory_order_relaxed);
-            if (!woken && Clock::now() >= deadline) {
+            const auto now = Clock::now();
+            if (now >= deadline) {
                 return Joined::TimedOut;
             }
+            waiting_.store(true, std::memory_order_seq_cst);
+            // Sliced, so that a cancellation at quit is seen while waiting.
+            const auto until = observeCancel ? std::min(deadline, now + CancelPoll) : deadline;
+            done_.wait_until(lock, until, [this] { return finished_.load(std::memory_order_seq_cst); });
+            waiting_.store(false, std::memory_order_relaxed);
+        }
+    }
+
+    // Gives up on a run that did not finish: no piece can be claimed any more, no step opens,
+    // and a piece still running stops before its next index.
+    void Abandon() {
+        abandoned_.store(true, std::memory_order_seq_cst);
+        Close();
+        for (auto& failed : failedThisStep_) {
+            failed.store(true, std::memory_order_seq_cst);
         }
     }
 
@@ -324,11 +329,20 @@ private:
         // and begin the next one, which rewrites the invitation count.
         const int invite = invite_;
         if (static_cast<size_t>(step) + 1 < steps_.size()) {
+            if (abandoned_.load(std::memory_order_seq_cst)) {
+                return;
+            }
             remaining_.store(parts, std::memory_order_relaxed);
             ResetPiecesLeft();
-            claim_.store(Pack(step + 1, 0), std::memory_order_seq_cst);
+            // Every piece of this step is claimed, so only Abandon changes the word meanwhile:
+            // then the next step stays closed.
+            uint64_t closed = claim_.load(std::memory_order_acquire);
+            if (StepOf(closed) != step ||
+                !claim_.compare_exchange_strong(closed, Pack(step + 1, 0), std::memory_order_seq_cst)) {
+                return;
+            }
+            // This worker goes on claiming, so the others are only invited to help.
             pool_.EnqueueHelpers(shared_from_this(), invite - 1);
-            WakeWaiter();
             return;
         }
         finished_.store(true, std::memory_order_seq_cst);
@@ -357,6 +371,7 @@ private:
     std::atomic<int> remaining_{0};
     std::atomic<bool> finished_{true};
     std::atomic<bool> waiting_{false};
+    std::atomic<bool> abandoned_{false};
     std::atomic<int64_t> workNs_{0};
     // Some range has a failure recorded since the failures were last cleared.
     std::atomic<bool> anyFailure_{false};
@@ -376,9 +391,8 @@ ParallelJob::ParallelJob(std::vector<ParallelJobDelegate> steps, int workers, st
 
 ParallelJob::~ParallelJob() {
     // A deferred run never started: there is nothing to wait for.
-    if (scheduled_ && !deferred_) {
-        while (run_->JoinUntil(Clock::now() + std::chrono::hours(1), false) != Run::Joined::Finished) {
-        }
+    if (scheduled_ && !deferred_ && run_->WaitUntil(Clock::now() + timeout_, false) != Run::Joined::Finished) {
+        run_->Abandon();
     }
 }
 
@@ -469,7 +483,7 @@ void ParallelJob::Complete() {
     const auto entered = Clock::now();
     // The time-out runs from Start; a Complete after one that timed out waits afresh.
     const auto deadline = std::exchange(deadline_, entered + timeout_);
-    const auto joined = run_->JoinUntil(deadline);
+    const auto joined = run_->WaitUntil(deadline);
     if (joined == Run::Joined::Cancelled) {
         throw Ember::OperationCanceledException();
     }

@@ -1,11 +1,11 @@
 #pragma once
 // The host's job runner on the shared pool: the indices of a step are split into at most
 // `workers` consecutive ranges (the first count mod n ranges one longer); the pool's
-// workers and the thread waiting in Complete run them, a costly range in a few pieces; the
-// next step starts when the last range of the previous one has finished. Work too small to
-// pay for the hand-over, and larger work that was measured to cost the battle thread less
-// so, run on that thread in Complete, range by range in order. Results are the same either
-// way.
+// workers run them, a costly range in a few pieces, while Complete only waits; the next
+// step starts when the last range of the previous one has finished. Work too small to pay
+// for the hand-over, and larger work that was measured to cost the battle thread less so,
+// run on that thread in Complete instead, in index order: only there can a step that never
+// returns keep Complete from its time-out. Results are the same either way.
 
 #include <chrono>
 #include <cstdint>
@@ -48,16 +48,16 @@ public:
                          std::chrono::milliseconds timeout = DefaultTimeout, JobPool& pool = JobPool::Shared());
     ParallelJob(const ParallelJob&) = delete;
     ParallelJob& operator=(const ParallelJob&) = delete;
-    // Waits for a run still in flight (one that timed out), whose steps read the job's data.
+    // Waits a time-out at most for a run still in flight; then none of its indices begins.
     ~ParallelJob() override;
 
     void Start(int count) override;
-    // Waits until the timeout after Start has passed (the calling thread runs unclaimed
-    // pieces meanwhile); a measured run on the calling thread times out when it took longer
-    // itself. A failing index skips the rest of its range in that step; Complete
-    // raises an AggregateException of the first failing range's failure (itself an aggregate
-    // when the range failed in several steps), and the job stays scheduled: every later
-    // Complete raises it again and every Start is refused.
+    // Waits, running nothing, until the timeout after Start has passed; a measured run on
+    // the calling thread times out when it took longer itself (it cannot be cut short). A
+    // failing index skips the rest of its range in that step; Complete raises an
+    // AggregateException of the first failing range's failure (itself an aggregate when the
+    // range failed in several steps), and the job stays scheduled: every later Complete
+    // raises it again and every Start is refused.
     void Complete() override;
     bool IsRunning() const override;
 

@@ -485,16 +485,18 @@ namespace Meta::CommandProcessor::Commands::Criteria {
 struct SetBattleCriteriaProgressCommand {
     static constexpr std::string_view CommandName = "SetBattleCriteriaProgressCommand";
 
-    ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> KilledUnits;
-    ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> KilledHeroes;
+    std::optional<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>> KilledUnits;
+    std::optional<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>> KilledHeroes;
     std::optional<std::string> UsedHeroKey;
     int32_t HealedUnitsCount = 0;
     bool IsWin = false;
 
     SetBattleCriteriaProgressCommand() = default;
     SetBattleCriteriaProgressCommand(
-        ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> killedUnits,
-        ::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t> killedHeroes,
+        std::optional<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>>
+            killedUnits,
+        std::optional<::Battle::Utils::OrderedCollections::OrderedDictionary<std::string, int32_t>>
+            killedHeroes,
         std::optional<std::string> usedHeroKey, int32_t healedUnitsCount, bool isWin)
         : KilledUnits(std::move(killedUnits)),
           KilledHeroes(std::move(killedHeroes)),

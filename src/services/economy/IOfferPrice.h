@@ -2,6 +2,7 @@
 // The two price forms of an offer: a store product, or an amount of a game currency.
 
 #include <cstdint>
+#include <string_view>
 
 namespace Model::Configs {
 class CurrencyConfig;
@@ -13,6 +14,8 @@ namespace Meta::Managers {
 class IOfferPrice {
 public:
     virtual ~IOfferPrice() = default;
+    // The price kind's type name, for messages.
+    virtual std::string_view TypeName() const = 0;
 
 protected:
     IOfferPrice() = default;
@@ -23,6 +26,7 @@ protected:
 class OfferPriceInApp final : public IOfferPrice {
 public:
     explicit OfferPriceInApp(const Model::Configs::SkuConfig* sku) : Sku(sku) {}
+    std::string_view TypeName() const override { return "OfferPriceInApp"; }
     const Model::Configs::SkuConfig* Sku;
 };
 
@@ -30,6 +34,7 @@ class OfferPriceCurrency final : public IOfferPrice {
 public:
     OfferPriceCurrency(const Model::Configs::CurrencyConfig* currency, int32_t amount)
         : Currency(currency), Amount(amount) {}
+    std::string_view TypeName() const override { return "OfferPriceCurrency"; }
     // May be null: a row without a SKU and without a price currency.
     const Model::Configs::CurrencyConfig* Currency;
     int32_t Amount;

@@ -5,9 +5,11 @@
 #include <chrono>
 #include <future>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -248,7 +250,9 @@ TEST(ParallelJobTest, ARunInvitesNoMoreWorkersThanThePoolsHelpers) {
     job.Complete();
     std::sort(threads.begin(), threads.end());
     const auto distinct = std::unique(threads.begin(), threads.end()) - threads.begin();
-    EXPECT_LE(distinct, 3) << "two helpers and the thread that completes";
+    // The thread that completes runs nothing; should neither helper have begun by the time it
+    // stops spinning, it invites one more.
+    EXPECT_LE(distinct, 3) << "two helpers, and at most one more";
     EXPECT_LE(most.load(), 3);
 }
 
@@ -322,7 +326,6 @@ TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
     ParallelJob job({[released](int) { released.wait_for(3s); }}, 1, 200ms);
     job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
-    // Raised at the time-out, or when the piece returns if the calling thread took it.
     EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     release.set_value();
     CompleteOnceFinished(job);
@@ -402,7 +405,6 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
     job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
     EXPECT_TRUE(job.IsRunning());
-    // Complete runs ranges nobody took yet itself; this one must be on a worker.
     while (started.load() == 0) {
         std::this_thread::yield();
     }
@@ -441,7 +443,7 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
                              released.wait();
                              (*data)[static_cast<size_t>(i)] = 1;
                          }},
-                        16, 10ms, pool);
+                        16, 100ms, pool);
         job.SetInlineBelow(std::chrono::nanoseconds::zero());
         job.Start(4);
         while (started.load() < 4) {
@@ -455,6 +457,115 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
     }
     releaser.join();
     EXPECT_EQ(*data, (std::vector<int>{1, 1, 1, 1})) << "every step ended before the job was gone";
+}
+
+// What a waiting thread may be late by, beyond the time-out, on a loaded machine: about a
+// scheduling slice.
+constexpr auto kSlice = 250ms;
+
+// A step call that does not return (until the test lets it go, after its checks) on a run
+// on the pool: Complete raises the time-out at the time-out, whatever the count and the
+// number of workers, on a first run and on a measured one.
+TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
+    struct Case {
+        int workers;
+        int count;
+        bool measured;
+    };
+    const std::vector<Case> cases{{1, 1, false},    {1, 40, false}, {4, 40, false}, {16, 40, false},
+                                  {16, 1000, false}, {1, 1, true},   {16, 40, true}};
+    constexpr auto timeout = 200ms;
+    JobPool pool(4, 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.workers << " workers, " << c.count << " items"
+                                          << (c.measured ? ", measured" : ""));
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> stuck{false};
+        const int last = c.count - 1;
+        ParallelJob job({[&stuck, released, last](int i) {
+                            if (stuck && i == last) {
+                                released.wait_for(60s);
+                            }
+                        }},
+                        c.workers, timeout, pool);
+        job.SetInlineBelow(std::chrono::nanoseconds::zero());
+        if (c.measured) {
+            job.Start(c.count);
+            job.Complete();
+        }
+        stuck = true;
+        const auto started = std::chrono::steady_clock::now();
+        job.Start(c.count);
+        try {
+            job.Complete();
+            ADD_FAILURE() << "no time-out";
+        } catch (const Ember::InvalidOperationException& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("Timeout waiting job! step:0 workers:")) << e.what();
+        }
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_GE(waited, timeout);
+        EXPECT_LT(waited, timeout + kSlice) << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
+        release.set_value();
+        CompleteOnceFinished(job);
+    }
+}
+
+// The same with the time-out every job is made with: 5000 ms, and no longer.
+TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutAfterFiveSeconds) {
+    EXPECT_EQ(ParallelJob::DefaultTimeout, 5000ms);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ParallelJob job({[released](int i) {
+        if (i == 0) {
+            released.wait_for(60s);
+        }
+    }});
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    const auto started = std::chrono::steady_clock::now();
+    job.Start(16);
+    EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
+    const auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(waited, ParallelJob::DefaultTimeout);
+    EXPECT_LT(waited, ParallelJob::DefaultTimeout + kSlice);
+    release.set_value();
+    CompleteOnceFinished(job);
+}
+
+// A job whose step never returns can still be destroyed: its destruction waits a time-out at
+// most, and once the stuck call does return, nothing more of the run begins.
+TEST(ParallelJobTest, DestroyingAJobWhoseStepNeverReturnsEndsAndRunsNothingMore) {
+    constexpr auto timeout = 100ms;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::vector<std::atomic<int>> first(4), second(4);
+    {
+        JobPool pool(2, 2);
+        // One range of four indices, the first of which blocks.
+        std::vector<ParallelJob::ParallelJobDelegate> steps{[&first, released](int i) {
+                                                                ++first[static_cast<size_t>(i)];
+                                                                if (i == 0) {
+                                                                    released.wait_for(60s);
+                                                                }
+                                                            },
+                                                            [&second](int i) { ++second[static_cast<size_t>(i)]; }};
+        std::optional<ParallelJob> job;
+        job.emplace(std::move(steps), 1, timeout, pool);
+        job->SetInlineBelow(std::chrono::nanoseconds::zero());
+        job->Start(4);
+        EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
+        const auto destroying = std::chrono::steady_clock::now();
+        job.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - destroying, timeout + kSlice);
+        release.set_value();
+    }  // the pool's workers are joined here: the stuck call has returned
+    EXPECT_EQ(first[0].load(), 1);
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(first[static_cast<size_t>(i)].load(), 0) << i;
+    }
+    for (const auto& c : second) {
+        EXPECT_EQ(c.load(), 0) << "no later step began";
+    }
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ TEST(BattleCriteriaProgressTest, TheCommandFeedsKillsHeroesAndHealsAsSent) {
     EXPECT_EQ(b.Progress("heal"), 4);
     EXPECT_EQ(b.Progress("use_knight"), 1);
 
-    // A loss does not count for a hero quest that needs a win; empty maps and 0 heals change nothing.
-    b.Send(SetBattleCriteriaProgressCommand({}, {}, std::string("ember_knight"), 0, false));
+    // A loss does not count for a hero quest that needs a win; an empty or a null map and 0 heals
+    // change nothing.
+    b.Send(SetBattleCriteriaProgressCommand(Counts{}, std::nullopt, std::string("ember_knight"), 0, false));
     EXPECT_EQ(b.Progress("use_knight"), 1);
     EXPECT_EQ(b.Progress("kill_wolf"), 7);
     EXPECT_EQ(b.Progress("heal"), 4);
@@ -54,18 +55,34 @@ TEST(BattleCriteriaProgressTest, AnUnknownUsedHeroFailsOnlyWhileAUseHeroCheckerI
                  Ember::Exception);
 }
 
-TEST(BattleCriteriaProgressTest, TheCommandReadsAbsentMapsAsEmpty) {
-    const auto command = Meta::Records::Json::Read<SetBattleCriteriaProgressCommand>(
+TEST(BattleCriteriaProgressTest, AMapWithoutKillsIsWrittenAsNullAndAnOldEmptyObjectReadsAsEmpty) {
+    using Meta::Records::Json::Read;
+    using Meta::Records::Json::Write;
+    EXPECT_EQ(Write(SetBattleCriteriaProgressCommand(std::nullopt, Counts{{"h", 1}}, std::nullopt, 2, true)),
+              R"({"KilledUnits":null,"KilledHeroes":{"h":1},"UsedHeroKey":null,"HealedUnitsCount":2,"IsWin":true})");
+
+    const auto command = Read<SetBattleCriteriaProgressCommand>(
         R"({"KilledUnits": null, "KilledHeroes": {"h": 1}, "UsedHeroKey": null, "HealedUnitsCount": 2, "IsWin": true})");
-    EXPECT_EQ(command.KilledUnits.Count(), 0);
-    EXPECT_EQ(command.KilledHeroes.Item("h"), 1);
+    EXPECT_FALSE(command.KilledUnits.has_value());
+    ASSERT_TRUE(command.KilledHeroes.has_value());
+    EXPECT_EQ(command.KilledHeroes->Item("h"), 1);
     EXPECT_FALSE(command.UsedHeroKey.has_value());
+    // An older journal wrote an empty object for no kills; it reads back as an empty map.
+    const auto old = Read<SetBattleCriteriaProgressCommand>(
+        R"({"KilledUnits": {}, "KilledHeroes": {}, "UsedHeroKey": null, "HealedUnitsCount": 0, "IsWin": true})");
+    ASSERT_TRUE(old.KilledUnits.has_value());
+    EXPECT_EQ(old.KilledUnits->Count(), 0);
+    EXPECT_EQ(Write(old), R"({"KilledUnits":{},"KilledHeroes":{},"UsedHeroKey":null,"HealedUnitsCount":0,"IsWin":true})");
+
     Battle b;
     b.Manager().ActivateQuest("heal", QuestGroupType::Daily, 0);
     b.Manager().ActivateQuest("kill_hero", QuestGroupType::Daily, 0);
+    b.Manager().ActivateQuest("kill_wolf", QuestGroupType::Daily, 0);
     b.Send(command);
+    b.Send(old);
     EXPECT_EQ(b.Progress("heal"), 2);
     EXPECT_EQ(b.Progress("kill_hero"), 1);
+    EXPECT_EQ(b.Progress("kill_wolf"), 0);
 }
 
 }  // namespace

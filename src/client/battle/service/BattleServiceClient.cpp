@@ -1,6 +1,8 @@
 #include "client/battle/service/BattleServiceClient.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -268,6 +270,12 @@ void BattleServiceClient::StartWar() {
             std::make_exception_ptr(Ember::InvalidOperationException("War is not ready to start"))));
         return;
     }
+    // An arena battle's token is read before anything starts: one that is no token fails
+    // here, with its own error, instead of after the war has begun.
+    std::optional<std::string> arenaBattleId;
+    if (CurrentBattleMode() == BattleMode::Arena) {
+        arenaBattleId = BattleIdOf(context_->BattleToken);
+    }
     ResetArmy(false);
     auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                      : std::make_shared<Meta::Modes::BattleInfo>();
@@ -280,8 +288,8 @@ void BattleServiceClient::StartWar() {
     BattleService::StartWar();
     ScheduleOpeningCommands();
     JournalBattleStarted();
-    if (CurrentBattleMode() == BattleMode::Arena) {
-        ReportArenaStart();
+    if (arenaBattleId) {
+        ReportArenaStart(*arenaBattleId);
     }
     LogBattleInfo();
 }
@@ -314,8 +322,8 @@ void BattleServiceClient::JournalBattleStarted() {
     ServiceLocatorExtensions::ProcessCommand(*locator_, Meta::CommandProcessor::Commands::Battle::BattleStartedCommand(CurrentBattleMode()));
 }
 
-void BattleServiceClient::ReportArenaStart() {
-    MetricsWrapper::Instance().ReportEvent("battle_info", {{"battle_id", BattleIdOf(context_->BattleToken)}});
+void BattleServiceClient::ReportArenaStart(const std::string& battleId) {
+    MetricsWrapper::Instance().ReportEvent("battle_info", {{"battle_id", battleId}});
     auto flags = Door<AuthFlagsService>();
     if (flags && flags->IsExtendedBattleAnalyticsEnabled()) {
         const Battle::Battlefield* battlefield = battlefieldService_->CurrentBattlefield();

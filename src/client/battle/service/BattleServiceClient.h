@@ -87,7 +87,7 @@ private:
     void ApplyCamera();
     void ScheduleOpeningCommands();
     void JournalBattleStarted();
-    void ReportArenaStart();
+    void ReportArenaStart(const std::string& battleId);
     void LogBattleInfo();
     void ScheduleFinish(const Battle::BattleResult& result);
     void PrintException(const std::exception_ptr& exception, const std::string& description,

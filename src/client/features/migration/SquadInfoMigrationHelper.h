@@ -18,12 +18,14 @@ namespace Client {
 class SquadInfoMigrationHelper {
 public:
     // The troop or hero key whose row has this squad-info name, over the program's tables.
-    // The name-to-key maps are built once per config manager; two rows of one table with the
-    // same squad-info name make the build fail, and an unknown name is a key-not-found error.
+    // The name-to-key maps are built once per config manager (a later manager gets its own,
+    // wherever it lives); two rows of one table with the same squad-info name make the build
+    // fail, and an unknown name is a key-not-found error.
     static std::string GetKeyBySquadInfoName(const std::string& squadInfoName);
     static std::string GetHeroKeyBySquadInfoName(const std::string& squadInfoName);
-    static std::string GetKeyBySquadInfoName(Model::Configs::IConfigManager& configs, const std::string& squadInfoName);
-    static std::string GetHeroKeyBySquadInfoName(Model::Configs::IConfigManager& configs,
+    static std::string GetKeyBySquadInfoName(const std::shared_ptr<Model::Configs::IConfigManager>& configs,
+                                             const std::string& squadInfoName);
+    static std::string GetHeroKeyBySquadInfoName(const std::shared_ptr<Model::Configs::IConfigManager>& configs,
                                                  const std::string& squadInfoName);
 
     // False with configKey = name when the name is a key of the table, or when no row has it

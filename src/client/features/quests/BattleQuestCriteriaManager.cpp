@@ -105,9 +105,14 @@ void BattleQuestCriteriaManager::Send() {
         usedHero = hero->Key();
     }
     if (!usedHero && killedTroops_.Count() == 0 && killedHeroes_.Count() == 0 && healedUnitsCount_ == 0) return;
+    // The journal carries null, not an empty map, for a kind of kill that did not happen.
+    const auto orNull = [](const Counts& counts) -> std::optional<Counts> {
+        return counts.Count() > 0 ? counts : std::optional<Counts>();
+    };
     ServiceLocatorExtensions::ProcessCommand(
         *locator_, Meta::CommandProcessor::Commands::Criteria::SetBattleCriteriaProgressCommand(
-                       killedTroops_, killedHeroes_, std::move(usedHero), healedUnitsCount_, lastResult_.IsPlayerWin));
+                       orNull(killedTroops_), orNull(killedHeroes_), std::move(usedHero), healedUnitsCount_,
+                       lastResult_.IsPlayerWin));
 }
 
 }  // namespace Client

@@ -151,13 +151,14 @@ private:
     IInfinityScroll2Requester<TData>* typedRequester_ = nullptr;
 };
 
-// Over rows held in memory; the content and the views stay the caller's.
+// Over rows held in memory: a copy of its own, so the caller's list may change or go; the
+// views stay the caller's.
 template <class TData>
 class InfinityScroll2DefaultContentProvider : public IInfinityScroll2ContentProvider {
 public:
-    InfinityScroll2DefaultContentProvider(const std::vector<TData>& content,
+    InfinityScroll2DefaultContentProvider(std::vector<TData> content,
                                           std::vector<std::shared_ptr<IInfinityScroll2Element<TData>>> elements)
-        : content_(content), infinityElements_(std::move(elements)) {
+        : content_(std::move(content)), infinityElements_(std::move(elements)) {
         for (const auto& element : infinityElements_) rects_.push_back(element->LayoutRect());
     }
 
@@ -171,7 +172,7 @@ public:
     void ElementDisabled(int32_t index) override { infinityElements_[static_cast<size_t>(index)]->SetVisibility(false); }
 
 private:
-    const std::vector<TData>& content_;
+    const std::vector<TData> content_;
     std::vector<std::shared_ptr<IInfinityScroll2Element<TData>>> infinityElements_;
     std::vector<std::shared_ptr<Platform::RectTransform>> rects_;
 };

@@ -23,8 +23,13 @@ public:
     }
 
     CommandTask Process(const SetBattleCriteriaProgressCommand& command) override {
-        if (command.KilledUnits.Count() > 0) killTroopsProcessor_->ProcessKilledTroops(Counts(command.KilledUnits));
-        if (command.KilledHeroes.Count() > 0) killHeroProcessor_->ProcessKilledHeroes(Counts(command.KilledHeroes));
+        // Null and an empty map (older journals) both mean nothing killed.
+        if (command.KilledUnits && command.KilledUnits->Count() > 0) {
+            killTroopsProcessor_->ProcessKilledTroops(Counts(*command.KilledUnits));
+        }
+        if (command.KilledHeroes && command.KilledHeroes->Count() > 0) {
+            killHeroProcessor_->ProcessKilledHeroes(Counts(*command.KilledHeroes));
+        }
         if (command.UsedHeroKey) useHeroProcessor_->SetHeroUsed(*command.UsedHeroKey, command.IsWin);
         healTroopsCriteriaProcessor_->ProcessHeal(command.HealedUnitsCount);
         return CommandTask::Completed();

@@ -50,6 +50,7 @@
 #include "config/battle/FixtureConfigManager.h"
 #include "meta/army/HeroEvents.h"
 #include "meta/army/SquadEvents.h"
+#include "meta/core/JWTUtils.h"
 #include "platform/Analytics.h"
 #include "platform/IEngine.h"
 #include "platform/DevicePreferences.h"
@@ -581,6 +582,38 @@ TEST_F(ArenaStartTest, AnArenaStartReportsTheBattleIdAndJournalsTheArenaStartWit
         service_->CancelWar();
     }
     EXPECT_FALSE(Platform::Preferences::Current()->HasKey(BattleServiceClient::StartBattleAdditionalInfoKey));
+}
+
+// A token that is no token stops the start before anything of the war begins, with the
+// token's own error: no army reset, no war, nothing reported or journalled.
+TEST_F(ArenaStartTest, AnArenaTokenThatIsNoTokenFailsTheStartBeforeAnythingStarts) {
+    for (const std::string token : {"battle-quick-match", "a.b@c.d"}) {
+        SCOPED_TRACE(token);
+        std::string tokenError;
+        try {
+            static_cast<void>(Meta::Utils::JWTUtils::ParseJWTPayload(token));
+        } catch (const std::exception& e) {
+            tokenError = e.what();
+        }
+        ASSERT_FALSE(tokenError.empty());
+        auto context = Context(BattleMode::Arena);
+        context->BattleToken = token;
+        service_->SetupContext(context);
+        journal_.clear();
+        processor_->Lines.clear();
+        const size_t events = analytics_->Events().size();
+        try {
+            service_->StartWar();
+            ADD_FAILURE() << "the start went on";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), tokenError);
+        }
+        EXPECT_TRUE(journal_.empty());
+        EXPECT_FALSE(service_->IsWarRunning());
+        EXPECT_TRUE(service_->IsReadyToStart());
+        EXPECT_TRUE(processor_->Lines.empty());
+        EXPECT_EQ(analytics_->Events().size(), events);
+    }
 }
 
 // The process keeps the service across start-ups: the next locator's initialisation drops the

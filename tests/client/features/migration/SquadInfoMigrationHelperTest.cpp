@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,23 @@ namespace {
 
 using Meta::Army::SquadData;
 
-// One table fixture per process: the name maps are kept per table.
-Model::Configs::IConfigManager& Configs() {
-    static Model::Configs::Testing::FixtureConfigManager configs{EMBER_SOURCE_DIR
-                                                                 "/tests/client/features/migration/configs"};
-    return *configs.Manager();
+// A config manager over a fixture folder, owned as the program owns its own; the troops
+// table can be given another text.
+std::shared_ptr<Model::Configs::IConfigManager> ManagerOver(const std::string& folder,
+                                                            const std::string& troops = {}) {
+    auto storage = std::make_shared<Model::Configs::Testing::FolderStorage>(folder);
+    if (!troops.empty()) storage->SetText("/common/troops.json", troops);
+    return std::make_shared<::Config::ConfigManager>(storage, nullptr);
 }
-Model::Configs::IConfigManager& SharedNameConfigs() {
-    static Model::Configs::Testing::FixtureConfigManager configs{
-        EMBER_SOURCE_DIR "/tests/client/features/migration/configs_shared"};
-    return *configs.Manager();
+
+const std::shared_ptr<Model::Configs::IConfigManager>& ConfigsShared() {
+    static const auto configs = ManagerOver(EMBER_SOURCE_DIR "/tests/client/features/migration/configs");
+    return configs;
+}
+Model::Configs::IConfigManager& Configs() { return *ConfigsShared(); }
+const std::shared_ptr<Model::Configs::IConfigManager>& SharedNameConfigs() {
+    static const auto configs = ManagerOver(EMBER_SOURCE_DIR "/tests/client/features/migration/configs_shared");
+    return configs;
 }
 
 TEST(SquadInfoMigrationHelper, KeysStaySquadInfoNamesBecomeKeysAndUnknownNamesAreKept) {
@@ -63,18 +71,34 @@ TEST(SquadInfoMigrationHelper, KeysStaySquadInfoNamesBecomeKeysAndUnknownNamesAr
 }
 
 TEST(SquadInfoMigrationHelper, TheTroopAndHeroMapsAreApart) {
-    EXPECT_EQ(SquadInfoMigrationHelper::GetKeyBySquadInfoName(Configs(), "ArcherSquad"), "archer");
-    EXPECT_EQ(SquadInfoMigrationHelper::GetKeyBySquadInfoName(Configs(), "footman"), "pikeman");
-    EXPECT_EQ(SquadInfoMigrationHelper::GetHeroKeyBySquadInfoName(Configs(), "EmberKnight"), "ember_knight");
-    EXPECT_THROW(SquadInfoMigrationHelper::GetKeyBySquadInfoName(Configs(), "EmberKnight"), Ember::Exception);
-    EXPECT_THROW(SquadInfoMigrationHelper::GetHeroKeyBySquadInfoName(Configs(), "ArcherSquad"), Ember::Exception);
+    EXPECT_EQ(SquadInfoMigrationHelper::GetKeyBySquadInfoName(ConfigsShared(), "ArcherSquad"), "archer");
+    EXPECT_EQ(SquadInfoMigrationHelper::GetKeyBySquadInfoName(ConfigsShared(), "footman"), "pikeman");
+    EXPECT_EQ(SquadInfoMigrationHelper::GetHeroKeyBySquadInfoName(ConfigsShared(), "EmberKnight"), "ember_knight");
+    EXPECT_THROW(SquadInfoMigrationHelper::GetKeyBySquadInfoName(ConfigsShared(), "EmberKnight"), Ember::Exception);
+    EXPECT_THROW(SquadInfoMigrationHelper::GetHeroKeyBySquadInfoName(ConfigsShared(), "ArcherSquad"), Ember::Exception);
 }
 
 TEST(SquadInfoMigrationHelper, TwoTroopsSharingASquadInfoNameStopTheMapAndTheFirstRowWins) {
     EXPECT_THROW(SquadInfoMigrationHelper::GetKeyBySquadInfoName(SharedNameConfigs(), "Line"), Ember::ArgumentException);
     std::string key;
-    EXPECT_TRUE(SquadInfoMigrationHelper::IsSquadInfoFormat("Line", *SharedNameConfigs().TroopsTable(), key));
+    EXPECT_TRUE(SquadInfoMigrationHelper::IsSquadInfoFormat("Line", *SharedNameConfigs()->TroopsTable(), key));
     EXPECT_EQ(key, "footman");
+}
+
+// Managers come and go (a second start-up in the process makes its own): each gets the maps
+// of its own tables, though the allocator may well place it where an earlier one was.
+TEST(SquadInfoMigrationHelper, ALaterConfigManagerGetsTheMapsOfItsOwnTables) {
+    const std::string renamed = R"({"longbow": {"Key": "longbow", "SquadInfoName": "ArcherSquad"}})";
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const bool isRenamed = round % 2 == 1;
+        auto configs = ManagerOver(EMBER_SOURCE_DIR "/tests/client/features/migration/configs",
+                                   isRenamed ? renamed : std::string());
+        EXPECT_EQ(SquadInfoMigrationHelper::GetKeyBySquadInfoName(configs, "ArcherSquad"),
+                  isRenamed ? "longbow" : "archer");
+    }
+    EXPECT_THROW(SquadInfoMigrationHelper::GetKeyBySquadInfoName(nullptr, "ArcherSquad"),
+                 Ember::ArgumentNullException);
 }
 
 }  // namespace

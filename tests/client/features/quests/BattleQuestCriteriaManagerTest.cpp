@@ -156,6 +156,7 @@ TEST_F(BattleQuestCriteriaManagerTest, KillsCountUpToTheFrameTheWarEndsIn) {
     EXPECT_EQ(Sent().size(), 1U);
     const auto command = Command();
     EXPECT_EQ(boost::json::serialize(command.at("KilledUnits")), R"({"footman":1})");
+    EXPECT_TRUE(command.at("KilledHeroes").is_null());
     EXPECT_FALSE(command.at("IsWin").as_bool());
 }
 
@@ -177,6 +178,9 @@ TEST_F(BattleQuestCriteriaManagerTest, TheUsedHeroAloneIsWorthACommand) {
     EXPECT_EQ(Sent().size(), 1U);
     const auto command = Command();
     EXPECT_EQ(command.at("UsedHeroKey").as_string(), "ember_knight");
+    // Nothing killed: both maps are journalled as null, not as empty objects.
+    EXPECT_TRUE(command.at("KilledUnits").is_null());
+    EXPECT_TRUE(command.at("KilledHeroes").is_null());
     EXPECT_EQ(command.at("HealedUnitsCount").as_int64(), 0);
     EXPECT_EQ(Manager().KilledTroops().Count(), 0);
     EXPECT_EQ(Manager().KilledHeroes().Count(), 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +262,29 @@ TEST_F(UIInfinityScroll2TemplateTest, TheDefaultProviderBindsWhatItHoldsAndHides
         Platform::Engine::Current()->Destroy(view);
         RunFrames(1);
     }
+}
+
+// The provider keeps rows of its own: the caller's list may change or go once it is made.
+TEST_F(UIInfinityScroll2TemplateTest, TheDefaultProviderKeepsItsOwnRows) {
+    auto& view = MakeView({600, 800});
+    auto content = Platform::RectTransform::Of(MakeTopLeft(view, "Content", {600, 800}));
+    std::vector<std::shared_ptr<TextView>> views;
+    std::vector<std::shared_ptr<Client::IInfinityScroll2Element<std::string>>> elements;
+    for (auto& rect : MakeRows(*content->Node(), 2, {600, 100})) {
+        views.push_back(std::make_shared<TextView>(rect));
+        elements.push_back(views.back());
+    }
+    auto rows = std::make_unique<std::vector<std::string>>(std::vector<std::string>{"a", "b", "c"});
+    Client::InfinityScroll2DefaultContentProvider<std::string> provider(*rows, elements);
+    rows->assign({"x"});
+    rows.reset();
+    EXPECT_EQ(provider.ContentLength(), 3);
+    provider.ElementEnabled(0, 2);
+    provider.ElementEnabled(1, 1);
+    EXPECT_EQ(views[0]->Shown, "c@2");
+    EXPECT_EQ(views[1]->Shown, "b@1");
+    Platform::Engine::Current()->Destroy(view);
+    RunFrames(1);
 }
 
 }  // namespace

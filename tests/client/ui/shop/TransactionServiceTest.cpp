@@ -160,7 +160,9 @@ TEST_F(TransactionServiceTest, ADebugTransactionEndsOnTheFirstFrameOverTwoSecond
     EXPECT_EQ(debug->Settings().AnalyticsContents.Category, "bank");
 }
 
-struct OtherPrice final : Meta::Managers::IOfferPrice {};
+struct OtherPrice final : Meta::Managers::IOfferPrice {
+    std::string_view TypeName() const override { return "OtherPrice"; }
+};
 
 TEST_F(TransactionServiceTest, AnOfferWithoutACurrencyOrStorePriceQueuesNothing) {
     auto row = std::make_shared<TestOfferRow>("offer_odd", "daily");
@@ -172,7 +174,7 @@ TEST_F(TransactionServiceTest, AnOfferWithoutACurrencyOrStorePriceQueuesNothing)
             FAIL() << "no failure";
         } catch (const Ember::ArgumentOutOfRangeException& e) {
             EXPECT_EQ(e.ParamName(), "Price");
-            EXPECT_EQ(std::string(e.what()), std::string("Price type ") + (withPrice ? "unknown" : "null") +
+            EXPECT_EQ(std::string(e.what()), std::string("Price type ") + (withPrice ? "OtherPrice" : "null") +
                                                  " is not supported in offer 'offer_odd'");
         }
         EXPECT_FALSE(service_->IsAnyTransactionInProgress());

@@ -20,9 +20,9 @@ namespace {
 using Meta::Managers::OfferPriceCurrency;
 using Meta::Managers::OfferPriceInApp;
 
+// An offer without a price has no price type to name.
 std::string PriceTypeName(const Meta::Managers::IOfferPrice* price) {
-    if (price == nullptr) return "null";
-    return "unknown";
+    return price == nullptr ? std::string("null") : std::string(price->TypeName());
 }
 
 }  // namespace
