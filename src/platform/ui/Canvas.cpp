@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/RememberedCast.h"
 #include "platform/Engine.h"
 
 #include "platform/SceneNode.h"
@@ -23,7 +24,18 @@ std::shared_ptr<Canvas> Canvas::Of(const SceneNode& node) {
 
 bool Canvas::IsRootCanvas() const {
     const SceneNode* node = Node();
-    return node == nullptr || node->Parent() == nullptr || !Of(*node->Parent());
+    if (node == nullptr) {
+        return true;
+    }
+    // Of without the shared holds: asked of every canvas up a tree while placing it.
+    for (const SceneNode* at = node->Parent(); at != nullptr; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            if (Ember::RememberedCast<const Canvas, 16>(component.get()) != nullptr && !component->IsDestroyed()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 RenderMode Canvas::EffectiveMode() const {
@@ -101,9 +113,10 @@ void Canvas::LayersInDrawOrder(std::vector<std::shared_ptr<Canvas>>& layers) {
     layers.clear();
     thread_local std::vector<std::shared_ptr<Component>> found;
     Engine::Current()->FindComponents(
+        ComponentClassOf<Canvas>(),
         [](const Component& c) {
-            const auto* canvas = dynamic_cast<const Canvas*>(&c);
-            return canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsDrawLayer();
+            const auto& canvas = static_cast<const Canvas&>(c);
+            return canvas.IsActiveAndEnabled() && canvas.IsDrawLayer();
         },
         found);
     for (auto& canvas : found) {
