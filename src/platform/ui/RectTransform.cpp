@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/RememberedCast.h"
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -15,9 +16,20 @@ namespace {
 
 Vector2 Mul(Vector2 a, Vector2 b) { return Vector2::Scale(a, b); }
 
+// GetComponent without the shared hold: placement asks it of every node up a tree, often.
+template <typename C>
+C* ComponentOn(const SceneNode& node) {
+    for (const auto& component : node.Components()) {
+        if (C* typed = Ember::RememberedCast<C, 16>(component.get()); typed && !component->IsDestroyed()) {
+            return typed;
+        }
+    }
+    return nullptr;
+}
+
 // A root canvas in a screen space mode takes the screen as its rect.
-std::shared_ptr<Canvas> ScreenCanvasOn(const SceneNode& node) {
-    auto canvas = node.GetComponent<Canvas>();
+const Canvas* ScreenCanvasOn(const SceneNode& node) {
+    const Canvas* canvas = ComponentOn<const Canvas>(node);
     if (canvas && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
         return canvas;
     }
@@ -33,7 +45,7 @@ void ApplyFrom(const SceneNode* node) {
         return;
     }
     ApplyFrom(node->Parent());
-    if (auto r = RectTransform::Of(*node)) {
+    if (const auto* r = ComponentOn<const RectTransform>(*node)) {
         r->Apply();
     }
 }
@@ -149,14 +161,14 @@ Rect RectTransform::ParentRect() const {
     if (node == nullptr || node->Parent() == nullptr) {
         return {};
     }
-    auto parent = Of(*node->Parent());
+    const auto* parent = ComponentOn<const RectTransform>(*node->Parent());
     return parent ? parent->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const {
     Vector2 size;
-    if (const SceneNode* node = Node(); node != nullptr && ScreenCanvasOn(*node)) {
-        size = ScreenSize() / ScreenCanvasOn(*node)->ScaleFactor();
+    if (const Canvas* screen = Node() != nullptr ? ScreenCanvasOn(*Node()) : nullptr) {
+        size = ScreenSize() / screen->ScaleFactor();
     } else {
         size = Mul(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
     }
@@ -169,7 +181,7 @@ void RectTransform::Apply() const {
         return;
     }
     Transform& transform = node->GetTransform();
-    if (auto canvas = ScreenCanvasOn(*node)) {
+    if (const Canvas* canvas = ScreenCanvasOn(*node)) {
         const float scale = canvas->ScaleFactor();
         const Vector2 screen = ScreenSize();
         auto camera = canvas->EffectiveMode() == RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
@@ -191,7 +203,7 @@ void RectTransform::Apply() const {
         transform.SetLocalScale({worldScale, worldScale, worldScale});
         return;
     }
-    if (node->Parent() == nullptr || !Of(*node->Parent())) {
+    if (node->Parent() == nullptr || !ComponentOn<const RectTransform>(*node->Parent())) {
         return;  // a world-space root canvas is placed by its node
     }
     const Rect parent = ParentRect();
