@@ -66,7 +66,11 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
         }
         for (int i = 0; i < LobbyWarmUp; ++i) engine->RunFrame(options.Dt);
         const int64_t before = Bench::TotalAllocations();
-        for (auto _ : state) engine->RunFrame(options.Dt);
+        {
+            // With EMBER_ALLOC_SITES set: where the frames allocate.
+            const Bench::AllocationSites sites;
+            for (auto _ : state) engine->RunFrame(options.Dt);
+        }
         const auto frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] =
             frames > 0 ? static_cast<double>(Bench::TotalAllocations() - before) / frames : 0.0;
