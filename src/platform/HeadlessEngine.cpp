@@ -781,8 +781,12 @@ void HeadlessEngine::Prune() {
     destroyedSincePrune_ = false;
     auto gone = [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); };
     std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) { return !EngineAccess::NeedsStart(*c); });
-    std::erase_if(updating_, gone);
-    std::erase_if(lateUpdating_, gone);
+    if (inUpdateStep_) {
+        destroyedSincePrune_ = true;  // the update lists' turn comes when the step is over
+    } else {
+        std::erase_if(updating_, gone);
+        std::erase_if(lateUpdating_, gone);
+    }
     for (const auto& index : classIndexes_) {
         std::erase_if(index->members, gone);
     }
@@ -909,7 +913,9 @@ void HeadlessEngine::RunHooks(FrameStep step) {
 }
 
 void HeadlessEngine::RunStarts() {
-    if (unstarted_.empty()) {
+    // Only a Start makes another component startable: with none due, the step does nothing.
+    if (std::none_of(unstarted_.begin(), unstarted_.end(),
+                     [](const std::shared_ptr<Component>& c) { return EngineAccess::CanStart(*c); })) {
         return;
     }
     stepSnapshot_.assign(unstarted_.begin(), unstarted_.end());
@@ -923,13 +929,19 @@ void HeadlessEngine::RunStarts() {
 }
 
 void HeadlessEngine::RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late) {
-    stepSnapshot_.assign(list.begin(), list.end());
-    for (const auto& component : stepSnapshot_) {
+    updateSnapshot_.clear();
+    for (const auto& component : list) {
+        updateSnapshot_.push_back(component.get());
+    }
+    inUpdateStep_ = true;
+    for (Component* component : updateSnapshot_) {
         if (EngineAccess::CanUpdate(*component)) {
             Guarded([&] { late ? EngineAccess::CallLateUpdate(*component) : EngineAccess::CallUpdate(*component); });
         }
     }
-    stepSnapshot_.clear();
+    inUpdateStep_ = false;
+    updateSnapshot_.clear();
+    Prune();
 }
 
 void HeadlessEngine::RunFrame(double dt) {

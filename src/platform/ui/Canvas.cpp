@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/RememberedCast.h"
+#include "platform/ComponentOn.h"
 #include "platform/Engine.h"
 
 #include "platform/SceneNode.h"
@@ -15,8 +15,8 @@ namespace Platform {
 
 std::shared_ptr<Canvas> Canvas::Of(const SceneNode& node) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        if (auto canvas = at->GetComponent<Canvas>()) {
-            return canvas;
+        if (Canvas* canvas = ComponentOn<Canvas>(*at)) {
+            return std::static_pointer_cast<Canvas>(canvas->shared_from_this());
         }
     }
     return nullptr;
@@ -29,10 +29,8 @@ bool Canvas::IsRootCanvas() const {
     }
     // Of without the shared holds: asked of every canvas up a tree while placing it.
     for (const SceneNode* at = node->Parent(); at != nullptr; at = at->Parent()) {
-        for (const auto& component : at->Components()) {
-            if (Ember::RememberedCast<const Canvas, 16>(component.get()) != nullptr && !component->IsDestroyed()) {
-                return false;
-            }
+        if (ComponentOn<const Canvas>(*at) != nullptr) {
+            return false;
         }
     }
     return true;
@@ -171,7 +169,7 @@ namespace {
 template <typename Visit>
 void ForEachGroup(const SceneNode& node, Visit&& visit) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        auto group = at->GetComponent<CanvasGroup>();
+        const auto* group = ComponentOn<const CanvasGroup>(*at);
         if (group && group->IsActiveAndEnabled()) {
             visit(*group);
             if (group->IgnoreParentGroups()) {
@@ -203,7 +201,7 @@ float CanvasGroup::CombinedAlpha(const SceneNode& node) {
 
 bool RectMask2D::PassesMasks(const SceneNode& node, Vector2 screenPoint) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        auto mask = at->GetComponent<RectMask2D>();
+        const auto* mask = ComponentOn<const RectMask2D>(*at);
         if (!mask || !mask->IsActiveAndEnabled()) {
             continue;
         }
