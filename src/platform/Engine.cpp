@@ -2,9 +2,13 @@
 
 #include <mutex>
 
+#include "platform/EngineSlot.h"
 #include "platform/HeadlessEngine.h"
 
 namespace Platform {
+
+std::atomic<IEngine*> Detail::InstalledEngine{nullptr};
+
 namespace {
 
 std::mutex& Lock() {
@@ -24,6 +28,7 @@ std::shared_ptr<IEngine> Engine::Current() {
     auto& engine = Slot();
     if (!engine) {
         engine = std::make_shared<HeadlessEngine>();
+        Detail::InstalledEngine.store(engine.get(), std::memory_order_release);
     }
     return engine;
 }
@@ -32,6 +37,7 @@ std::shared_ptr<IEngine> Engine::Install(std::shared_ptr<IEngine> engine) {
     std::lock_guard lock(Lock());
     auto previous = std::move(Slot());
     Slot() = std::move(engine);
+    Detail::InstalledEngine.store(Slot().get(), std::memory_order_release);
     return previous;
 }
 

@@ -158,6 +158,182 @@ void HeadlessEngine::FindComponents(const std::function<bool(const Component&)>&
     }
 }
 
+// ---- components by class
+
+int32_t HeadlessEngine::RootListRank(const SceneNode& node) const {
+    const SceneNode* root = &node;
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    const auto* list = EngineAccess::Siblings(*root);
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+        if (list == &scenes_[i]->roots) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return list == &surviving_.roots ? static_cast<int32_t>(scenes_.size()) : -1;
+}
+
+bool HeadlessEngine::InSceneOrder(const Component& a, const Component& b) const {
+    const SceneNode* x = a.Node();
+    const SceneNode* y = b.Node();
+    if (x == y) {
+        // On one node: in the node's order.
+        for (const auto& component : x->Components()) {
+            if (component.get() == &a) return &a != &b;
+            if (component.get() == &b) return false;
+        }
+        return false;
+    }
+    const auto depth = [](const SceneNode* node) {
+        int32_t depth = 0;
+        for (; node->Parent() != nullptr; node = node->Parent()) {
+            ++depth;
+        }
+        return depth;
+    };
+    int32_t dx = depth(x);
+    int32_t dy = depth(y);
+    for (; dx > dy; --dx) {
+        x = x->Parent();
+    }
+    for (; dy > dx; --dy) {
+        y = y->Parent();
+    }
+    // A node comes before everything below it.
+    if (x == y) {
+        return x == a.Node();
+    }
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    if (x->Parent() != nullptr || EngineAccess::Siblings(*x) == EngineAccess::Siblings(*y)) {
+        return x->SiblingIndex() < y->SiblingIndex();
+    }
+    return RootListRank(*x) < RootListRank(*y);
+}
+
+HeadlessEngine::ClassIndex& HeadlessEngine::ReadIndex(const ComponentClass& type) {
+    ClassIndex* index = nullptr;
+    for (const auto& entry : classIndexes_) {
+        if (entry->type.Key == type.Key) {
+            index = entry.get();
+            break;
+        }
+    }
+    if (indexesStale_) {
+        indexesStale_ = false;
+        for (const auto& entry : classIndexes_) {
+            Reindex(*entry);
+        }
+    }
+    if (index == nullptr) {
+        index = classIndexes_.emplace_back(std::make_unique<ClassIndex>(ClassIndex{type, {}, true})).get();
+        Reindex(*index);
+    }
+    auto& members = index->members;
+    std::erase_if(members, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+    if (!index->sorted) {
+        // Nearly in order after a move: an insertion sort does about one comparison each.
+        for (size_t i = 1; i < members.size(); ++i) {
+            for (size_t j = i; j > 0 && InSceneOrder(*members[j], *members[j - 1]); --j) {
+                std::swap(members[j], members[j - 1]);
+            }
+        }
+        index->sorted = true;
+    }
+    return *index;
+}
+
+void HeadlessEngine::Reindex(ClassIndex& index) {
+    index.members.clear();
+    index.sorted = true;
+    auto visit = [&](const SceneNode& node) {
+        for (const auto& component : node.Components()) {
+            if (!component->IsDestroyed() && index.type.Test(*component)) {
+                index.members.push_back(component);
+            }
+        }
+        return false;
+    };
+    for (const auto& scene : scenes_) {
+        for (const auto& root : scene->roots) {
+            Walk(*root, visit);
+        }
+    }
+    for (const auto& root : surviving_.roots) {
+        Walk(*root, visit);
+    }
+}
+
+void HeadlessEngine::IndexAdded(const std::shared_ptr<Component>& component) {
+    if (indexesStale_) {
+        return;
+    }
+    int32_t rank = -2;  // not looked up yet
+    for (const auto& index : classIndexes_) {
+        if (!index->type.Test(*component)) {
+            continue;
+        }
+        if (rank == -2) {
+            rank = RootListRank(*component->Node());
+        }
+        if (rank < 0) {
+            indexesStale_ = true;
+            return;
+        }
+        auto& members = index->members;
+        if (!index->sorted) {
+            members.push_back(component);
+            continue;
+        }
+        std::erase_if(members, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+        const auto at = std::upper_bound(members.begin(), members.end(), component,
+                                         [this](const std::shared_ptr<Component>& a, const std::shared_ptr<Component>& b) {
+                                             return InSceneOrder(*a, *b);
+                                         });
+        members.insert(at, component);
+    }
+}
+
+void HeadlessEngine::IndexMoved(const SceneNode& node, bool wasLoaded) {
+    if (classIndexes_.empty() || indexesStale_) {
+        return;
+    }
+    if (!wasLoaded || RootListRank(node) < 0) {
+        indexesStale_ = true;
+        return;
+    }
+    for (const auto& index : classIndexes_) {
+        if (!index->members.empty()) {
+            index->sorted = false;
+        }
+    }
+}
+
+std::shared_ptr<Component> HeadlessEngine::FindComponent(const ComponentClass& type,
+                                                        const std::function<bool(const Component&)>& match) {
+    const auto& members = ReadIndex(type).members;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (!members[i]->IsDestroyed() && (!match || match(*members[i]))) {
+            return members[i];
+        }
+    }
+    return nullptr;
+}
+
+void HeadlessEngine::FindComponents(const ComponentClass& type, const std::function<bool(const Component&)>& match,
+                                    std::vector<std::shared_ptr<Component>>& found) {
+    found.clear();
+    const auto& members = ReadIndex(type).members;
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (!members[i]->IsDestroyed() && (!match || match(*members[i]))) {
+            found.push_back(members[i]);
+        }
+    }
+}
+
 SceneNode* HeadlessEngine::FindNode(int32_t id) {
     SceneNode* node = nullptr;
     auto visit = [&](const SceneNode& n) {
@@ -271,7 +447,10 @@ void HeadlessEngine::Register(SceneNode& node, std::shared_ptr<Component> compon
     if (HasFlag(component->Updates(), ComponentUpdates::LateUpdate)) {
         lateUpdating_.push_back(component);
     }
-    EngineAccess::Components(node).push_back(std::move(component));
+    EngineAccess::Components(node).push_back(component);
+    if (!classIndexes_.empty()) {
+        IndexAdded(component);
+    }
 }
 
 SceneNode& HeadlessEngine::Copy(const NodeTemplate& original, std::string name, SceneNode* parent,
@@ -418,12 +597,14 @@ void HeadlessEngine::SetParent(SceneNode& node, SceneNode* parent, bool worldPos
     const Vector3 scale = transform.LossyScale();
 
     EngineAccess::NodeList* to = parent ? &EngineAccess::Children(*parent) : &SceneOf(node)->roots;
+    const bool wasLoaded = classIndexes_.empty() || RootListRank(node) >= 0;
     auto owned = Detach(node);
     EngineAccess::Place(node, parent, to);
     if (!parent) {
         EngineAccess::SetSurvivesSceneLoads(node, to == &surviving_.roots);
     }
     to->push_back(std::move(owned));
+    IndexMoved(node, wasLoaded);
 
     if (worldPositionStays) {
         transform.SetPosition(position);
@@ -441,9 +622,13 @@ void HeadlessEngine::SetSiblingIndex(SceneNode& node, int32_t index) {
     auto& list = *EngineAccess::Siblings(node);
     const auto from = static_cast<size_t>(node.SiblingIndex());
     const auto to = static_cast<size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(list.size()) - 1));
+    if (from == to) {
+        return;
+    }
     auto owned = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    IndexMoved(node, true);
 }
 
 void HeadlessEngine::DontDestroyOnLoad(SceneNode& node) {
@@ -455,10 +640,12 @@ void HeadlessEngine::DontDestroyOnLoad(SceneNode& node) {
         return;
     }
     EngineAccess::SetSurvivesSceneLoads(*root, true);
+    const bool wasLoaded = classIndexes_.empty() || RootListRank(*root) >= 0;
     auto owned = Detach(*root);
     if (owned) {
         EngineAccess::Place(*root, nullptr, &surviving_.roots);
         surviving_.roots.push_back(std::move(owned));
+        IndexMoved(*root, wasLoaded);
     }
 }
 
@@ -594,8 +781,15 @@ void HeadlessEngine::Prune() {
     destroyedSincePrune_ = false;
     auto gone = [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); };
     std::erase_if(unstarted_, [](const std::shared_ptr<Component>& c) { return !EngineAccess::NeedsStart(*c); });
-    std::erase_if(updating_, gone);
-    std::erase_if(lateUpdating_, gone);
+    if (inUpdateStep_) {
+        destroyedSincePrune_ = true;  // the update lists' turn comes when the step is over
+    } else {
+        std::erase_if(updating_, gone);
+        std::erase_if(lateUpdating_, gone);
+    }
+    for (const auto& index : classIndexes_) {
+        std::erase_if(index->members, gone);
+    }
     std::erase_if(sources_, [](const auto& entry) {
         const auto component = entry.second.component.lock();
         return !component || component->IsDestroyed();
@@ -614,6 +808,8 @@ void HeadlessEngine::LoadScene(std::string name) {
     auto unloaded = std::move(scenes_);
     scenes_.clear();
     scenes_.push_back(std::make_unique<Scene>(Scene{name, {}}));
+    // What the unloaded scenes held is found no more, even while it goes.
+    indexesStale_ = !classIndexes_.empty();
     std::vector<SceneNode*> roots;
     for (const auto& scene : unloaded) {
         for (const auto& root : scene->roots) {
@@ -717,7 +913,9 @@ void HeadlessEngine::RunHooks(FrameStep step) {
 }
 
 void HeadlessEngine::RunStarts() {
-    if (unstarted_.empty()) {
+    // Only a Start makes another component startable: with none due, the step does nothing.
+    if (std::none_of(unstarted_.begin(), unstarted_.end(),
+                     [](const std::shared_ptr<Component>& c) { return EngineAccess::CanStart(*c); })) {
         return;
     }
     stepSnapshot_.assign(unstarted_.begin(), unstarted_.end());
@@ -731,13 +929,19 @@ void HeadlessEngine::RunStarts() {
 }
 
 void HeadlessEngine::RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late) {
-    stepSnapshot_.assign(list.begin(), list.end());
-    for (const auto& component : stepSnapshot_) {
+    updateSnapshot_.clear();
+    for (const auto& component : list) {
+        updateSnapshot_.push_back(component.get());
+    }
+    inUpdateStep_ = true;
+    for (Component* component : updateSnapshot_) {
         if (EngineAccess::CanUpdate(*component)) {
             Guarded([&] { late ? EngineAccess::CallLateUpdate(*component) : EngineAccess::CallUpdate(*component); });
         }
     }
-    stepSnapshot_.clear();
+    inUpdateStep_ = false;
+    updateSnapshot_.clear();
+    Prune();
 }
 
 void HeadlessEngine::RunFrame(double dt) {

@@ -61,6 +61,10 @@ public:
         const std::function<bool(const Component&)>& match) override;
     void FindComponents(const std::function<bool(const Component&)>& match,
                         std::vector<std::shared_ptr<Component>>& found) override;
+    std::shared_ptr<Component> FindComponent(const ComponentClass& type,
+                                             const std::function<bool(const Component&)>& match) override;
+    void FindComponents(const ComponentClass& type, const std::function<bool(const Component&)>& match,
+                        std::vector<std::shared_ptr<Component>>& found) override;
     std::shared_ptr<const Resource> LoadResource(std::string_view path) override;
     std::vector<std::shared_ptr<const Resource>> LoadAllResources(std::string_view folder) override;
     std::shared_ptr<ResourceRequest> LoadResourceAsync(std::string_view path) override;
@@ -151,6 +155,23 @@ private:
     void RunStarts();
     void RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late);
     static std::vector<SceneNode*> Roots(const Scene& scene);
+    // The live components of one class in the loaded scenes, kept in scene order as they come
+    // and go, so a search by class walks no scene. A move among the nodes may change their
+    // order: they are sorted again when next read. After a scene load, or when a node has sat
+    // outside the loaded scenes, they are made again by a walk when next read.
+    struct ClassIndex {
+        ComponentClass type;
+        std::vector<std::shared_ptr<Component>> members;
+        bool sorted = true;
+    };
+    ClassIndex& ReadIndex(const ComponentClass& type);
+    void Reindex(ClassIndex& index);
+    void IndexAdded(const std::shared_ptr<Component>& component);
+    void IndexMoved(const SceneNode& node, bool wasLoaded);
+    // Where a node's root lies: the place of its scene (the surviving one last), or -1 outside them.
+    int32_t RootListRank(const SceneNode& node) const;
+    // Whether a comes before b in a walk of the loaded scenes.
+    bool InSceneOrder(const Component& a, const Component& b) const;
 
     bool playing_ = true;
     bool inFrame_ = false;
@@ -176,6 +197,12 @@ private:
     std::vector<std::shared_ptr<Component>> updating_;
     std::vector<std::shared_ptr<Component>> lateUpdating_;
     std::vector<std::shared_ptr<Component>> stepSnapshot_;  // reused, so a frame allocates nothing
+    // The update steps' snapshot holds no shares: while a step runs, what it destroys stays in
+    // the lists, which keep it, and leaves them once the step is over.
+    std::vector<Component*> updateSnapshot_;
+    bool inUpdateStep_ = false;
+    std::vector<std::unique_ptr<ClassIndex>> classIndexes_;  // few classes: a list
+    bool indexesStale_ = false;
     std::array<std::vector<std::shared_ptr<Hook>>, FrameStepCount> hooks_;
     std::vector<std::shared_ptr<Hook>> hookSnapshot_;
     std::vector<std::shared_ptr<SceneLoadedHandler>> sceneLoadedHandlers_;

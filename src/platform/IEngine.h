@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentClass.h"
 #include "platform/EngineRandom.h"
 #include "platform/Resource.h"
 #include "platform/resources/ResourceRequest.h"
@@ -108,6 +109,13 @@ public:
     // allocates nothing once the list has grown.
     virtual void FindComponents(const std::function<bool(const Component&)>& match,
                                 std::vector<std::shared_ptr<Component>>& found) = 0;
+    // The same among the components of one class (derived classes included), every one when
+    // match is empty: the engine keeps them indexed, so no scene is searched. match must leave
+    // the scene as it is.
+    virtual std::shared_ptr<Component> FindComponent(const ComponentClass& type,
+                                                     const std::function<bool(const Component&)>& match) = 0;
+    virtual void FindComponents(const ComponentClass& type, const std::function<bool(const Component&)>& match,
+                                std::vector<std::shared_ptr<Component>>& found) = 0;
     // None when nothing is stored at the path. A damaged file fails with an error naming it.
     virtual std::shared_ptr<const Resource> LoadResource(std::string_view path) = 0;
     // Every resource directly inside a resource folder, ordered by path (ResourceStore::LoadAll).
@@ -166,15 +174,16 @@ public:
 
 template <typename C>
 std::shared_ptr<C> FindComponentOfType(IEngine& engine) {
-    return std::static_pointer_cast<C>(
-        engine.FindComponent([](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }));
+    return std::static_pointer_cast<C>(engine.FindComponent(ComponentClassOf<C>(), nullptr));
 }
 
 template <typename C>
 std::vector<std::shared_ptr<C>> FindComponentsOfType(IEngine& engine) {
+    std::vector<std::shared_ptr<Component>> components;
+    engine.FindComponents(ComponentClassOf<C>(), nullptr, components);
     std::vector<std::shared_ptr<C>> found;
-    for (auto& component :
-         engine.FindComponents([](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; })) {
+    found.reserve(components.size());
+    for (auto& component : components) {
         found.push_back(std::static_pointer_cast<C>(std::move(component)));
     }
     return found;

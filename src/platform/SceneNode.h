@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RememberedCast.h"
 #include "platform/Component.h"
 #include "platform/Transform.h"
 
@@ -42,12 +43,14 @@ public:
 
     NodeHandle Handle() const;
 
-    // The first component of type C (or derived from it) that is not destroyed.
+    // The first component of type C (or derived from it) that is not destroyed. The type test
+    // is remembered per component class: asked of every node up a tree each frame, the run-time
+    // library's class walk would compare class names all the time.
     template <typename C>
     std::shared_ptr<C> GetComponent() const {
         for (const auto& component : components_) {
-            if (auto typed = std::dynamic_pointer_cast<C>(component); typed && !typed->IsDestroyed()) {
-                return typed;
+            if (C* typed = Ember::RememberedCast<C, 16>(component.get()); typed && !component->IsDestroyed()) {
+                return std::shared_ptr<C>(component, typed);
             }
         }
         return nullptr;

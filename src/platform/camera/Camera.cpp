@@ -1,6 +1,7 @@
 #include "platform/camera/Camera.h"
 
 #include <utility>
+#include <vector>
 
 #include <cmath>
 
@@ -54,15 +55,22 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
 }
 
 std::shared_ptr<Camera> Camera::Main() {
+    // Kept between calls: the UI asks every frame.
+    thread_local std::vector<std::shared_ptr<Component>> found;
+    Engine::Current()->FindComponents(
+        ComponentClassOf<Camera>(),
+        [](const Component& c) {
+            const auto& camera = static_cast<const Camera&>(c);
+            return camera.IsMain() && camera.IsActiveAndEnabled();
+        },
+        found);
     std::shared_ptr<Camera> first;
-    for (auto& component : Engine::Current()->FindComponents([](const Component& c) {
-             const auto* camera = dynamic_cast<const Camera*>(&c);
-             return camera && camera->IsMain() && camera->IsActiveAndEnabled();
-         })) {
+    for (auto& component : found) {
         if (!first || component->GetInstanceID() < first->GetInstanceID()) {
             first = std::static_pointer_cast<Camera>(std::move(component));
         }
     }
+    found.clear();
     return first;
 }
 

@@ -1,11 +1,16 @@
 #include "platform/time/Time.h"
 
 #include "platform/Engine.h"
+#include "platform/EngineSlot.h"
 
 namespace Platform {
 namespace {
 
-FrameClock& Clock() { return Engine::Current()->Clock(); }
+// Asked many times a frame (every view reads the delta): no shared copy under the engine's lock.
+FrameClock& Clock() {
+    IEngine* engine = Detail::InstalledEngine.load(std::memory_order_acquire);
+    return engine != nullptr ? engine->Clock() : Engine::Current()->Clock();
+}
 
 }  // namespace
 

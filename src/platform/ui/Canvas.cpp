@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ComponentOn.h"
 #include "platform/Engine.h"
 
 #include "platform/SceneNode.h"
@@ -14,8 +15,8 @@ namespace Platform {
 
 std::shared_ptr<Canvas> Canvas::Of(const SceneNode& node) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        if (auto canvas = at->GetComponent<Canvas>()) {
-            return canvas;
+        if (Canvas* canvas = ComponentOn<Canvas>(*at)) {
+            return std::static_pointer_cast<Canvas>(canvas->shared_from_this());
         }
     }
     return nullptr;
@@ -23,7 +24,16 @@ std::shared_ptr<Canvas> Canvas::Of(const SceneNode& node) {
 
 bool Canvas::IsRootCanvas() const {
     const SceneNode* node = Node();
-    return node == nullptr || node->Parent() == nullptr || !Of(*node->Parent());
+    if (node == nullptr) {
+        return true;
+    }
+    // Of without the shared holds: asked of every canvas up a tree while placing it.
+    for (const SceneNode* at = node->Parent(); at != nullptr; at = at->Parent()) {
+        if (ComponentOn<const Canvas>(*at) != nullptr) {
+            return false;
+        }
+    }
+    return true;
 }
 
 RenderMode Canvas::EffectiveMode() const {
@@ -101,9 +111,10 @@ void Canvas::LayersInDrawOrder(std::vector<std::shared_ptr<Canvas>>& layers) {
     layers.clear();
     thread_local std::vector<std::shared_ptr<Component>> found;
     Engine::Current()->FindComponents(
+        ComponentClassOf<Canvas>(),
         [](const Component& c) {
-            const auto* canvas = dynamic_cast<const Canvas*>(&c);
-            return canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsDrawLayer();
+            const auto& canvas = static_cast<const Canvas&>(c);
+            return canvas.IsActiveAndEnabled() && canvas.IsDrawLayer();
         },
         found);
     for (auto& canvas : found) {
@@ -158,7 +169,7 @@ namespace {
 template <typename Visit>
 void ForEachGroup(const SceneNode& node, Visit&& visit) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        auto group = at->GetComponent<CanvasGroup>();
+        const auto* group = ComponentOn<const CanvasGroup>(*at);
         if (group && group->IsActiveAndEnabled()) {
             visit(*group);
             if (group->IgnoreParentGroups()) {
@@ -190,7 +201,7 @@ float CanvasGroup::CombinedAlpha(const SceneNode& node) {
 
 bool RectMask2D::PassesMasks(const SceneNode& node, Vector2 screenPoint) {
     for (const SceneNode* at = &node; at != nullptr; at = at->Parent()) {
-        auto mask = at->GetComponent<RectMask2D>();
+        const auto* mask = ComponentOn<const RectMask2D>(*at);
         if (!mask || !mask->IsActiveAndEnabled()) {
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ComponentOn.h"
 #include "platform/PlatformSettings.h"
 #include "platform/ProcessSlot.h"
 #include "platform/input/Input.h"
@@ -64,8 +65,9 @@ void EventSystem::ForEachHit(Vector2 screenPoint, const OnHit& onHit) const {
     UiDump::RaycastOrder(raycastNodes_);
     for (auto it = raycastNodes_.rbegin(); it != raycastNodes_.rend(); ++it) {
         SceneNode& node = **it;
-        auto graphic = node.GetComponent<Graphic>();
-        auto rect = RectTransform::Of(node);
+        // No shared holds for the nodes passed over: every frame asks of all of them.
+        Graphic* graphic = ComponentOn<Graphic>(node);
+        const RectTransform* rect = ComponentOn<const RectTransform>(node);
         if (!graphic || !rect || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget() ||
             !CanvasGroup::AllowsRaycasts(node)) {
             continue;
@@ -77,7 +79,7 @@ void EventSystem::ForEachHit(Vector2 screenPoint, const OnHit& onHit) const {
             !RectMask2D::PassesMasks(node, screenPoint)) {
             continue;
         }
-        if (!onHit(std::move(graphic))) break;
+        if (!onHit(std::static_pointer_cast<Graphic>(graphic->shared_from_this()))) break;
     }
 }
 

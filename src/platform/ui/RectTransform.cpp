@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ComponentOn.h"
 #include "platform/SceneNode.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -16,8 +17,8 @@ namespace {
 Vector2 Mul(Vector2 a, Vector2 b) { return Vector2::Scale(a, b); }
 
 // A root canvas in a screen space mode takes the screen as its rect.
-std::shared_ptr<Canvas> ScreenCanvasOn(const SceneNode& node) {
-    auto canvas = node.GetComponent<Canvas>();
+const Canvas* ScreenCanvasOn(const SceneNode& node) {
+    const Canvas* canvas = ComponentOn<const Canvas>(node);
     if (canvas && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
         return canvas;
     }
@@ -26,19 +27,81 @@ std::shared_ptr<Canvas> ScreenCanvasOn(const SceneNode& node) {
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
-// Placement is written top-down, so a query sees its parents' current rects; the walk is on
-// the stack, so reading corners never allocates.
-void ApplyFrom(const SceneNode* node) {
-    if (node == nullptr) {
-        return;
+// The rect in its parent's rect: GetRect's whole work once the parent's rect is known.
+Rect RectIn(const RectTransform& rect, const Canvas* screenCanvas, const Rect& parent) {
+    Vector2 size;
+    if (screenCanvas != nullptr) {
+        size = ScreenSize() / screenCanvas->ScaleFactor();
+    } else {
+        size = Mul(parent.Size(), rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
     }
-    ApplyFrom(node->Parent());
-    if (auto r = RectTransform::Of(*node)) {
-        r->Apply();
-    }
+    const Vector2 pivot = rect.Pivot();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-void ApplyChain(const RectTransform& rect) { ApplyFrom(rect.Node()); }
+// Apply's whole work, given whether the node holds a screen space root canvas and its parent's rect.
+template <typename ParentRectOf>
+void ApplyIn(const RectTransform& rect, const Canvas* screenCanvas, const ParentRectOf& parentRect) {
+    SceneNode* node = rect.Node();
+    Transform& transform = node->GetTransform();
+    const Vector2 pivot = rect.Pivot();
+    if (const Canvas* canvas = screenCanvas) {
+        const float scale = canvas->ScaleFactor();
+        const Vector2 screen = ScreenSize();
+        auto camera = canvas->EffectiveMode() == RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
+        if (!camera) {
+            // Overlay: world units are screen pixels.
+            transform.SetPosition({screen.x * pivot.x, screen.y * pivot.y, 0.0f});
+            transform.SetRotation(Quaternion::Identity());
+            transform.SetLocalScale({scale, scale, scale});
+            return;
+        }
+        const Transform& eye = camera->Node()->GetTransform();
+        const float distance = canvas->PlaneDistance();
+        const float fovRadians = camera->FieldOfView() * 3.14159265f / 180.0f;
+        const float perPixel = 2.0f * distance * std::tan(fovRadians * 0.5f) / static_cast<float>(camera->PixelHeight());
+        const Vector2 offset = Mul(pivot - Vector2(0.5f, 0.5f), screen) * perPixel;
+        transform.SetPosition(eye.Position() + eye.Forward() * distance + eye.Right() * offset.x + eye.Up() * offset.y);
+        transform.SetRotation(eye.Rotation());
+        const float worldScale = perPixel * scale;
+        transform.SetLocalScale({worldScale, worldScale, worldScale});
+        return;
+    }
+    if (node->Parent() == nullptr || !ComponentOn<const RectTransform>(*node->Parent())) {
+        return;  // a world-space root canvas is placed by its node
+    }
+    const Rect parent = parentRect();
+    const Vector2 reference =
+        parent.Position() + Mul(parent.Size(), rect.AnchorMin() + Mul(rect.AnchorMax() - rect.AnchorMin(), pivot)) + rect.AnchoredPosition();
+    const Vector3 local = transform.LocalPosition();
+    transform.SetLocalPosition({reference.x, reference.y, local.z});
+}
+
+// Placement is written top-down, so a query sees its parents' current rects; each rect is
+// worked out once on the way down (and not again up the tree for every node). The walk is on
+// the stack, so reading corners never allocates. True with the node's rect when it has a rect
+// transform.
+bool ApplyFrom(const SceneNode* node, Rect& rect) {
+    if (node == nullptr) {
+        return false;
+    }
+    Rect parentRect;
+    const bool parentHasRect = ApplyFrom(node->Parent(), parentRect);
+    const auto* r = ComponentOn<const RectTransform>(*node);
+    if (r == nullptr) {
+        return false;
+    }
+    const Canvas* screenCanvas = ScreenCanvasOn(*node);
+    const Rect parent = parentHasRect ? parentRect : Rect{};
+    ApplyIn(*r, screenCanvas, [&parent] { return parent; });
+    rect = RectIn(*r, screenCanvas, parent);
+    return true;
+}
+
+void ApplyChain(const RectTransform& rect) {
+    Rect placed;
+    ApplyFrom(rect.Node(), placed);
+}
 
 }  // namespace
 
@@ -149,56 +212,20 @@ Rect RectTransform::ParentRect() const {
     if (node == nullptr || node->Parent() == nullptr) {
         return {};
     }
-    auto parent = Of(*node->Parent());
+    const auto* parent = ComponentOn<const RectTransform>(*node->Parent());
     return parent ? parent->GetRect() : Rect{};
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size;
-    if (const SceneNode* node = Node(); node != nullptr && ScreenCanvasOn(*node)) {
-        size = ScreenSize() / ScreenCanvasOn(*node)->ScaleFactor();
-    } else {
-        size = Mul(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    }
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Canvas* screenCanvas = Node() != nullptr ? ScreenCanvasOn(*Node()) : nullptr;
+    return RectIn(*this, screenCanvas, screenCanvas != nullptr ? Rect{} : ParentRect());
 }
 
 void RectTransform::Apply() const {
-    SceneNode* node = Node();
-    if (node == nullptr) {
+    if (Node() == nullptr) {
         return;
     }
-    Transform& transform = node->GetTransform();
-    if (auto canvas = ScreenCanvasOn(*node)) {
-        const float scale = canvas->ScaleFactor();
-        const Vector2 screen = ScreenSize();
-        auto camera = canvas->EffectiveMode() == RenderMode::ScreenSpaceCamera ? canvas->WorldCamera() : nullptr;
-        if (!camera) {
-            // Overlay: world units are screen pixels.
-            transform.SetPosition({screen.x * pivot_.x, screen.y * pivot_.y, 0.0f});
-            transform.SetRotation(Quaternion::Identity());
-            transform.SetLocalScale({scale, scale, scale});
-            return;
-        }
-        const Transform& eye = camera->Node()->GetTransform();
-        const float distance = canvas->PlaneDistance();
-        const float fovRadians = camera->FieldOfView() * 3.14159265f / 180.0f;
-        const float perPixel = 2.0f * distance * std::tan(fovRadians * 0.5f) / static_cast<float>(camera->PixelHeight());
-        const Vector2 offset = Mul(pivot_ - Vector2(0.5f, 0.5f), screen) * perPixel;
-        transform.SetPosition(eye.Position() + eye.Forward() * distance + eye.Right() * offset.x + eye.Up() * offset.y);
-        transform.SetRotation(eye.Rotation());
-        const float worldScale = perPixel * scale;
-        transform.SetLocalScale({worldScale, worldScale, worldScale});
-        return;
-    }
-    if (node->Parent() == nullptr || !Of(*node->Parent())) {
-        return;  // a world-space root canvas is placed by its node
-    }
-    const Rect parent = ParentRect();
-    const Vector2 reference =
-        parent.Position() + Mul(parent.Size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_)) + anchoredPosition_;
-    const Vector3 local = transform.LocalPosition();
-    transform.SetLocalPosition({reference.x, reference.y, local.z});
+    ApplyIn(*this, ScreenCanvasOn(*Node()), [this] { return ParentRect(); });
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/Format.h"
+#include "platform/ComponentOn.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -19,7 +20,7 @@ void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoo
         return;
     }
     if (!layerRoot) {
-        if (auto canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && isLayer(*canvas)) {
+        if (const auto* canvas = ComponentOn<const Canvas>(node); canvas && canvas->Enabled() && isLayer(*canvas)) {
             return;
         }
     }

@@ -62,6 +62,11 @@ struct AndroidAnrDiagnostician::Pending {
         stalls.emplace_back(durationMs, callStack);
     }
     void Deliver() {
+        {
+            // Asked every frame, and an empty deque allocates: look before making one.
+            std::lock_guard guard(lock);
+            if (stalls.empty()) return;
+        }
         std::deque<std::pair<int64_t, std::string>> taken;
         {
             std::lock_guard guard(lock);

@@ -197,7 +197,9 @@ TutorialFirstMerge::~TutorialFirstMerge() = default;
 bool TutorialFirstMerge::IsAvailable() { return CurrentLevel(Locator()) <= LevelForShowMax; }
 
 bool TutorialFirstMerge::ActivationCondition() {
-    return TutorialServiceClient().IsTutorialCompleted(RequireCompletionTutorial) &&
+    // Asked every frame: the name is made once (it is too long to be made without the heap).
+    static const std::string required = RequireCompletionTutorial;
+    return TutorialServiceClient().IsTutorialCompleted(required) &&
            CurrentLevel(Locator()) >= LevelForShow && !GameView(Locator()).IsBoughtCardShowing();
 }
 

@@ -105,8 +105,15 @@ void TutorialServiceClient::UpdateService() {
 }
 
 void TutorialServiceClient::Retire() {
+    const auto leaves = [](AbstractTutorialScript* script) {
+        return script->IsTutorialCompleted() || !script->IsAvailable();
+    };
+    // Asked every frame, and most frames retire none: the list of leavers is made only then.
+    size_t first = 0;
+    while (first < updateList_.size() && !leaves(updateList_[first])) ++first;
+    if (first == updateList_.size()) return;
     std::vector<bool> leaving(updateList_.size(), false);
-    for (size_t i = 0; i < updateList_.size(); ++i) {
+    for (size_t i = first; i < updateList_.size(); ++i) {
         AbstractTutorialScript* script = updateList_[i];
         if (!script->IsTutorialCompleted() && script->IsAvailable()) continue;
         leaving[i] = true;
