@@ -198,7 +198,7 @@ void BattleServiceClient::ResetArmy(bool switchScreen) {
     if (!context_ || context_->State == BattleState::WarFinished) {
         return;
     }
-    if (auto refill = Door<IBattleArmyRefill>()) {
+    if (auto refill = context_->FixedPlayerArmy ? nullptr : Door<IBattleArmyRefill>()) {
         auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                          : std::make_shared<Meta::Modes::BattleInfo>();
         refill->ResetPlayerArmy(*info);

@@ -469,6 +469,21 @@ TEST_F(BattleServiceClientTest, StartWarResetsTheArmyFirstThenStartsAndSchedules
     EXPECT_EQ(flag->Position().RawZ, static_cast<int64_t>(-2.5f * 4294967296.0f));
 }
 
+// A stored record's army stays its own through the set-up and the start: no refill asked.
+TEST_F(BattleServiceClientTest, AFixedPlayerArmyIsNeverRefilledFromThePlayersState) {
+    auto context = Context(BattleMode::Campaign);
+    context->FixedPlayerArmy = true;
+    auto info = std::make_shared<Meta::Modes::BattleInfo>(*context->BattleInfo);
+    info->PlayerArmyPower = 5;
+    context->BattleInfo = info;
+    service_->SetupContext(context);
+    service_->ResetArmy(false);
+    service_->StartWar();
+    EXPECT_TRUE(service_->IsWarRunning());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "ResetPlayerArmy"), 0) << testing::PrintToString(journal_);
+    EXPECT_EQ(service_->Context()->BattleInfo->PlayerArmyPower, 5);
+}
+
 class OneSettingsSection final : public Meta::Managers::SaveData::ISaveDataProvider {
 public:
     Meta::Managers::SaveData::AbstractSaveData* Get(std::type_index type) override {
