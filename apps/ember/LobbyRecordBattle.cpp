@@ -49,7 +49,7 @@ void LobbyRecordBattle::Start() {
         starter = boss;
     }
     context_ = Battle::BattleContext::CreateFromInfo(info, locator, finisher, starter, nullptr);
-    context_->FixedPlayerArmy = true;
+    context_->StoredRecord = true;
     Client::ServiceBus::Instance().Subscribe<Client::EventGameStateChanged>(this, &LobbyRecordBattle::OnGameStateChanged);
     subscribed_ = true;
     record_.Outcome.Mode = info->Mode;

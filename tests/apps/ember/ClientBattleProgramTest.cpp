@@ -187,15 +187,15 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
     std::vector<std::string> ui;
     std::vector<std::string> applied;
     std::vector<std::string> levelCommands;
-    std::string lastPage;
+    std::string lastScreen;
     bool resultClosed = false;
     for (const auto& line : client) {
         if (line.find("] ui: ") != std::string::npos && line.find("UIPopupBattleRe") != std::string::npos) {
             ui.push_back(line.substr(line.find("ui: ")));
             resultClosed = resultClosed || line.find("close UIPopupBattleResult") != std::string::npos;
         }
-        // The lobby started again after the result closed, on its home page.
-        if (resultClosed && line.find("] ui: page ") != std::string::npos) lastPage = line.substr(line.find("page "));
+        // Next goes back to the lobby's menu screen, still on its home page.
+        if (resultClosed && line.find("] ui: screen ") != std::string::npos) lastScreen = line.substr(line.find("screen "));
         if (line.find("battle rewards applied: ") != std::string::npos) applied.push_back(line);
         // The campaign's own finisher journals the level's rewards, then their payment.
         if (const auto at = line.find("] journal: "); at != std::string::npos && line.find(" LevelService") != std::string::npos) {
@@ -210,7 +210,7 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
                                             "ui: close UIPopupBattleReport", "ui: close UIPopupBattleResult"}));
     ASSERT_EQ(applied.size(), 1U);
     EXPECT_NE(applied[0].find("battle rewards applied: ads 0, x2 0, x4 0, win 1"), std::string::npos) << applied[0];
-    EXPECT_EQ(lastPage, "page Main");
+    EXPECT_EQ(lastScreen, "screen Menu");
     EXPECT_NE(uiText.str().find("LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle"), std::string::npos)
         << uiText.str();
     EXPECT_EQ(uiText.str().find("UIPopupBattleRe"), std::string::npos) << uiText.str();

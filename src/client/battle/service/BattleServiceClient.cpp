@@ -198,7 +198,7 @@ void BattleServiceClient::ResetArmy(bool switchScreen) {
     if (!context_ || context_->State == BattleState::WarFinished) {
         return;
     }
-    if (auto refill = context_->FixedPlayerArmy ? nullptr : Door<IBattleArmyRefill>()) {
+    if (auto refill = context_->StoredRecord ? nullptr : Door<IBattleArmyRefill>()) {
         auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                          : std::make_shared<Meta::Modes::BattleInfo>();
         refill->ResetPlayerArmy(*info);
@@ -280,7 +280,8 @@ void BattleServiceClient::StartWar() {
     BattleService::StartWar();
     ScheduleOpeningCommands();
     JournalBattleStarted();
-    if (CurrentBattleMode() == BattleMode::Arena) {
+    // A stored record's opponent is no match the player was given.
+    if (CurrentBattleMode() == BattleMode::Arena && !context_->StoredRecord) {
         ReportArenaStart();
     }
     LogBattleInfo();

@@ -470,9 +470,9 @@ TEST_F(BattleServiceClientTest, StartWarResetsTheArmyFirstThenStartsAndSchedules
 }
 
 // A stored record's army stays its own through the set-up and the start: no refill asked.
-TEST_F(BattleServiceClientTest, AFixedPlayerArmyIsNeverRefilledFromThePlayersState) {
+TEST_F(BattleServiceClientTest, AStoredRecordIsNeverRefilledFromThePlayersState) {
     auto context = Context(BattleMode::Campaign);
-    context->FixedPlayerArmy = true;
+    context->StoredRecord = true;
     auto info = std::make_shared<Meta::Modes::BattleInfo>(*context->BattleInfo);
     info->PlayerArmyPower = 5;
     context->BattleInfo = info;
@@ -596,6 +596,22 @@ TEST_F(ArenaStartTest, AnArenaStartReportsTheBattleIdAndJournalsTheArenaStartWit
         service_->CancelWar();
     }
     EXPECT_FALSE(Platform::Preferences::Current()->HasKey(BattleServiceClient::StartBattleAdditionalInfoKey));
+}
+
+// A stored arena record's opponent is no match of the player's: its start journals the battle's
+// start alone and reports no battle id.
+TEST_F(ArenaStartTest, AStoredArenaRecordReportsNoArenaStart) {
+    auto context = Context(BattleMode::Arena);
+    context->BattleToken = Token(R"({"battleId":"b-7"})");
+    context->StoredRecord = true;
+    const size_t before = analytics_->Events().size();
+    service_->SetupContext(context);
+    service_->StartWar();
+    EXPECT_TRUE(service_->IsWarRunning());
+    EXPECT_EQ(analytics_->Events().size(), before);
+    ASSERT_EQ(processor_->Lines.size(), 1U);
+    EXPECT_EQ(processor_->Lines[0].find("BattleToken"), std::string::npos) << processor_->Lines[0];
+    service_->CancelWar();
 }
 
 // The process keeps the service across start-ups: the next locator's initialisation drops the
