@@ -656,6 +656,17 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             commandsText = commandText.str();
         }
     }
+    // A stored boss fight is the lobby's boss hunt: unless the settings name the season's boss,
+    // the stand-in game server's season is the record's boss, whose lair the lobby then loads.
+    if (standIns && !standInBoss && !recordText.empty()) {
+        try {
+            const boost::json::value record = Ember::ParseJson(recordText);
+            const auto* bossId = record.is_object() ? record.as_object().if_contains("BossId") : nullptr;
+            if (bossId != nullptr && bossId->is_string()) standIns->ServeBoss({{"BossId", bossId->as_string()}});
+        } catch (const std::exception&) {
+            // The battle's own reading of the record says what is wrong with it.
+        }
+    }
     const auto packageDir = [&options] {
         return options.PackageDir ? *options.PackageDir
                                   : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
