@@ -1,7 +1,7 @@
 #include "ClientBattleRun.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <utility>

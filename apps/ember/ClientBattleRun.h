@@ -1,20 +1,18 @@
 #pragma once
 // A recorded battle played through the client on the installed headless engine, the lobby
 // skipped: the battle services on the process locator with the client's battle service, the
-// record set up through it with a recording finisher (or its mode's own), the Battle game state, and the lobby
-// root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
-// in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
-// Every unit gets its view from the unit templates of the asset bundles in the package folder.
+// record set up through it with a recording finisher, the Battle game state, and the lobby root
+// (its per-frame update and late lists, holding the step driver) stepping it each frame. The
+// record's command log stands in for the player's taps. Each step's battlefield hash is read in
+// the frame that ran it. Every unit gets its view from the unit templates of the asset bundles in
+// the package folder.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -692,6 +692,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     const auto startLobbyBattle = [&]() -> bool {
         try {
             lobbyBattle = std::make_unique<LobbyRecordBattle>(recordText, commandsText, options.Input.has_value());
+            if (options.Compare) lobbyBattle->SetCompare(options.DataDir / "battle" / "Configs");
             lobbyBattle->Start();
             return true;
         } catch (const std::exception& e) {
@@ -767,8 +768,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         if (options.AfterBattle) options.AfterBattle(played->LoggedBattleInfo, played->Commands);
         std::lock_guard lock(*printLock);
         out << line << "\n" << player << "\n" << enemy << "\n";
-        if (battle && options.Compare) {
-            for (const std::string& compared : battle->Record().CompareLines) out << "compare: " << compared << "\n";
+        if (options.Compare) {
+            for (const std::string& compared : played->CompareLines) out << "compare: " << compared << "\n";
         }
     }
     if (battle) battle->Stop();

@@ -1,6 +1,8 @@
 #include "LobbyRecordBattle.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "BattleRunArguments.h"
 #include "battle/input/BattleInfoJsonSettings.h"
@@ -9,6 +11,7 @@
 #include "battle/setup/BattleContext.h"
 #include "battle/setup/BattlefieldService.h"
 #include "battle/world/BattlefieldHashCalculator.h"
+#include "client/battle/driver/BattleComparer.h"
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/FindService.h"
@@ -19,8 +22,28 @@
 #include "client/startup/modes/LevelServiceClient.h"
 #include "client/ui/screens/BattleHudButtons.h"
 #include "platform/Engine.h"
+#include "services/ILogger.h"
 
 namespace Ember {
+
+namespace {
+
+// The shadow's lines, kept in order; its errors also reach the engine console.
+class CompareLines final : public Meta::Managers::ILogger {
+public:
+    explicit CompareLines(std::vector<std::string>& lines) : lines_(lines) {}
+    void LogError(const std::string& message) override {
+        lines_.push_back(message);
+        Platform::Engine::Current()->LogError(message);
+    }
+    void Log(const std::string& message) override { lines_.push_back(message); }
+    void LogWarning(const std::string& message) override { lines_.push_back(message); }
+
+private:
+    std::vector<std::string>& lines_;
+};
+
+}  // namespace
 
 LobbyRecordBattle::LobbyRecordBattle(std::string record, std::string commands, bool waitForStart)
     : recordText_(std::move(record)), commandsText_(std::move(commands)), waitForStart_(waitForStart) {}
@@ -50,6 +73,11 @@ void LobbyRecordBattle::Start() {
     }
     context_ = Battle::BattleContext::CreateFromInfo(info, locator, finisher, starter, nullptr);
     context_->StoredRecord = true;
+    if (compareFolder_) {
+        comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
+        comparer_->SetLogger(std::make_shared<CompareLines>(record_.CompareLines));
+        comparer_->Initialize(locator);
+    }
     Client::ServiceBus::Instance().Subscribe<Client::EventGameStateChanged>(this, &LobbyRecordBattle::OnGameStateChanged);
     subscribed_ = true;
     record_.Outcome.Mode = info->Mode;
@@ -105,6 +133,11 @@ void LobbyRecordBattle::AfterFrame() {
     if (auto commands = Client::FindService<Battle::CommandsSystem>(locator)) record_.Commands = commands->CommandsQueue;
     record_.Outcome.Steps = lastStep_;
     record_.Outcome.Hash = hash;
+    // The shadow's step and job scheduling after the client's of this frame.
+    if (comparer_) {
+        comparer_->UpdateService(Battle::SystemsManager::TimeStep);
+        comparer_->LateUpdateService();
+    }
     const auto& service = Client::BattleServiceClient::Instance();
     if (!service->IsWarRunning()) {
         record_.Outcome.Finished = true;
@@ -119,6 +152,7 @@ void LobbyRecordBattle::AfterFrame() {
 void LobbyRecordBattle::Stop() {
     if (!subscribed_) return;
     subscribed_ = false;
+    comparer_.reset();
     Client::ServiceBus::Instance().Unsubscribe<Client::EventGameStateChanged>(this, &LobbyRecordBattle::OnGameStateChanged);
 }
 

@@ -6,7 +6,9 @@
 // own player army, and the war runs on the record's commands, which replace the opening ones the
 // lobby schedules. What the war did is read from the lobby's services after each frame.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ClientBattleRun.h"
@@ -16,6 +18,7 @@ namespace Battle {
 class BattleContext;
 }
 namespace Client {
+class BattleComparer;
 class EventGameStateChanged;
 }
 
@@ -30,6 +33,9 @@ public:
     LobbyRecordBattle(const LobbyRecordBattle&) = delete;
     LobbyRecordBattle& operator=(const LobbyRecordBattle&) = delete;
 
+    // A headless shadow of the war stepped after each of its steps, over the shared battle
+    // documents of the folder (before Start); its lines go to the record.
+    void SetCompare(std::filesystem::path configsFolder) { compareFolder_ = std::move(configsFolder); }
     // In the loaded lobby: sets the record up on its battle service; throws when it cannot.
     void Start();
     // After each frame of the run.
@@ -52,6 +58,8 @@ private:
     std::shared_ptr<Battle::BattleContext> context_;
     std::shared_ptr<RecordingBattleFinisher> finisher_;
     ClientBattleRecord record_;
+    std::optional<std::filesystem::path> compareFolder_;
+    std::shared_ptr<Client::BattleComparer> comparer_;
     int32_t lastStep_ = 0;
     bool subscribed_ = false;
     bool startTapped_ = false;

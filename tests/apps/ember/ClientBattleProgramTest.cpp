@@ -126,17 +126,29 @@ TEST(ClientBattleProgramTest, ARecordThatCannotStartEndsTheRunCleanly) {
 }  // namespace
 
 // The shadow battle beside the client's reports no difference, only its own end, after the
-// result line; the result is the battle job's.
+// result line; the result is the battle job's. Alone the client skips the lobby; with the
+// stand-ins the war is the lobby's own.
 TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifference) {
     const fs::path out = fs::temp_directory_path() / ("ember_client_compare_" + std::to_string(::getpid()));
-    for (const std::string name : {"campaign_valley"}) {
-        const auto battle = RunProgram("battle --workers 1 " + name, out);
-        const auto client = RunProgram("client --frames 700 --battle " + name + " --compare", out);
-        ASSERT_EQ(battle.size(), 1U) << name;
-        ASSERT_GE(client.size(), 5U) << name;
-        EXPECT_EQ(client[client.size() - 5], battle[0]);
-        EXPECT_EQ(client[client.size() - 2], "compare: Child war ended") << name;
-        EXPECT_EQ(client.back(), "client: 700 frames");
+    struct Case {
+        std::string arguments;
+        // The whole last line, or how it starts after a start-up.
+        std::string lastLine;
+        bool whole;
+    };
+    const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
+    ASSERT_EQ(battle.size(), 1U);
+    for (const Case& c : {Case{"--frames 700", "client: 700 frames", true},
+                          Case{"--frames 1200 --stand-in-servers", "client: 1200 frames, loader queue finished at frame ", false}}) {
+        const auto client = RunProgram("client " + c.arguments + " --battle campaign_valley --compare", out);
+        ASSERT_GE(client.size(), 5U) << c.arguments;
+        EXPECT_EQ(client[client.size() - 5], battle[0]) << c.arguments;
+        EXPECT_EQ(client[client.size() - 2], "compare: Child war ended") << c.arguments;
+        if (c.whole) {
+            EXPECT_EQ(client.back(), c.lastLine);
+        } else {
+            EXPECT_EQ(client.back().rfind(c.lastLine, 0), 0U) << client.back();
+        }
         for (const auto& line : client) {
             EXPECT_EQ(line.find("Battle state hash diff"), std::string::npos) << line;
             EXPECT_EQ(line.find("Battle not finished"), std::string::npos) << line;
