@@ -60,16 +60,30 @@ TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeIts
     EXPECT_EQ(client.back(), "client: 700 frames");
 }
 
+// With the stand-ins the record plays on the lobby's own game screen: its result popup opens over
+// the lobby, whose screens stay, and no HUD of the run's own is put up.
 TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResultLine) {
     const fs::path out =
         fs::temp_directory_path() / ("ember_client_lobby_battle_" + std::to_string(::getpid()));
+    const fs::path dump = fs::temp_directory_path() / ("ember_client_lobby_battle_ui_" + std::to_string(::getpid()));
     const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
-    const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
+    const auto client = RunProgram(
+        "client --frames 1200 --stand-in-servers --battle campaign_valley --trace --dump-ui '" + dump.string() + "'", out);
     fs::remove(out);
+    std::stringstream ui;
+    ui << std::ifstream(dump).rdbuf();
+    fs::remove(dump);
     ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
     EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U)
         << client.back();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
+    const auto screens = std::count_if(client.begin(), client.end(), [](const std::string& line) {
+        return line.find("] ui: screen Game") != std::string::npos;
+    });
+    EXPECT_EQ(screens, 2) << "the set-up, then the war";
+    EXPECT_NE(ui.str().find("\nLobbyCanvas/Screens/LobbyScreens/Game/Header "), std::string::npos) << ui.str();
+    EXPECT_NE(ui.str().find("\nLobbyCanvas/Popups/UIPopupBattleResult(Clone) "), std::string::npos) << ui.str();
+    EXPECT_EQ(ui.str().find("BattleHud"), std::string::npos) << ui.str();
 }
 
 TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
