@@ -1,7 +1,7 @@
 #include "ClientBattleRun.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <utility>
@@ -53,14 +53,10 @@
 #include "client/battle/views/UnitViewFactory.h"
 #include "client/battle/views/ViewService.h"
 #include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
-#include "client/battle/runtime/FlagPlacementWorld.h"
-#include "client/battle/runtime/HealthBarManager.h"
-#include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/runtime/RuntimeTypes.h"
 #include "client/battle/runtime/UnitExtraGoldAreaSystemClient.h"
 #include "client/battle/runtime/UnitHexAreaSystemClient.h"
 #include "client/battle/views/AbilityViewSettings.h"
-#include "client/core/AnalyticsManager.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/core/BattleServiceBusClient.h"
 #include "client/core/CentralizedTimerService.h"
@@ -73,20 +69,9 @@
 #include "client/persistence/assets/AssetDeliveryService.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "client/persistence/sections/SettingsData.h"
-#include "client/features/analytics/BattleAnalytics.h"
-#include "client/startup/BattleAnalyticsSource.h"
 #include "client/startup/EntryPoint2.h"
-#include "client/startup/modes/LevelServiceClient.h"
 #include "client/ui/framework/FrameworkComponentTypes.h"
 #include "client/ui/framework/GameStateController.h"
-#include "client/ui/framework/SquadDragServices.h"
-#include "client/ui/framework/UIButtons.h"
-#include "client/core/events/EventGameStateChanged.h"
-#include "platform/camera/Camera.h"
-#include "client/ui/screens/BattleHudButtons.h"
-#include "client/ui/screens/ScreenComponentTypes.h"
-#include "client/ui/screens/UIScreenController.h"
-#include "client/ui/screens/UIScreenGame.h"
 #include "config/ConfigManager.h"
 #include "config/ConfigPrewarmer.h"
 #include "config/FileConfigStorage.h"
@@ -213,22 +198,6 @@ private:
     ClientBattleRun& run_;
 };
 
-// The battlefield as the set-up scene's camera sees it.
-class SceneCameraRay final : public Client::IBattleCameraRay {
-public:
-    explicit SceneCameraRay(std::weak_ptr<Platform::Camera> camera) : camera_(std::move(camera)) {}
-    std::optional<Platform::Ray> GetRay(Platform::Vector3 screenPoint) const override {
-        const auto camera = camera_.lock();
-        if (!camera) return std::nullopt;
-        return camera->ScreenPointToRay(screenPoint);
-    }
-
-private:
-    std::weak_ptr<Platform::Camera> camera_;
-};
-
-constexpr std::string_view SetupSceneTemplate = "Battle/BattleRunScene";
-
 }  // namespace
 
 // The comparer's lines, kept in order; its errors also reach the engine console.
@@ -303,23 +272,9 @@ std::shared_ptr<Platform::AssetBundles> InstallUnitBundles(const std::filesystem
     return previous;
 }
 
-namespace {
+RecordReportStarter::~RecordReportStarter() = default;
 
-// The record's own mode on both sides of the report; nothing more to label.
-class RecordReportStarter final : public Battle::IBattleReportServiceSessionStarter {
-public:
-    explicit RecordReportStarter(Meta::Modes::BattleMode mode) : mode_(mode) {}
-    Meta::Modes::BattleMode GetMode() const override { return mode_; }
-    void EnrichPlayerMeta(Battle::BattleReportSessionMeta&) override {}
-    void EnrichEnemyMeta(Battle::BattleReportSessionMeta&) override {}
-    void ContextChangedPlayer(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
-    void ContextChangedEnemy(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
-
-private:
-    Meta::Modes::BattleMode mode_;
-};
-
-ClientBattleReportTotals TotalsOf(const Client::BattleReportSession* session) {
+ClientBattleReportTotals ReportTotalsOf(const Client::BattleReportSession* session) {
     ClientBattleReportTotals totals;
     if (session == nullptr) {
         return totals;
@@ -334,8 +289,6 @@ ClientBattleReportTotals TotalsOf(const Client::BattleReportSession* session) {
     totals.IsWin = session->IsWin;
     return totals;
 }
-
-}  // namespace
 
 std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals) {
     return Ember::Format("report {0}: damage dealt {1}, damage received {2}, heal {3}, control {4}, lifetime {5}, units {6}{7}",
@@ -476,9 +429,6 @@ void ClientBattleRun::StartRun() {
     locator.Wipe();
     container_.Register(locator);
     Battle::Dependencies::Register(locator);
-    const auto modeClient = modeClients_.find(info->Mode);
-    const ModeClient* mode = modeClient != modeClients_.end() ? &modeClient->second : nullptr;
-    if (mode != nullptr && mode->Lend) mode->Lend(locator);
     locator.Register<Meta::Managers::ILogger>(std::shared_ptr<Meta::Managers::ILogger>(logger_));
     if (!Holds<Model::Configs::IConfigManager>(locator)) locator.Register<Model::Configs::IConfigManager>(configs_);
     const int32_t workers = workers_;
@@ -537,21 +487,11 @@ void ClientBattleRun::StartRun() {
     Client::ServiceBus::Instance().Subscribe<Battle::EventWarManagerWarStarted>(this, &ClientBattleRun::OnWarStarted);
     Client::CentralizedTimerService::Instance();
     if (extraWiring_) extraWiring_(locator);
-    const bool campaignClient = campaignMeta_ && info->Mode == Meta::Modes::BattleMode::Campaign;
-    if (campaignClient) campaignMeta_(locator);
-    // Unless the wiring lent the player's meta and the server's clock, the run processes no meta
-    // command and keeps a clock of its own.
+    // Unless the wiring registered them, the run processes no meta command and keeps a clock of
+    // its own.
     using Meta::Core::ServiceLocation::ServiceType;
     locator.TryRegister(ServiceType::Of<Client::IClientCommandProcessor>(), [] { return std::make_shared<NoMetaCommands>(); });
     locator.TryRegister(ServiceType::Of<Client::CloudTimeManager>(), [] { return std::make_shared<Client::CloudTimeManager>(); });
-    if (analytics_) {
-        locator.Register<Client::IBattleAnalyticsSource>(Client::Startup::MakeLocatorBattleAnalyticsSource(locator));
-        battleAnalytics_ =
-            std::make_unique<Client::Analytics::BattleAnalytics>(*Client::AnalyticsManager::Instance(), locator);
-        battleAnalytics_->SubscribeLevelFinish();
-        battleAnalytics_->SubscribeUnitKilled();
-        battleAnalytics_->SubscribeAbilityRebirth();
-    }
     if (compareFolder_) {
         comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
         comparer_->SetLogger(std::make_shared<CompareLog>(record_.CompareLines));
@@ -567,47 +507,11 @@ void ClientBattleRun::StartRun() {
     engine.AddComponent(*root_, std::make_shared<StepProbe>(*this));
     if (comparer_) engine.AddComponent(*root_, std::make_shared<CompareProbe>(*this));
 
-    // The mode's set-up, then the Battle game state starts the war.
-    std::shared_ptr<Client::IBattleServiceFinisherClient> finisher = finisher_;
+    // The record's set-up, then the Battle game state starts the war.
     reportStarter_ = std::make_shared<RecordReportStarter>(info->Mode);
-    if (mode != nullptr && mode->Make) {
-        auto [modeFinisher, modeStarter] = mode->Make(locator);
-        modeFinisher_ = std::move(modeFinisher);
-        finisher = modeFinisher_;
-        reportStarter_ = std::move(modeStarter);
-    } else if (campaignClient) {
-        auto level = std::make_shared<Client::Managers::LevelServiceClient>();
-        level->Initialize(locator);
-        finisher_->Inner = level;
-        reportStarter_ = level;
-    }
-    holdSetup_ = holdSetup_ && hudCanvas_ != nullptr && viewsAttached_;
-    // The points and bars hear the armies made by the set-up.
-    if (holdSetup_) {
-        OpenSetupScene();
-        RegisterSetupPresentation(locator);
-        // The set-up's world taps count on the game screen, as the lobby's play opens it; opened
-        // before the set-up, whose hero points a first switch to the menu would hide.
-        if (auto* screens = Client::UIScreenController::Instance()) {
-            screens->SwitchScreenToGame(Client::ScreenGameIdentifier::BattleSettings);
-        }
-    }
-    // The HUD's flag button reads the world through it.
-    if (hudCanvas_ != nullptr) {
-        locator.Register<Client::FlagPlacementWorld>();
-        locator.RegisterInterface<Client::IFlagPlacementWorld, Client::FlagPlacementWorld>();
-        locator.GetInstance<Client::FlagPlacementWorld>();
-    }
-    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher, reportStarter_, nullptr));
-    if (hudCanvas_ != nullptr) OpenHud();
-    // From the lobby a battle passes through its set-up, where the level's reports begin.
-    if (analytics_ || holdSetup_) Client::GameStateController::Instance().SwitchState(Client::GameState::BattleSetup);
-    if (holdSetup_) {
-        Client::ServiceBus::Instance().Subscribe<Client::EventGameStateChanged>(this, &ClientBattleRun::OnGameStateChanged);
-    } else {
-        Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
-        BeginWar();
-    }
+    service_->SetupContext(Battle::BattleContext::CreateFromInfo(info, locator, finisher_, reportStarter_, nullptr));
+    Client::GameStateController::Instance().SwitchState(Client::GameState::Battle);
+    BeginWar();
     record_.Outcome.Mode = info->Mode;
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
     record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
@@ -616,7 +520,6 @@ void ClientBattleRun::StartRun() {
 
 void ClientBattleRun::BeginWar() {
     warBegun_ = true;
-    if (holdSetup_ && hud_ != nullptr) ShowHudParts({"Header", "Money", "Fight", "Speed"});
     auto commands = Client::ServiceLocator::Instance().GetInstance<Battle::CommandsSystem>();
     for (const auto& [step, list] : taps_) {
         for (const auto& command : list) {
@@ -625,67 +528,6 @@ void ClientBattleRun::BeginWar() {
     }
     record_.Commands = commands->CommandsQueue;
     record_.LoggedBattleInfo = logger_->FirstBattleInfo;
-}
-
-// Published once the state's switch has started the war.
-void ClientBattleRun::OnGameStateChanged(const Client::EventGameStateChanged& e) {
-    if (warBegun_ || e.CurrentGameState() != Client::GameState::Battle || !service_ || !service_->IsWarRunning()) return;
-    BeginWar();
-}
-
-void ClientBattleRun::ShowHudParts(std::initializer_list<std::string_view> parts) {
-    auto& engine = *Platform::Engine::Current();
-    for (const auto& child : hud_->Children()) {
-        const std::string& name = child->Name();
-        engine.SetActive(*child, std::find(parts.begin(), parts.end(), name) != parts.end());
-    }
-}
-
-// The hero points with their tap and drag and the heroes' bars: what a set-up played by hand
-// shows and taps.
-void ClientBattleRun::RegisterSetupPresentation(Meta::Core::ServiceLocation::ServiceLocatorCore& locator) {
-    locator.Register<Gameplay::HeroPointsManager>();
-    locator.RegisterInterface<Client::IHeroPointsSource, Gameplay::HeroPointsManager>();
-    locator.Register<Client::HealthBarManager>();
-    locator.Register<Client::HeroPointsVisibilityController>();
-    locator.GetInstance<Gameplay::HeroPointsManager>();
-    locator.GetInstance<Client::HealthBarManager>();
-    locator.GetInstance<Client::HeroPointsVisibilityController>();
-}
-
-// The battlefield's ground for the taps' rays and the camera over it, which the battle camera's
-// ray follows for this run.
-void ClientBattleRun::OpenSetupScene() {
-    auto& engine = *Platform::Engine::Current();
-    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(std::string(SetupSceneTemplate)));
-    if (!tmpl) throw std::runtime_error("no battle scene template " + std::string(SetupSceneTemplate));
-    setupScene_ = &engine.Instantiate(*tmpl);
-    std::shared_ptr<Platform::Camera> camera;
-    for (const auto& child : setupScene_->Children()) {
-        if (!camera) camera = child->GetComponent<Platform::Camera>();
-    }
-    if (!camera) throw std::runtime_error("the battle scene template has no camera");
-    previousRay_ = Client::BattleCameraRay::Install(std::make_shared<SceneCameraRay>(camera));
-    rayInstalled_ = true;
-}
-
-void ClientBattleRun::OpenHud() {
-    Client::RegisterSharedControlTypes();
-    Client::RegisterFrameworkComponentTypes();
-    Client::RegisterScreenComponentTypes();
-    Client::InstallBattleHudSeams();
-    auto& engine = *Platform::Engine::Current();
-    const auto tmpl = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine.LoadResource(hudTemplate_));
-    if (!tmpl) throw std::runtime_error("no battle HUD template " + hudTemplate_);
-    hud_ = &engine.Instantiate(*tmpl, hudCanvas_);
-    // Held, the battle shows its set-up bar with Start; otherwise it starts on its fight, with
-    // the speed-up beside it, the set-up bar and the inventory closed.
-    if (holdSetup_) {
-        ShowHudParts({"Header", "Money", "Settings", "Speed"});
-    } else {
-        ShowHudParts({"Header", "Money", "Fight", "Speed"});
-    }
-    engine.SetActive(*hud_, true);
 }
 
 void ClientBattleRun::OnViewRegistered(const Client::EventViewRegistered&) {
@@ -728,13 +570,13 @@ void ClientBattleRun::AfterUpdate() {
         record_.Outcome.Finished = true;
         record_.Outcome.PlayerWin = service_->WinnerGroup() == Battle::CharacterGroup::Player;
         auto report = Client::ServiceLocator::Instance().GetInstance<Client::BattleReportService>();
-        record_.ReportPlayer = TotalsOf(report->GetSession(Battle::CharacterGroup::Player));
-        record_.ReportEnemy = TotalsOf(report->GetSession(Battle::CharacterGroup::Enemy));
+        record_.ReportPlayer = ReportTotalsOf(report->GetSession(Battle::CharacterGroup::Player));
+        record_.ReportEnemy = ReportTotalsOf(report->GetSession(Battle::CharacterGroup::Enemy));
     }
 }
 
 bool ClientBattleRun::IsDone() const {
-    return record_.Outcome.Finished && (modeFinisher_ != nullptr || !finisher_->Results.empty());
+    return record_.Outcome.Finished && !finisher_->Results.empty();
 }
 
 void ClientBattleRun::Stop() {
@@ -747,26 +589,15 @@ void ClientBattleRun::Stop() {
     }
     Client::ServiceBus::Instance().Unsubscribe<Client::EventViewRegistered>(this, &ClientBattleRun::OnViewRegistered);
     Client::ServiceBus::Instance().Unsubscribe<Battle::EventWarManagerWarStarted>(this, &ClientBattleRun::OnWarStarted);
-    Client::ServiceBus::Instance().Unsubscribe<Client::EventGameStateChanged>(this, &ClientBattleRun::OnGameStateChanged);
     comparer_.reset();
-    // The HUD's views and the reports hold the battle's services.
-    DestroyNow(hud_);
-    battleAnalytics_.reset();
     Client::GameStateController::Instance().SwitchState(Client::GameState::Menu);
     // The lobby root tears the locator down while it is still wired.
     DestroyNow(root_);
     systems_.reset();
     Client::ServiceLocator::Instance().Wipe();
     DestroyNow(poolRoot_);
-    DestroyNow(setupScene_);
-    if (rayInstalled_) {
-        Client::BattleCameraRay::Install(previousRay_);
-        previousRay_.reset();
-        rayInstalled_ = false;
-    }
     Client::ServiceBus::Instance().Wipe();
     service_.reset();
-    modeFinisher_.reset();
     shaderClock_.reset();
 }
 

@@ -1,26 +1,25 @@
 #pragma once
 // A recorded battle played through the client on the installed headless engine, the lobby
 // skipped: the battle services on the process locator with the client's battle service, the
-// record set up through it with a recording finisher (or its mode's own), the Battle game state, and the lobby
-// root (its per-frame update and late lists, holding the step driver) stepping it each frame. The record's command log stands
-// in for the player's taps. Each step's battlefield hash is read in the frame that ran it.
-// Every unit gets its view from the unit templates of the asset bundles in the package folder.
+// record set up through it with a recording finisher, the Battle game state, and the lobby root
+// (its per-frame update and late lists, holding the step driver) stepping it each frame. The
+// record's command log stands in for the player's taps. Each step's battlefield hash is read in
+// the frame that ran it. Every unit gets its view from the unit templates of the asset bundles in
+// the package folder.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "BattleOutcome.h"
 #include "battle/input/CommandsSystem.h"
 #include "battle/kernel/BattleResult.h"
+#include "battle/setup/BattleReportSessionMeta.h"
 #include "client/battle/service/BattleServiceHooks.h"
 
 namespace Model::Configs {
@@ -40,16 +39,12 @@ namespace Platform {
 class AssetBundles;
 class SceneNode;
 }
-namespace Client::Analytics {
-class BattleAnalytics;
-}
 namespace Client {
 class BattleServiceClient;
 class ShaderGTimeUpdater;
 class EventViewRegistered;
-class EventGameStateChanged;
-class IBattleCameraRay;
 class BattleComparer;
+class BattleReportSession;
 }
 namespace Meta::Core::ServiceLocation {
 class ServiceLocatorCore;
@@ -103,8 +98,25 @@ struct ClientBattleReportTotals {
     bool IsWin = false;
 };
 
+// The record's own mode on both sides of the report; nothing more to label.
+class RecordReportStarter final : public Battle::IBattleReportServiceSessionStarter {
+public:
+    explicit RecordReportStarter(Meta::Modes::BattleMode mode) : mode_(mode) {}
+    ~RecordReportStarter() override;
+    Meta::Modes::BattleMode GetMode() const override { return mode_; }
+    void EnrichPlayerMeta(Battle::BattleReportSessionMeta&) override {}
+    void EnrichEnemyMeta(Battle::BattleReportSessionMeta&) override {}
+    void ContextChangedPlayer(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+    void ContextChangedEnemy(Battle::BattleReportSessionMeta&, const Battle::BattleContext&) override {}
+
+private:
+    Meta::Modes::BattleMode mode_;
+};
+
 // "report player: damage dealt 1234.5, ..., units 7, win"
 std::string FormatReportTotals(const std::string& side, const ClientBattleReportTotals& totals);
+// One side's totals of the report session; zeros without one.
+ClientBattleReportTotals ReportTotalsOf(const Client::BattleReportSession* session);
 
 // What the run saw: the outcome as the battle job prints it, the hash after each step, the
 // battle input the start logged, the command queue (from the start, with what the player's
@@ -144,45 +156,11 @@ public:
     // Services a test attaches: registered once the battle's are, before the war starts.
     void SetExtraWiring(Wiring wiring) { extraWiring_ = std::move(wiring); }
 
-    // A mode's own battle client, for records of that mode: Lend registers before the battle's
-    // services (a command processor, server clock or game data it registers replaces the run's own);
-    // Make runs after the extra wiring, before the war is set up, and gives the finisher and
-    // the report session starter in place of the recording ones.
-    struct ModeClient {
-        Wiring Lend;
-        std::function<std::pair<std::shared_ptr<Client::IBattleServiceFinisherClient>,
-                                std::shared_ptr<Battle::IBattleReportServiceSessionStarter>>(
-            Meta::Core::ServiceLocation::IServiceLocator&)>
-            Make;
-    };
-    void SetModeClient(Meta::Modes::BattleMode mode, ModeClient client) { modeClients_[mode] = std::move(client); }
-
-    // The battle screen's HUD opened under the canvas at set-up, before the war starts (before
-    // Start); it is destroyed before the battle's services go.
-    void SetHud(Platform::SceneNode& canvas, std::string templateName) {
-        hudCanvas_ = &canvas;
-        hudTemplate_ = std::move(templateName);
-    }
-    // The battle reports its level start and finish to the process's analytics, as one started
-    // from the lobby does: the run passes through battle set-up before the fight (before Start).
-    void SetAnalytics(bool reported) { analytics_ = reported; }
-    // A campaign record finishes through the campaign's battle client over the player's meta,
-    // which the wiring lends (after the extra wiring, for a campaign record only), and its
-    // report is labelled with the level (before Start).
-    void SetCampaignClient(Wiring meta) { campaignMeta_ = std::move(meta); }
-    // The war waits in battle set-up, the HUD showing its set-up bar and the hero points and
-    // bars shown, until the HUD's Start switches to the Battle game state; the battlefield
-    // takes taps through a camera over it (before Start, with a HUD).
-    void SetHoldSetup(bool hold) { holdSetup_ = hold; }
-    // The opened HUD, null without one.
-    Platform::SceneNode* Hud() const { return hud_; }
-
     // Without views the headless animation and move services stand in (before Start).
     void SetViewsAttached(bool attached) { viewsAttached_ = attached; }
     // On the installed engine, before its frames: wires the locator, sets up and starts the war.
     void Start();
-    // The war is over and the finisher has been asked for the rewards (with a mode's own
-    // finisher: the war is over).
+    // The war is over and the finisher has been asked for the rewards.
     bool IsDone() const;
     // Updated every frame.
     const ClientBattleRecord& Record() const { return record_; }
@@ -194,7 +172,6 @@ public:
     void AfterUpdate();
     void OnViewRegistered(const Client::EventViewRegistered& e);
     void OnWarStarted(const Battle::EventWarManagerWarStarted& e);
-    void OnGameStateChanged(const Client::EventGameStateChanged& e);
 
     // A headless shadow of the battle stepped beside it, over the shared battle documents of
     // the folder (before Start); its lines go to the record.
@@ -217,39 +194,23 @@ private:
     Wiring extraWiring_;
     std::shared_ptr<Logger> logger_;
     std::shared_ptr<RecordingBattleFinisher> finisher_ = std::make_shared<RecordingBattleFinisher>();
-    std::map<Meta::Modes::BattleMode, ModeClient> modeClients_;
-    std::shared_ptr<Client::IBattleServiceFinisherClient> modeFinisher_;
     std::shared_ptr<Battle::IBattleReportServiceSessionStarter> reportStarter_;
     std::shared_ptr<Client::BattleServiceClient> service_;
     std::shared_ptr<Client::ShaderGTimeUpdater> shaderClock_;
     std::shared_ptr<Battle::SystemsManager> systems_;
     Platform::SceneNode* root_ = nullptr;
     Platform::SceneNode* poolRoot_ = nullptr;
-    Platform::SceneNode* hudCanvas_ = nullptr;
-    std::string hudTemplate_;
-    Platform::SceneNode* hud_ = nullptr;
-    bool analytics_ = false;
-    Wiring campaignMeta_;
-    std::unique_ptr<Client::Analytics::BattleAnalytics> battleAnalytics_;
     ClientBattleRecord record_;
     int32_t lastStep_ = 0;
     // Start without the clean-up of a failed start.
     void StartRun();
-    void OpenHud();
-    // The war has started: the HUD's fight look, the record's taps queued, its input logged.
+    // The war has started: the record's taps queued, its input logged.
     void BeginWar();
-    void ShowHudParts(std::initializer_list<std::string_view> parts);
-    void RegisterSetupPresentation(Meta::Core::ServiceLocation::ServiceLocatorCore& locator);
-    void OpenSetupScene();
 
     bool started_ = false;
     bool viewsAttached_ = true;
-    bool holdSetup_ = false;
     bool warBegun_ = false;
     Battle::CommandsSystem::Queue taps_;
-    Platform::SceneNode* setupScene_ = nullptr;
-    std::shared_ptr<Client::IBattleCameraRay> previousRay_;
-    bool rayInstalled_ = false;
     class CompareLog;
     std::optional<std::filesystem::path> compareFolder_;
     std::shared_ptr<Client::BattleComparer> comparer_;

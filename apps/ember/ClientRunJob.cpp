@@ -13,12 +13,8 @@
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
-#include "client/battle/camera/MainCameraController.h"
-#include "client/battle/effects/LifetimePool2.h"
-#include "client/battle/service/BattleServiceHooks.h"
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/config/Globals.h"
-#include "client/core/CentralizedTimerService.h"
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
@@ -29,7 +25,6 @@
 #include "client/features/consent/UserConsentManager.h"
 #include "client/startup/ConsentFlow.h"
 #include "client/startup/EntryPoint.h"
-#include "client/startup/EntryPoint2.h"
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
@@ -38,8 +33,6 @@
 #include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/core/ISfxClipPlayer.h"
 #include "client/ui/framework/UIManager.h"
-#include "client/ui/screens/UIScreenController.h"
-#include "client/ui/shop/currency/UICurrency.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
@@ -69,10 +62,8 @@
 #include "client/util/PathHelper.h"
 #include "tools/dev/UIDevkeysController.h"
 #include "BattleOutcome.h"
-#include "BossBattleClient.h"
 #include "ClientBattleRun.h"
-#include "LobbyPlayerServices.h"
-#include "services/ServiceLocatorCore.h"
+#include "LobbyRecordBattle.h"
 
 namespace Ember {
 namespace {
@@ -300,17 +291,6 @@ public:
         RegisterSettings();
     }
 
-    // A second start-up in the same folders, as after a battle that returns to the lobby: the
-    // once-per-process state, the analytics SDK and the locator start fresh, the stores keep what
-    // was saved.
-    void Restart() {
-        Client::ServiceBus::Instance().Wipe();
-        // A new process's analytics SDK, not yet activated (its record file is appended to).
-        Platform::Analytics::Install(std::make_shared<Platform::RecordingAnalytics>(Platform::RecordingAnalytics::DefaultFile()));
-        Reset();
-        RegisterSettings();
-    }
-
     ~StartupRun() {
         // The run's views leave with its engine without their destruction hooks: their bus
         // subscriptions must not reach a later run's events.
@@ -373,27 +353,6 @@ private:
     std::shared_ptr<Platform::IConsentService> previousConsent_;
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };
-
-// The lobby's services kept through a battle go after the battle's.
-void EndLobbyServices(std::unique_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore>& services) {
-    if (!services) return;
-    Client::ServiceLocator::Instance().SetParent(nullptr);
-    services->TearDown();
-    services.reset();
-}
-
-// The way back from a battle played from the lobby: the run starts the lobby again.
-class LobbyReturn final : public Client::IBattleReturn {
-public:
-    explicit LobbyReturn(bool& requested) : requested_(requested) {}
-    ~LobbyReturn() override;
-    void Return() override { requested_ = true; }
-
-private:
-    bool& requested_;
-};
-
-LobbyReturn::~LobbyReturn() = default;
 
 // Where the start-up scene's loader queue stands, for the last line.
 std::string QueueState(const Client::Startup::EntryPoint& entry, int& status) {
@@ -661,10 +620,9 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     Platform::SceneNode& rootCanvas = Platform::CreateRootCanvas("Canvas");
     std::unique_ptr<StartupRun> startupRun;
     std::shared_ptr<Client::Startup::EntryPoint> entry;
-    // The lobby's services, idle while a battle played from it runs: the battle borrows what
-    // it reads of the player from them, so they outlive the battle run.
-    std::unique_ptr<Meta::Core::ServiceLocation::ServiceLocatorCore> lobbyServices;
+    // A record played without the lobby, or on the lobby's game screen with the stand-ins.
     std::unique_ptr<ClientBattleRun> battle;
+    std::unique_ptr<LobbyRecordBattle> lobbyBattle;
     struct RestorePaths {
         std::optional<Platform::ApplicationPaths> previous;
         void emplace(Platform::ApplicationPaths paths) { previous = std::move(paths); }
@@ -698,35 +656,27 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             commandsText = commandText.str();
         }
     }
+    // A stored boss fight is the lobby's boss hunt: unless the settings name the season's boss,
+    // the stand-in game server's season is the record's boss, whose lair the lobby then loads.
+    if (standIns && !standInBoss && !recordText.empty()) {
+        try {
+            const boost::json::value record = Ember::ParseJson(recordText);
+            const auto* bossId = record.is_object() ? record.as_object().if_contains("BossId") : nullptr;
+            if (bossId != nullptr && bossId->is_string()) standIns->ServeBoss({{"BossId", bossId->as_string()}});
+        } catch (const std::exception&) {
+            // The battle's own reading of the record says what is wrong with it.
+        }
+    }
     const auto packageDir = [&options] {
         return options.PackageDir ? *options.PackageDir
                                   : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
     };
-    bool lobbyRequested = false;
-    // The record through the client's battle service, the lobby's services gone; false (with the
-    // reason written) when it cannot be played.
+    // The record through the client's battle service, the lobby skipped; false (with the reason
+    // written) when it cannot be played.
     const auto startBattle = [&]() -> bool {
         try {
             static const ClientBattleData data = LoadClientBattleData(options.DataDir);
             battle = std::make_unique<ClientBattleRun>(data.Configs, *data.Container, recordText, commandsText, 16);
-            if (options.StandInServers) {
-                // Played from the lobby, the battle shows its screen's HUD and reports its level,
-                // both reading the player through the lobby's services.
-                battle->SetExtraWiring([&lobbyRequested,
-                                        &lobbyServices](Meta::Core::ServiceLocation::IServiceLocator& locator) {
-                    locator.Register<Client::IBattleReturn>(std::make_shared<LobbyReturn>(lobbyRequested));
-                    if (lobbyServices) LendPlayerServices(Client::ServiceLocator::Instance(), *lobbyServices);
-                });
-                battle->SetHud(rootCanvas, "UI/Battle/BattleHud");
-                battle->SetAnalytics(true);
-                // A boss fight is finished and paid by the boss controller against the stand-ins.
-                battle->SetModeClient(Meta::Modes::BattleMode::HonorHunt, BossBattleClient(lobbyServices));
-                battle->SetCampaignClient([&lobbyServices](Meta::Core::ServiceLocation::IServiceLocator&) {
-                    if (lobbyServices) LendPlayerMeta(Client::ServiceLocator::Instance(), *lobbyServices);
-                });
-                // Scripted taps play the set-up by hand: the war waits for Start.
-                battle->SetHoldSetup(options.Input.has_value());
-            }
             if (options.Compare) battle->SetCompare(options.DataDir / "battle" / "Configs");
             battle->Start();
             return true;
@@ -737,7 +687,22 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return false;
         }
     };
-    bool lobbyLeft = false;
+    // The record on the loaded lobby's own game screen; scripted taps play its set-up by hand,
+    // so the war waits for their Start.
+    const auto startLobbyBattle = [&]() -> bool {
+        try {
+            lobbyBattle = std::make_unique<LobbyRecordBattle>(recordText, commandsText, options.Input.has_value());
+            if (options.Compare) lobbyBattle->SetCompare(options.DataDir / "battle" / "Configs");
+            lobbyBattle->Start();
+            return true;
+        } catch (const std::exception& e) {
+            lobbyBattle.reset();
+            engine->SetConsoleSink({});
+            engine->Trace().SetSink({});
+            err << "ember: " << *options.Battle << ": cannot be played: " << e.what() << "\n";
+            return false;
+        }
+    };
     bool devMenuOpened = false;
     if (options.Battle && !options.StandInServers) {
         // The unit views come from the bundles of the package.
@@ -775,65 +740,14 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             }
         }
         // The developer menu's layout comes with the lobby, after the handshake set the flags.
-        if (entry && !devMenuOpened && !lobbyLeft && entry->IsGameLoaded()) {
+        if (entry && !devMenuOpened && entry->IsGameLoaded()) {
             devMenuOpened = true;
             DevTools::OpenDevkeysMenu(rootCanvas);
         }
-        if (options.Battle && !battle && entry && !lobbyLeft && entry->IsGameLoaded()) {
-            // In the lobby: the start-up entry and the lobby root make way for the battle, which
-            // takes the process's locator. The lobby's services move aside, kept, and are still
-            // found while the lobby's views go.
-            lobbyServices = std::make_unique<Meta::Core::ServiceLocation::ServiceLocatorCore>();
-            std::swap(lobbyServices->Instances, Client::ServiceLocator::Instance().Instances);
-            Client::ServiceLocator::Instance().SetParent(lobbyServices.get());
-            for (const auto& lobbyRoot : Platform::FindComponentsOfType<Client::Startup::EntryPoint2>(*engine)) {
-                if (lobbyRoot->Node() != nullptr) engine->Destroy(*lobbyRoot->Node());
-            }
-            // The lobby's screens and its currency bar read the lobby's services, so they go with them.
-            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
-                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
-            }
-            for (const auto& bar : Platform::FindComponentsOfType<Client::UICurrency>(*engine)) {
-                if (bar->Node() != nullptr) engine->Destroy(*bar->Node());
-            }
-            // The lobby scene's camera rig heard the lobby's bus; the battle makes its own.
-            for (const auto& rig : Platform::FindComponentsOfType<Client::MainCameraController>(*engine)) {
-                if (rig->Node() != nullptr) engine->Destroy(*rig->Node());
-            }
-            engine->Destroy(*entry->Node());
-            engine->EndFrame();
-            // The lobby's services hear nothing more: their subscriptions go. The battle searches
-            // none of them: what it reads of the player is lent by name.
-            Client::ServiceBus::Instance().Wipe();
-            Client::ServiceLocator::Instance().SetParent(nullptr);
-            lobbyLeft = true;
-            if (!startBattle()) return 1;
+        if (options.Battle && !battle && !lobbyBattle && entry && entry->IsGameLoaded()) {
+            if (!startLobbyBattle()) return 1;
         }
-        if (lobbyRequested && battle && lobbyLeft && startupRun) {
-            // Leaving the battle's result: the battle's services go, the lobby starts again.
-            lobbyRequested = false;
-            battle->Stop();
-            EndLobbyServices(lobbyServices);
-            // The scene singletons the first lobby made would not outlive its process.
-            for (const auto& timers : Platform::FindComponentsOfType<Client::CentralizedTimerService>(*engine)) {
-                if (timers->Node() != nullptr) engine->Destroy(*timers->Node());
-            }
-            for (const auto& pool : Platform::FindComponentsOfType<Client::LifetimePool2>(*engine)) {
-                if (pool->Node() != nullptr) engine->Destroy(*pool->Node());
-            }
-            // The battle's set-up opened the game screen on a controller of its own.
-            for (const auto& screens : Platform::FindComponentsOfType<Client::UIScreenController>(*engine)) {
-                if (screens->Node() != nullptr) engine->Destroy(*screens->Node());
-            }
-            // The next lobby scene brings its own camera rig.
-            for (const auto& rig : Platform::FindComponentsOfType<Client::MainCameraController>(*engine)) {
-                if (rig->Node() != nullptr) engine->Destroy(*rig->Node());
-            }
-            engine->EndFrame();
-            startupRun->Restart();
-            entry = Client::Startup::CreateStartupScene(rootCanvas);
-            lobbyLeft = false;
-        }
+        if (lobbyBattle) lobbyBattle->AfterFrame();
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});
@@ -846,20 +760,21 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     int status = 0;
     const std::string queue = entry ? QueueState(*entry, status) : std::string();
-    if (battle) {
-        const std::string line = FormatBattleOutcome(*options.Battle, battle->Record().Outcome);
-        const std::string player = FormatReportTotals("player", battle->Record().ReportPlayer);
-        const std::string enemy = FormatReportTotals("enemy", battle->Record().ReportEnemy);
-        if (options.AfterBattle) options.AfterBattle(battle->Record().LoggedBattleInfo, battle->Record().Commands);
-        battle->Stop();
-        EndLobbyServices(lobbyServices);
+    const ClientBattleRecord* played = battle ? &battle->Record() : lobbyBattle ? &lobbyBattle->Record() : nullptr;
+    if (played != nullptr) {
+        const std::string line = FormatBattleOutcome(*options.Battle, played->Outcome);
+        const std::string player = FormatReportTotals("player", played->ReportPlayer);
+        const std::string enemy = FormatReportTotals("enemy", played->ReportEnemy);
+        if (options.AfterBattle) options.AfterBattle(played->LoggedBattleInfo, played->Commands);
         std::lock_guard lock(*printLock);
         out << line << "\n" << player << "\n" << enemy << "\n";
         if (options.Compare) {
-            for (const std::string& compared : battle->Record().CompareLines) out << "compare: " << compared << "\n";
+            for (const std::string& compared : played->CompareLines) out << "compare: " << compared << "\n";
         }
     }
-    if (entry && !lobbyLeft) {
+    if (battle) battle->Stop();
+    if (lobbyBattle) lobbyBattle->Stop();
+    if (entry) {
         engine->Destroy(*entry->Node());
         engine->EndFrame();
     }

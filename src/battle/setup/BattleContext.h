@@ -157,6 +157,9 @@ public:
     DateTimeRange BattleSetupTime;
     DateTimeRange BattleTime;
     bool SwitchToBattleSettingsOnLoad = false;
+    // A stored record played as stored: its player army is kept, never refilled from the
+    // player's state, and its arena start is not reported as a match of the player's.
+    bool StoredRecord = false;
     BattleState State = BattleState::NotReady;
     int32_t MoneyRewardFromBattle = 0;
     int32_t EnemyArmyPower = 0;

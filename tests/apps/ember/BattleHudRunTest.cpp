@@ -1,6 +1,6 @@
-// A battle played from the lobby shows the battle screen's HUD: the header's unit counts and the
-// battlefield money follow the battle, and the fight panel's pause button pauses it, while the
-// battle's steps stay those of the headless job.
+// A stored battle played from the lobby runs on the lobby's game screen: the header's unit counts
+// and the battlefield money follow the battle, and the fight panel's pause button pauses it, while
+// the battle's steps stay those of the headless job.
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Counts = "Canvas/BattleHud(Clone)/Header/Content/Default/Content/";
-constexpr std::string_view SoftCounter = "Canvas/BattleHud(Clone)/Money/Content/BattleMoneyCounter(Clone)/Text ";
-constexpr std::string_view Speed = "Canvas/BattleHud(Clone)/Speed/";
+constexpr std::string_view Game = "LobbyCanvas/Screens/LobbyScreens/Game/";
+constexpr std::string_view Counts = "LobbyCanvas/Screens/LobbyScreens/Game/Header/Content/Default/Content/";
+constexpr std::string_view SoftCounter =
+    "LobbyCanvas/Screens/LobbyScreens/Game/Money/Content/BattleMoneyCounter(Clone)/Text ";
+constexpr std::string_view Speed = "LobbyCanvas/Screens/LobbyScreens/Game/Speed/";
 
 // The text of the dump line that starts with the path, "<none>" without one.
 std::string TextAt(const std::string& dump, std::string_view path) {
@@ -134,8 +136,8 @@ TEST(BattleHudRunTest, MidBattleTheHeaderCountsBothSidesAndTheSoftCounterHoldsTh
     bool joined = false;
     int32_t money = -1;
     const auto run = RunBattle(Frames, {}, [&](int32_t frame) {
-        // The lobby's bus goes with the lobby: the probe joins once the battle's HUD is there.
-        if (!joined && Platform::UiDump::Text().find("Canvas/BattleHud(Clone) ") != std::string::npos) {
+        // The probe joins as the war starts.
+        if (!joined && Client::BattleServiceClient::Instance()->IsWarRunning()) {
             joined = true;
             auto& bus = Client::ServiceBus::Instance();
             bus.Subscribe<Battle::EventUnitCreated>(&probe, &UnitsProbe::OnCreated);
@@ -194,7 +196,7 @@ TEST(BattleHudRunTest, APauseTapOnTheFightPanelOpensThePopupAndTheBattleEndsAsTh
         if (frame == 120) pausedDump = Platform::UiDump::Text();
     });
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
-    EXPECT_NE(pausedDump.find("Canvas/BattleHud(Clone)/Fight/Pause "), std::string::npos) << pausedDump;
+    EXPECT_NE(pausedDump.find(std::string(Game) + "Fight/Pause "), std::string::npos) << pausedDump;
     EXPECT_NE(pausedDump.find("UIPopupPause"), std::string::npos) << pausedDump;
     std::vector<std::string> ui;
     std::istringstream lines(run.Printed);
@@ -240,14 +242,13 @@ TEST(BattleHudRunTest, ThePauseScenarioCommandEndsMidBattleOnTheBattleJobsLineWi
     ASSERT_GT(steps, 0) << run.Printed;
     EXPECT_EQ(line, BattleJobLine(steps));
     for (const char* node : {"Fight ", "Fight/Pause ", "Fight/InGameSettings ", "Fight/Abilities ", "Speed "}) {
-        EXPECT_NE(run.Ui.find("Canvas/BattleHud(Clone)/" + std::string(node)), std::string::npos) << node << "\n"
-                                                                                               << run.Ui;
+        EXPECT_NE(run.Ui.find(std::string(Game) + node), std::string::npos) << node << "\n" << run.Ui;
     }
     // Not a subscriber: the speed-up shows its locked look.
     EXPECT_NE(run.Ui.find(std::string(Speed) + "Disabled "), std::string::npos) << run.Ui;
     // Battle set-up is over: its bar and the inventory stay closed.
-    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.Ui;
-    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Inventory "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find(std::string(Game) + "Settings "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find(std::string(Game) + "Inventory "), std::string::npos) << run.Ui;
 }
 
 // A VIP subscriber's run: speed-up tapped as the war starts, then pause and continue. The
@@ -303,8 +304,10 @@ TEST(BattleHudRunTest, TheHeroAbilityIsReadyBetweenItsCooldownsOnly) {
     const auto run = RunBattle(
         1200, {},
         [&changes](int32_t frame) {
+            // Asked only once the lobby has set the battle up: the lobby's hero source is the hero
+            // points manager it makes with its battle services.
             Client::TutorialGameView view;
-            const bool ready = view.IsHeroAbilityReady();
+            const bool ready = Client::BattleServiceClient::Instance()->Context() != nullptr && view.IsHeroAbilityReady();
             if (changes.empty() || changes.back().second != ready) changes.emplace_back(frame, ready);
         },
         {}, "campaign_cinder_warden");

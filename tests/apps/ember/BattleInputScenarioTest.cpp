@@ -1,7 +1,8 @@
-// A battle played from the lobby by scripted taps: the war waits in set-up for the HUD's Start, the
-// hero is dragged to another point during set-up, battlefield taps during the war place the flag
-// and a tap on the flag button uses it with its sound, the heroes' bars hang over the battle, and
-// the battle still ends as the headless replay of its logged input and command queue.
+// A stored battle played on the lobby's game screen by scripted taps: the war waits in set-up for
+// the set-up bar's Start, the hero is dragged to another point during set-up, battlefield taps
+// during the war place the flag and a tap on the fight panel's flag button uses it with its sound,
+// the heroes' bars hang over the battle, and the battle still ends as the headless replay of its
+// logged input and command queue.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +40,8 @@ namespace Ember {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view Game = "LobbyCanvas/Screens/LobbyScreens/Game/";
 
 struct ScenarioRun {
     int Status = 0;
@@ -188,12 +192,17 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     const ScenarioRun run = RunScenario(1200, 300);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     EXPECT_EQ(run.Printed.find("error:"), std::string::npos) << run.Printed;
-    // The hero dragged from its point to point 0 asks for the move once; the press's own tap on
-    // the point is cancelled by the drag. The move would change the recorded battle, so the
-    // campaign does not journal it.
-    EXPECT_EQ(LinesWith(run.Printed, "HeroesSetPointCommand"),
-              (std::vector<std::string>{R"(Not journalled in a battle run: HeroesSetPointCommand {"PointIndex":0})"}))
-        << run.Printed;
+    // The hero dragged from its point to point 0 asks for the move once, before the war; the
+    // press's own tap on the point is cancelled by the drag. The player's hero moves, the stored
+    // battle keeps its own army.
+    const auto journal = JournalRecords(run.Printed);
+    std::vector<std::string> names;
+    for (const auto& [name, json] : journal) names.push_back(name);
+    const auto heroMove = std::find(names.begin(), names.end(), "HeroesSetPointCommand");
+    ASSERT_NE(heroMove, names.end()) << run.Printed;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "HeroesSetPointCommand"), 1) << run.Printed;
+    EXPECT_EQ(journal[static_cast<size_t>(heroMove - names.begin())].second, R"({"PointIndex":0})");
+    EXPECT_LT(heroMove, std::find(names.begin(), names.end(), "BattleStartedCommand"));
     // Two battlefield taps, each queued as a placement followed by the flag's use; the record's
     // own flag taps stay at their steps.
     const std::vector<int32_t> steps = FlagTapSteps(run.Commands);
@@ -203,17 +212,14 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     // The flag button's tap, once the flag shows, queues its use alone and plays the button's
     // sound.
     EXPECT_EQ(FlagUses(run.Commands), 4);
-    EXPECT_EQ(LinesWith(run.Printed, "] audio: sfx "), std::vector<std::string>{"[301] audio: sfx Click1"}) << run.Printed;
+    EXPECT_EQ(LinesWith(run.Printed, "] audio: sfx "), std::vector<std::string>{"[351] audio: sfx Click1"}) << run.Printed;
     // Mid-battle the player's hero bar hangs over the battle, and the war runs on its fight
     // look: the set-up bar closed with Start.
     EXPECT_NE(run.UiAtFrame.find("HealthBarManager root/HeroHealthBarPlayer(Clone) "), std::string::npos) << run.UiAtFrame;
-    EXPECT_NE(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Fight "), std::string::npos) << run.UiAtFrame;
-    EXPECT_EQ(run.UiAtFrame.find("Canvas/BattleHud(Clone)/Settings "), std::string::npos) << run.UiAtFrame;
+    EXPECT_NE(run.UiAtFrame.find(std::string(Game) + "Fight "), std::string::npos) << run.UiAtFrame;
+    EXPECT_EQ(run.UiAtFrame.find(std::string(Game) + "Settings "), std::string::npos) << run.UiAtFrame;
     // The player's journal gets the flag's last position once, after the war's start and just
     // before the level's rewards, the first meta command after the taps.
-    const auto journal = JournalRecords(run.Printed);
-    std::vector<std::string> names;
-    for (const auto& [name, json] : journal) names.push_back(name);
     const auto flag = std::find(names.begin(), names.end(), "SetFlagPositionCommand");
     ASSERT_NE(flag, names.end()) << run.Printed;
     EXPECT_EQ(std::count(names.begin(), names.end(), "SetFlagPositionCommand"), 1) << run.Printed;
@@ -230,14 +236,15 @@ TEST(BattleInputScenarioTest, StartBeginsTheWarAndBattlefieldTapsPlaceTheFlagAsT
     EXPECT_EQ(line, HeadlessLine(run.BattleInfo, run.Commands));
 }
 
-// Before Start nothing steps: the run ends in set-up, with the set-up bar and no battle line's
-// steps.
+// Before Start nothing steps: the run ends in set-up, on the game screen's set-up bar, nothing
+// journalled of a war and no battle line's steps.
 TEST(BattleInputScenarioTest, WithoutTheStartTapTheWarWaitsInSetUp) {
-    const ScenarioRun run = RunScenario(91 + 1);
+    const ScenarioRun run = RunScenario(149);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     EXPECT_NE(BattleLine(run.Printed).find("not finished after 0 steps"), std::string::npos) << run.Printed;
-    EXPECT_NE(run.Ui.find("Canvas/BattleHud(Clone)/Settings/Start "), std::string::npos) << run.Ui;
-    EXPECT_EQ(run.Ui.find("Canvas/BattleHud(Clone)/Fight "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(std::string(Game) + "Settings/Start "), std::string::npos) << run.Ui;
+    EXPECT_EQ(run.Ui.find(std::string(Game) + "Fight "), std::string::npos) << run.Ui;
+    EXPECT_EQ(Testing::FindJournalLine(run.Printed, "BattleStartedCommand"), std::string::npos) << run.Printed;
 }
 
 }  // namespace

@@ -60,16 +60,30 @@ TEST(ClientBattleProgramTest, TheClientRunPrintsTheBattleJobsResultLineBeforeIts
     EXPECT_EQ(client.back(), "client: 700 frames");
 }
 
+// With the stand-ins the record plays on the lobby's own game screen: its result popup opens over
+// the lobby, whose screens stay, and no HUD of the run's own is put up.
 TEST(ClientBattleProgramTest, AfterTheLobbyTheClientRunPrintsTheBattleJobsResultLine) {
     const fs::path out =
         fs::temp_directory_path() / ("ember_client_lobby_battle_" + std::to_string(::getpid()));
+    const fs::path dump = fs::temp_directory_path() / ("ember_client_lobby_battle_ui_" + std::to_string(::getpid()));
     const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
-    const auto client = RunProgram("client --frames 1200 --stand-in-servers --battle campaign_valley", out);
+    const auto client = RunProgram(
+        "client --frames 1200 --stand-in-servers --battle campaign_valley --trace --dump-ui '" + dump.string() + "'", out);
     fs::remove(out);
+    std::stringstream ui;
+    ui << std::ifstream(dump).rdbuf();
+    fs::remove(dump);
     ASSERT_NO_FATAL_FAILURE(ExpectResultThenReport(battle, client));
     EXPECT_EQ(client.back().rfind("client: 1200 frames, loader queue finished at frame ", 0), 0U)
         << client.back();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
+    const auto screens = std::count_if(client.begin(), client.end(), [](const std::string& line) {
+        return line.find("] ui: screen Game") != std::string::npos;
+    });
+    EXPECT_EQ(screens, 2) << "the set-up, then the war";
+    EXPECT_NE(ui.str().find("\nLobbyCanvas/Screens/LobbyScreens/Game/Header "), std::string::npos) << ui.str();
+    EXPECT_NE(ui.str().find("\nLobbyCanvas/Popups/UIPopupBattleResult(Clone) "), std::string::npos) << ui.str();
+    EXPECT_EQ(ui.str().find("BattleHud"), std::string::npos) << ui.str();
 }
 
 TEST(ClientBattleProgramTest, AnUnknownRecordIsRefused) {
@@ -126,17 +140,29 @@ TEST(ClientBattleProgramTest, ARecordThatCannotStartEndsTheRunCleanly) {
 }  // namespace
 
 // The shadow battle beside the client's reports no difference, only its own end, after the
-// result line; the result is the battle job's.
+// result line; the result is the battle job's. Alone the client skips the lobby; with the
+// stand-ins the war is the lobby's own.
 TEST(ClientBattleProgramTest, ComparedClientBattleEndsWithItsShadowAndNoDifference) {
     const fs::path out = fs::temp_directory_path() / ("ember_client_compare_" + std::to_string(::getpid()));
-    for (const std::string name : {"campaign_valley"}) {
-        const auto battle = RunProgram("battle --workers 1 " + name, out);
-        const auto client = RunProgram("client --frames 700 --battle " + name + " --compare", out);
-        ASSERT_EQ(battle.size(), 1U) << name;
-        ASSERT_GE(client.size(), 5U) << name;
-        EXPECT_EQ(client[client.size() - 5], battle[0]);
-        EXPECT_EQ(client[client.size() - 2], "compare: Child war ended") << name;
-        EXPECT_EQ(client.back(), "client: 700 frames");
+    struct Case {
+        std::string arguments;
+        // The whole last line, or how it starts after a start-up.
+        std::string lastLine;
+        bool whole;
+    };
+    const auto battle = RunProgram("battle --workers 1 campaign_valley", out);
+    ASSERT_EQ(battle.size(), 1U);
+    for (const Case& c : {Case{"--frames 700", "client: 700 frames", true},
+                          Case{"--frames 1200 --stand-in-servers", "client: 1200 frames, loader queue finished at frame ", false}}) {
+        const auto client = RunProgram("client " + c.arguments + " --battle campaign_valley --compare", out);
+        ASSERT_GE(client.size(), 5U) << c.arguments;
+        EXPECT_EQ(client[client.size() - 5], battle[0]) << c.arguments;
+        EXPECT_EQ(client[client.size() - 2], "compare: Child war ended") << c.arguments;
+        if (c.whole) {
+            EXPECT_EQ(client.back(), c.lastLine);
+        } else {
+            EXPECT_EQ(client.back().rfind(c.lastLine, 0), 0U) << client.back();
+        }
         for (const auto& line : client) {
             EXPECT_EQ(line.find("Battle state hash diff"), std::string::npos) << line;
             EXPECT_EQ(line.find("Battle not finished"), std::string::npos) << line;
@@ -187,15 +213,15 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
     std::vector<std::string> ui;
     std::vector<std::string> applied;
     std::vector<std::string> levelCommands;
-    std::string lastPage;
+    std::string lastScreen;
     bool resultClosed = false;
     for (const auto& line : client) {
         if (line.find("] ui: ") != std::string::npos && line.find("UIPopupBattleRe") != std::string::npos) {
             ui.push_back(line.substr(line.find("ui: ")));
             resultClosed = resultClosed || line.find("close UIPopupBattleResult") != std::string::npos;
         }
-        // The lobby started again after the result closed, on its home page.
-        if (resultClosed && line.find("] ui: page ") != std::string::npos) lastPage = line.substr(line.find("page "));
+        // Next goes back to the lobby's menu screen, still on its home page.
+        if (resultClosed && line.find("] ui: screen ") != std::string::npos) lastScreen = line.substr(line.find("screen "));
         if (line.find("battle rewards applied: ") != std::string::npos) applied.push_back(line);
         // The campaign's own finisher journals the level's rewards, then their payment.
         if (const auto at = line.find("] journal: "); at != std::string::npos && line.find(" LevelService") != std::string::npos) {
@@ -210,7 +236,7 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
                                             "ui: close UIPopupBattleReport", "ui: close UIPopupBattleResult"}));
     ASSERT_EQ(applied.size(), 1U);
     EXPECT_NE(applied[0].find("battle rewards applied: ads 0, x2 0, x4 0, win 1"), std::string::npos) << applied[0];
-    EXPECT_EQ(lastPage, "page Main");
+    EXPECT_EQ(lastScreen, "screen Menu");
     EXPECT_NE(uiText.str().find("LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle"), std::string::npos)
         << uiText.str();
     EXPECT_EQ(uiText.str().find("UIPopupBattleRe"), std::string::npos) << uiText.str();

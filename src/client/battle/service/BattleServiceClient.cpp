@@ -200,7 +200,7 @@ void BattleServiceClient::ResetArmy(bool switchScreen) {
     if (!context_ || context_->State == BattleState::WarFinished) {
         return;
     }
-    if (auto refill = Door<IBattleArmyRefill>()) {
+    if (auto refill = context_->StoredRecord ? nullptr : Door<IBattleArmyRefill>()) {
         auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                          : std::make_shared<Meta::Modes::BattleInfo>();
         refill->ResetPlayerArmy(*info);
@@ -271,9 +271,10 @@ void BattleServiceClient::StartWar() {
         return;
     }
     // An arena battle's token is read before anything starts: one that is no token fails
-    // here, with its own error, instead of after the war has begun.
+    // here, with its own error, instead of after the war has begun. A stored record's
+    // opponent is no match the player was given: it reports no start.
     std::optional<std::string> arenaBattleId;
-    if (CurrentBattleMode() == BattleMode::Arena) {
+    if (CurrentBattleMode() == BattleMode::Arena && !context_->StoredRecord) {
         arenaBattleId = BattleIdOf(context_->BattleToken);
     }
     ResetArmy(false);

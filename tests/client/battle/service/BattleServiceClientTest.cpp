@@ -470,6 +470,21 @@ TEST_F(BattleServiceClientTest, StartWarResetsTheArmyFirstThenStartsAndSchedules
     EXPECT_EQ(flag->Position().RawZ, static_cast<int64_t>(-2.5f * 4294967296.0f));
 }
 
+// A stored record's army stays its own through the set-up and the start: no refill asked.
+TEST_F(BattleServiceClientTest, AStoredRecordIsNeverRefilledFromThePlayersState) {
+    auto context = Context(BattleMode::Campaign);
+    context->StoredRecord = true;
+    auto info = std::make_shared<Meta::Modes::BattleInfo>(*context->BattleInfo);
+    info->PlayerArmyPower = 5;
+    context->BattleInfo = info;
+    service_->SetupContext(context);
+    service_->ResetArmy(false);
+    service_->StartWar();
+    EXPECT_TRUE(service_->IsWarRunning());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "ResetPlayerArmy"), 0) << testing::PrintToString(journal_);
+    EXPECT_EQ(service_->Context()->BattleInfo->PlayerArmyPower, 5);
+}
+
 class OneSettingsSection final : public Meta::Managers::SaveData::ISaveDataProvider {
 public:
     Meta::Managers::SaveData::AbstractSaveData* Get(std::type_index type) override {
@@ -614,6 +629,22 @@ TEST_F(ArenaStartTest, AnArenaTokenThatIsNoTokenFailsTheStartBeforeAnythingStart
         EXPECT_TRUE(processor_->Lines.empty());
         EXPECT_EQ(analytics_->Events().size(), events);
     }
+}
+
+// A stored arena record's opponent is no match of the player's: its start journals the battle's
+// start alone and reports no battle id.
+TEST_F(ArenaStartTest, AStoredArenaRecordReportsNoArenaStart) {
+    auto context = Context(BattleMode::Arena);
+    context->BattleToken = Token(R"({"battleId":"b-7"})");
+    context->StoredRecord = true;
+    const size_t before = analytics_->Events().size();
+    service_->SetupContext(context);
+    service_->StartWar();
+    EXPECT_TRUE(service_->IsWarRunning());
+    EXPECT_EQ(analytics_->Events().size(), before);
+    ASSERT_EQ(processor_->Lines.size(), 1U);
+    EXPECT_EQ(processor_->Lines[0].find("BattleToken"), std::string::npos) << processor_->Lines[0];
+    service_->CancelWar();
 }
 
 // The process keeps the service across start-ups: the next locator's initialisation drops the

@@ -1,7 +1,8 @@
 // The program's client run of the campaign record with the fight panel over it: a tap on the
 // pause button opens the pause popup, a tap on continue closes it, and the battle ends with the
-// battle job's result line. The client battle run has no battle screen of its own yet, so the
-// set-up opens our HUD template over the run's root canvas.
+// battle job's result line. Without the lobby the client battle run shows no screen, so the
+// set-up opens the test HUD template over the run's root canvas; its taps (beside this test) hit
+// that layout's buttons.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST_F(BattleHudScenarioTest, APauseTapOpensThePopupAndContinueClosesItWhileTheB
     Ember::ClientRunOptions options;
     options.Frames = 700;
     options.Trace = true;
-    options.Input = EMBER_SOURCE_DIR "/data/scenarios/battle_hud_pause.jsonl";
+    options.Input = EMBER_SOURCE_DIR "/tests/client/ui/screens/battle_hud_pause.jsonl";
     options.DumpUi = dump;
     options.Battle = "campaign_valley";
     options.DataDir = EMBER_SOURCE_DIR "/data";
