@@ -21,10 +21,10 @@ TEST(FrameBoundParallelJob, StartReturnsWithEveryPieceOfEveryStepDoneOnThePool) 
     std::vector<std::atomic<int>> seen(2000);
     std::atomic<int> secondStep{0};
     std::atomic<bool> offMainThread{false};
+    std::atomic<int> busy{0};
     const auto main = std::this_thread::get_id();
     auto job = Make({[&](int i) {
-                         for (volatile int spin = 0; spin < 200; spin = spin + 1) {
-                         }
+                         for (int spin = 0; spin < 200; ++spin) busy.fetch_add(1, std::memory_order_relaxed);
                          if (std::this_thread::get_id() != main) offMainThread = true;
                          ++seen[static_cast<size_t>(i)];
                      },
