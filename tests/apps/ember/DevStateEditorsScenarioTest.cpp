@@ -6,11 +6,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/json.hpp>
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
@@ -98,6 +104,64 @@ TEST(DevStateEditorsScenarioTest, ASecondRunOverTheSameFolderStartsWithTheSavedO
     EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "1000") << second.Ui;
     EXPECT_EQ(second.Errors.find("not applied"), std::string::npos) << second.Errors;
     EXPECT_EQ(first.Errors.find("not applied"), std::string::npos) << first.Errors;
+}
+
+// The ids of the "journal: <id> <command> ..." trace lines, with their command names, in order.
+std::vector<std::pair<int64_t, std::string>> JournalIds(const std::string& printed) {
+    std::vector<std::pair<int64_t, std::string>> ids;
+    const std::regex line(R"((^|\n)\[\d+\] journal: (\d+) (\S+))");
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), line); it != std::sregex_iterator(); ++it) {
+        ids.emplace_back(std::stoll((*it)[2].str()), (*it)[3].str());
+    }
+    return ids;
+}
+
+// The journal index of the player the stand-in game server keeps in the folder: the last record
+// it applied.
+int64_t KeptIndex(const fs::path& persistent) {
+    const auto kept = boost::json::parse(TestSupport::ReadTextFile(persistent / "stand-in-server" / "player.json"));
+    return kept.at("journalIndex").at("Index").as_int64();
+}
+
+// Two runs over one kept folder. The first, with the developer grant, journals its developer
+// commands after its last journal pass, so they are left on the device; the second, without
+// the grant, sends them at its start-up, and the kept player refuses them. The stand-in then
+// refuses the journal as its player does: nothing it confirmed is missing from the player, and
+// the second run's own records take the ids after the player's last one.
+TEST(DevStateEditorsScenarioTest, OverAKeptFolderTheServerConfirmsOnlyWhatItsPlayerApplied) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-dev-state-kept-" + std::to_string(::getpid()));
+    fs::remove_all(persistent);
+    const auto first = RunClient("dev_editors_wallet_and_clock", 360, nullptr, "dev_editors", persistent);
+    ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
+    const auto firstIds = JournalIds(first.Printed);
+    const int64_t applied = KeptIndex(persistent);
+    const auto cheat = std::find_if(firstIds.begin(), firstIds.end(),
+                                    [](const auto& id) { return id.second == "CheatsAddCurrencyCommand"; });
+    ASSERT_NE(cheat, firstIds.end()) << first.Printed;
+    // What the test needs of the first run: the developer records were not confirmed in it.
+    ASSERT_GT(cheat->first, applied) << first.Printed;
+
+    const auto second = RunClient("dev_editors_open_clock", 200, nullptr, "devmenu_no_grant", persistent);
+    ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
+    EXPECT_NE(second.Errors.find("Cheat command [CheatsAddCurrencyCommand] is not allowed for user."),
+              std::string::npos)
+        << second.Errors;
+    EXPECT_NE(second.Printed.find("The server refused the journal left from the last run"), std::string::npos)
+        << second.Printed;
+    // The player the server keeps never took the refused records, and the gold is not there.
+    const int64_t kept = KeptIndex(persistent);
+    EXPECT_LT(kept, cheat->first);
+    EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "0") << second.Ui;
+    // The second run's records follow the player's journal one by one, and each one it made
+    // reached the player.
+    const auto secondIds = JournalIds(second.Printed);
+    int64_t next = applied + 1;
+    for (const auto& [id, name] : secondIds) {
+        EXPECT_EQ(id, next) << name;
+        ++next;
+    }
+    EXPECT_EQ(kept, next - 1);
+    fs::remove_all(persistent);
 }
 
 // Set-and-play in the campaign panel: the level is set first, then the campaign battle of that
