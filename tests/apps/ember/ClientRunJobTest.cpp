@@ -59,6 +59,10 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     EXPECT_FALSE(plain.Options->StandInServers);
     EXPECT_FALSE(plain.Options->Battle);
     EXPECT_TRUE(ParseClientRunArguments({"--help"}).Options->Help);
+    const auto device = ParseClientRunArguments({"--frames", "5", "--persistent", "my-device"});
+    ASSERT_TRUE(device.Options) << device.Error;
+    EXPECT_EQ(device.Options->PersistentDir, fs::path("my-device"));
+    EXPECT_FALSE(plain.Options->PersistentDir);
 }
 
 TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
@@ -77,11 +81,16 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--dump-ui"},
         {"--frames", "5", "extra"},
         {"--frames", "5", "--compare"},
+        {"--frames", "5", "--persistent"},
+        {"--frames", "5", "--persistent", ""},
+        {"--frames", "5", std::string(300, 'x')},
     };
     for (const auto& args : cases) {
         const auto parsed = ParseClientRunArguments(args);
         EXPECT_FALSE(parsed.Options) << testing::PrintToString(args);
         EXPECT_FALSE(parsed.Error.empty()) << testing::PrintToString(args);
+        // What is echoed of an argument is cut.
+        EXPECT_LT(parsed.Error.size(), 260U) << parsed.Error;
     }
 }
 
@@ -490,6 +499,31 @@ TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
         << printed;
 }
 
+// The device folder: without --persistent the run names the one it made and removes it, also
+// when the run stops on a fault; with it the folder is made and kept.
+TEST_F(StartupRunTest, TheDeviceFolderIsNamedAndRemovedUnlessItWasChosen) {
+    options.Frames = 10;
+    std::string printed;
+    std::string errors;
+    for (const bool failing : {false, true}) {
+        // A dump that cannot be written stops the run with status 2 after the frames.
+        options.DumpUi.reset();
+        if (failing) options.DumpUi = dir_ / "no-such-folder" / "ui.txt";
+        EXPECT_EQ(Run(printed, errors), failing ? 2 : 1) << errors;
+        const std::string said = "ember: the device folder of this run is ";
+        const auto at = errors.find(said);
+        ASSERT_NE(at, std::string::npos) << errors;
+        const fs::path folder = errors.substr(at + said.size(), errors.find(' ', at + said.size()) - at - said.size());
+        EXPECT_EQ(folder.parent_path(), fs::temp_directory_path()) << errors;
+        EXPECT_FALSE(fs::exists(folder)) << folder;
+    }
+    options.DumpUi.reset();
+    options.PersistentDir = dir_ / "device" / "one";
+    Run(printed, errors);
+    EXPECT_EQ(errors.find("device folder"), std::string::npos) << errors;
+    EXPECT_TRUE(fs::exists(*options.PersistentDir / "preferences.json"));
+}
+
 TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
     TestSupport::StartupStandIns standIns;
     options.Settings = StandInSettings(standIns);
@@ -512,7 +546,7 @@ TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
 
 TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"({"settings": []})", "the settings must be a JSON object"},
+        {R"({"settings": []})", "\"settings\" must be a JSON object"},
         {R"({"settings": {"startup.MetricsApiKey": 5}})", "Setting \"startup.MetricsApiKey\" must be a text"},
         {R"({"setting": {}})", "unknown member \"setting\""},
     };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -117,29 +118,39 @@ std::vector<std::pair<int64_t, std::string>> JournalIds(const std::string& print
 }
 
 // The journal index of the player the stand-in game server keeps in the folder: the last record
-// it applied.
-int64_t KeptIndex(const fs::path& persistent) {
+// it applied, and that record's time.
+std::pair<int64_t, int64_t> KeptIndex(const fs::path& persistent) {
     const auto kept = boost::json::parse(TestSupport::ReadTextFile(persistent / "stand-in-server" / "player.json"));
-    return kept.at("journalIndex").at("Index").as_int64();
+    const auto& index = kept.at("journalIndex");
+    return {index.at("Index").as_int64(), index.at("Timestamp").as_int64()};
 }
 
-// Two runs over one kept folder. The first, with the developer grant, journals its developer
-// commands after its last journal pass, so they are left on the device; the second, without
-// the grant, sends them at its start-up, and the kept player refuses them. The stand-in then
-// refuses the journal as its player does: nothing it confirmed is missing from the player, and
-// the second run's own records take the ids after the player's last one.
+// Two runs over one kept folder. Between them the device holds a developer record the server
+// has not confirmed, as a run stopped before its journal pass leaves it; the second run, without
+// the developer grant, sends it at its start-up and the kept player refuses it. The stand-in
+// then refuses the journal as its player does, so the client never drops a record the player
+// lacks, and every id the client was told is confirmed is one the player applied.
 TEST(DevStateEditorsScenarioTest, OverAKeptFolderTheServerConfirmsOnlyWhatItsPlayerApplied) {
     const fs::path persistent = fs::temp_directory_path() / ("ember-dev-state-kept-" + std::to_string(::getpid()));
     fs::remove_all(persistent);
-    const auto first = RunClient("dev_editors_wallet_and_clock", 360, nullptr, "dev_editors", persistent);
+    const auto first = RunClient("dev_editors_wallet_and_clock_early", 330, nullptr, "dev_editors", persistent);
     ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
     const auto firstIds = JournalIds(first.Printed);
-    const int64_t applied = KeptIndex(persistent);
-    const auto cheat = std::find_if(firstIds.begin(), firstIds.end(),
-                                    [](const auto& id) { return id.second == "CheatsAddCurrencyCommand"; });
-    ASSERT_NE(cheat, firstIds.end()) << first.Printed;
-    // What the test needs of the first run: the developer records were not confirmed in it.
-    ASSERT_GT(cheat->first, applied) << first.Printed;
+    ASSERT_FALSE(firstIds.empty()) << first.Printed;
+    const auto [applied, appliedAt] = KeptIndex(persistent);
+    // Every record of the first run reached the player, in order, and none is left on the device.
+    EXPECT_EQ(firstIds.back().first, applied);
+    EXPECT_EQ(TestSupport::ReadTextFile(persistent / "Saves" / "journalSaveData.json"), R"({"Journal":[]})");
+
+    const std::string addGold =
+        R"({"CurrencyConfigKey":"gold","Value":1000,"CurrencyChangeInfo":{"Category":"cheats","ItemId":null,)"
+        R"("AdditionalFields":null,"TransactionTotalAmount":0,"IsCompleted":false}})";
+    const boost::json::object left{{"Journal", boost::json::array{boost::json::object{
+                                                   {"Id", applied + 1},
+                                                   {"Timestamp", appliedAt + 1},
+                                                   {"CommandType", "CheatsAddCurrencyCommand"},
+                                                   {"CommandData", addGold}}}}};
+    std::ofstream(persistent / "Saves" / "journalSaveData.json", std::ios::binary) << boost::json::serialize(left);
 
     const auto second = RunClient("dev_editors_open_clock", 200, nullptr, "devmenu_no_grant", persistent);
     ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
@@ -148,19 +159,24 @@ TEST(DevStateEditorsScenarioTest, OverAKeptFolderTheServerConfirmsOnlyWhatItsPla
         << second.Errors;
     EXPECT_NE(second.Printed.find("The server refused the journal left from the last run"), std::string::npos)
         << second.Printed;
-    // The player the server keeps never took the refused records, and the gold is not there.
-    const int64_t kept = KeptIndex(persistent);
-    EXPECT_LT(kept, cheat->first);
-    EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "0") << second.Ui;
-    // The second run's records follow the player's journal one by one, and each one it made
-    // reached the player.
+    // The player kept the first run's gold and never took the refused record's.
+    EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "1000") << second.Ui;
+    // The second run's records take the ids after the player's last one, and what the server
+    // confirmed of them is what its player applied.
     const auto secondIds = JournalIds(second.Printed);
     int64_t next = applied + 1;
     for (const auto& [id, name] : secondIds) {
         EXPECT_EQ(id, next) << name;
         ++next;
     }
-    EXPECT_EQ(kept, next - 1);
+    int64_t confirmed = 0;
+    const std::regex processed(R"("ProcessedId":(\d+))");
+    for (auto it = std::sregex_iterator(second.Printed.begin(), second.Printed.end(), processed);
+         it != std::sregex_iterator(); ++it) {
+        confirmed = std::max<int64_t>(confirmed, std::stoll((*it)[1].str()));
+    }
+    EXPECT_GT(confirmed, applied) << second.Printed;
+    EXPECT_EQ(KeptIndex(persistent).first, confirmed);
     fs::remove_all(persistent);
 }
 
