@@ -65,12 +65,11 @@ private:
         std::optional<std::string> previous;
         while (reader.TokenType() == JsonToken::PropertyName) {
             const std::string name = reader.Value();
-            // A reader of outside files refuses a repeat, whatever stands between the two.
-            reader.CheckMember();
             if (previous == name) {
                 throw Ember::Exception(Ember::Format(
                     "Failed to read type '{0}'. Possible loop when reading property '{1}'", typeName, name));
             }
+            reader.CheckMember();
             ReadValue(value, name, reader, serializer);
             previous = name;
             reader.Read();
