@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Excerpt.h"
 #include "modes/bramble_siege/model/BundledData.h"
 
 namespace Ember {
@@ -37,7 +38,8 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
-                   arg == "--dump-ui" || arg == "--battle" || arg == "--start-bramble-siege" || arg == "--self-bot") {
+                   arg == "--dump-ui" || arg == "--battle" || arg == "--start-bramble-siege" || arg == "--self-bot" ||
+                   arg == "--persistent") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
             }
@@ -51,9 +53,12 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
                 options.StandInServers = true;
             } else if (arg == "--self-bot") {
                 if (!BrambleSiege::Gameplay::Data::BundledData::IsPlainName(value)) {
-                    return fail("'" + value + "' is not a bot name: use a plain name such as player");
+                    return fail("'" + Excerpt(value) + "' is not a bot name: use a plain name such as player");
                 }
                 options.SelfBot = value;
+            } else if (arg == "--persistent") {
+                if (value.empty()) return fail("--persistent takes a folder");
+                options.PersistentDir = value;
             } else if (arg == "--input") {
                 options.Input = value;
             } else if (arg == "--dump-ui") {
@@ -61,19 +66,19 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             } else if (arg == "--frames") {
                 const auto frames = ParseWhole<int32_t>(value);
                 if (!frames || *frames < 0) {
-                    return fail("--frames takes a whole number of at least 0, not '" + value + "'");
+                    return fail("--frames takes a whole number of at least 0, not '" + Excerpt(value) + "'");
                 }
                 options.Frames = *frames;
                 framesGiven = true;
             } else {
                 const auto dt = ParseWhole<double>(value);
                 if (!dt || !std::isfinite(*dt) || *dt <= 0.0) {
-                    return fail("--dt takes a number of seconds above 0, not '" + value + "'");
+                    return fail("--dt takes a number of seconds above 0, not '" + Excerpt(value) + "'");
                 }
                 options.Dt = *dt;
             }
         } else {
-            return fail("unknown argument '" + arg + "'");
+            return fail("unknown argument '" + Excerpt(arg) + "'");
         }
     }
     if (!framesGiven && !options.Help) {
@@ -93,7 +98,7 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
-           "                    [--stand-in-servers] [--battle NAME [--compare]]\n"
+           "                    [--stand-in-servers] [--persistent DIR] [--battle NAME [--compare]]\n"
            "                    [--start-bramble-siege LOCATION [--self-bot NAME]]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
@@ -112,6 +117,10 @@ void PrintClientRunUsage(std::ostream& out) {
            "  --start-bramble-siege starts the tower-capture LOCATION once the lobby is reached (it\n"
            "  implies --stand-in-servers), with the bot NAME (data/bramble_siege/bots/NAME.json)\n"
            "  standing in for touch input on the player's side.\n"
+           "  --persistent DIR is the device's folder (its saves, preferences and credentials, and\n"
+           "  with --stand-in-servers the player the stand-in game server keeps): made when missing\n"
+           "  and kept, so a later run starts on the same device. Without it the run makes a fresh\n"
+           "  folder in the temporary folder, names it on standard error and removes it at the end.\n"
            "   Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }

@@ -41,9 +41,9 @@ struct ClientRunOptions {
     // The package stand-in the start-up scene reads its data folders from (set by the program,
     // not an argument); without it, "package" beside the program.
     std::optional<std::filesystem::path> PackageDir;
-    // The device's persistent folder (set by tests, not an argument): made when missing and kept
-    // after the run, so a second run starts on the same device. Without it, a fresh folder that
-    // goes with the run.
+    // --persistent DIR: the device's persistent folder, made when missing and kept after the
+    // run, so a second run starts on the same device. Without it, a fresh folder in the
+    // temporary folder that goes with the run.
     std::optional<std::filesystem::path> PersistentDir;
     // Called after each frame with its number, from 1 (set by tests, not an argument): what a
     // test does to the running client that no input can do yet.

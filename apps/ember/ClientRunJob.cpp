@@ -11,6 +11,7 @@
 #include <boost/json.hpp>
 
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
 #include "client/battle/views/EffectViewStorage.h"
@@ -35,6 +36,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "config/battle/BsLocationConfig.h"
 #include "meta/core/ISettingsLookup.h"
+#include "records/MetaSaveDataList.h"
 #include "modes/bramble_siege/gameplay/BattlefieldLoader.h"
 #include "modes/bramble_siege/gameplay/BrambleSiegeBattleManager.h"
 #include "modes/bramble_siege/screens/BrambleSiegeScreenTypes.h"
@@ -51,6 +53,7 @@
 #include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/SignInService.h"
 #include "platform/storage/CredentialStore.h"
+#include "platform/storage/DurableFile.h"
 #include "platform/trace/Trace.h"
 #include "client/util/SecurityHelper.h"
 #include "platform/Engine.h"
@@ -76,47 +79,65 @@ constexpr std::string_view kNameSaltSetting = "NameSalt";
 constexpr std::string_view kSaveFixtureMember = "saveFixture";
 constexpr std::string_view kStandInsMember = "standIns";
 
-// A plain folder name: no separators, no dots-only parts, not absolute, not empty.
-// Every "<section>.json" of the folder, each a JSON object.
+// Every "<section>.json" of the folder, each a JSON object named as a section the game server
+// holds; anything else of that name in the folder (a folder, a device) is refused by its path.
 std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        throw Ember::FormatException("the save fixture folder " + folder.string() + " does not exist");
+        throw Ember::FormatException("\"saveFixture\": the folder " + Ember::Excerpt(folder.string()) +
+                                     " does not exist");
     }
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     std::map<std::string, boost::json::object> sections;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string name = file.stem().string();
+        const auto& types = Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes();
+        if (std::none_of(types.begin(), types.end(), [&name](const auto& type) { return type.Entry.SavablePath == name; })) {
+            std::string allowed;
+            for (const auto& type : types) allowed += (allowed.empty() ? "" : ", ") + std::string(type.Entry.SavablePath);
+            throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
+                                         ": no section the game server holds is called \"" + Ember::Excerpt(name) +
+                                         "\" (the sections: " + allowed + ")");
+        }
+        std::string text;
+        try {
+            text = Platform::Storage::ReadOutsideFile(file);
+        } catch (const Ember::Exception& e) {
+            // The reason names the path.
+            throw Ember::FormatException(std::string("save fixture section ") + e.what());
+        }
         boost::json::value json;
         try {
-            json = Ember::ParseJson(text.str());
-        } catch (const Ember::FormatException& e) {
-            throw Ember::FormatException("save fixture section " + file.filename().string() +
+            json = Ember::ParseJson(text);
+        } catch (const Ember::Exception& e) {
+            throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
                                          " must be a JSON object: " + e.what());
         }
         if (!json.is_object()) {
-            throw Ember::FormatException("save fixture section " + file.filename().string() +
+            throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
                                          " must be a JSON object");
         }
-        sections.emplace(file.stem().string(), std::move(json.as_object()));
+        sections.emplace(name, std::move(json.as_object()));
     }
     return sections;
 }
 
 std::optional<std::string> ReadPlayerSettings(const boost::json::value& value) {
-    if (!value.is_object()) throw Ember::FormatException("the player settings must be a JSON object");
+    if (!value.is_object()) throw Ember::FormatException("\"player\" must be a JSON object");
     std::optional<std::string> salt;
     for (const auto& [key, member] : value.as_object()) {
         if (key != kNameSaltSetting) {
             throw Ember::FormatException("Unknown player setting \"" + Ember::Excerpt(key) + "\"");
         }
         if (!member.is_string()) throw Ember::FormatException("Player setting \"NameSalt\" must be a text");
+        // Checked here, so that the message names the file and the member; it never quotes the salt.
+        if (!Client::SecurityHelper::IsNameSalt(member.as_string())) {
+            throw Ember::FormatException("Player setting \"NameSalt\" must be exactly 7 ASCII characters");
+        }
         salt = std::string(member.as_string());
     }
     return salt;
@@ -135,12 +156,12 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
                                                         : nullptr;
         if (text != nullptr) {
             if (!member.is_string()) {
-                throw Ember::FormatException("Roulette run setting \"" + Ember::Excerpt(key) + "\" must be a text");
+                throw Ember::FormatException("Stand-in setting \"rouletteRun." + Ember::Excerpt(key) + "\" must be a text");
             }
             *text = std::string(member.as_string());
         } else if (key == "Seconds") {
             if (!member.is_int64() || member.as_int64() <= 0 || member.as_int64() > INT32_MAX) {
-                throw Ember::FormatException("Roulette run setting \"Seconds\" must be a positive whole number");
+                throw Ember::FormatException("Stand-in setting \"rouletteRun.Seconds\" must be a positive whole number");
             }
             run.Seconds = member.as_int64();
             hasSeconds = true;
@@ -148,7 +169,7 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
             throw Ember::FormatException("Unknown roulette run setting \"" + Ember::Excerpt(key) + "\"");
         }
     }
-    if (!hasSeconds) throw Ember::FormatException("Roulette run setting \"Seconds\" is missing");
+    if (!hasSeconds) throw Ember::FormatException("Stand-in setting \"rouletteRun.Seconds\" is missing");
     return run;
 }
 
@@ -208,10 +229,10 @@ void ReadStandInsMember(const boost::json::value& value, ClientSettings& setting
 }
 
 std::vector<std::pair<std::string, std::string>> ReadSettingsMember(const boost::json::value& value) {
-    if (!value.is_object()) throw Ember::FormatException("the settings must be a JSON object");
+    if (!value.is_object()) throw Ember::FormatException("\"settings\" must be a JSON object");
     std::vector<std::pair<std::string, std::string>> settings;
     for (const auto& [key, member] : value.as_object()) {
-        if (key.empty()) throw Ember::FormatException("a setting needs a name");
+        if (key.empty()) throw Ember::FormatException("\"settings\": a setting needs a name");
         if (!member.is_string()) {
             throw Ember::FormatException("Setting \"" + Ember::Excerpt(key) + "\" must be a text");
         }
@@ -250,7 +271,10 @@ public:
         if (persistent) {
             std::error_code ec;
             std::filesystem::create_directories(*persistent, ec);
-            if (ec) throw Ember::InvalidOperationException("cannot make the persistent folder " + persistent->string());
+            if (ec) {
+                throw Ember::InvalidOperationException("cannot make the persistent folder " +
+                                                       Ember::Excerpt(persistent->string()) + ": " + ec.message());
+            }
             persistent_ = *persistent;
             keepPersistent_ = true;
         } else {
@@ -311,6 +335,9 @@ public:
 
     StartupRun(const StartupRun&) = delete;
     StartupRun& operator=(const StartupRun&) = delete;
+
+    const std::filesystem::path& Folder() const { return persistent_; }
+    bool KeepsFolder() const { return keepPersistent_; }
 
 private:
     void RegisterSettings() {
@@ -386,7 +413,7 @@ bool StartBrambleSiegeBattle(const std::string& key, const std::optional<std::st
     auto configs = Client::ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();
     const auto* table = configs != nullptr ? configs->BsLocationTable() : nullptr;
     if (table == nullptr || !table->ContainsKey(key)) {
-        err << "ember: no tower-capture location " << key << "\n";
+        err << "ember: no tower-capture location " << Ember::Excerpt(key) << "\n";
         return false;
     }
     try {
@@ -394,20 +421,20 @@ bool StartBrambleSiegeBattle(const std::string& key, const std::optional<std::st
         if (selfBot) {
             bot = LevelSetup::ReadBot(*selfBot);
             if (bot->Faction != Data::Faction::Self) {
-                err << "ember: the bot settings " << *selfBot << " do not play the player's side\n";
+                err << "ember: the bot settings " << Ember::Excerpt(*selfBot) << " do not play the player's side\n";
                 return false;
             }
         }
         auto* manager = BrambleSiegeBattleManager::Instance();
         if (manager == nullptr) {
-            err << "ember: " << key << ": no battle manager\n";
+            err << "ember: " << Ember::Excerpt(key) << ": no battle manager\n";
             return false;
         }
         manager->StartBattle(*table->Item(key));
         if (bot) manager->Battlefield()->AddSystem(std::make_unique<AI::SimpleAI>(*bot, *manager->Battlefield()));
         return true;
     } catch (const std::exception& e) {
-        err << "ember: " << key << ": cannot be played: " << e.what() << "\n";
+        err << "ember: " << Ember::Excerpt(key) << ": cannot be played: " << e.what() << "\n";
         return false;
     }
 }
@@ -418,23 +445,16 @@ void PrintConsoleLine(std::ostream& out, Platform::HeadlessEngine::ConsoleKind k
 }
 
 ClientSettings ReadClientSettings(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    std::error_code ec;
-    if (!in || !std::filesystem::is_regular_file(file, ec)) {
-        throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
+    std::string text;
+    try {
+        text = Platform::Storage::ReadOutsideFile(file);
+    } catch (const Ember::Exception& e) {
+        throw Ember::InvalidOperationException(std::string("cannot read the settings file: ") + e.what());
     }
-    // Copying an empty file sets the stream's fail flag; that is an empty file, not a read error.
-    if (in.peek() == std::ifstream::traits_type::eof()) {
-        if (in.bad()) throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
-        throw Ember::FormatException(file.string() + ": the settings file is empty");
-    }
-    if (!(text << in.rdbuf())) {
-        throw Ember::InvalidOperationException("cannot read the settings file " + file.string());
-    }
+    if (text.empty()) throw Ember::FormatException(file.string() + ": the settings file is empty");
     boost::json::value json;
     try {
-        json = Ember::ParseJson(text.str());
+        json = Ember::ParseJson(text);
     } catch (const Ember::FormatException& e) {
         throw Ember::FormatException(file.string() + ": not JSON: " + e.what());
     }
@@ -518,6 +538,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     // The stand-ins' addresses hold over the settings file's, so the run goes to them.
     std::unique_ptr<StandInServers> standIns;
     if (options.StandInServers) {
+        // The settings member a stand-in is being given, for the message when it refuses it.
+        std::string member;
         try {
             // Over a persistent folder the game server keeps its player beside the device's
             // files, so a second run over it starts where the first left the player.
@@ -526,15 +548,24 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 keeping = StandInPlayerKeeping{*options.PersistentDir / "stand-in-server", options.DataDir / "configs", &err};
             }
             standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping);
-            if (standInRace) standIns->ServeRace(*standInRace);
-            if (standInArena) standIns->ServeArena(*standInArena);
-            if (standInBoss) standIns->ServeBoss(*standInBoss);
-            if (standInMail) standIns->ServeMail(*standInMail);
-            if (standInClan) standIns->ServeClan(*standInClan);
-            if (standInRefusedJournal) standIns->RefuseJournalsWith(*standInRefusedJournal);
-            if (standInPromoCodes) standIns->ServePromoCodes(*standInPromoCodes);
+            const auto serve = [&member](const char* name, const auto& value, auto call) {
+                if (!value) return;
+                member = name;
+                call(*value);
+            };
+            serve("standIns.race", standInRace, [&](const auto& v) { standIns->ServeRace(v); });
+            serve("standIns.arena", standInArena, [&](const auto& v) { standIns->ServeArena(v); });
+            serve("standIns.boss", standInBoss, [&](const auto& v) { standIns->ServeBoss(v); });
+            serve("standIns.mail", standInMail, [&](const auto& v) { standIns->ServeMail(v); });
+            serve("standIns.clan", standInClan, [&](const auto& v) { standIns->ServeClan(v); });
+            serve("standIns.refuseJournalsWith", standInRefusedJournal,
+                  [&](const auto& v) { standIns->RefuseJournalsWith(v); });
+            serve("standIns.promoCodes", standInPromoCodes, [&](const auto& v) { standIns->ServePromoCodes(v); });
         } catch (const std::exception& e) {
-            err << "ember: cannot start the stand-in servers: " << e.what() << "\n";
+            // The kept player's own file, when it is the fault, is named in the reason.
+            err << "ember: ";
+            if (options.Settings && !member.empty()) err << options.Settings->string() << ": member " << member << ": ";
+            err << "cannot start the stand-in servers: " << e.what() << "\n";
             return 2;
         }
         for (auto& standIn : standIns->Settings()) {
@@ -718,6 +749,11 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             engine->Trace().SetSink({});
             err << "ember: " << e.what() << "\n";
             return 2;
+        }
+        // Standard error, so that two runs still print the same bytes.
+        if (!startupRun->KeepsFolder()) {
+            err << "ember: the device folder of this run is " << startupRun->Folder().string()
+                << " (removed at the end; --persistent DIR keeps one)\n";
         }
         entry = Client::Startup::CreateStartupScene(rootCanvas);
     }

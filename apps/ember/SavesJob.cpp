@@ -9,11 +9,14 @@
 #include <optional>
 
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
+#include "base/JsonText.h"
 #include "client/persistence/saves/SaveDataProvider.h"
 #include "platform/Application.h"
 #include "platform/DevicePreferences.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Ember {
 
@@ -50,16 +53,29 @@ std::string OneLine(const std::exception_ptr& error) {
 }
 
 // The user override the client stored in the folder's device preferences, as its next start
-// reads it; the file is only read, never moved or repaired.
+// reads it; the file is only read, never moved or repaired. A file that is there but cannot be
+// read fails with FormatException naming it.
 std::string StoredOverride(const std::filesystem::path& persistent) {
-    std::ifstream in(persistent / Platform::JsonFilePreferences::FileName, std::ios::binary);
-    if (!in) return {};
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    boost::system::error_code error;
-    const boost::json::value stored = boost::json::parse(text, error);
-    if (error || !stored.is_object()) return {};
+    const std::filesystem::path file = persistent / Platform::JsonFilePreferences::FileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+    boost::json::value stored;
+    try {
+        stored = ParseJson(Platform::Storage::ReadOutsideFile(file));
+    } catch (const Exception& e) {
+        throw FormatException(Excerpt(file.string()) + ": the device preferences cannot be read: " + e.what());
+    }
+    if (!stored.is_object()) {
+        throw FormatException(Excerpt(file.string()) + ": the device preferences must be a JSON object");
+    }
+    // What the client takes: an object of texts.
+    for (const auto& member : stored.as_object()) {
+        if (!member.value().is_string()) {
+            throw FormatException(Excerpt(file.string()) + ": member " + Excerpt(member.key()) + " must be a text");
+        }
+    }
     const auto* user = stored.as_object().if_contains("AuthPlayerOverride");
-    return user != nullptr && user->is_string() ? std::string(user->as_string()) : std::string();
+    return user != nullptr ? std::string(user->as_string()) : std::string();
 }
 
 }  // namespace
@@ -84,12 +100,19 @@ int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, st
             PrintSavesUsage(out);
             return 0;
         } else {
-            err << "ember: unknown or incomplete argument '" << argument << "'\n";
+            err << "ember: unknown or incomplete argument '" << Excerpt(argument) << "'\n";
             PrintSavesUsage(err);
             return 2;
         }
     }
-    if (!user) user = StoredOverride(persistent);
+    if (!user) {
+        try {
+            user = StoredOverride(persistent);
+        } catch (const FormatException& e) {
+            err << "ember: " << e.what() << "\n";
+            return 2;
+        }
+    }
     Platform::ApplicationPaths paths = Platform::Application::Paths();
     paths.PersistentDataPath = persistent;
     Platform::Application::Install(paths);

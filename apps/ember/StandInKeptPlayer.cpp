@@ -11,9 +11,12 @@
 #include <boost/json/serialize.hpp>
 
 #include "HeadlessMetaHost.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
 #include "meta/state/InMemorySaveDataProvider.h"
+#include "platform/storage/DurableFile.h"
+#include "meta/state/JournalExceptions.h"
 #include "meta/state/JournalHelper.h"
 #include "records/MetaSaveDataList.h"
 #include "records/army/PlayerData.h"
@@ -46,13 +49,16 @@ const SaveDataType* TypeNamed(std::string_view name) {
 
 std::optional<boost::json::object> ReadStored(const fs::path& file) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (!in || !(text << in.rdbuf())) throw InvalidOperationException("cannot read the kept player " + file.string());
+    if (!fs::exists(fs::symlink_status(file, ec))) return std::nullopt;
+    std::string text;
+    try {
+        text = Platform::Storage::ReadOutsideFile(file);
+    } catch (const Exception& e) {
+        throw InvalidOperationException(std::string("cannot read the kept player: ") + e.what());
+    }
     boost::json::value json;
     try {
-        json = ParseJson(text.str());
+        json = ParseJson(text);
     } catch (const FormatException& e) {
         throw FormatException("the kept player " + file.string() + " is not JSON: " + e.what());
     }
@@ -86,17 +92,22 @@ std::optional<Meta::Journal::JournalRecordExtended> ReadRecord(const boost::json
 StandInKeptPlayer::StandInKeptPlayer(fs::path folder, const fs::path& configsDir,
                                      const std::map<std::string, boost::json::object>& start, bool allowCheats,
                                      std::ostream& log)
-    : folder_(std::move(folder)), allowCheats_(allowCheats), log_(log), rules_(std::make_unique<Rules>(configsDir, log)) {
+    : folder_(std::move(folder)), configsDir_(configsDir), allowCheats_(allowCheats), log_(log) {
     if (auto stored = ReadStored(folder_ / FileName)) {
         stored_ = std::move(*stored);
     } else {
         for (const auto& [name, section] : start) stored_[name] = section;
     }
+    LoadRules();
+}
+
+void StandInKeptPlayer::LoadRules() {
+    rules_ = std::make_unique<Rules>(configsDir_, log_);
     // The sections go in before the rules are built: their services keep the sections they find.
     for (const auto& [name, section] : stored_) {
         const auto* type = TypeNamed(name);
         if (type == nullptr) {
-            throw InvalidOperationException("the kept player's section \"" + std::string(name) +
+            throw InvalidOperationException("the kept player's section \"" + Excerpt(name) +
                                             "\" is not one the game server holds");
         }
         if (section.is_null()) continue;
@@ -131,43 +142,96 @@ boost::json::object StandInKeptPlayer::Sections(const std::vector<std::string>& 
     return sections;
 }
 
-void StandInKeptPlayer::Apply(const boost::json::array& journal) {
-    std::lock_guard lock(lock_);
+namespace {
+
+// The game server's answer to a record its rules refused, as the client reads it.
+boost::json::object RefusalOf(const std::exception_ptr& error, const boost::json::value& value) {
+    using namespace Meta::Exceptions::Journal;
+    const auto* fields = value.if_object();
+    const auto* id = fields != nullptr ? fields->if_contains("Id") : nullptr;
+    const std::string logId = "stand-in-" + (id != nullptr ? boost::json::serialize(*id) : std::string("record"));
+    try {
+        std::rethrow_exception(error);
+    } catch (const InvalidRecordException& e) {
+        return {{"JournalInvalidRecordResponse",
+                 boost::json::object{{"ExpectedRecordId", e.ExpectedRecordId}, {"RecordId", e.RecordId}}}};
+    } catch (const InvalidCommandException& e) {
+        return {{"JournalInvalidCommandResponse", boost::json::object{{"CommandName", e.CommandName}}}};
+    } catch (const DesyncException& e) {
+        return {{"JournalDesyncResponse",
+                 boost::json::object{{"LogId", logId}, {"ExpectedHash", e.ExpectedHash}, {"Hash", e.Hash}}}};
+    } catch (...) {
+        return {{"JournalExecuteErrorResponse", boost::json::object{{"LogId", logId}}}};
+    }
+}
+
+}  // namespace
+
+std::exception_ptr StandInKeptPlayer::Run(const boost::json::value& value, JournalAnswer& answer) {
     auto& host = rules_->Host;
     const auto* player = rules_->Save->Get<Meta::Managers::SaveData::PlayerData>();
-    bool applied = false;
-    for (const auto& value : journal) {
-        bool hashed = false;
-        const auto record = ReadRecord(value, hashed);
-        if (!record) {
-            log_ << "stand-in game server: a journal record is not one: " << boost::json::serialize(value) << "\n";
-            break;
-        }
-        // The stand-in keeps no clock of its own: the client's records, less the player's
-        // offset, say how late it is, and its time never goes back.
-        const int64_t timeRider = player != nullptr ? player->TimeRider : 0;
-        host.ServerClock->SetNow(std::max(host.ServerClock->Now(), record->Timestamp - timeRider));
-        host.CommandClock->SetTimestamp(record->Timestamp);
-        Meta::CommandProcessor::CommandTask task = Meta::CommandProcessor::CommandTask::Completed();
-        try {
-            // A record without a hash (the journal left from an earlier run) is applied unchecked.
-            task = hashed ? rules_->Journal->ExecuteCommand(*record, allowCheats_)
-                          : rules_->Journal->ExecuteCommand(
-                                Meta::Journal::JournalRecord(record->Id, record->Timestamp, record->CommandType,
-                                                             record->CommandData),
-                                allowCheats_);
-        } catch (...) {
-            task = Meta::CommandProcessor::CommandTask::Failed(std::current_exception());
-        }
-        if (!task.IsCompletedSuccessfully()) {
-            log_ << "stand-in game server: journal record " << record->Id << " " << record->CommandType
-                 << " not applied: "
-                 << (task.IsCompleted() ? JournalRecordFailureText(task.Exception()) : std::string("it did not complete")) << "\n";
-            break;
-        }
-        applied = true;
+    bool hashed = false;
+    const auto record = ReadRecord(value, hashed);
+    if (!record) {
+        log_ << "stand-in game server: a journal record is not one: " << Excerpt(boost::json::serialize(value)) << "\n";
+        const auto* index = rules_->Save->Get<Meta::Managers::SaveData::JournalIndexSaveData>();
+        const auto* fields = value.if_object();
+        const auto* id = fields != nullptr ? fields->if_contains("Id") : nullptr;
+        answer.Refusal = boost::json::object{
+            {"JournalInvalidRecordResponse",
+             boost::json::object{{"ExpectedRecordId", (index != nullptr ? index->Index : 0) + 1},
+                                 {"RecordId", id != nullptr && id->is_int64() ? id->as_int64() : 0}}}};
+        return std::make_exception_ptr(FormatException("not a journal record"));
     }
-    if (applied) Store();
+    // The stand-in keeps no clock of its own: the client's records, less the player's
+    // offset, say how late it is, and its time never goes back.
+    const int64_t timeRider = player != nullptr ? player->TimeRider : 0;
+    host.ServerClock->SetNow(std::max(host.ServerClock->Now(), record->Timestamp - timeRider));
+    host.CommandClock->SetTimestamp(record->Timestamp);
+    Meta::CommandProcessor::CommandTask task = Meta::CommandProcessor::CommandTask::Completed();
+    try {
+        // A record without a hash (the journal left from an earlier run) is applied unchecked.
+        task = hashed ? rules_->Journal->ExecuteCommand(*record, allowCheats_)
+                      : rules_->Journal->ExecuteCommand(
+                            Meta::Journal::JournalRecord(record->Id, record->Timestamp, record->CommandType,
+                                                         record->CommandData),
+                            allowCheats_);
+    } catch (...) {
+        task = Meta::CommandProcessor::CommandTask::Failed(std::current_exception());
+    }
+    if (task.IsCompletedSuccessfully()) return nullptr;
+    const std::exception_ptr error =
+        task.IsCompleted() ? task.Exception()
+                           : std::make_exception_ptr(InvalidOperationException("the record did not complete"));
+    log_ << "stand-in game server: journal record " << record->Id << " " << Excerpt(record->CommandType)
+         << " not applied: " << JournalRecordFailureText(error) << "\n";
+    answer.Refusal = RefusalOf(error, value);
+    return error;
+}
+
+StandInKeptPlayer::JournalAnswer StandInKeptPlayer::Apply(const boost::json::array& journal) {
+    std::lock_guard lock(lock_);
+    JournalAnswer answer;
+    size_t good = 0;
+    for (; good < journal.size(); ++good) {
+        if (Run(journal[good], answer) != nullptr) break;
+    }
+    if (answer.Refusal) {
+        // A refused command may have changed the state before it failed (a desync is found only
+        // after it ran): the player goes back to what was stored and takes the good records again.
+        LoadRules();
+        JournalAnswer again;
+        for (size_t i = 0; i < good; ++i) {
+            if (Run(journal[i], again) != nullptr) {
+                log_ << "stand-in game server: a journal record applied once was refused the second time\n";
+                break;
+            }
+        }
+    }
+    if (good > 0) Store();
+    const auto* index = rules_->Save->Get<Meta::Managers::SaveData::JournalIndexSaveData>();
+    answer.ProcessedId = index != nullptr ? index->Index : 0;
+    return answer;
 }
 
 void StandInKeptPlayer::Store() {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -39,16 +40,28 @@ public:
     // offset); 0 for a player without records.
     int64_t ServerTime() const;
 
+    // What a journal got: the highest record id the player has applied (those before included),
+    // and, when a record was refused, the game server's error response for it.
+    struct JournalAnswer {
+        int64_t ProcessedId = 0;
+        std::optional<boost::json::object> Refusal;
+    };
+
     // Applies the records not applied yet, in order, and stores the player. The first record the
     // rules refuse is logged with the reason and ends the journal: the player keeps what the
-    // records before it did.
-    void Apply(const boost::json::array& journal);
+    // records before it did, and nothing of the refused one.
+    JournalAnswer Apply(const boost::json::array& journal);
 
 private:
     void Store();
+    // The rules over the stored sections, afresh.
+    void LoadRules();
+    // One record through the rules: its failure, or null.
+    std::exception_ptr Run(const boost::json::value& value, JournalAnswer& answer);
 
     struct Rules;
     std::filesystem::path folder_;
+    std::filesystem::path configsDir_;
     bool allowCheats_;
     std::ostream& log_;
     std::unique_ptr<Rules> rules_;

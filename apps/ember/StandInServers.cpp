@@ -94,13 +94,18 @@ void StandInServers::KeepPlayer(const StandInPlayerKeeping& keeping,
         }
         return Loopback::Reply{.Body = servers->StandIns.UserDataReply(servers->Kept->Sections(names))};
     });
-    // Applied before it is confirmed, as the game server stores a journal before it answers.
+    // Applied before it is answered, as the game server stores a journal before it answers: it
+    // confirms what the kept player applied, and refuses the journal when the player refused a
+    // record, so the client never drops a record the player lacks.
     server.RespondFirstWhenBodyHas("POST", "/game", "\"JournalSynchronize\"", [servers](const Loopback::Request& request) {
+        StandInKeptPlayer::JournalAnswer answer;
         for (const auto& sync : RequestsNamed(request.Body, "JournalSynchronize")) {
             const auto* journal = sync.is_object() ? sync.as_object().if_contains("Journal") : nullptr;
-            if (journal != nullptr && journal->is_array()) servers->Kept->Apply(journal->as_array());
+            if (journal == nullptr || !journal->is_array()) continue;
+            answer = servers->Kept->Apply(journal->as_array());
+            if (answer.Refusal) break;
         }
-        return servers->StandIns.JournalReply(request.Body);
+        return servers->StandIns.JournalReply(request.Body, answer.ProcessedId, answer.Refusal);
     });
 }
 

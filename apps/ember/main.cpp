@@ -74,7 +74,13 @@ int ClientJob(int argc, char** argv) {
     if (!options.Settings && std::filesystem::is_regular_file(Ember::DefaultClientSettingsFile, ec)) {
         options.Settings = Ember::DefaultClientSettingsFile;
     }
-    return Ember::RunClientJob(options, std::cout, std::cerr);
+    // Caught here, so that the run's own folders go with the unwinding.
+    try {
+        return Ember::RunClientJob(options, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "ember: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 int PlayJournals(const Ember::MetaRunOptions& options) {

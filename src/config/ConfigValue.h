@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "config/ConfigCreationConverter.h"
@@ -111,21 +112,25 @@ struct ConfigValue<T> {
 template <std::floating_point T>
 struct ConfigValue<T> {
     static void Read(T& t, const boost::json::value& v, const ConfigCreationConverter&) {
-        if (v.is_double()) {
-            // Converting a double beyond the target's range is undefined, and no reader wants it.
-            const double d = v.get_double();
-            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
-                throw Ember::FormatException(Ember::Format("number {0} out of range (allowed -{1} to {1})",
-                                                           boost::json::serialize(v), std::numeric_limits<T>::max()));
+        if (!v.is_number()) Detail::Mismatch("a number", v);
+        // Converting a double beyond the target's range is undefined, and no reader wants it.
+        const double d = v.to_number<double>();
+        if constexpr (std::same_as<T, float>) {
+            // The battle reads a float member as the fixed-point number F64::FromFloat makes of
+            // it, which holds -2^31 to below 2^31; beyond it the conversion only saturates, so
+            // such a number is a fault of the data, not a value.
+            constexpr double limit = 2147483648.0;
+            if (!(std::fabs(d) <= limit) || static_cast<float>(d) >= static_cast<float>(limit)) {
+                throw Ember::FormatException(
+                    Ember::Format("number {0} out of range (allowed -2147483648 to below 2147483648, what a "
+                                  "fixed-point number holds)",
+                                  Ember::Excerpt(boost::json::serialize(v))));
             }
-            t = static_cast<T>(d);
-        } else if (v.is_int64()) {
-            t = static_cast<T>(v.get_int64());
-        } else if (v.is_uint64()) {
-            t = static_cast<T>(v.get_uint64());
-        } else {
-            Detail::Mismatch("a number", v);
+        } else if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+            throw Ember::FormatException(Ember::Format("number {0} out of range (allowed -{1} to {1})",
+                                                       boost::json::serialize(v), std::numeric_limits<T>::max()));
         }
+        t = static_cast<T>(d);
     }
     static boost::json::value Write(T d, const IgnorePropertiesContractResolver&) { return static_cast<double>(d); }
 };

@@ -169,11 +169,13 @@ JsonReader::JsonReader(std::string_view json) {
     tokens_ = std::move(parser.handler().tokens);
 }
 
-std::string JsonReader::DescribeCurrent(std::string_view json) const {
+std::string JsonReader::DescribeCurrent(std::string_view json) const { return DescribeToken(json, next_); }
+
+std::string JsonReader::DescribeToken(std::string_view json, size_t token) const {
     boost::json::basic_parser<TokenFinder> parser{boost::json::parse_options{}};
-    parser.handler().wanted = next_ == 0 ? 0 : std::min(next_, tokens_.size()) - 1;
+    parser.handler().wanted = token == 0 ? 0 : std::min(token, tokens_.size()) - 1;
     error_code ec;
-    const std::size_t used = next_ == 0 ? 0 : parser.write_some(false, json.data(), json.size(), ec);
+    const std::size_t used = token == 0 ? 0 : parser.write_some(false, json.data(), json.size(), ec);
     std::string where = Ember::DescribePlace(Ember::PlaceOf(json, used));
     if (const std::string path = parser.handler().tracker.Path(); !path.empty()) where += ", member " + path;
     return where;

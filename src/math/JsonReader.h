@@ -48,6 +48,10 @@ public:
     // Where the current token stands in json, the text this reader was made from:
     // "line L, column C" and ", member P" inside a member.
     std::string DescribeCurrent(std::string_view json) const;
+    // The current token, to be described later by DescribeToken as DescribeCurrent would now:
+    // finding a place walks the text, so a reader keeps the token and describes it on a fault.
+    size_t CurrentToken() const { return next_; }
+    std::string DescribeToken(std::string_view json, size_t token) const;
 
     // On a property name: whether the enclosing object already had a member of that name.
     bool RepeatedMember() const;

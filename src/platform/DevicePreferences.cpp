@@ -41,9 +41,8 @@ std::string ReadValues(const std::string& text, std::map<std::string, std::strin
 
 JsonFilePreferences::JsonFilePreferences(fs::path file) : file_(std::move(file)) {
     if (!fs::exists(file_)) return;
-    std::ifstream in(file_, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) throw std::runtime_error("Could not read the preferences file " + file_.string());
+    // Bounded, and a regular file only: IOException naming it otherwise.
+    const std::string text = Storage::ReadOutsideFile(file_);
     const std::string fault = ReadValues(text, values_);
     if (fault.empty()) return;
     // A torn or foreign file would stop every later start: keep it aside and start afresh.

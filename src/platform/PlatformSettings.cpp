@@ -110,18 +110,21 @@ const std::array<Member, 34>& Members() {
          }},
         {"utcStart",
          [](PlatformSettings& s, const boost::json::value& v) {
+             // The years 1 to 9999, which the client's dates hold; the engine clock counts
+             // microseconds in 64 bits, so a start far beyond would overflow it.
+             constexpr int64_t first = -62135596800;
+             constexpr int64_t last = 253402300799;
              const auto n = Integer(v);
-             if (!n) {
-                 WrongKind("utcStart", "an integer (Unix seconds)");
+             if (!n || *n < first || *n > last) {
+                 WrongKind("utcStart", Ember::Format("an integer of Unix seconds from {0} to {1} (the years 1 to 9999)",
+                                                     first, last));
              }
              s.UtcStart = *n;
          }},
         {"platformName",
          [](PlatformSettings& s, const boost::json::value& v) {
-             if (!v.is_string()) {
-                 WrongKind("platformName", "a string");
-             }
-             s.PlatformName = std::string(v.as_string());
+             // The platforms whose bundles and asset delivery the client has.
+             s.PlatformName = Text("platformName", v, {"android", "ios"});
          }},
         {"webRequestMode",
          [](PlatformSettings& s, const boost::json::value& v) {

@@ -20,9 +20,11 @@ namespace Platform {
 struct PlatformSettings {
     // "randomSeed": the engine random source's seed.
     int32_t RandomSeed = 1;
-    // "utcStart": where the device UTC clock starts, Unix seconds (2026-01-01T00:00:00Z).
+    // "utcStart": where the device UTC clock starts, Unix seconds (2026-01-01T00:00:00Z); in a
+    // settings file within the years 1 to 9999.
     int64_t UtcStart = 1767225600;
-    // "platformName": the device's platform, as client code compares it.
+    // "platformName": the device's platform, as client code compares it: "android" or "ios"
+    // in a settings file (tests may set others in code).
     std::string PlatformName = "android";
     // "webRequestMode": "lockStep" (the default) or "free".
     WebRequestMode WebMode = WebRequestMode::LockStep;

@@ -259,10 +259,13 @@ void FromJson(const boost::json::value& json, T& out, std::string_view path) {
         if (!json.is_number()) {
             Mismatch(path, "a number");
         }
-        // A double beyond the float range has no float value (and converting it is undefined).
+        // The meta and the battle read a float member as the fixed-point number F64::FromFloat
+        // makes of it, which holds -2^31 to below 2^31; beyond it the conversion only
+        // saturates (and a double beyond the float range has no float value at all).
+        constexpr double limit = 2147483648.0;
         const double number = json.to_number<double>();
-        if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) {
-            Mismatch(path, "a number from -3.4028235E+38 to 3.4028235E+38");
+        if (!(std::fabs(number) <= limit) || static_cast<float>(number) >= static_cast<float>(limit)) {
+            Mismatch(path, "a number from -2147483648 to below 2147483648");
         }
         out = static_cast<float>(number);
     } else if constexpr (std::is_same_v<T, boost::json::value>) {

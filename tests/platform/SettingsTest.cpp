@@ -61,8 +61,17 @@ TEST(PlatformSettingsTest, BadMembersFailNamingWhatWasWrong) {
         {R"({"randomSeed": "42"})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
         {R"({"randomSeed": 4294967296})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
         {R"({"randomSeed": 1.5})", "Platform setting \"randomSeed\" must be a 32-bit integer"},
-        {R"({"utcStart": null})", "Platform setting \"utcStart\" must be an integer (Unix seconds)"},
+        {R"({"utcStart": null})",
+         "Platform setting \"utcStart\" must be an integer of Unix seconds from -62135596800 to 253402300799 (the "
+         "years 1 to 9999)"},
+        {R"({"utcStart": -1000000000000000000})",
+         "Platform setting \"utcStart\" must be an integer of Unix seconds from -62135596800 to 253402300799 (the "
+         "years 1 to 9999)"},
+        {R"({"utcStart": 253402300800})",
+         "Platform setting \"utcStart\" must be an integer of Unix seconds from -62135596800 to 253402300799 (the "
+         "years 1 to 9999)"},
         {R"({"platformName": 3})", "Platform setting \"platformName\" must be a string"},
+        {R"({"platformName": "linux"})", "Platform setting \"platformName\" must be one of \"android\", \"ios\""},
         {R"({"webRequestMode": "fast"})", "Platform setting \"webRequestMode\" must be \"lockStep\" or \"free\""},
         {R"({"secretHeaders": "Authorization"})", "Platform setting \"secretHeaders\" must be an array of header names"},
         {R"({"secretHeaders": ["X-Key", 3]})", "Platform setting \"secretHeaders\" must be an array of header names"},

@@ -78,14 +78,23 @@ TEST(RecordJsonTest, DamagedTextsAndNumbersBeyondTheirFieldFail) {
         const char* Text;
         const char* Message;
     } cases[] = {
-        {R"({"Health": 1e300})", "Can't read Health: expected a number from -3.4028235E+38 to 3.4028235E+38"},
-        {R"({"Health": -1e39})", "Can't read Health: expected a number from -3.4028235E+38 to 3.4028235E+38"},
+        {R"({"Health": 1e300})", "Can't read Health: expected a number from -2147483648 to below 2147483648"},
+        {R"({"Health": -1e39})", "Can't read Health: expected a number from -2147483648 to below 2147483648"},
+        {R"({"Health": 18446744073709551616})",
+         "Can't read Health: expected a number from -2147483648 to below 2147483648"},
+        {R"({"Health": -9223372036854775809})",
+         "Can't read Health: expected a number from -2147483648 to below 2147483648"},
+        // Nearer to 2^31 than to the float below it, so it would become 2^31 itself.
+        {R"({"Health": 2147483600})", "Can't read Health: expected a number from -2147483648 to below 2147483648"},
+        {R"({"Health": -2147483649})", "Can't read Health: expected a number from -2147483648 to below 2147483648"},
         {R"({"Level": 2147483648})", "Can't read Level: expected an integer of 32 bits"},
         {R"({"Level": 18446744073709551616})", "Can't read Level: expected an integer of 32 bits"},
         {R"({"Level": -9223372036854775809})", "Can't read Level: expected an integer of 32 bits"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.Text), c.Message) << c.Text;
-    EXPECT_EQ(Read<Bonus>(R"({"Health": -3.4e38})").Health, -3.4e38f);
+    // The ends a fixed-point number holds.
+    EXPECT_EQ(Read<Bonus>(R"({"Health": -2147483648})").Health, -2147483648.0f);
+    EXPECT_EQ(Read<Bonus>(R"({"Health": 2147483520})").Health, 2147483520.0f);
 }
 
 TEST(RecordJsonTest, ASaveSectionWithARepeatedMemberIsRefused) {

@@ -131,8 +131,11 @@ public:
 
     // A journal's reply: the plain reply's responses, a signed result for each boss battle
     // finish in it (its damage, at the server's time), and the confirmation of the highest record
-    // id sent, as the game server confirms a journal it has stored.
-    LoopbackServer::Reply JournalReply(const std::string& body) {
+    // id sent, as the game server confirms a journal it has stored. A server that applies the
+    // records itself gives the id it confirms (the results then come for those records only),
+    // or the error response of the record it refused, which confirms nothing.
+    LoopbackServer::Reply JournalReply(const std::string& body, std::optional<int64_t> confirmed = std::nullopt,
+                                       const std::optional<boost::json::object>& refusal = std::nullopt) {
         boost::json::array responses;
         {
             std::lock_guard lock(plainLock_);
@@ -149,12 +152,19 @@ public:
                 if (journal == nullptr || !journal->is_array()) continue;
                 for (const auto& record : journal->as_array()) {
                     const auto* id = record.is_object() ? record.as_object().if_contains("Id") : nullptr;
-                    if (id != nullptr && id->is_int64()) processed = std::max(processed, id->as_int64());
+                    const bool isId = id != nullptr && id->is_int64();
+                    if (isId) processed = std::max(processed, id->as_int64());
+                    if (confirmed && (refusal || !isId || id->as_int64() > *confirmed)) continue;
                     if (auto finished = BossFinishReply(record)) responses.push_back(std::move(*finished));
                 }
             }
         }
-        responses.push_back(boost::json::object{{"JournalSynchronizeResponse", boost::json::object{{"ProcessedId", processed}}}});
+        if (refusal) {
+            responses.push_back(*refusal);
+        } else {
+            responses.push_back(boost::json::object{
+                {"JournalSynchronizeResponse", boost::json::object{{"ProcessedId", confirmed.value_or(processed)}}}});
+        }
         boost::json::object reply;
         reply["ResponseCode"] = 200;
         reply["Responses"] = std::move(responses);

@@ -50,10 +50,13 @@ std::string SecurityHelper::GetObfuscatedPlayerName(std::string_view userId) {
     return NameFromDigest(digest);
 }
 
+bool SecurityHelper::IsNameSalt(std::string_view salt) {
+    return salt.size() == NameSaltLength &&
+           std::all_of(salt.begin(), salt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 void SecurityHelper::SetNameSalt(std::string_view salt) {
-    const bool ascii =
-        std::all_of(salt.begin(), salt.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (salt.size() != NameSaltLength || !ascii) {
+    if (!IsNameSalt(salt)) {
         // The text itself stays out of the message.
         throw Ember::ArgumentException("The name salt must be exactly 7 ASCII characters.", "salt");
     }

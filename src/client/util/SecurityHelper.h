@@ -16,6 +16,8 @@ public:
     // Replaces the built-in salt (the setting "player.NameSalt"). It must be exactly 7 ASCII
     // characters, else ArgumentException and the previous salt stays. Never logged or shown.
     static void SetNameSalt(std::string_view salt);
+    // Whether SetNameSalt takes the text, for a reader that names its own file in the message.
+    static bool IsNameSalt(std::string_view salt);
 
     // "Player" and the first 5 digits of the first 4 digest bytes written in decimal.
     static std::string NameFromDigest(std::span<const uint8_t> digest);

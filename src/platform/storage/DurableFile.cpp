@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "base/Excerpt.h"
 #include "base/Format.h"
 
 namespace Platform::Storage {
@@ -73,6 +76,52 @@ void ReplaceFileDurably(const fs::path& file, std::string_view text, mode_t mode
         throw;
     }
     SyncDirectory(file.parent_path());
+}
+
+std::string ReadOutsideFile(const fs::path& file, size_t maxBytes) {
+    const std::string shown = Ember::Excerpt(file.string());
+    // Non-blocking, so that a pipe without a writer is refused instead of waited on.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        throw IOException(Ember::Format("Could not open {0}: {1}", shown, std::strerror(error)));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        throw IOException(Ember::Format("Could not read {0}: {1}", shown, std::strerror(error)));
+    }
+    if (S_ISDIR(info.st_mode)) throw IOException(Ember::Format("{0} is a folder, not a file", shown));
+    if (!S_ISREG(info.st_mode)) throw IOException(Ember::Format("{0} is not a regular file", shown));
+    const auto tooLarge = [&] {
+        return IOException(Ember::Format("{0} is larger than {1} bytes", shown, maxBytes));
+    };
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) throw tooLarge();
+    std::string text;
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    // A file that grows while it is read is read up to the bound, and one byte more tells it.
+    for (;;) {
+        if (done == text.size()) {
+            if (text.size() > maxBytes) throw tooLarge();
+            text.resize(std::min(maxBytes + 1, std::max<size_t>(text.size() * 2, 4096)));
+        }
+        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            throw IOException(Ember::Format("Could not read {0}: {1}", shown, std::strerror(error)));
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    if (done > maxBytes) throw tooLarge();
+    text.resize(done);
+    return text;
 }
 
 }  // namespace Platform::Storage

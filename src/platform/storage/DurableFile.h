@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,5 +39,12 @@ void SyncDirectory(const std::filesystem::path& folder);
 // its folder synced.
 void ReplaceFileDurably(const std::filesystem::path& file, std::string_view text, mode_t mode = 0644,
                         bool forceMode = false);
+
+// The whole text of a file that comes from outside the program (a save section, a settings file,
+// a fixture). Only a regular file is read (a folder, a device or a pipe in its place is
+// refused without waiting on it), and at most maxBytes of it: anything else raises
+// IOException naming the path.
+inline constexpr size_t MaxOutsideFileBytes = size_t{64} << 20;
+std::string ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes = MaxOutsideFileBytes);
 
 }  // namespace Platform::Storage

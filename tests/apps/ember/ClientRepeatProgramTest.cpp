@@ -27,11 +27,15 @@ std::string RunClientProgram(const std::string& arguments, const fs::path& out) 
     return text.str();
 }
 
-// The ports and the three measured times replaced by fixed marks.
+// The ports, the three measured times and the run's device folder (named on standard error)
+// replaced by fixed marks.
 std::string Masked(const std::string& text) {
     static const std::regex port(R"(127\.0\.0\.1:[0-9]+)");
     static const std::regex took(R"((^|\n)(Unzipped configs|Prewarmed config storage|Prewarmed configs) in [0-9]+ms)");
-    return std::regex_replace(std::regex_replace(text, port, "127.0.0.1:PORT"), took, "$1$2 in Nms");
+    static const std::regex folder(R"(ember-client-[A-Za-z0-9]{6})");
+    return std::regex_replace(
+        std::regex_replace(std::regex_replace(text, port, "127.0.0.1:PORT"), took, "$1$2 in Nms"), folder,
+        "ember-client-XXXXXX");
 }
 
 TEST(ClientRepeatProgramTest, TwoRunsDifferInTheStandInPortsAndTheConfigWorkTimesOnly) {
@@ -51,6 +55,7 @@ TEST(ClientRepeatProgramTest, TwoRunsDifferInTheStandInPortsAndTheConfigWorkTime
         EXPECT_NE(masked.find(lines), std::string::npos) << lines;
     }
     EXPECT_NE(first.find("127.0.0.1:"), std::string::npos);
+    EXPECT_NE(first.find("ember: the device folder of this run is "), std::string::npos);
     EXPECT_EQ(masked, Masked(second));
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "../../support/DamagedJson.h"
@@ -58,6 +59,10 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     EXPECT_FALSE(plain.Options->StandInServers);
     EXPECT_FALSE(plain.Options->Battle);
     EXPECT_TRUE(ParseClientRunArguments({"--help"}).Options->Help);
+    const auto device = ParseClientRunArguments({"--frames", "5", "--persistent", "my-device"});
+    ASSERT_TRUE(device.Options) << device.Error;
+    EXPECT_EQ(device.Options->PersistentDir, fs::path("my-device"));
+    EXPECT_FALSE(plain.Options->PersistentDir);
 }
 
 TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
@@ -76,11 +81,16 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--dump-ui"},
         {"--frames", "5", "extra"},
         {"--frames", "5", "--compare"},
+        {"--frames", "5", "--persistent"},
+        {"--frames", "5", "--persistent", ""},
+        {"--frames", "5", std::string(300, 'x')},
     };
     for (const auto& args : cases) {
         const auto parsed = ParseClientRunArguments(args);
         EXPECT_FALSE(parsed.Options) << testing::PrintToString(args);
         EXPECT_FALSE(parsed.Error.empty()) << testing::PrintToString(args);
+        // What is echoed of an argument is cut.
+        EXPECT_LT(parsed.Error.size(), 260U) << parsed.Error;
     }
 }
 
@@ -255,7 +265,7 @@ TEST_F(ClientRunJobTest, AnUnusableSettingsFileStopsTheRunWithStatusTwo) {
         {R"({"platform": {"seed": 1}})", "Unknown platform setting \"seed\""},
         {R"({"player": {"Salt": "abcdefg"}})", "Unknown player setting \"Salt\""},
         {R"({"player": {"NameSalt": 7}})", "Player setting \"NameSalt\" must be a text"},
-        {R"({"player": {"NameSalt": "sixsix"}})", "The name salt must be exactly 7 ASCII characters."},
+        {R"({"player": {"NameSalt": "sixsix"}})", "Player setting \"NameSalt\" must be exactly 7 ASCII characters"},
     };
     for (const auto& [text, message] : cases) {
         ClientRunOptions options;
@@ -290,6 +300,64 @@ TEST_F(ClientRunJobTest, DamagedSettingsAndInputFilesSayTheFileAndThePlace) {
     EXPECT_TRUE(err.starts_with("ember: " + options.Input->string() + ": input line 2: not JSON: line 1, column 33"))
         << err.substr(0, 400);
     EXPECT_NE(err.find(": too deep"), std::string::npos) << err.substr(0, 400);
+}
+
+// The damaged settings files kept in tests/apps/ember/damaged/settings: each is refused when it is
+// read, before anything runs, naming the file and the member with what it takes.
+TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndTheMember) {
+    const fs::path folder = fs::path(EMBER_SOURCE_DIR) / "tests/apps/ember/damaged/settings";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"utc_start_far_past.json",
+         "Platform setting \"utcStart\" must be an integer of Unix seconds from -62135596800 to 253402300799 (the "
+         "years 1 to 9999)"},
+        {"utc_start_after_9999.json", "Platform setting \"utcStart\" must be an integer of Unix seconds from"},
+        {"platform_name_unknown.json", "Platform setting \"platformName\" must be one of \"android\", \"ios\""},
+        {"random_seed_beyond_64_bits.json", "Platform setting \"randomSeed\" must be a 32-bit integer"},
+        {"name_salt_short.json", "Player setting \"NameSalt\" must be exactly 7 ASCII characters"},
+        {"player_not_object.json", "\"player\" must be a JSON object"},
+        {"settings_not_object.json", "\"settings\" must be a JSON object"},
+        {"handshake_flags_beyond_64_bits.json", "Stand-in setting \"handshakeFlags\" must be a flag word"},
+        {"roulette_seconds_beyond_64_bits.json",
+         "Stand-in setting \"rouletteRun.Seconds\" must be a positive whole number"},
+        {"save_fixture_unknown_section.json",
+         "unknown_section/noSuchSection.json: no section the game server holds is called \"noSuchSection\" (the "
+         "sections: "},
+        {"save_fixture_folder_section.json", "folder_section/player.json is a folder, not a file"},
+        {"save_fixture_repeated_member.json",
+         "repeated_member/player.json must be a JSON object: line 2, column 12, member TimeRider: duplicate member"},
+    };
+    std::set<std::string> named;
+    for (const auto& [name, message] : cases) {
+        ClientRunOptions options;
+        options.Frames = 1;
+        options.Settings = folder / name;
+        const std::string err = Run(options, 2);
+        EXPECT_TRUE(err.starts_with("ember: " + options.Settings->string() + ": ")) << name << ": " << err;
+        EXPECT_NE(err.find(message), std::string::npos) << name << ": " << err;
+        named.insert(name);
+    }
+    // Every kept file is in the table.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) EXPECT_TRUE(named.contains(entry.path().filename().string())) << entry.path();
+    }
+}
+
+TEST_F(ClientRunJobTest, TheEndsOfTheClockAndALongFixtureNameAreReadSoundly) {
+    // The years 1 and 9999 start the engine clock without overflowing it.
+    for (const std::string start : {"-62135596800", "253402300799"}) {
+        ClientRunOptions options;
+        options.Frames = 2;
+        options.Settings = Write("clock.json", R"({"platform": {"utcStart": )" + start + "}}");
+        Run(options);
+    }
+    // A fixture name no folder can have is echoed cut, with its length.
+    ClientRunOptions options;
+    options.Frames = 1;
+    options.Settings = Write("long.json", R"({"saveFixture": ")" + std::string(10'000'000, 'f') + R"("})");
+    const std::string err = Run(options, 2);
+    EXPECT_LT(err.size(), 2000U) << err.substr(0, 400);
+    EXPECT_NE(err.find(std::string(150, 'f') + "... ("), std::string::npos) << err.substr(0, 400);
+    EXPECT_NE(err.find(" characters) does not exist"), std::string::npos) << err.substr(0, 400);
 }
 
 TEST_F(ClientRunJobTest, ThePlayerNameSaltSettingReachesTheDefaultNames) {
@@ -431,6 +499,31 @@ TEST_F(StartupRunTest, TooFewFramesOrAMissingPackageEndWithStatusOne) {
         << printed;
 }
 
+// The device folder: without --persistent the run names the one it made and removes it, also
+// when the run stops on a fault; with it the folder is made and kept.
+TEST_F(StartupRunTest, TheDeviceFolderIsNamedAndRemovedUnlessItWasChosen) {
+    options.Frames = 10;
+    std::string printed;
+    std::string errors;
+    for (const bool failing : {false, true}) {
+        // A dump that cannot be written stops the run with status 2 after the frames.
+        options.DumpUi.reset();
+        if (failing) options.DumpUi = dir_ / "no-such-folder" / "ui.txt";
+        EXPECT_EQ(Run(printed, errors), failing ? 2 : 1) << errors;
+        const std::string said = "ember: the device folder of this run is ";
+        const auto at = errors.find(said);
+        ASSERT_NE(at, std::string::npos) << errors;
+        const fs::path folder = errors.substr(at + said.size(), errors.find(' ', at + said.size()) - at - said.size());
+        EXPECT_EQ(folder.parent_path(), fs::temp_directory_path()) << errors;
+        EXPECT_FALSE(fs::exists(folder)) << folder;
+    }
+    options.DumpUi.reset();
+    options.PersistentDir = dir_ / "device" / "one";
+    Run(printed, errors);
+    EXPECT_EQ(errors.find("device folder"), std::string::npos) << errors;
+    EXPECT_TRUE(fs::exists(*options.PersistentDir / "preferences.json"));
+}
+
 TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
     TestSupport::StartupStandIns standIns;
     options.Settings = StandInSettings(standIns);
@@ -453,7 +546,7 @@ TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
 
 TEST_F(StartupRunTest, TheSettingsMemberTakesTextsOnly) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"({"settings": []})", "the settings must be a JSON object"},
+        {R"({"settings": []})", "\"settings\" must be a JSON object"},
         {R"({"settings": {"startup.MetricsApiKey": 5}})", "Setting \"startup.MetricsApiKey\" must be a text"},
         {R"({"setting": {}})", "unknown member \"setting\""},
     };

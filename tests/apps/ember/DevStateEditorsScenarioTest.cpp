@@ -6,11 +6,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/json.hpp>
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
@@ -98,6 +105,79 @@ TEST(DevStateEditorsScenarioTest, ASecondRunOverTheSameFolderStartsWithTheSavedO
     EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "1000") << second.Ui;
     EXPECT_EQ(second.Errors.find("not applied"), std::string::npos) << second.Errors;
     EXPECT_EQ(first.Errors.find("not applied"), std::string::npos) << first.Errors;
+}
+
+// The ids of the "journal: <id> <command> ..." trace lines, with their command names, in order.
+std::vector<std::pair<int64_t, std::string>> JournalIds(const std::string& printed) {
+    std::vector<std::pair<int64_t, std::string>> ids;
+    const std::regex line(R"((^|\n)\[\d+\] journal: (\d+) (\S+))");
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), line); it != std::sregex_iterator(); ++it) {
+        ids.emplace_back(std::stoll((*it)[2].str()), (*it)[3].str());
+    }
+    return ids;
+}
+
+// The journal index of the player the stand-in game server keeps in the folder: the last record
+// it applied, and that record's time.
+std::pair<int64_t, int64_t> KeptIndex(const fs::path& persistent) {
+    const auto kept = boost::json::parse(TestSupport::ReadTextFile(persistent / "stand-in-server" / "player.json"));
+    const auto& index = kept.at("journalIndex");
+    return {index.at("Index").as_int64(), index.at("Timestamp").as_int64()};
+}
+
+// Two runs over one kept folder. Between them the device holds a developer record the server
+// has not confirmed, as a run stopped before its journal pass leaves it; the second run, without
+// the developer grant, sends it at its start-up and the kept player refuses it. The stand-in
+// then refuses the journal as its player does, so the client never drops a record the player
+// lacks, and every id the client was told is confirmed is one the player applied.
+TEST(DevStateEditorsScenarioTest, OverAKeptFolderTheServerConfirmsOnlyWhatItsPlayerApplied) {
+    const fs::path persistent = fs::temp_directory_path() / ("ember-dev-state-kept-" + std::to_string(::getpid()));
+    fs::remove_all(persistent);
+    const auto first = RunClient("dev_editors_wallet_and_clock_early", 330, nullptr, "dev_editors", persistent);
+    ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
+    const auto firstIds = JournalIds(first.Printed);
+    ASSERT_FALSE(firstIds.empty()) << first.Printed;
+    const auto [applied, appliedAt] = KeptIndex(persistent);
+    // Every record of the first run reached the player, in order, and none is left on the device.
+    EXPECT_EQ(firstIds.back().first, applied);
+    EXPECT_EQ(TestSupport::ReadTextFile(persistent / "Saves" / "journalSaveData.json"), R"({"Journal":[]})");
+
+    const std::string addGold =
+        R"({"CurrencyConfigKey":"gold","Value":1000,"CurrencyChangeInfo":{"Category":"cheats","ItemId":null,)"
+        R"("AdditionalFields":null,"TransactionTotalAmount":0,"IsCompleted":false}})";
+    const boost::json::object left{{"Journal", boost::json::array{boost::json::object{
+                                                   {"Id", applied + 1},
+                                                   {"Timestamp", appliedAt + 1},
+                                                   {"CommandType", "CheatsAddCurrencyCommand"},
+                                                   {"CommandData", addGold}}}}};
+    std::ofstream(persistent / "Saves" / "journalSaveData.json", std::ios::binary) << boost::json::serialize(left);
+
+    const auto second = RunClient("dev_editors_open_clock", 200, nullptr, "devmenu_no_grant", persistent);
+    ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
+    EXPECT_NE(second.Errors.find("Cheat command [CheatsAddCurrencyCommand] is not allowed for user."),
+              std::string::npos)
+        << second.Errors;
+    EXPECT_NE(second.Printed.find("The server refused the journal left from the last run"), std::string::npos)
+        << second.Printed;
+    // The player kept the first run's gold and never took the refused record's.
+    EXPECT_EQ(LabelText(second.Ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"), "1000") << second.Ui;
+    // The second run's records take the ids after the player's last one, and what the server
+    // confirmed of them is what its player applied.
+    const auto secondIds = JournalIds(second.Printed);
+    int64_t next = applied + 1;
+    for (const auto& [id, name] : secondIds) {
+        EXPECT_EQ(id, next) << name;
+        ++next;
+    }
+    int64_t confirmed = 0;
+    const std::regex processed(R"("ProcessedId":(\d+))");
+    for (auto it = std::sregex_iterator(second.Printed.begin(), second.Printed.end(), processed);
+         it != std::sregex_iterator(); ++it) {
+        confirmed = std::max<int64_t>(confirmed, std::stoll((*it)[1].str()));
+    }
+    EXPECT_GT(confirmed, applied) << second.Printed;
+    EXPECT_EQ(KeptIndex(persistent).first, confirmed);
+    fs::remove_all(persistent);
 }
 
 // Set-and-play in the campaign panel: the level is set first, then the campaign battle of that

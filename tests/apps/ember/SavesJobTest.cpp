@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,60 @@ TEST(SavesJobTest, ReportsWhereEachLocalSectionLoadsFromAndWritesNothing) {
     std::ofstream(dir / "p" / "preferences.json") << R"({"AuthPlayerOverride":"bob"})";
     run = Saves(dir, persistent);
     EXPECT_NE(run.Out.find("pvpRoomManager: file\n"), std::string::npos) << run.Out;
+    fs::remove_all(dir);
+}
+
+// The damaged persistent folders kept in tests/apps/ember/damaged/saves: each section is reported
+// damaged with what is wrong and where (exit 1), a damaged preferences file stops the job (exit 2).
+TEST(SavesJobTest, DamagedSectionsAndPreferencesAreRefusedNamingTheRecordTheMemberOrThePath) {
+    const fs::path dir = fs::temp_directory_path() / ("ember_saves_damaged_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path folder = fs::path("tests/apps/ember/damaged/saves");
+    struct Case {
+        std::string Folder;
+        int Status;
+        std::string Message;
+    };
+    const std::vector<Case> cases = {
+        {"journal_without_id", 1,
+         "journalSaveData: damaged: Save section \"SaveData/journalSaveData\", journal record [1], line 1, column 73, "
+         "member Journal[1]: Journal record has no \"Id\""},
+        {"journal_command_data_not_json", 1, "Journal record 1: \"CommandData\" is not JSON: line 1, column 11, member Gold: incomplete JSON"},
+        {"journal_repeated_id", 1,
+         "Save section \"SaveData/journalSaveData\" has the journal record Id 1 twice: record [1] at line 1, column 73"},
+        {"journal_repeated_id_member", 1,
+         "journal record [0], line 2, column 6, member Journal[0].Id: Failed to read type 'JournalRecord'. Possible "
+         "loop when reading property 'Id'"},
+        {"float_beyond_fixed_point", 1,
+         "settings: damaged: Can't read MusicValue: expected a number from -2147483648 to below 2147483648"},
+        {"folder_in_place", 1, "settings: damaged: tests/apps/ember/damaged/saves/folder_in_place/Saves/settings.json is a "
+                               "folder, not a file"},
+        {"preferences_repeated_member", 2,
+         "ember: tests/apps/ember/damaged/saves/preferences_repeated_member/preferences.json: the device preferences "
+         "cannot be read: line 2, column 21, member AuthPlayerOverride: duplicate member"},
+    };
+    std::set<std::string> named;
+    for (const auto& c : cases) {
+        const auto run = Saves(dir, "--persistent '" + (folder / c.Folder).string() + "'");
+        EXPECT_EQ(run.Status, c.Status) << c.Folder << ": " << run.Out << run.Err;
+        EXPECT_NE((c.Status == 2 ? run.Err : run.Out).find(c.Message), std::string::npos)
+            << c.Folder << ": " << run.Out << run.Err;
+        if (c.Status == 1) EXPECT_NE(run.Out.find("saves: 7 local sections, 1 damaged\n"), std::string::npos) << run.Out;
+        named.insert(c.Folder);
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_TRUE(named.contains(entry.path().filename().string())) << entry.path();
+    }
+    // A link to an endless device in a section's place is refused without reading it.
+    fs::create_directories(dir / "p" / "Saves");
+    fs::create_symlink("/dev/zero", dir / "p" / "Saves" / "settings.json");
+    const auto run = Saves(dir, "--persistent '" + (dir / "p").string() + "'");
+    EXPECT_EQ(run.Status, 1) << run.Err;
+    EXPECT_NE(run.Out.find("settings: damaged: " + (dir / "p" / "Saves" / "settings.json").string() +
+                           " is not a regular file"),
+              std::string::npos)
+        << run.Out;
     fs::remove_all(dir);
 }
 

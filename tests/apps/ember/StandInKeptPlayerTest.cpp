@@ -78,8 +78,12 @@ TEST_F(StandInKeptPlayerTest, DeveloperCommandsApplyOnlyWithTheGrant) {
         fs::remove_all(folder_);
         log_.str("");
         auto kept = Keep(c.granted);
-        kept->Apply({Born(), Record(2, Now, "CheatRewindTimeCommand", R"({"Seconds":7200})")});
+        const auto answer = kept->Apply({Born(), Record(2, Now, "CheatRewindTimeCommand", R"({"Seconds":7200})")});
         EXPECT_EQ(TimeRider(*kept), c.timeRider);
+        // Only what was applied is confirmed; a refused record refuses the journal.
+        EXPECT_EQ(answer.ProcessedId, c.refusedInLog ? 1 : 2);
+        EXPECT_EQ(answer.Refusal.has_value(), c.refusedInLog);
+        if (answer.Refusal) EXPECT_TRUE(answer.Refusal->contains("JournalExecuteErrorResponse")) << *answer.Refusal;
         EXPECT_EQ(log_.str().find("Cheat command [CheatRewindTimeCommand] is not allowed for user.") != std::string::npos,
                   c.refusedInLog)
             << log_.str();
@@ -91,7 +95,7 @@ TEST_F(StandInKeptPlayerTest, TheNextRunReadsTheStoredPlayerAndSkipsTheRecordsIt
                                      Record(3, Now + 7203, "CheatsAddCurrencyCommand", AddGold)};
     {
         auto kept = Keep(true);
-        kept->Apply(journal);
+        EXPECT_EQ(kept->Apply(journal).ProcessedId, 3);
         EXPECT_EQ(Gold(*kept), 1000);
     }
     auto again = Keep(true);
@@ -100,21 +104,46 @@ TEST_F(StandInKeptPlayerTest, TheNextRunReadsTheStoredPlayerAndSkipsTheRecordsIt
     // Its clock resumes at the last record's time less the offset.
     EXPECT_EQ(again->ServerTime(), Now + 3);
     // A journal sent again (the client did not hear the confirmation) changes nothing.
-    again->Apply(journal);
+    const auto resent = again->Apply(journal);
     EXPECT_EQ(Gold(*again), 1000);
-    again->Apply({Record(4, Now + 7204, "CheatsAddCurrencyCommand", AddGold)});
+    EXPECT_EQ(resent.ProcessedId, 3);
+    EXPECT_FALSE(resent.Refusal);
+    EXPECT_EQ(again->Apply({Record(4, Now + 7204, "CheatsAddCurrencyCommand", AddGold)}).ProcessedId, 4);
     EXPECT_EQ(Gold(*again), 2000);
     EXPECT_TRUE(log_.str().empty()) << log_.str();
 }
 
 TEST_F(StandInKeptPlayerTest, ARefusedRecordEndsTheJournalAndTheRecordsBeforeItStay) {
     auto kept = Keep(true);
-    kept->Apply({Born(), Record(2, Now, "CheatRewindTimeCommand", R"({"Seconds":7200})"),
-                 Record(3, Now, "NoSuchCommand", "{}"), Record(4, Now, "CheatsAddCurrencyCommand", AddGold)});
+    const auto answer =
+        kept->Apply({Born(), Record(2, Now, "CheatRewindTimeCommand", R"({"Seconds":7200})"),
+                     Record(3, Now, "NoSuchCommand", "{}"), Record(4, Now, "CheatsAddCurrencyCommand", AddGold)});
     EXPECT_EQ(TimeRider(*kept), 7200);
     EXPECT_EQ(Gold(*kept), 0);
-    EXPECT_NE(log_.str().find("journal record 3 NoSuchCommand not applied"), std::string::npos) << log_.str();
-    EXPECT_EQ(log_.str().find("record 4"), std::string::npos) << log_.str();
+    EXPECT_EQ(answer.ProcessedId, 2);
+    const std::string firstLog = log_.str();
+    ASSERT_TRUE(answer.Refusal);
+    EXPECT_EQ(*answer.Refusal, (boost::json::object{{"JournalInvalidCommandResponse",
+                                                     boost::json::object{{"CommandName", "NoSuchCommand"}}}}));
+    // A record out of its place is refused as one, and the player keeps what it had.
+    const auto skipped = kept->Apply({Record(5, Now, "CheatsAddCurrencyCommand", AddGold)});
+    EXPECT_EQ(skipped.ProcessedId, 2);
+    ASSERT_TRUE(skipped.Refusal);
+    EXPECT_EQ(*skipped.Refusal, (boost::json::object{{"JournalInvalidRecordResponse",
+                                                      boost::json::object{{"ExpectedRecordId", 3}, {"RecordId", 5}}}}));
+    EXPECT_EQ(Gold(*kept), 0);
+    // A command that fails part way leaves nothing of itself: the state is the stored one.
+    const auto failed = kept->Apply({Record(3, Now, "CheatsAddCurrencyCommand", AddGold),
+                                     Record(4, Now, "CheatsAddCurrencyCommand", R"({"CurrencyConfigKey":"nope"})")});
+    EXPECT_EQ(failed.ProcessedId, 3);
+    ASSERT_TRUE(failed.Refusal);
+    EXPECT_TRUE(failed.Refusal->contains("JournalExecuteErrorResponse")) << *failed.Refusal;
+    EXPECT_EQ(Gold(*kept), 1000);
+    // What the next run reads is what was confirmed.
+    kept.reset();
+    EXPECT_EQ(Gold(*Keep(true)), 1000);
+    EXPECT_NE(firstLog.find("journal record 3 NoSuchCommand not applied"), std::string::npos) << firstLog;
+    EXPECT_EQ(firstLog.find("record 4"), std::string::npos) << firstLog;
 }
 
 TEST_F(StandInKeptPlayerTest, AFirstRunServesTheSaveFixtureOnlyWithoutAStoredPlayer) {

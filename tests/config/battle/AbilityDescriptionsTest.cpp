@@ -17,6 +17,7 @@
 #include "config/ConfigRows.h"
 #include "config/battle/CharacterAnimationType.h"
 #include "FixtureConfigManager.h"
+#include "config/battle/AbilityPiercingShipConfig.h"
 
 namespace Model::Configs {
 namespace {
@@ -261,6 +262,11 @@ TEST_F(AbilityDescriptionsTest, Piercing) {
 }
 
 TEST_F(AbilityDescriptionsTest, ComputedValuesAreRoundedTruncatedOrRawAsEachKindSays) {
+    // No table holds a multiplier beyond what its fixed-point view holds; set in code, an infinite
+    // product still describes as the smallest int.
+    auto& endless = const_cast<AbilityPiercingShipConfig&>(
+        dynamic_cast<const AbilityPiercingShipConfig&>(Ability("ghostShipEndless")));
+    endless.SetDebuffDamageMultiplier(3e38f);
     struct RuleCase {
         const char* key;
         const char* name;

@@ -174,8 +174,17 @@ TEST(ConfigTableFileTest, NumbersBeyondTheirFieldFailWithTheRowFieldAndRange) {
         {R"("Order": -9223372036854775809)",
          "field Order: integer -9.223372036854776E18 out of range (allowed -2147483648 to 2147483647)"},
         {"\"\xD0\xA1ollisionRadius\": 1e300",
-         "field \xD0\xA1ollisionRadius: number 1E300 out of range (allowed -3.4028234663852886E+38 to "
-         "3.4028234663852886E+38)"},
+         "field \xD0\xA1ollisionRadius: number 1E300 out of range (allowed -2147483648 to below 2147483648, what a "
+         "fixed-point number holds)"},
+        {"\"\xD0\xA1ollisionRadius\": 18446744073709551616",
+         "field \xD0\xA1ollisionRadius: number 1.8446744073709552E19 out of range (allowed -2147483648 to below "
+         "2147483648, what a fixed-point number holds)"},
+        {"\"\xD0\xA1ollisionRadius\": -9223372036854775809",
+         "field \xD0\xA1ollisionRadius: number -9.223372036854776E18 out of range (allowed -2147483648 to below "
+         "2147483648, what a fixed-point number holds)"},
+        {"\"\xD0\xA1ollisionRadius\": 2147483648",
+         "field \xD0\xA1ollisionRadius: number 2147483648 out of range (allowed -2147483648 to below 2147483648, "
+         "what a fixed-point number holds)"},
     };
     for (const auto& c : cases) {
         const std::string message = TroopsErrorOf("{\"footman\": {\"Key\": \"footman\", " + c.Member + "}}");

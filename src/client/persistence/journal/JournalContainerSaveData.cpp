@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <typeinfo>
+#include <unordered_set>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -49,10 +50,30 @@ std::unique_ptr<AbstractSaveData> JournalContainerSaveData::ReadFile(std::string
             section->Journal.clear();
         } else if (reader.TokenType() == JsonToken::StartArray) {
             reader.Read();
-            while (reader.TokenType() != JsonToken::EndArray) {
-                auto record = converter.ReadRecord(reader);
+            // Two records of one Id would be one command twice or two commands in one place.
+            std::unordered_set<int64_t> ids;
+            for (size_t index = 0; reader.TokenType() != JsonToken::EndArray; ++index) {
+                // Where the record starts, described only for a message.
+                const size_t start = reader.CurrentToken();
+                std::shared_ptr<const Meta::Journal::JournalRecord> record;
+                try {
+                    record = converter.ReadRecord(reader);
+                } catch (Ember::Exception& error) {
+                    // The kind stays the reader's; the section, the record and the place go in front:
+                    // where the fault is found, or where the record starts when it is whole.
+                    const bool whole = reader.TokenType() == JsonToken::EndObject;
+                    error.AddContext(Ember::Format(
+                        "Save section \"{0}\", journal record [{1}], {2}", DefaultSavablePath, index,
+                        whole ? reader.DescribeToken(text, start) : reader.DescribeCurrent(text)));
+                    throw;
+                }
                 if (record == nullptr) {
-                    throw unusable("holds a null journal record");
+                    throw unusable(Ember::Format("holds a null journal record [{0}]: {1}", index,
+                                                 reader.DescribeToken(text, start)));
+                }
+                if (!ids.insert(record->Id).second) {
+                    throw unusable(Ember::Format("has the journal record Id {0} twice: record [{1}] at {2}", record->Id,
+                                                 index, reader.DescribeToken(text, start)));
                 }
                 section->Journal.push_back(std::move(record));
                 reader.Read();

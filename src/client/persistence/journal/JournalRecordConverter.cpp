@@ -9,6 +9,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "base/JsonCheck.h"
 #include "math/JsonSerializer.h"
 
 namespace Client {
@@ -96,7 +97,18 @@ std::shared_ptr<const Meta::Journal::JournalRecord> JournalRecordConverter::Read
     if (!read.has_value()) {
         return nullptr;
     }
-    return std::any_cast<const JournalRecordFields&>(read).ToRecord();
+    const auto& fields = std::any_cast<const JournalRecordFields&>(read);
+    if (!fields.HasId) {
+        throw Ember::FormatException("Journal record has no \"Id\"");
+    }
+    // The replay and the server read the command from it; a text no reader takes is damage.
+    try {
+        Ember::CheckJson(fields.CommandData);
+    } catch (const Ember::FormatException& error) {
+        throw Ember::FormatException(
+            Ember::Format("Journal record {0}: \"CommandData\" is not JSON: {1}", fields.Id, error.what()));
+    }
+    return fields.ToRecord();
 }
 
 void JournalRecordConverter::ReadValue(JournalRecordFields& value, const std::string& name,
@@ -104,6 +116,7 @@ void JournalRecordConverter::ReadValue(JournalRecordFields& value, const std::st
     if (name == "Id") {
         value.Id = ReadInteger(name, reader, std::numeric_limits<int32_t>::min(),
                                std::numeric_limits<int32_t>::max());
+        value.HasId = true;
     } else if (name == "Timestamp") {
         value.Timestamp = ReadTruncated(name, reader);
     } else if (name == "CommandType") {

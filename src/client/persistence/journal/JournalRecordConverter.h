@@ -20,6 +20,8 @@ struct JournalRecordFields {
     std::string CommandType;
     std::string CommandData;
     std::optional<int32_t> StateHash;
+    // Whether "Id" was given: a record's place in the journal has no default.
+    bool HasId = false;
 
     std::shared_ptr<const Meta::Journal::JournalRecord> ToRecord() const;
 };
@@ -37,6 +39,7 @@ public:
     bool CanWrite() const override { return false; }
 
     // The record the reader stands on; none for a JSON null. The reader is left on its last token.
+    // A record without "Id", or whose "CommandData" is not a JSON text, fails with FormatException.
     std::shared_ptr<const Meta::Journal::JournalRecord> ReadRecord(JsonConverters::JsonReader& reader) const;
 
 protected:

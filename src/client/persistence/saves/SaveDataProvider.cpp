@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "client/core/BusEavesdropper.h"
@@ -53,21 +54,20 @@ std::string FileName(std::string_view name) {
     return std::string(name) + std::string(SaveDataProvider::FileExtension);
 }
 
-std::string ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Platform::Storage::IOException(Ember::Format("Could not open {0}", file.string()));
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw Platform::Storage::IOException(Ember::Format("Could not read {0}", file.string()));
-    }
-    return text;
-}
+// Bounded, and only a regular file: a folder, a device or a pipe in a section's place is a
+// damaged section, named by its path.
+std::string ReadWholeFile(const fs::path& file) { return Platform::Storage::ReadOutsideFile(file); }
 
 bool IsFile(const fs::path& file) {
     std::error_code ec;
     return fs::exists(file, ec) && !fs::is_directory(file, ec);
+}
+
+// Whether anything stands at the path, a dangling link included: what stands in a section's
+// place is read as the section, so that a wrong kind of entry shows as damage, not as none.
+bool IsEntry(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(file, ec));
 }
 
 void CreateFolder(const fs::path& folder) {
@@ -150,7 +150,7 @@ SaveDataProvider::SaveDataProvider(std::shared_ptr<Net::GameServerRequestManager
     : serverRequestManager_(std::move(serverRequestManager)), defaultTexts_(std::move(defaultTexts)) {
     // The user folder is one plain name, or none for the default user.
     if (!overrideUser.empty() && !PathHelper::IsPlainName(overrideUser)) {
-        throw Ember::ArgumentException(Ember::Format("Invalid save user name: {0}", overrideUser), "overrideUser");
+        throw Ember::ArgumentException(Ember::Format("Invalid save user name: {0}", Ember::Excerpt(overrideUser)), "overrideUser");
     }
     targetSaveDataPath_ = overrideUser.empty() ? SaveDataPath() : SaveDataPath() / overrideUser;
     targetSaveDataPathTemp_ = overrideUser.empty() ? SaveDataPathTemp() : SaveDataPathTemp() / overrideUser;
@@ -196,11 +196,11 @@ SaveDataProvider::Source SaveDataProvider::ChooseSource(const SaveDataType& type
                                                         std::optional<std::string>& text) {
     const std::string_view name = type.Entry.SavablePath;
     file = SectionFile(name);
-    if (IsFile(file)) {
+    if (IsEntry(file)) {
         return Source::File;
     }
     file = RootFile(name);
-    if (IsFile(file)) {
+    if (IsEntry(file)) {
         return Source::RootFile;
     }
     file.clear();
@@ -219,7 +219,12 @@ SaveDataProvider::Source SaveDataProvider::ChooseSource(const SaveDataType& type
 Task<SaveDataProvider::LocalRead> SaveDataProvider::ReadOnPool(const SaveDataType& type, fs::path file,
                                                                std::optional<std::string> text) {
     return Tasks::RunOnPool([type, file = std::move(file), text = std::move(text)]() -> LocalRead {
-        std::string content = file.empty() ? text.value_or("") : ReadWholeFile(file);
+        std::string content;
+        try {
+            content = file.empty() ? text.value_or("") : ReadWholeFile(file);
+        } catch (...) {
+            return {nullptr, std::current_exception()};
+        }
         if (IsBlank(content)) {
             return {std::shared_ptr<AbstractSaveData>(type.Create()), nullptr};
         }
@@ -377,8 +382,8 @@ std::shared_ptr<SaveDataProvider::AbstractSaveData> SaveDataProvider::LoadFromFi
     const SaveDataType& type = TypeOf(typeIndex);
     const std::string_view name = type.Entry.SavablePath;
     fs::path file = SectionFile(name);
-    if (!IsFile(file)) file = RootFile(name);
-    if (!IsFile(file)) {
+    if (!IsEntry(file)) file = RootFile(name);
+    if (!IsEntry(file)) {
         return std::shared_ptr<AbstractSaveData>(type.Create());
     }
     const std::string text = ReadWholeFile(file);

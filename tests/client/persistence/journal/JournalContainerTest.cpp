@@ -67,8 +67,8 @@ TEST(JournalRecordConverterTest, StateHashMakesAnExtendedRecordWhereverItStands)
         SCOPED_TRACE(text);
         ExpectSame(Read(text), std::make_shared<const JournalRecordExtended>(1, 1700000000, 5, "A", "{}"));
     }
-    ExpectSame(Read(R"({"Id":-3,"Timestamp":-7.9,"CommandType":"B","CommandData":"x"})"),
-               std::make_shared<const JournalRecord>(-3, -7, "B", "x"));
+    ExpectSame(Read(R"({"Id":-3,"Timestamp":-7.9,"CommandType":"B","CommandData":"7"})"),
+               std::make_shared<const JournalRecord>(-3, -7, "B", "7"));
     EXPECT_EQ(Read("null"), nullptr);
 }
 
@@ -140,8 +140,40 @@ TEST(JournalContainerSaveDataTest, FileFormKeepsPlainAndExtendedRecords) {
 }
 
 TEST(JournalContainerSaveDataTest, AnUnusableRecordFailsTheWholeSection) {
-    EXPECT_THROW(SectionType().Read(R"({"Journal":[{"Id":1},{"Id":2,"Name":"x"}]})"),
+    EXPECT_THROW(SectionType().Read(R"({"Journal":[{"Id":1,"CommandData":"{}"},{"Id":2,"Name":"x"}]})"),
                  Ember::NotImplementedException);
+    // A record must say its place, and carry a command a reader takes; one place holds one record.
+    const struct {
+        const char* Text;
+        const char* Message;
+    } refused[] = {
+        {R"({"Journal":[{"Id":1,"CommandData":"{}"},{"CommandType":"A","CommandData":"{}"}]})",
+         R"(Save section "SaveData/journalSaveData", journal record [1], line 1, column 41, member Journal[1]: )"
+         R"(Journal record has no "Id")"},
+        {R"({"Journal":[{"Id":1,"CommandData":"x"}]})",
+         R"(Save section "SaveData/journalSaveData", journal record [0], line 1, column 13, member Journal[0]: )"
+         R"(Journal record 1: "CommandData" is not JSON: line 1, column 1: syntax error)"},
+        {R"({"Journal":[{"Id":1}]})",
+         R"(Journal record 1: "CommandData" is not JSON: line 1, column 1: incomplete JSON)"},
+        {R"({"Journal":[{"Id":1,"CommandData":"{}"},{"Id":1,"CommandData":"{}"}]})",
+         R"(Save section "SaveData/journalSaveData" has the journal record Id 1 twice: record [1] at line 1, )"
+         R"(column 41, member Journal[1])"},
+        {R"({"Journal":[{"Id":1,"CommandData":"{}","Id":2}]})",
+         R"(Save section "SaveData/journalSaveData", journal record [0], line 1, column 43, member Journal[0].Id: )"
+         R"(duplicate member)"},
+        // Twice in a row the record reader's own rule names it, and the section says where.
+        {R"({"Journal":[{"Id":1,"Id":2,"CommandData":"{}"}]})",
+         R"(Save section "SaveData/journalSaveData", journal record [0], line 1, column 24, member Journal[0].Id: )"
+         R"(Failed to read type 'JournalRecord'. Possible loop when reading property 'Id')"},
+    };
+    for (const auto& c : refused) {
+        try {
+            SectionType().Read(c.Text);
+            ADD_FAILURE() << c.Text;
+        } catch (const Ember::Exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Text << "\n" << e.what();
+        }
+    }
     EXPECT_THROW(SectionType().Read(R"({"Journal":[null]})"), Ember::FormatException);
     EXPECT_THROW(SectionType().Read(R"({"Journal":{}})"), Ember::FormatException);
     EXPECT_THROW(SectionType().Read(R"([])"), Ember::FormatException);

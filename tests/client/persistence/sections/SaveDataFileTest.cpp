@@ -116,7 +116,7 @@ TEST(SaveDataFileTest, DeclaredAndKeptMembersComeBackByteForByte) {
         {"journalIndex", R"({"Index":41,"Timestamp":1700000000123})"},
         {"journalSaveData",
          R"({"Journal":[{"Id":4,"Timestamp":17,"CommandType":"A","CommandData":"{\"x\":[1]}"},)"
-         R"({"Id":5,"Timestamp":18,"CommandType":"B","CommandData":"","StateHash":-2}]})"},
+         R"({"Id":5,"Timestamp":18,"CommandType":"B","CommandData":"[]","StateHash":-2}]})"},
         {"random", R"({"RandomSeed":-12345})"},
         {"counters", R"({"Counters":{"wins":3,"chests":-1}})"},
         {"transactionsData", R"({"FinishedTransactions":["gp.1","gp.2"]})"},
