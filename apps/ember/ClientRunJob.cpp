@@ -52,6 +52,7 @@
 #include "platform/sdk/ConsentService.h"
 #include "platform/sdk/RecordingServices.h"
 #include "platform/sdk/SignInService.h"
+#include "platform/sdk/StoreService.h"
 #include "platform/storage/CredentialStore.h"
 #include "platform/storage/DurableFile.h"
 #include "platform/trace/Trace.h"
@@ -310,6 +311,8 @@ public:
             std::make_shared<Platform::RecordingSignInService>(engine, platformSettings));
         previousNotifications_ = Platform::Notifications::Install(
             std::make_shared<Platform::RecordingNotifications>(Platform::SdkRecorder::FileFor("notifications")));
+        previousStore_ = Platform::StoreService::Install(std::make_shared<Platform::RecordingStoreService>(
+            engine, platformSettings, Platform::SdkRecorder::FileFor("store")));
         settings_ = std::move(settings);
         Reset();
         RegisterSettings();
@@ -320,6 +323,7 @@ public:
         // subscriptions must not reach a later run's events.
         Client::ServiceBus::Instance().Wipe();
         Reset();
+        Platform::StoreService::Install(std::move(previousStore_));
         Platform::Notifications::Install(std::move(previousNotifications_));
         Platform::SignInService::Install(std::move(previousSignIn_));
         Platform::ConsentService::Install(std::move(previousConsent_));
@@ -377,6 +381,7 @@ private:
     std::shared_ptr<Platform::ICredentialStore> previousCredentials_;
     std::shared_ptr<Platform::IAnalytics> previousAnalytics_;
     std::shared_ptr<Platform::IAdsService> previousAds_;
+    std::shared_ptr<Platform::IStoreService> previousStore_;
     std::shared_ptr<Platform::IConsentService> previousConsent_;
     std::shared_ptr<Platform::ISignInService> previousSignIn_;
 };

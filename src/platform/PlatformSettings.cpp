@@ -98,8 +98,8 @@ struct Member {
 };
 
 // Every member once: its JSON name and how its value is read.
-const std::array<Member, 34>& Members() {
-    static const std::array<Member, 34> members{{
+const std::array<Member, 35>& Members() {
+    static const std::array<Member, 35> members{{
         {"randomSeed",
          [](PlatformSettings& s, const boost::json::value& v) {
              const auto n = Integer(v);
@@ -210,6 +210,10 @@ const std::array<Member, 34>& Members() {
          }},
         {"storeFrames",
          [](PlatformSettings& s, const boost::json::value& v) { s.StoreFrames = Int32("storeFrames", v, 1); }},
+        {"storePrices",
+         [](PlatformSettings& s, const boost::json::value& v) {
+             s.StorePrices = Text("storePrices", v, {"answered", "refused"});
+         }},
         {"resourcesFolder",
          [](PlatformSettings& s, const boost::json::value& v) {
              s.ResourcesFolder = Text("resourcesFolder", v);

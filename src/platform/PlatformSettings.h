@@ -68,6 +68,9 @@ struct PlatformSettings {
     // "pending"; "storeFrames": frames from the purchase call until its answer.
     std::string StorePurchaseResult = "success";
     int32_t StoreFrames = 1;
+    // "storePrices": how the store answers a product's price, "storeFrames" after it was first
+    // asked: "answered" (its price) or "refused" (a lasting failure).
+    std::string StorePrices = "answered";
 
     // Built-in resources.
     // "resourcesFolder": the folder the resource files are read from (relative to the

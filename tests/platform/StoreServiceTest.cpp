@@ -1,5 +1,6 @@
 // The store stand-in: scripted purchase answers a frame later, acknowledgements, the
-// purchases still unacknowledged, prices per product, and its JSON lines without receipts.
+// purchases still unacknowledged, prices per product (set, or looked up as the settings say),
+// and its JSON lines without receipts.
 
 #include "platform/sdk/StoreService.h"
 
@@ -57,13 +58,43 @@ TEST_F(StoreServiceTest, APurchaseAnswersAsScriptedInALaterFrame) {
     }
 }
 
-TEST_F(StoreServiceTest, PricesAreNoneUntilSetThenKnownOrFailed) {
+TEST_F(StoreServiceTest, APriceSetByTheTestIsAnsweredAsSet) {
     RecordingStoreService store(engine_, PlatformSettings{});
     EXPECT_EQ(store.GetPrice("p").State, StorePriceAnswer::Kind::NotYet);
     store.SetPrice("p", {StorePriceAnswer::Kind::Known, {"4,99 €", 4.99, "EUR", true}});
     store.SetPrice("q", {StorePriceAnswer::Kind::Failed, {}});
     EXPECT_EQ(store.GetPrice("p").Price.IsoCurrencyCode, "EUR");
     EXPECT_EQ(store.GetPrice("q").State, StorePriceAnswer::Kind::Failed);
+    RunFrames(3);
+    EXPECT_EQ(store.GetPrice("p").Price.Text, "4,99 €") << "the set price stays over the looked-up one";
+}
+
+// Like a device store, the stand-in looks a product up when first asked and answers its price,
+// or the lasting refusal the settings ask for, storeFrames frames later.
+TEST_F(StoreServiceTest, AnUnsetPriceIsLookedUpAndAnsweredStoreFramesLater) {
+    struct Case {
+        std::string Prices;
+        int32_t Frames;
+        StorePriceAnswer Expected;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"answered", 1, {StorePriceAnswer::Kind::Known, StorePrice::StandIn()}},
+             {"answered", 3, {StorePriceAnswer::Kind::Known, StorePrice::StandIn()}},
+             {"refused", 2, {StorePriceAnswer::Kind::Failed, {}}}}) {
+        SCOPED_TRACE(c.Prices + " after " + std::to_string(c.Frames));
+        PlatformSettings settings;
+        settings.StorePrices = c.Prices;
+        settings.StoreFrames = c.Frames;
+        InstallEngine(settings);
+        RecordingStoreService store(engine_, settings);
+        EXPECT_EQ(store.GetPrice("com.example.gems").State, StorePriceAnswer::Kind::NotYet);
+        RunFrames(c.Frames - 1);
+        EXPECT_EQ(store.GetPrice("com.example.gems").State, StorePriceAnswer::Kind::NotYet);
+        RunFrames(1);
+        EXPECT_EQ(store.GetPrice("com.example.gems"), c.Expected);
+        EXPECT_EQ(store.GetPrice("com.example.other").State, StorePriceAnswer::Kind::NotYet) << "each product on its own";
+    }
+    EXPECT_TRUE(StorePrice::StandIn().IsUsable);
 }
 
 TEST_F(StoreServiceTest, TheLinesFileNamesCallsButNeverAReceipt) {
@@ -83,7 +114,10 @@ TEST_F(StoreServiceTest, TheSettingsReadTheStoreMembers) {
     const auto settings = PlatformSettings::FromJson(boost::json::parse(R"({"storePurchaseResult": "cancelled", "storeFrames": 3})"));
     EXPECT_EQ(settings.StorePurchaseResult, "cancelled");
     EXPECT_EQ(settings.StoreFrames, 3);
+    EXPECT_EQ(settings.StorePrices, "answered");
+    EXPECT_EQ(PlatformSettings::FromJson(boost::json::parse(R"({"storePrices": "refused"})")).StorePrices, "refused");
     EXPECT_ANY_THROW(PlatformSettings::FromJson(boost::json::parse(R"({"storePurchaseResult": "refunded"})")));
+    EXPECT_ANY_THROW(PlatformSettings::FromJson(boost::json::parse(R"({"storePrices": "free"})")));
 }
 
 }  // namespace

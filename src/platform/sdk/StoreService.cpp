@@ -17,7 +17,9 @@ RecordingStoreService::RecordingStoreService(std::shared_ptr<IEngine> engine, co
       queue_(*engine_),
       recorder_(std::move(file)),
       frames_(std::max(settings.StoreFrames, 1)),
-      status_(StatusFromName(settings.StorePurchaseResult)) {}
+      status_(StatusFromName(settings.StorePurchaseResult)),
+      refusesPrices_(settings.StorePrices == "refused"),
+      lookUps_(*engine_) {}
 
 RecordingStoreService::~RecordingStoreService() = default;
 
@@ -40,8 +42,15 @@ std::string_view RecordingStoreService::NameOf(StorePurchaseStatus status) {
 }
 
 StorePriceAnswer RecordingStoreService::GetPrice(std::string_view productId) const {
-    const auto found = prices_.find(productId);
-    return found != prices_.end() ? found->second : StorePriceAnswer{};
+    if (const auto found = prices_.find(productId); found != prices_.end()) return found->second;
+    if (const auto found = lookedUp_.find(productId); found != lookedUp_.end()) return found->second;
+    // A device store looks the product up once and answers in a later frame.
+    const std::string id(productId);
+    lookedUp_.emplace(id, StorePriceAnswer{});
+    const StorePriceAnswer answer = refusesPrices_ ? StorePriceAnswer{StorePriceAnswer::Kind::Failed, {}}
+                                                   : StorePriceAnswer{StorePriceAnswer::Kind::Known, StorePrice::StandIn()};
+    lookUps_.Post(frames_, [this, id, answer] { lookedUp_[id] = answer; });
+    return StorePriceAnswer{};
 }
 
 void RecordingStoreService::Purchase(std::string_view productId,

@@ -22,6 +22,9 @@ namespace Platform {
 
 // A product's price as the store shows it.
 struct StorePrice {
+    // What the stand-in answers for a product the test has not priced.
+    static StorePrice StandIn() { return {"$0.99", 0.99, "USD", true}; }
+
     std::string Text;
     double Value = 0.0;
     std::string IsoCurrencyCode;
@@ -68,7 +71,9 @@ public:
 
 class RecordingStoreService final : public IStoreService {
 public:
-    // Purchases end as settings says (StorePurchaseResult, StoreFrames).
+    // Purchases end, and prices are answered, as settings says (StorePurchaseResult,
+    // StorePrices, StoreFrames): a price the test has not set is looked up when first asked
+    // and known, or refused, StoreFrames frames later.
     RecordingStoreService(std::shared_ptr<IEngine> engine, const PlatformSettings& settings,
                           std::filesystem::path file = {});
     ~RecordingStoreService() override;
@@ -94,7 +99,11 @@ private:
     SdkRecorder recorder_;
     int32_t frames_;
     StorePurchaseStatus status_;
+    bool refusesPrices_;
     std::map<std::string, StorePriceAnswer, std::less<>> prices_;
+    // The products whose price the store is looking up or has answered.
+    mutable std::map<std::string, StorePriceAnswer, std::less<>> lookedUp_;
+    mutable FrameQueue lookUps_;
     std::vector<StorePurchase> unacknowledged_;
     int32_t purchases_ = 0;
 };

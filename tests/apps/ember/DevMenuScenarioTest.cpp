@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -42,6 +43,22 @@ TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothi
               std::string::npos)
         << granted;
     EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Buttons/FaultlineCrash "), std::string::npos) << granted;
+    // In its default mode every menu button of the grid lies on the 1080 x 1920 screen.
+    const std::string button = "Canvas/DevkeysMenu(Clone)/Content/Buttons/";
+    const std::regex line(R"(^([^ /]+) \[[^\]]*\] rect=([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+))");
+    std::istringstream lines(granted);
+    int buttons = 0;
+    for (std::string text; std::getline(lines, text);) {
+        if (text.rfind(button, 0) != 0) continue;
+        std::smatch m;
+        const std::string rest = text.substr(button.size());
+        if (!std::regex_search(rest, m, line)) continue;
+        ++buttons;
+        const float x = std::stof(m[2].str());
+        const float y = std::stof(m[3].str());
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + std::stof(m[4].str()) <= 1080 && y + std::stof(m[5].str()) <= 1920) << text;
+    }
+    EXPECT_EQ(buttons, 48);
 
     const std::string refused = RunAndDump("devmenu_no_grant.settings.json", "refused");
     EXPECT_EQ(refused.find("DevkeysMenu(Clone)/Content"), std::string::npos) << refused;

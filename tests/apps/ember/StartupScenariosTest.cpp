@@ -19,6 +19,8 @@
 #include "client/ui/shop/services/TransactionService.h"
 #include "client/core/events/BusEvents.h"
 #include "client/persistence/journal/JournalContainerSaveData.h"
+#include "platform/app/DeviceServices.h"
+#include "platform/ui/UiDump.h"
 #include "records/core/JournalRecord.h"
 #include "platform/time/Time.h"
 #include "support/StartupStandIns.h"
@@ -189,14 +191,33 @@ TEST_F(StartupScenarioTest, OnAFreshDeviceStartUpWaitsForTheConsentWindowsAccept
     const std::string waiting = Run(1);
     EXPECT_EQ(LastLine(waiting), "client: 190 frames, loader queue not finished, at loader 'ConsentFlowWaitLoader'");
     EXPECT_EQ(waiting.find("analytics: "), std::string::npos);
-    EXPECT_NE(ReadFile(dir_ / "window.txt").find(R"(GDPRWindow/Header [Label] rect=40,880,1000,160 text="We value your privacy")"),
-              std::string::npos);
+    const std::string window = ReadFile(dir_ / "window.txt");
+    EXPECT_NE(window.find(R"(GDPRWindow/Safe/Header [Label] rect=40,1480,1000,140 text="We value your privacy")"),
+              std::string::npos)
+        << window;
 
-    // Tapped at frame 200: the window's reports leave the device with the rest.
+    // Terms at frame 200 and Privacy at 220 each open their address through the device and leave
+    // the window up; Accept at 240 lets start-up go on, and the window's reports leave the device
+    // with the rest.
     options.Frames = 400;
     options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/consent_window.jsonl";
+    std::vector<Platform::DeviceCall> beforeAccept;
+    bool shownBeforeAccept = false;
+    bool shownAtTheEnd = true;
+    options.AfterFrame = [&](int32_t frame) {
+        if (frame == 239) {
+            beforeAccept = dynamic_cast<Platform::RecordingDeviceServices&>(*Platform::DeviceServices::Current()).Calls();
+            shownBeforeAccept = Platform::UiDump::FindByPath("GDPRWindow") != nullptr;
+        }
+        if (frame == 400) shownAtTheEnd = Platform::UiDump::FindByPath("GDPRWindow") != nullptr;
+    };
     const std::string accepted = Run();
     EXPECT_NE(LastLine(accepted).find(", game loaded at frame "), std::string::npos) << LastLine(accepted);
+    const std::vector<Platform::DeviceCall> opened = {{"OpenUrl", {"https://tolvane.example/terms"}},
+                                                      {"OpenUrl", {"https://tolvane.example/privacy"}}};
+    EXPECT_EQ(beforeAccept, opened);
+    EXPECT_TRUE(shownBeforeAccept);
+    EXPECT_FALSE(shownAtTheEnd);
     EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"show")"), std::string::npos);
     EXPECT_NE(accepted.find(R"(analytics: gdpr_policy {"action":"accept","time":)"), std::string::npos);
 }

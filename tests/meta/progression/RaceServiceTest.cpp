@@ -200,8 +200,8 @@ TEST_F(RaceTest, OnlyActiveRacesListingTheSourceScoreByThePointsRow) {
     EXPECT_EQ(points[0]->Source, TroopsAcquireSource::CardChest);
     EXPECT_EQ(points[0]->Points, 6);
 
-    // No points row for common level 3; no race takes lucky chests.
-    EXPECT_FALSE(Races().Add(Troops("footman_3", 1, TroopsAcquireSource::CardChest), 2000));
+    // No points row for common level 5; no race takes lucky chests.
+    EXPECT_FALSE(Races().Add(Troops("footman_5", 1, TroopsAcquireSource::CardChest), 2000));
     EXPECT_FALSE(Races().Add(Troops("footman_2", 1, TroopsAcquireSource::LuckyChest), 2000));
     EXPECT_EQ(watcher->added.size(), 1U);
     EXPECT_EQ(bus->All<Meta::BusEvents::EventRaceAddPoints>().size(), 1U);

@@ -192,9 +192,9 @@ TEST_F(UIDevkeysControllerTest, ScaleStepsByAQuarterWithinItsRangeAndCellsNeverG
     }
     EXPECT_EQ(scales, (std::vector<float>{0.5f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.5f}));
 
-    EXPECT_EQ(Grid(root).ConstraintCount(), 2);
-    Click(root, "CellPlus");
     EXPECT_EQ(Grid(root).ConstraintCount(), 3);
+    Click(root, "CellPlus");
+    EXPECT_EQ(Grid(root).ConstraintCount(), 4);
     for (int i = 0; i < 4; ++i) Click(root, "CellMinus");
     EXPECT_EQ(Grid(root).ConstraintCount(), 1);
     // Neither is stored.

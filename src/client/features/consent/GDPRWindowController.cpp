@@ -4,6 +4,7 @@
 
 #include "client/features/consent/TextRtlConverter.h"
 #include "client/features/consent/UnicodeToKruti.h"
+#include "client/ui/framework/SafeAreaComponents.h"
 #include "client/ui/framework/UIEffects.h"
 #include "client/ui/framework/UiParts.h"
 #include "platform/Engine.h"
@@ -11,12 +12,42 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
 namespace Client::Consent {
 namespace {
 
-const Platform::Vector2 ButtonSize{400.0f, 120.0f};
+// The window's layout in canvas units, inside the safe area.
+constexpr float Margin = 40.0f;
+constexpr float HeaderTop = 300.0f;
+constexpr float BodyTop = 460.0f;
+constexpr float BodyBottom = 420.0f;
+constexpr float LinksBottom = 240.0f;
+constexpr float LinkOffsetX = 250.0f;
+const Platform::Vector2 LinkSize{460.0f, 120.0f};
+const Platform::Vector2 AcceptSize{600.0f, 160.0f};
+
+// Keeps the node's size, pinned by its own edge to the anchor at the given offset.
+void PlaceAt(Platform::SceneNode& node, Platform::Vector2 anchor, Platform::Vector2 offset) {
+    const auto rect = Platform::RectTransform::Of(node);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(offset);
+}
+
+// Fills the parent less the given insets (lower left, upper right).
+void Stretch(Platform::SceneNode& node, Platform::Vector2 offsetMin, Platform::Vector2 offsetMax) {
+    const auto rect = Platform::RectTransform::Of(node);
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+}
 
 void SetFont(const std::shared_ptr<Platform::Label>& label, const char* font) {
     if (label) label->SetFontName(font);
@@ -66,16 +97,61 @@ std::shared_ptr<GDPRWindowController> GDPRWindowController::Create(Platform::Sce
     canvas->SetSortingOrder(SortOrder);
     engine->AddComponent(root, canvas);
     auto window = std::make_shared<GDPRWindowController>();
-    auto logo = std::make_shared<Platform::Image>();
-    engine->AddComponent(UiParts::RectNode("Logo", &root, {300.0f, 300.0f}), logo);
-    window->logo_ = logo;
-    window->headerText_ = UiParts::AddLabel("Header", root, {1000.0f, 160.0f});
-    window->bodyText_ = UiParts::AddLabel("Body", root, {1000.0f, 900.0f});
 
-    Platform::SceneNode& hindi = UiParts::RectNode("HindiBlock", &root, {1000.0f, 900.0f});
+    // Everything stands inside the screen's safe area: logo and header from its top, the
+    // buttons from its bottom and the scrolling body between them.
+    Platform::SceneNode& safe = UiParts::RectNode("Safe", &root, {0.0f, 0.0f});
+    auto safeArea = std::make_shared<AddOffsetOfSafeAreaToOffsets>();
+    safeArea->SetTarget(Platform::RectTransform::Of(safe));
+    safeArea->SetOffsetMin(true, {0.0f, 0.0f});
+    safeArea->SetOffsetMax(true, {0.0f, 0.0f});
+    engine->AddComponent(safe, safeArea);
+
+    auto logo = std::make_shared<Platform::Image>();
+    Platform::SceneNode& logoNode = UiParts::RectNode("Logo", &safe, {240.0f, 240.0f});
+    engine->AddComponent(logoNode, logo);
+    PlaceAt(logoNode, {0.5f, 1.0f}, {0.0f, -Margin});
+    window->logo_ = logo;
+    auto header = UiParts::AddLabel("Header", safe, {1000.0f, 140.0f});
+    header->SetFontSize(56.0f);
+    PlaceAt(*header->Node(), {0.5f, 1.0f}, {0.0f, -HeaderTop});
+    window->headerText_ = header;
+
+    // The body scrolls in the band between the header and the links.
+    Platform::SceneNode& scroll = UiParts::RectNode("Scroll", &safe, {0.0f, 0.0f});
+    Stretch(scroll, {Margin, BodyBottom}, {-Margin, -BodyTop});
+    auto scrollImage = std::make_shared<Platform::Image>();
+    scrollImage->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    engine->AddComponent(scroll, scrollImage);
+    engine->AddComponent(scroll, std::make_shared<Platform::RectMask2D>());
+    auto scrollRect = std::make_shared<Platform::ScrollRect>();
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetMovement(Platform::ScrollRect::MovementType::Clamped);
+    engine->AddComponent(scroll, scrollRect);
+    auto body = UiParts::AddLabel("Body", scroll, {0.0f, 0.0f});
+    body->SetFontSize(40.0f);
+    {
+        const auto rect = Platform::RectTransform::Of(*body->Node());
+        rect->SetAnchorMin({0.0f, 1.0f});
+        rect->SetAnchorMax({1.0f, 1.0f});
+        rect->SetPivot({0.5f, 1.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        auto fitter = std::make_shared<Platform::ContentSizeFitter>();
+        fitter->SetFit(Platform::RectTransform::Axis::Vertical, Platform::ContentSizeFitter::FitMode::PreferredSize);
+        engine->AddComponent(*body->Node(), fitter);
+        scrollRect->SetContent(rect);
+    }
+    window->bodyText_ = body;
+
+    // The Hindi bodies take the body's band.
+    Platform::SceneNode& hindi = UiParts::RectNode("HindiBlock", &safe, {0.0f, 0.0f});
+    Stretch(hindi, {Margin, BodyBottom}, {-Margin, -BodyTop});
     auto block = std::make_shared<HindiBlockController>();
-    Platform::SceneNode& shortBlock = UiParts::RectNode("Short", &hindi, {1000.0f, 900.0f});
-    Platform::SceneNode& longBlock = UiParts::RectNode("Long", &hindi, {1000.0f, 900.0f});
+    Platform::SceneNode& shortBlock = UiParts::RectNode("Short", &hindi, {0.0f, 0.0f});
+    Platform::SceneNode& longBlock = UiParts::RectNode("Long", &hindi, {0.0f, 0.0f});
+    Stretch(shortBlock, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Stretch(longBlock, {0.0f, 0.0f}, {0.0f, 0.0f});
     block->shortBlock = shortBlock.Handle();
     block->longBlock = longBlock.Handle();
     block->shortBlockText = UiParts::AddLabel("CompanyName", shortBlock, {1000.0f, 100.0f});
@@ -86,14 +162,22 @@ std::shared_ptr<GDPRWindowController> GDPRWindowController::Create(Platform::Sce
     engine->SetActive(hindi, false);
     window->hindiBlock_ = block;
 
+    // The two links side by side above the accept button.
     std::shared_ptr<Platform::Label> caption;
-    window->termsButton_ = UiParts::AddButton("Terms", root, &caption, ButtonSize);
+    window->termsButton_ = UiParts::AddButton("Terms", safe, &caption, LinkSize);
     window->termsText_ = caption;
-    window->privacyButton_ = UiParts::AddButton("Privacy", root, &caption, ButtonSize);
+    caption->SetFontSize(36.0f);
+    PlaceAt(*window->termsButton_.lock()->Node(), {0.5f, 0.0f}, {-LinkOffsetX, LinksBottom});
+    window->privacyButton_ = UiParts::AddButton("Privacy", safe, &caption, LinkSize);
     window->privacyText_ = caption;
-    window->acceptButton_ = UiParts::AddButton("Accept", root, &caption, ButtonSize);
+    caption->SetFontSize(36.0f);
+    PlaceAt(*window->privacyButton_.lock()->Node(), {0.5f, 0.0f}, {LinkOffsetX, LinksBottom});
+    window->acceptButton_ = UiParts::AddButton("Accept", safe, &caption, AcceptSize);
     window->acceptText_ = caption;
-    window->languageCodeText_ = UiParts::AddLabel("LanguageCode", root, {200.0f, 60.0f});
+    caption->SetFontSize(48.0f);
+    PlaceAt(*window->acceptButton_.lock()->Node(), {0.5f, 0.0f}, {0.0f, Margin});
+    window->languageCodeText_ = UiParts::AddLabel("LanguageCode", safe, {200.0f, 60.0f});
+    PlaceAt(*window->languageCodeText_.lock()->Node(), {1.0f, 1.0f}, {-Margin, -Margin});
     engine->AddComponent(root, window);
     return window;
 }

@@ -85,12 +85,12 @@ TEST_F(ConsentWindowSceneTest, AnArabicDeviceSeesTheShapedWindowAndItsAcceptReac
     RunFrames(2);
     ASSERT_NE(UserConsentManager::Instance().Window(), nullptr);
     const std::string dump = Platform::UiDump::Text();
-    const std::string texts = Lines(dump, {"GDPRWindow/Header", "GDPRWindow/Body", "GDPRWindow/Accept/Caption"});
+    const std::string texts = Lines(dump, {"GDPRWindow/Safe/Header", "GDPRWindow/Safe/Scroll/Body", "GDPRWindow/Safe/Accept/Caption"});
     TestSupport::ExpectMatchesGolden("data/tests/consent/arabic_window.txt", texts);
     // The header keeps its Eastern Arabic digits.
     EXPECT_NE(texts.find("٢٠١٨"), std::string::npos) << texts;
 
-    const std::string accept = Lines(dump, {"GDPRWindow/Accept"});
+    const std::string accept = Lines(dump, {"GDPRWindow/Safe/Accept"});
     ASSERT_FALSE(accept.empty()) << dump;
     Tap(InsideCorner(accept));
     RunFrames(2);

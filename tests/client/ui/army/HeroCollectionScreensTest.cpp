@@ -146,16 +146,16 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
         EXPECT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), -1);
         EXPECT_FALSE(TabAt("JumpButtons/Up").ActiveSelf());
         EXPECT_FALSE(TabAt("JumpButtons/Down").ActiveSelf());
-        EXPECT_FALSE(Tile(1, "Content/Claim").ActiveSelf());
+        EXPECT_FALSE(Tile(1, "Claim").ActiveSelf());
         EXPECT_TRUE(Tile(1, "Name").ActiveSelf());
     }
     FindStarters(10);
     auto& tab = OpenTab();
     ASSERT_EQ(Service().GetLastCollectionIndexWithAnyCompletedTask(), 0) << "first among the collections with heroes";
     EXPECT_EQ(Client::HeroCollectionRules::DisplayedTarget(Service(), tab.Rows()), 1) << "second in the list";
-    EXPECT_TRUE(Tile(1, "Content/Claim").ActiveSelf());
+    EXPECT_TRUE(Tile(1, "Claim").ActiveSelf());
     EXPECT_FALSE(Tile(1, "Name").ActiveSelf()) << "the first caption gives way to the claim";
-    EXPECT_EQ(Text(Tile(1, "Content/Name2")), Collection("collection_starters").NameRef()->Value());
+    EXPECT_EQ(Text(Tile(1, "Claim/Name2")), Collection("collection_starters").NameRef()->Value());
     // Nothing claimed: the tile's illustration is at stage 0.
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Empty").ActiveSelf());
     EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress").ActiveSelf());
@@ -163,7 +163,7 @@ TEST_F(HeroCollectionScreensTest, AClaimableTileShowsItsClaimButtonAndTheJumpTar
     // A claim elsewhere: the total and the shown tile follow.
     Send(Meta::CommandProcessor::Commands::HeroCollection::HeroCollectionClaimRewardCommand("collection_starters"));
     EXPECT_EQ(Text(TabAt("HpBonus")), "Health bonus: 1%");
-    EXPECT_FALSE(Tile(1, "Content/Claim").ActiveSelf());
+    EXPECT_FALSE(Tile(1, "Claim").ActiveSelf());
     EXPECT_TRUE(Tile(1, "Name").ActiveSelf());
     EXPECT_TRUE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece1").ActiveInHierarchy());
     EXPECT_FALSE(Tile(1, "Art/HeroCollectionStarters(Clone)/Progress/Piece2").ActiveSelf());

@@ -58,17 +58,16 @@ TEST_F(UIPopupRaceRulesTest, TheRulesTabShowsTheFirstFourPointRowsBelowLevelFive
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentMode(), UIPopupRaceRules::Mode::Rules);
     EXPECT_TRUE(ActiveAt(Root(), "Rules"));
-    EXPECT_FALSE(ActiveAt(Root(), "GroupNode"));
-    // The bundled table holds two levels per rarity: the other captions stay empty.
+    EXPECT_FALSE(ActiveAt(Root(), "Rewards"));
+    // The bundled table holds four levels per rarity, one caption each.
     std::vector<std::string> common;
     std::vector<std::string> legendary;
     for (int i = 0; i < 4; ++i) {
         common.push_back(TextAt(Root(), "Rules/Common/C" + std::to_string(i)));
         legendary.push_back(TextAt(Root(), "Rules/Legendary/C" + std::to_string(i)));
     }
-    EXPECT_EQ(common, (std::vector<std::string>{"1", "2", "", ""}));
-    EXPECT_EQ(legendary[0], "30");
-    EXPECT_EQ(legendary[2], "");
+    EXPECT_EQ(common, (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(legendary, (std::vector<std::string>{"30", "60", "90", "120"}));
 }
 
 TEST_F(UIPopupRaceRulesTest, TheGroupTabListsTheLocalLeagueByLowestPlaceInItsRows) {
