@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "ScenarioRun.h"
@@ -114,6 +116,19 @@ TEST(BrambleSiegeTouchRunTest, ADragSendsAndADoubleTapUpgradesInTheLobbysTowerCa
     EXPECT_EQ(seen[kTouchFrames].level, 2);
     EXPECT_FALSE(seen[kTouchFrames].upgrading);
     EXPECT_TRUE(seen[kTouchFrames].ownLabelLevel2) << run.Ui;
+
+    // Each tower's label stands over its own tower in the dump too: the placement keeps the
+    // point it was given, so no two labels share a rect.
+    std::set<std::string> rects;
+    size_t labels = 0;
+    std::istringstream lines(run.Ui);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("/Towers/TowerUI(Clone) [") == std::string::npos) continue;
+        ++labels;
+        rects.insert(line.substr(line.find(" rect="), line.find(' ', line.find(" rect=") + 1) - line.find(" rect=")));
+    }
+    EXPECT_GT(labels, 1u) << run.Ui;
+    EXPECT_EQ(rects.size(), labels) << run.Ui;
 }
 
 }  // namespace
