@@ -338,7 +338,9 @@ TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndThe
     }
     // Every kept file is in the table.
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file()) EXPECT_TRUE(named.contains(entry.path().filename().string())) << entry.path();
+        if (entry.is_regular_file()) {
+            EXPECT_TRUE(named.contains(entry.path().filename().string())) << entry.path();
+        }
     }
 }
 

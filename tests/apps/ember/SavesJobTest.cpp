@@ -119,7 +119,9 @@ TEST(SavesJobTest, DamagedSectionsAndPreferencesAreRefusedNamingTheRecordTheMemb
         EXPECT_EQ(run.Status, c.Status) << c.Folder << ": " << run.Out << run.Err;
         EXPECT_NE((c.Status == 2 ? run.Err : run.Out).find(c.Message), std::string::npos)
             << c.Folder << ": " << run.Out << run.Err;
-        if (c.Status == 1) EXPECT_NE(run.Out.find("saves: 7 local sections, 1 damaged\n"), std::string::npos) << run.Out;
+        if (c.Status == 1) {
+            EXPECT_NE(run.Out.find("saves: 7 local sections, 1 damaged\n"), std::string::npos) << run.Out;
+        }
         named.insert(c.Folder);
     }
     for (const auto& entry : fs::directory_iterator(folder)) {

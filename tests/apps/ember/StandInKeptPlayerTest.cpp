@@ -83,7 +83,9 @@ TEST_F(StandInKeptPlayerTest, DeveloperCommandsApplyOnlyWithTheGrant) {
         // Only what was applied is confirmed; a refused record refuses the journal.
         EXPECT_EQ(answer.ProcessedId, c.refusedInLog ? 1 : 2);
         EXPECT_EQ(answer.Refusal.has_value(), c.refusedInLog);
-        if (answer.Refusal) EXPECT_TRUE(answer.Refusal->contains("JournalExecuteErrorResponse")) << *answer.Refusal;
+        if (answer.Refusal) {
+            EXPECT_TRUE(answer.Refusal->contains("JournalExecuteErrorResponse")) << *answer.Refusal;
+        }
         EXPECT_EQ(log_.str().find("Cheat command [CheatRewindTimeCommand] is not allowed for user.") != std::string::npos,
                   c.refusedInLog)
             << log_.str();
