@@ -135,6 +135,21 @@ TEST_F(RectTransformTest, ARootCanvasRectIsTheScreenOverItsScaleFactor) {
     ExpectNear({corners[2].x, corners[2].y}, {1440, 100 * 4.0f / 3.0f}, "bar top-right");
 }
 
+// A label that follows a world point: its pivot lands on the screen point whatever its anchors,
+// and a later placement keeps it there.
+TEST_F(RectTransformTest, AScreenPositionPutsThePivotThereAndThePlacementKeepsIt) {
+    auto& canvas = MakeCanvas();
+    auto& panel = MakeRect(canvas, "Panel", {100, -200}, {600, 800});
+    for (const Vector2 anchor : {Vector2{0.5f, 0.5f}, Vector2{0, 1}}) {
+        auto rect = RectTransform::Of(MakeRect(panel, "Label", {0, 0}, {80, 40}, anchor));
+        ASSERT_TRUE(rect->SetScreenPosition({300, 400}));
+        rect->Apply();
+        const auto corners = rect->GetWorldCorners();
+        ExpectNear({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}, {300, 400}, "pivot");
+        EXPECT_FALSE(RectTransform::Of(canvas)->SetScreenPosition({1, 1})) << "a root has no rect parent";
+    }
+}
+
 TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCameraOrDirectly) {
     auto& canvas = MakeCanvas();
     auto panel = RectTransform::Of(MakeRect(canvas, "Panel", {0, 0}, {200, 200}));

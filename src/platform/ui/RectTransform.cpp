@@ -253,6 +253,20 @@ std::shared_ptr<Camera> RectTransform::EventCamera() const {
     return root ? root->EventCamera() : nullptr;
 }
 
+bool RectTransform::SetScreenPosition(Vector2 screenPoint, const Camera* camera) {
+    const SceneNode* parentNode = Node() != nullptr ? Node()->Parent() : nullptr;
+    const auto* parent = parentNode != nullptr ? ComponentOn<const RectTransform>(*parentNode) : nullptr;
+    Vector2 local;
+    if (parent == nullptr || !ScreenPointToLocalPoint(*parent, screenPoint, camera, local)) {
+        return false;
+    }
+    const Rect area = parent->GetRect();
+    const Vector2 anchor = area.Position() + Mul(area.Size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+    anchoredPosition_ = local - anchor;
+    ApplyChain(*this);
+    return true;
+}
+
 bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                             Vector2& localPoint) {
     if (rect.Node() == nullptr) {

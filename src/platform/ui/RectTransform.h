@@ -77,6 +77,11 @@ public:
 
     // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
     // false when the camera's ray misses the rect's plane.
+    // Moves the rect's pivot onto a screen point (an overlay canvas's, or through the camera),
+    // as its anchored position: the placement writes the node's local position from that, so a
+    // local position set alone would go back to the anchors. False when the point misses the
+    // parent's plane or the node has no rect parent.
+    bool SetScreenPosition(Vector2 screenPoint, const Camera* camera = nullptr);
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                         Vector2& local);
     // The camera that screen points reach this rect through: none under an overlay canvas.

@@ -137,7 +137,7 @@ bool IsMissingKey(const std::string& text) {
 
 class Screen {
 public:
-    Screen(std::vector<Node> nodes, const std::optional<ScreenRect>& safeArea) : nodes_(std::move(nodes)), safe_(safeArea) {}
+    Screen(std::vector<Node> nodes, const std::optional<SafeArea>& safeArea) : nodes_(std::move(nodes)), safe_(safeArea) {}
 
     // Of the nodes that take taps, the last drawn whose visible rect holds the point.
     std::optional<ScreenTarget> TapTargetAt(float x, float y) const {
@@ -296,13 +296,16 @@ private:
     }
 
     std::optional<ScreenRect> SafeOf(size_t i) const {
-        if (!safe_) return std::nullopt;
-        const float scale = ScaleOf(i);
-        return ScreenRect{safe_->X / scale, safe_->Y / scale, safe_->Width / scale, safe_->Height / scale};
+        if (!safe_ || safe_->ScreenWidth <= 0 || safe_->ScreenHeight <= 0) return std::nullopt;
+        const ScreenRect root = ScreenOf(i);
+        const float x = root.Width / safe_->ScreenWidth;
+        const float y = root.Height / safe_->ScreenHeight;
+        return ScreenRect{root.X + safe_->Rect.X * x, root.Y + safe_->Rect.Y * y, safe_->Rect.Width * x,
+                          safe_->Rect.Height * y};
     }
 
     std::vector<Node> nodes_;
-    std::optional<ScreenRect> safe_;
+    std::optional<SafeArea> safe_;
 };
 
 std::string Trim(const std::string& text) {
@@ -314,7 +317,7 @@ std::string Trim(const std::string& text) {
 }  // namespace
 }  // namespace ScreenCheckDetail
 
-std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<ScreenRect>& safeArea,
+std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea,
                                      const std::vector<AllowedOverlap>& allowed) {
     return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), safeArea).Faults(allowed);
 }

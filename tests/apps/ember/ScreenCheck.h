@@ -15,6 +15,15 @@ struct ScreenRect {
     float Height = 0;
 };
 
+// The screen's safe area in screen pixels, from the bottom left, with the screen's size: each
+// root canvas holds the same share of its own rect (in canvas units for an overlay canvas, in
+// world units for one a camera draws).
+struct SafeArea {
+    float ScreenWidth = 0;
+    float ScreenHeight = 0;
+    ScreenRect Rect;
+};
+
 // Two nodes that overlap by design (a badge on its button), by path, with the reason.
 struct AllowedOverlap {
     std::string Path;
@@ -26,11 +35,11 @@ struct AllowedOverlap {
 //  - a control (button, toggle, slider, dropdown, input field) whose centre, where a tap lands,
 //    lies under another control drawn above it, its own ancestors and children aside;
 //  - two non-empty labels of one panel (the same parent or grandparent) that overlap;
-//  - a control of a shown panel that lies outside the screen or, when given, its safe area (in
-//    screen pixels; the dump's root scale turns it into canvas units).
+//  - a control of a shown panel that lies outside the screen (its root canvas's rect) or, when
+//    given, its safe area.
 // A node drawn invisible (a canvas group at alpha 0) or clipped away by a mask is not shown; a
 // control under a group that blocks no taps takes none.
-std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<ScreenRect>& safeArea = {},
+std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea = {},
                                      const std::vector<AllowedOverlap>& allowed = {});
 
 // The node a tap at a screen point lands on (the topmost control or raycast target drawn there),

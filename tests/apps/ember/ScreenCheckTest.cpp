@@ -87,12 +87,24 @@ TEST(ScreenCheckRules, TheSafeAreaIsInScreenPixelsAndAnAllowedOverlapPasses) {
                              "Canvas/Button/Caption [Label] rect=0,0,100,100 text=Buy\n"
                              "Canvas/Badge [Image Button] rect=40,40,60,60 interactable=true\n";
     // 60 pixels off the top are 30 canvas units.
-    const auto faults = CheckScreen(dump, ScreenRect{0, 0, 1080, 2340});
+    const auto faults = CheckScreen(dump, Testing::SafeArea{1080, 2400, ScreenRect{0, 0, 1080, 2340}});
     ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0].rfind("Canvas/Top (0,1150,100,50): the control lies outside the safe area (0,0,540,1170)", 0), 0u)
         << faults[0];
     EXPECT_EQ(faults[1].rfind("Canvas/Button (0,0,100,100): covered by the control Canvas/Badge", 0), 0u) << faults[1];
     EXPECT_EQ(CheckScreen(dump, std::nullopt, {{"Canvas/Badge", "Canvas/Button"}}).size(), 0u);
+}
+
+TEST(ScreenCheckRules, ACanvasACameraDrawsHoldsTheSafeAreaInItsOwnUnits) {
+    // A camera's canvas dumps world rects: the safe area is the same share of its rect.
+    const std::string dump = std::string("Canvas [Canvas CanvasScaler] rect=-135,-300,270,600 scale=1\n") +
+                             "Canvas/Tab [Image Button] rect=-100,-300,50,40 interactable=true\n"
+                             "Canvas/Inside [Image Button] rect=-100,-270,50,40 interactable=true\n";
+    const auto faults = CheckScreen(dump, Testing::SafeArea{1080, 2400, ScreenRect{0, 90, 1080, 2190}});
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].rfind("Canvas/Tab (-100,-300,50,40): the control lies outside the safe area (-135,-277.5,270,547.5)", 0),
+              0u)
+        << faults[0];
 }
 
 TEST(ScreenCheckRules, TheAllowedListNeedsAReasonOnEveryLine) {

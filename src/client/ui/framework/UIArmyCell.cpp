@@ -42,7 +42,9 @@ void UIArmyCell::LateUpdate() {
     if (!watchPosition_)
         return;
     const Platform::Vector2 screen = IMainCameraSource::Current()->WorldToScreenPoint(*watchPosition_ + offset_);
-    Node()->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
+    // Under a rect parent the placement would put the label back at its anchors.
+    auto rect = Platform::RectTransform::Of(*Node());
+    if (!rect || !rect->SetScreenPosition(screen)) Node()->GetTransform().SetPosition({screen.x, screen.y, 0.0f});
 }
 
 UIArmyCellManager::UIArmyCellManager() = default;
