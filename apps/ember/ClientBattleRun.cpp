@@ -200,21 +200,6 @@ private:
 
 }  // namespace
 
-// The comparer's lines, kept in order; its errors also reach the engine console.
-class ClientBattleRun::CompareLog final : public Meta::Managers::ILogger {
-public:
-    explicit CompareLog(std::vector<std::string>& lines) : lines_(lines) {}
-    void LogError(const std::string& message) override {
-        lines_.push_back(message);
-        Platform::Engine::Current()->LogError(message);
-    }
-    void Log(const std::string& message) override { lines_.push_back(message); }
-    void LogWarning(const std::string& message) override { lines_.push_back(message); }
-
-private:
-    std::vector<std::string>& lines_;
-};
-
 // The battle's lines stay in the run; its errors reach the engine console.
 class ClientBattleRun::Logger final : public Meta::Managers::ILogger {
 public:

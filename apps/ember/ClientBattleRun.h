@@ -21,6 +21,8 @@
 #include "battle/kernel/BattleResult.h"
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "client/battle/service/BattleServiceHooks.h"
+#include "platform/Engine.h"
+#include "services/ILogger.h"
 
 namespace Model::Configs {
 class IConfigManager;
@@ -141,6 +143,9 @@ class ClientBattleRun {
 public:
     using JobFactory = std::function<std::unique_ptr<Battle::IParallelJob>(
         std::vector<std::function<void(int)>> steps)>;
+    // The comparer's lines, kept in order; its errors also reach the engine console. The
+    // lobby's played record uses it too.
+    class CompareLog;
 
     // The record and its command log as JSON text ("{}" for none); jobs over the given workers,
     // or made by the given factory.
@@ -211,11 +216,24 @@ private:
     bool viewsAttached_ = true;
     bool warBegun_ = false;
     Battle::CommandsSystem::Queue taps_;
-    class CompareLog;
     std::optional<std::filesystem::path> compareFolder_;
     std::shared_ptr<Client::BattleComparer> comparer_;
     int32_t comparedStep_ = 0;
     bool comparedThisFrame_ = false;
+};
+
+class ClientBattleRun::CompareLog final : public Meta::Managers::ILogger {
+public:
+    explicit CompareLog(std::vector<std::string>& lines) : lines_(lines) {}
+    void LogError(const std::string& message) override {
+        lines_.push_back(message);
+        Platform::Engine::Current()->LogError(message);
+    }
+    void Log(const std::string& message) override { lines_.push_back(message); }
+    void LogWarning(const std::string& message) override { lines_.push_back(message); }
+
+private:
+    std::vector<std::string>& lines_;
 };
 
 }  // namespace Ember

@@ -26,25 +26,6 @@
 
 namespace Ember {
 
-namespace {
-
-// The shadow's lines, kept in order; its errors also reach the engine console.
-class CompareLines final : public Meta::Managers::ILogger {
-public:
-    explicit CompareLines(std::vector<std::string>& lines) : lines_(lines) {}
-    void LogError(const std::string& message) override {
-        lines_.push_back(message);
-        Platform::Engine::Current()->LogError(message);
-    }
-    void Log(const std::string& message) override { lines_.push_back(message); }
-    void LogWarning(const std::string& message) override { lines_.push_back(message); }
-
-private:
-    std::vector<std::string>& lines_;
-};
-
-}  // namespace
-
 LobbyRecordBattle::LobbyRecordBattle(std::string record, std::string commands, bool waitForStart)
     : recordText_(std::move(record)), commandsText_(std::move(commands)), waitForStart_(waitForStart) {}
 
@@ -75,7 +56,7 @@ void LobbyRecordBattle::Start() {
     context_->StoredRecord = true;
     if (compareFolder_) {
         comparer_ = std::make_shared<Client::BattleComparer>(*compareFolder_);
-        comparer_->SetLogger(std::make_shared<CompareLines>(record_.CompareLines));
+        comparer_->SetLogger(std::make_shared<ClientBattleRun::CompareLog>(record_.CompareLines));
         comparer_->Initialize(locator);
     }
     Client::ServiceBus::Instance().Subscribe<Client::EventGameStateChanged>(this, &LobbyRecordBattle::OnGameStateChanged);

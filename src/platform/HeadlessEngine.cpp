@@ -247,24 +247,8 @@ HeadlessEngine::ClassIndex& HeadlessEngine::ReadIndex(const ComponentClass& type
 }
 
 void HeadlessEngine::Reindex(ClassIndex& index) {
-    index.members.clear();
+    FindComponents([&index](const Component& component) { return index.type.Test(component); }, index.members);
     index.sorted = true;
-    auto visit = [&](const SceneNode& node) {
-        for (const auto& component : node.Components()) {
-            if (!component->IsDestroyed() && index.type.Test(*component)) {
-                index.members.push_back(component);
-            }
-        }
-        return false;
-    };
-    for (const auto& scene : scenes_) {
-        for (const auto& root : scene->roots) {
-            Walk(*root, visit);
-        }
-    }
-    for (const auto& root : surviving_.roots) {
-        Walk(*root, visit);
-    }
 }
 
 void HeadlessEngine::IndexAdded(const std::shared_ptr<Component>& component) {
