@@ -136,11 +136,8 @@ void UIHeroHealthBar::ForceUpdatePosition() {
     const auto pivot = pivotNode->GetComponent<HeroHealthBarPivot>();
     if (!pivot) return;
     const Platform::Vector2 screen = IMainCameraSource::Current()->WorldToScreenPoint(pivot->WorldPivot());
-    if (auto rect = Node()->GetComponent<Platform::RectTransform>()) {
-        rect->SetAnchoredPosition(screen);
-    } else {
-        Node()->GetTransform().SetLocalPosition({screen.x, screen.y, 0.0f});
-    }
+    auto rect = Node()->GetComponent<Platform::RectTransform>();
+    if (!rect || !rect->SetScreenPosition(screen)) Node()->GetTransform().SetLocalPosition({screen.x, screen.y, 0.0f});
 }
 
 HealthBarManager::HealthBarManager() = default;

@@ -32,11 +32,8 @@ void UIHeroHealthBarView::ForceUpdatePosition() {
     Platform::SceneNode* watched = watchTransform_.Get();
     if (watched == nullptr || Node() == nullptr) return;
     const Platform::Vector2 screen = IMainCameraSource::Current()->WorldToScreenPoint(watched->GetTransform().Position());
-    if (auto rect = Platform::RectTransform::Of(*Node())) {
-        rect->SetAnchoredPosition(screen);
-    } else {
-        Node()->GetTransform().SetLocalPosition({screen.x, screen.y, 0.0f});
-    }
+    auto rect = Platform::RectTransform::Of(*Node());
+    if (!rect || !rect->SetScreenPosition(screen)) Node()->GetTransform().SetLocalPosition({screen.x, screen.y, 0.0f});
 }
 
 const Platform::SerializedMembers<UIHeroHealthBarView>& UIHeroHealthBarView::Serialized() {

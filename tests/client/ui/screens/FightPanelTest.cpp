@@ -154,7 +154,10 @@ TEST_F(FightPanelTest, TheHeroBarViewShowsItsValueAndLevelAndFollowsItsWatchedTr
     watched.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
     view->SetWatchTransform(&watched);
     RunFrames(1);
-    EXPECT_EQ(rect->AnchoredPosition(), (Platform::Vector2{30.0f, 40.0f}));
+    // The bar's pivot lands on the watched point's screen point, whatever its parent's placement.
+    const Platform::Vector3 placed = HudAt("HeroBar").GetTransform().Position();
+    EXPECT_NEAR(placed.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(placed.y, 40.0f, 1e-3f);
     Engine().Destroy(watched);
     Client::IMainCameraSource::Install(previous);
 }

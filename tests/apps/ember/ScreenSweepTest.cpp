@@ -1,0 +1,286 @@
+// Every scenario of data/scenarios played by the program on a 1080 x 1920 screen, then on a
+// 1080 x 2400 one with a safe area, with the screen check (ScreenCheck.h) over the UI the frame
+// before each tap and at the end.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "ScreenCheck.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiDump.h"
+#include "support/TextFile.h"
+
+namespace Ember::ScreenSweepTests {
+namespace {
+
+namespace fs = std::filesystem;
+using Testing::CheckScreen;
+using Testing::ScreenRect;
+
+// ---- Every scenario through the program ----
+
+// How the sweep plays a scenario: its settings (a scenario's own by default), the platform
+// members a scenario needs beyond them, and how many frames (to its last tap and a second more,
+// by default).
+struct Scenario {
+    std::string Name;
+    std::string Settings;
+    std::string Platform;
+    int32_t Frames = 0;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.Name; }
+
+const std::vector<Scenario>& Overrides() {
+    static const std::vector<Scenario> list = {
+        {"arena_fight", "arena", "", 0},
+        {"arena_page", "arena", "", 0},
+        {"arena_popups", "arena", "", 0},
+        {"boss_fight", "boss", "", 0},
+        {"boss_screen", "boss", "", 0},
+        {"one_time_offer_buy", "one_time_offer", "", 0},
+        {"one_time_offer_leave", "one_time_offer", "", 0},
+        {"quest_go_headhunt", "quests", "", 0},
+        {"test_battle_damage_log", "test_battle", "", 0},
+        {"test_battle_formation_apply", "test_battle", "", 0},
+        {"test_battle_formation_save", "test_battle", "", 0},
+        {"test_battle_parade", "test_battle", "", 0},
+        {"test_battle_place_enemies", "test_battle", "", 0},
+        {"dev_editors_campaign_set_and_play", "dev_editors_campaign", "", 0},
+        {"dev_editors_open_clock", "dev_editors", "", 0},
+        {"dev_editors_wallet_and_clock", "dev_editors", "", 0},
+        {"dev_editors_wallet_and_clock_early", "dev_editors", "", 0},
+        {"consent_window", "", R"("consentWindowAnswered": false)", 0},
+    };
+    return list;
+}
+
+bool IsAimed(Platform::InputEvent::Kind kind) {
+    using K = Platform::InputEvent::Kind;
+    return kind == K::PointerDown || kind == K::PointerMove || kind == K::PointerUp || kind == K::TouchDown ||
+           kind == K::TouchMove || kind == K::TouchUp;
+}
+
+bool IsDown(Platform::InputEvent::Kind kind) {
+    return kind == Platform::InputEvent::Kind::PointerDown || kind == Platform::InputEvent::Kind::TouchDown;
+}
+
+std::vector<Platform::ScheduledInput> ReadScript(const fs::path& input) {
+    std::ifstream in(input);
+    return Platform::Input::ParseScript(in);
+}
+
+std::vector<Scenario> EveryScenario() {
+    std::vector<Scenario> all;
+    const fs::path dir = EMBER_SOURCE_DIR "/data/scenarios";
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".jsonl") names.insert(entry.path().stem().string());
+    }
+    for (const auto& name : names) {
+        Scenario scenario{name, fs::exists(dir / (name + ".settings.json")) ? name : "", "", 0};
+        for (const auto& o : Overrides()) {
+            if (o.Name == name) scenario = o;
+        }
+        if (scenario.Frames == 0) {
+            int32_t last = 100;
+            for (const auto& event : ReadScript(dir / (name + ".jsonl"))) last = std::max(last, event.Frame);
+            scenario.Frames = last + 50;
+        }
+        all.push_back(scenario);
+    }
+    return all;
+}
+
+struct Screen {
+    const char* Name;
+    int32_t Width;
+    int32_t Height;
+    std::optional<ScreenRect> Safe;
+};
+
+// The screen the scenarios' taps are made for, and a taller one with a notch over the top and a
+// home bar under the bottom, where each tap is aimed at the control it hit on the first.
+const Screen Tall{"1080 x 1920", 1080, 1920, std::nullopt};
+const Screen Taller{"1080 x 2400 with a safe area", 1080, 2400, ScreenRect{0, 90, 1080, 2190}};
+
+class EveryScenarioScreen : public testing::TestWithParam<Scenario> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-screen-" + GetParam().Name + "-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The scenario's settings with the screen's members; its save fixture, named beside the
+    // settings file, is linked in beside the copy.
+    fs::path Settings(const Screen& screen) const {
+        const Scenario& scenario = GetParam();
+        const fs::path scenarios = EMBER_SOURCE_DIR "/data/scenarios";
+        boost::json::object settings;
+        if (!scenario.Settings.empty()) {
+            settings =
+                boost::json::parse(TestSupport::ReadTextFile(scenarios / (scenario.Settings + ".settings.json"))).as_object();
+        }
+        if (const auto* fixture = settings.if_contains("saveFixture"); fixture && !fs::exists(dir_ / fixture->as_string().c_str())) {
+            const std::string name(fixture->as_string());
+            fs::create_directory_symlink(fs::absolute(scenarios / name), dir_ / name);
+        }
+        boost::json::object platform;
+        if (const auto* given = settings.if_contains("platform"); given && given->is_object()) platform = given->as_object();
+        if (!scenario.Platform.empty()) {
+            const auto extra = boost::json::parse("{" + scenario.Platform + "}");
+            for (const auto& [key, value] : extra.as_object()) platform[key] = value;
+        }
+        platform["screenWidth"] = screen.Width;
+        platform["screenHeight"] = screen.Height;
+        if (screen.Safe) {
+            platform["safeArea"] = {{"x", screen.Safe->X}, {"y", screen.Safe->Y}, {"width", screen.Safe->Width},
+                                    {"height", screen.Safe->Height}};
+        }
+        settings["platform"] = std::move(platform);
+        const fs::path file = dir_ / "screen.settings.json";
+        std::ofstream(file) << boost::json::serialize(settings);
+        return file;
+    }
+
+    // The script without its pointer and touch lines, which the taller run aims itself.
+    fs::path UnaimedScript() const {
+        const fs::path file = dir_ / "unaimed.jsonl";
+        std::ofstream out(file);
+        std::istringstream lines(TestSupport::ReadTextFile(Input()));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream one(line);
+            const auto events = Platform::Input::ParseScript(one);
+            if (events.empty() || !IsAimed(events.front().Event.EventKind)) out << line << '\n';
+        }
+        return file;
+    }
+
+    fs::path Input() const { return std::string(EMBER_SOURCE_DIR "/data/scenarios/") + GetParam().Name + ".jsonl"; }
+
+    // Plays the scenario on the screen, checking the UI the frame before each tap and at the end;
+    // each fault once, with the first moment that showed it.
+    int Play(const Screen& screen, const fs::path& input, const std::function<void(int32_t, const std::string&)>& beforeTap,
+             std::vector<std::string>& report, std::string& errors) {
+        static const auto allowed =
+            Testing::ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
+        std::set<std::string> seen;
+        auto check = [&](const std::string& ui, const std::string& when) {
+            const auto safe = screen.Safe ? std::optional<Testing::SafeArea>(Testing::SafeArea{
+                                                static_cast<float>(screen.Width), static_cast<float>(screen.Height), *screen.Safe})
+                                          : std::nullopt;
+            for (const auto& fault : CheckScreen(ui, safe, allowed)) {
+                if (seen.insert(fault).second) report.push_back(screen.Name + std::string(", ") + when + ": " + fault);
+            }
+        };
+        std::set<int32_t> taps;
+        for (const auto& event : script_) {
+            if (IsAimed(event.Event.EventKind)) taps.insert(event.Frame);
+        }
+        ClientRunOptions options;
+        options.Frames = GetParam().Frames;
+        options.StandInServers = true;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+        options.Settings = Settings(screen);
+        options.Input = input;
+        options.DumpUi = dir_ / "ui.txt";
+        options.AfterFrame = [&](int32_t frame) {
+            if (taps.count(frame + 1) == 0) return;
+            const std::string ui = Platform::UiDump::Text();
+            if (std::any_of(script_.begin(), script_.end(), [&](const auto& e) { return e.Frame == frame + 1 && IsDown(e.Event.EventKind); })) {
+                check(ui, "before the tap of frame " + std::to_string(frame + 1));
+            }
+            beforeTap(frame + 1, ui);
+        };
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunClientJob(options, out, err);
+        errors = err.str();
+        // A shipped file that does not read leaves its screens out: the case would pass unseen.
+        std::istringstream printed(out.str());
+        for (std::string line; std::getline(printed, line);) {
+            if (line.find("FormatException: Resource file") != std::string::npos) report.push_back(std::string(screen.Name) + ": " + line);
+        }
+        check(TestSupport::ReadTextFile(dir_ / "ui.txt"), "at the end");
+        return status;
+    }
+
+    fs::path dir_;
+    std::vector<Platform::ScheduledInput> script_ = ReadScript(Input());
+};
+
+TEST_P(EveryScenarioScreen, ShowsNoMissingTextNoCoveredControlNoStackedLabelAndNothingOffScreen) {
+    std::vector<std::string> report;
+    std::string errors;
+    // Where each finger's tap landed on the tall screen.
+    std::vector<std::optional<Testing::ScreenTarget>> aims(script_.size());
+    const int tall = Play(
+        Tall, Input(),
+        [&](int32_t frame, const std::string& ui) {
+            for (size_t i = 0; i < script_.size(); ++i) {
+                const auto& event = script_[i];
+                if (event.Frame == frame && IsDown(event.Event.EventKind)) {
+                    aims[i] = Testing::TapTargetAt(ui, event.Event.Position.x, event.Event.Position.y);
+                }
+            }
+        },
+        report, errors);
+    ASSERT_EQ(tall, 0) << errors;
+
+    // A finger keeps the offset its tap was moved by until it lifts.
+    std::map<int32_t, Platform::Vector2> shift;
+    const int taller = Play(
+        Taller, UnaimedScript(),
+        [&](int32_t frame, const std::string& ui) {
+            for (size_t i = 0; i < script_.size(); ++i) {
+                auto event = script_[i];
+                if (event.Frame != frame || !IsAimed(event.Event.EventKind)) continue;
+                const int32_t finger = event.Event.EventKind == Platform::InputEvent::Kind::TouchDown ||
+                                               event.Event.EventKind == Platform::InputEvent::Kind::TouchMove ||
+                                               event.Event.EventKind == Platform::InputEvent::Kind::TouchUp
+                                           ? event.Event.FingerId
+                                           : -1;
+                if (IsDown(event.Event.EventKind)) {
+                    shift[finger] = Platform::Vector2(0, 0);
+                    const auto& aim = aims[i];
+                    const auto rect = aim ? Testing::RectOf(ui, aim->Path, aim->Occurrence) : std::nullopt;
+                    if (aim && rect) {
+                        const float u = (event.Event.Position.x - aim->Rect.X) / aim->Rect.Width;
+                        const float v = (event.Event.Position.y - aim->Rect.Y) / aim->Rect.Height;
+                        shift[finger] = Platform::Vector2(rect->X + u * rect->Width - event.Event.Position.x,
+                                                          rect->Y + v * rect->Height - event.Event.Position.y);
+                    }
+                }
+                event.Event.Position = event.Event.Position + shift[finger];
+                Platform::Input::Current()->Inject(event.Event);
+            }
+        },
+        report, errors);
+    EXPECT_EQ(taller, 0) << errors;
+
+    std::string text;
+    for (const auto& line : report) text += "\n  " + line;
+    EXPECT_TRUE(report.empty()) << GetParam().Name << ":" << text;
+}
+
+std::string ParamName(const testing::TestParamInfo<Scenario>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(ScreenCheck, EveryScenarioScreen, testing::ValuesIn(EveryScenario()), ParamName);
+
+}  // namespace
+}  // namespace Ember::ScreenSweepTests
