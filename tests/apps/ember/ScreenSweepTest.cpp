@@ -12,6 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +22,11 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScreenCheck.h"
+#include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/IEngine.h"
+#include "platform/Resource.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiDump.h"
 #include "support/TextFile.h"
@@ -118,6 +125,47 @@ struct Screen {
 const Screen Tall{"1080 x 1920", 1080, 1920, std::nullopt};
 const Screen Taller{"1080 x 2400 with a safe area", 1080, 2400, ScreenRect{0, 90, 1080, 2190}};
 
+// A scenario's settings (none when the name is empty) with the screen's members and the extra
+// platform members; its save fixture, named beside the settings file, is linked in beside the copy.
+fs::path ScreenSettings(const fs::path& dir, const std::string& settingsName, const std::string& extraPlatform,
+                        const Screen& screen) {
+    const fs::path scenarios = EMBER_SOURCE_DIR "/data/scenarios";
+    boost::json::object settings;
+    if (!settingsName.empty()) {
+        settings = boost::json::parse(TestSupport::ReadTextFile(scenarios / (settingsName + ".settings.json"))).as_object();
+    }
+    if (const auto* fixture = settings.if_contains("saveFixture"); fixture && !fs::exists(dir / fixture->as_string().c_str())) {
+        const std::string name(fixture->as_string());
+        fs::create_directory_symlink(fs::absolute(scenarios / name), dir / name);
+    }
+    boost::json::object platform;
+    if (const auto* given = settings.if_contains("platform"); given && given->is_object()) platform = given->as_object();
+    if (!extraPlatform.empty()) {
+        const auto extra = boost::json::parse("{" + extraPlatform + "}");
+        for (const auto& [key, value] : extra.as_object()) platform[key] = value;
+    }
+    platform["screenWidth"] = screen.Width;
+    platform["screenHeight"] = screen.Height;
+    if (screen.Safe) {
+        platform["safeArea"] = {{"x", screen.Safe->X}, {"y", screen.Safe->Y}, {"width", screen.Safe->Width},
+                                {"height", screen.Safe->Height}};
+    }
+    settings["platform"] = std::move(platform);
+    const fs::path file = dir / "screen.settings.json";
+    std::ofstream(file) << boost::json::serialize(settings);
+    return file;
+}
+
+std::optional<Testing::SafeArea> SafeAreaOf(const Screen& screen) {
+    if (!screen.Safe) return std::nullopt;
+    return Testing::SafeArea{static_cast<float>(screen.Width), static_cast<float>(screen.Height), *screen.Safe};
+}
+
+const std::vector<Testing::AllowedOverlap>& Allowed() {
+    static const auto allowed = Testing::ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
+    return allowed;
+}
+
 class EveryScenarioScreen : public testing::TestWithParam<Scenario> {
 protected:
     void SetUp() override {
@@ -126,36 +174,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    // The scenario's settings with the screen's members; its save fixture, named beside the
-    // settings file, is linked in beside the copy.
     fs::path Settings(const Screen& screen) const {
-        const Scenario& scenario = GetParam();
-        const fs::path scenarios = EMBER_SOURCE_DIR "/data/scenarios";
-        boost::json::object settings;
-        if (!scenario.Settings.empty()) {
-            settings =
-                boost::json::parse(TestSupport::ReadTextFile(scenarios / (scenario.Settings + ".settings.json"))).as_object();
-        }
-        if (const auto* fixture = settings.if_contains("saveFixture"); fixture && !fs::exists(dir_ / fixture->as_string().c_str())) {
-            const std::string name(fixture->as_string());
-            fs::create_directory_symlink(fs::absolute(scenarios / name), dir_ / name);
-        }
-        boost::json::object platform;
-        if (const auto* given = settings.if_contains("platform"); given && given->is_object()) platform = given->as_object();
-        if (!scenario.Platform.empty()) {
-            const auto extra = boost::json::parse("{" + scenario.Platform + "}");
-            for (const auto& [key, value] : extra.as_object()) platform[key] = value;
-        }
-        platform["screenWidth"] = screen.Width;
-        platform["screenHeight"] = screen.Height;
-        if (screen.Safe) {
-            platform["safeArea"] = {{"x", screen.Safe->X}, {"y", screen.Safe->Y}, {"width", screen.Safe->Width},
-                                    {"height", screen.Safe->Height}};
-        }
-        settings["platform"] = std::move(platform);
-        const fs::path file = dir_ / "screen.settings.json";
-        std::ofstream(file) << boost::json::serialize(settings);
-        return file;
+        return ScreenSettings(dir_, GetParam().Settings, GetParam().Platform, screen);
     }
 
     // The script without its pointer and touch lines, which the taller run aims itself.
@@ -177,14 +197,9 @@ protected:
     // each fault once, with the first moment that showed it.
     int Play(const Screen& screen, const fs::path& input, const std::function<void(int32_t, const std::string&)>& beforeTap,
              std::vector<std::string>& report, std::string& errors) {
-        static const auto allowed =
-            Testing::ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
         std::set<std::string> seen;
         auto check = [&](const std::string& ui, const std::string& when) {
-            const auto safe = screen.Safe ? std::optional<Testing::SafeArea>(Testing::SafeArea{
-                                                static_cast<float>(screen.Width), static_cast<float>(screen.Height), *screen.Safe})
-                                          : std::nullopt;
-            for (const auto& fault : CheckScreen(ui, safe, allowed)) {
+            for (const auto& fault : CheckScreen(ui, SafeAreaOf(screen), Allowed())) {
                 if (seen.insert(fault).second) report.push_back(screen.Name + std::string(", ") + when + ": " + fault);
             }
         };
@@ -281,6 +296,84 @@ TEST_P(EveryScenarioScreen, ShowsNoMissingTextNoCoveredControlNoStackedLabelAndN
 std::string ParamName(const testing::TestParamInfo<Scenario>& info) { return info.param.Name; }
 
 INSTANTIATE_TEST_SUITE_P(ScreenCheck, EveryScenarioScreen, testing::ValuesIn(EveryScenario()), ParamName);
+
+// ---- Every shipped screen template on its own ----
+
+// The windows, popups and screens of data/templates/UI, each opened over the loaded lobby where
+// the UI manager parents it, with no setup: the layout as it ships, before a controller fills it.
+std::vector<std::string> ShippedScreenTemplates() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/templates/UI")) {
+        const std::string stem = entry.path().stem().string();
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (stem.rfind("UIWindow", 0) != 0 && stem.rfind("UIPopup", 0) != 0 && stem.rfind("UIScreen", 0) != 0) continue;
+        // A unit test's own overlay (its class lives in the tests) is no screen of the program.
+        const std::string text = TestSupport::ReadTextFile(entry.path());
+        if (text.find("\"type\": \"Tests.") != std::string::npos || text.find("\"type\":\"Tests.") != std::string::npos) continue;
+        names.insert(stem);
+    }
+    return {names.begin(), names.end()};
+}
+
+class EveryScreenTemplate : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-template-" + GetParam() + "-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The faults of the template's screen, each naming the screen.
+    void Check(const Screen& screen, std::vector<std::string>& report) {
+        constexpr int32_t OpenFrame = 130;
+        ClientRunOptions options;
+        options.Frames = OpenFrame + 10;
+        options.StandInServers = true;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+        options.Settings = ScreenSettings(dir_, "", "", screen);
+        options.DumpUi = dir_ / "ui.txt";
+        std::string opened;
+        options.AfterFrame = [&](int32_t frame) {
+            if (frame != OpenFrame) return;
+            try {
+                const auto canvas = Client::UIManager::Instance()->CoreCanvas();
+                if (!canvas) throw std::runtime_error("no core canvas");
+                const bool window = GetParam().rfind("UIWindow", 0) == 0 || GetParam().rfind("UIScreen", 0) == 0;
+                auto* parent = window ? canvas->WindowsRoot() : canvas->PopupRoot();
+                auto engine = Platform::Engine::Current();
+                const auto original =
+                    std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource(Client::UIManager::GetUIPath(GetParam())));
+                if (!original) throw std::runtime_error("not a node template");
+                auto& node = engine->Instantiate(*original, parent);
+                if (!window) canvas->ReorderPopups(&node);
+                opened = node.Name();
+            } catch (const std::exception& error) {
+                report.push_back(std::string(screen.Name) + ": cannot open: " + error.what());
+            }
+        };
+        std::ostringstream out;
+        std::ostringstream err;
+        if (RunClientJob(options, out, err) != 0) report.push_back(std::string(screen.Name) + ": the run failed: " + err.str());
+        if (opened.empty()) return;
+        for (const auto& fault : CheckScreen(TestSupport::ReadTextFile(dir_ / "ui.txt"), SafeAreaOf(screen), Allowed())) {
+            report.push_back(std::string(screen.Name) + ": " + fault);
+        }
+    }
+
+    fs::path dir_;
+};
+
+TEST_P(EveryScreenTemplate, ShowsNoMissingTextNoCoveredControlNoStackedLabelAndNothingOffScreen) {
+    std::vector<std::string> report;
+    Check(Tall, report);
+    Check(Taller, report);
+    std::string text;
+    for (const auto& line : report) text += "\n  " + line;
+    EXPECT_TRUE(report.empty()) << GetParam() << ":" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenCheck, EveryScreenTemplate, testing::ValuesIn(ShippedScreenTemplates()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace Ember::ScreenSweepTests
