@@ -360,7 +360,6 @@ TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndThe
 TEST_F(ClientRunJobTest, DamagedInputFilesAndBattleRecordsAreRefusedAtReadNamingTheFile) {
     const fs::path kept = fs::path(EMBER_SOURCE_DIR) / "tests/apps/ember/damaged/client";
     const fs::path made = dir_;
-    fs::create_directories(made / "battles");
     for (const std::string place : {"input/", "battles/"}) {
         const std::string extension = place == "input/" ? ".jsonl" : ".json";
         fs::create_directories(made / place);
