@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "battle/input/BattleModeConverter.h"
@@ -38,11 +39,11 @@ std::string FormatBattleFound(bool finished, int32_t steps, int32_t hash) {
 BattleGoldens ReadBattleGoldens(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw FormatException(Format("Cannot read the goldens {0}", file.string()));
+        throw FormatException(Format("Cannot read the goldens {0}", Excerpt(file.string())));
     }
     std::stringstream text;
     text << in.rdbuf();
-    return InContext(file.string(), [&] { return ParseBattleGoldens(text.str()); });
+    return InContext(Excerpt(file.string()), [&] { return ParseBattleGoldens(text.str()); });
 }
 
 void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& goldens) {
@@ -55,7 +56,7 @@ void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& 
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            throw std::runtime_error(Format("Cannot write the goldens {0}", temporary.string()));
+            throw std::runtime_error(Format("Cannot write the goldens {0}", Excerpt(temporary.string())));
         }
     }
     std::error_code ec;
@@ -63,7 +64,7 @@ void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& 
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        throw std::runtime_error(Format("Cannot replace the goldens {0}: {1}", file.string(), ec.message()));
+        throw std::runtime_error(Format("Cannot replace the goldens {0}: {1}", Excerpt(file.string()), ec.message()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "base/Excerpt.h"
 #include "battle/kernel/JobPool.h"
 
 namespace Ember {
@@ -70,7 +71,7 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
                 const auto count = ParseCount(value, 1, BattleRunOptions::MaxConcurrent);
                 if (!count) {
                     return fail("--concurrent takes a whole number from 1 to " +
-                                std::to_string(BattleRunOptions::MaxConcurrent) + ", not '" + value + "'");
+                                std::to_string(BattleRunOptions::MaxConcurrent) + ", not '" + Excerpt(value) + "'");
                 }
                 options.Concurrent = *count;
                 continue;
@@ -81,13 +82,13 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
                                        : ParseCount(value, 1, INT32_MAX);
             if (!count) {
                 return fail(workers ? "--workers takes a whole number from 1 to " +
-                                          std::to_string(Battle::JobPool::WorkerCount) + ", not '" + value + "'"
+                                          std::to_string(Battle::JobPool::WorkerCount) + ", not '" + Excerpt(value) + "'"
                                     : "--max-steps takes a whole number from 1 to " + std::to_string(INT32_MAX) + ", not '" +
-                                          value + "'");
+                                          Excerpt(value) + "'");
             }
             (workers ? options.Workers : options.MaxSteps) = *count;
         } else if (arg.starts_with("-")) {
-            return fail("unknown option '" + arg + "'");
+            return fail("unknown option '" + Excerpt(arg) + "'");
         } else {
             options.Names.push_back(arg);
         }
@@ -105,7 +106,7 @@ BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args)
     }
     for (const std::string& name : options.Names) {
         if (!IsPlainRecordName(name)) {
-            return fail("'" + name + "' is not a record name: use a plain name such as campaign_valley, which plays "
+            return fail("'" + Excerpt(name) + "' is not a record name: use a plain name such as campaign_valley, which plays "
                         "data/battles/campaign_valley.json");
         }
     }

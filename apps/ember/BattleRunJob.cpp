@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 
 namespace Ember {
@@ -53,7 +54,7 @@ int RunAutoTests(const BattleRunOptions& options, BattleJobPlayer& player, std::
         std::vector<std::string> keys = player.SelectAutoTests(options.Names, unknown);
         if (!unknown.empty()) {
             for (const auto& key : unknown) {
-                err << "ember: no auto test named '" << key << "'\n";
+                err << "ember: no auto test named '" << Excerpt(key) << "'\n";
             }
             return 2;
         }
@@ -90,7 +91,7 @@ int CheckAgainstGoldens(const BattleRunOptions& options, const std::vector<Battl
             const bool recorded = std::any_of(records.begin(), records.end(),
                                               [&](const BattleRecordText& record) { return record.Name == name; });
             if (!recorded) {
-                err << "ember: warning: goldens.json holds a golden for " << name << ", which has no record\n";
+                err << "ember: warning: goldens.json holds a golden for " << Excerpt(name) << ", which has no record\n";
             }
         }
     }
@@ -176,7 +177,7 @@ int WriteGoldens(const BattleRunOptions& options, const std::vector<BattleRecord
     }
     // A failed recording is never a golden.
     if (failed) {
-        err << "ember: " << file.string() << " left unchanged\n";
+        err << "ember: " << Excerpt(file.string()) << " left unchanged\n";
         return 1;
     }
     if (goldens == before) {
@@ -202,7 +203,7 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
     if (options.All) {
         names = ListBattleSamples(battles);
         if (names.empty()) {
-            err << "ember: no battle records in " << battles.string() << "\n";
+            err << "ember: no battle records in " << Excerpt(battles.string()) << "\n";
             return 2;
         }
     } else if (names.empty()) {
@@ -213,12 +214,12 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
     std::vector<BattleRecordText> records;
     for (const auto& name : names) {
         if (!IsPlainRecordName(name)) {
-            err << "ember: '" << name << "' is not a record name\n";
+            err << "ember: '" << Excerpt(name) << "' is not a record name\n";
             return 2;
         }
         auto record = ReadText(battles / (name + std::string(kRecordExtension)));
         if (!record) {
-            err << "ember: no battle record named '" << name << "' in " << battles.string() << "\n";
+            err << "ember: no battle record named '" << Excerpt(name) << "' in " << Excerpt(battles.string()) << "\n";
             return 2;
         }
         auto commands = ReadText(battles / (name + ".commands" + std::string(kRecordExtension)));

@@ -81,7 +81,9 @@ constexpr std::string_view kSaveFixtureMember = "saveFixture";
 constexpr std::string_view kStandInsMember = "standIns";
 
 // Every "<section>.json" of the folder, each a JSON object named as a section the game server
-// holds; anything else of that name in the folder (a folder, a device) is refused by its path.
+// holds and one that section's own reader takes, as the client's save provider reads it when the
+// game server sends it; anything else of that name in the folder (a folder, a device) is refused
+// by its path.
 std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -97,9 +99,13 @@ std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem
     for (const auto& file : files) {
         const std::string name = file.stem().string();
         const auto& types = Meta::Managers::SaveData::MetaSaveDataList::RegisteredMetaSaveDataTypes();
-        if (std::none_of(types.begin(), types.end(), [&name](const auto& type) { return type.Entry.SavablePath == name; })) {
+        const auto type = std::find_if(types.begin(), types.end(),
+                                       [&name](const auto& registered) { return registered.Entry.SavablePath == name; });
+        if (type == types.end()) {
             std::string allowed;
-            for (const auto& type : types) allowed += (allowed.empty() ? "" : ", ") + std::string(type.Entry.SavablePath);
+            for (const auto& registered : types) {
+                allowed += (allowed.empty() ? "" : ", ") + std::string(registered.Entry.SavablePath);
+            }
             throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
                                          ": no section the game server holds is called \"" + Ember::Excerpt(name) +
                                          "\" (the sections: " + allowed + ")");
@@ -121,6 +127,13 @@ std::map<std::string, boost::json::object> ReadSaveFixture(const std::filesystem
         if (!json.is_object()) {
             throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
                                          " must be a JSON object");
+        }
+        // Over the file's own text, so that its places are the file's.
+        try {
+            static_cast<void>(type->Read(text));
+        } catch (const std::exception& e) {
+            throw Ember::FormatException("save fixture section " + Ember::Excerpt(file.string()) +
+                                         " cannot be read: " + e.what());
         }
         sections.emplace(name, std::move(json.as_object()));
     }
@@ -456,21 +469,22 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
     } catch (const Ember::Exception& e) {
         throw Ember::InvalidOperationException(std::string("cannot read the settings file: ") + e.what());
     }
-    if (text.empty()) throw Ember::FormatException(file.string() + ": the settings file is empty");
+    const std::string shown = Ember::Excerpt(file.string());
+    if (text.empty()) throw Ember::FormatException(shown + ": the settings file is empty");
     boost::json::value json;
     try {
         json = Ember::ParseJson(text);
     } catch (const Ember::FormatException& e) {
-        throw Ember::FormatException(file.string() + ": not JSON: " + e.what());
+        throw Ember::FormatException(shown + ": not JSON: " + e.what());
     }
     if (!json.is_object()) {
-        throw Ember::FormatException(file.string() + ": the settings must be a JSON object");
+        throw Ember::FormatException(shown + ": the settings must be a JSON object");
     }
     ClientSettings settings;
     for (const auto& [key, value] : json.as_object()) {
         if (key != kPlatformMember && key != kPlayerMember && key != kSettingsMember && key != kSaveFixtureMember &&
             key != kStandInsMember) {
-            throw Ember::FormatException(file.string() + ": unknown member \"" + Ember::Excerpt(key) + "\"");
+            throw Ember::FormatException(shown + ": unknown member \"" + Ember::Excerpt(key) + "\"");
         }
         try {
             if (key == kPlatformMember) {
@@ -490,7 +504,7 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file) {
                 settings.Settings = ReadSettingsMember(value);
             }
         } catch (const Ember::Exception& e) {
-            throw Ember::FormatException(file.string() + ": " + e.what());
+            throw Ember::FormatException(shown + ": " + e.what());
         }
     }
     return settings;
@@ -569,7 +583,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const std::exception& e) {
             // The kept player's own file, when it is the fault, is named in the reason.
             err << "ember: ";
-            if (options.Settings && !member.empty()) err << options.Settings->string() << ": member " << member << ": ";
+            if (options.Settings && !member.empty()) err << Ember::Excerpt(options.Settings->string()) << ": member " << member << ": ";
             err << "cannot start the stand-in servers: " << e.what() << "\n";
             return 2;
         }
@@ -580,16 +594,45 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     std::vector<Platform::ScheduledInput> script;
     if (options.Input) {
-        std::ifstream in(*options.Input, std::ios::binary);
-        std::error_code ec;
-        if (!in || !std::filesystem::is_regular_file(*options.Input, ec)) {
-            err << "ember: cannot read the input file " << options.Input->string() << "\n";
+        std::string text;
+        try {
+            text = Platform::Storage::ReadOutsideFile(*options.Input);
+        } catch (const Ember::Exception& e) {
+            // The reason names the path.
+            err << "ember: cannot read the input file: " << e.what() << "\n";
             return 2;
         }
+        std::istringstream in(std::move(text));
         try {
             script = Platform::Input::ParseScript(in);
         } catch (const std::exception& e) {
-            err << "ember: " << options.Input->string() << ": " << e.what() << "\n";
+            err << "ember: " << Ember::Excerpt(options.Input->string()) << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    // A battle record and its command log (none when absent), read before anything runs; with
+    // the stand-in servers it is played once the lobby is reached.
+    std::string recordText;
+    std::string commandsText = "{}";
+    if (options.Battle) {
+        const auto battles = options.DataDir / "battles";
+        const auto file = battles / (*options.Battle + ".json");
+        const auto commands = battles / (*options.Battle + ".commands.json");
+        // A dangling link stands in the place too: it is read, and refused, as the record.
+        const auto stands = [](const std::filesystem::path& path) {
+            std::error_code ec;
+            return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+        };
+        if (!stands(file)) {
+            err << "ember: no battle record " << Ember::Excerpt(*options.Battle) << " in "
+                << Ember::Excerpt(battles.string()) << "\n";
+            return 2;
+        }
+        try {
+            recordText = Platform::Storage::ReadOutsideFile(file);
+            if (stands(commands)) commandsText = Platform::Storage::ReadOutsideFile(commands);
+        } catch (const Ember::Exception& e) {
+            err << "ember: cannot read the battle record: " << e.what() << "\n";
             return 2;
         }
     }
@@ -667,31 +710,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         }
     } battlePaths;
     if (setUp) setUp(*engine);
-    // A battle record, read now; with the stand-in servers it is played once the lobby is reached.
-    std::string recordText;
-    std::string commandsText = "{}";
-    if (options.Battle) {
-        const auto file = options.DataDir / "battles" / (*options.Battle + ".json");
-        std::ifstream record(file, std::ios::binary);
-        std::error_code ec;
-        if (!record || !std::filesystem::is_regular_file(file, ec)) {
-            engine->SetConsoleSink({});
-            engine->Trace().SetSink({});
-            err << "ember: no battle record " << *options.Battle << " in " << (options.DataDir / "battles").string()
-                << "\n";
-            return 2;
-        }
-        std::stringstream text;
-        text << record.rdbuf();
-        recordText = text.str();
-        if (std::ifstream commands(options.DataDir / "battles" / (*options.Battle + ".commands.json"),
-                                   std::ios::binary);
-            commands) {
-            std::stringstream commandText;
-            commandText << commands.rdbuf();
-            commandsText = commandText.str();
-        }
-    }
     // A stored boss fight is the lobby's boss hunt: unless the settings name the season's boss,
     // the stand-in game server's season is the record's boss, whose lair the lobby then loads.
     if (standIns && !standInBoss && !recordText.empty()) {
@@ -719,7 +737,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const std::exception& e) {
             engine->SetConsoleSink({});
             engine->Trace().SetSink({});
-            err << "ember: " << *options.Battle << ": cannot be played: " << e.what() << "\n";
+            err << "ember: " << Ember::Excerpt(*options.Battle) << ": cannot be played: " << e.what() << "\n";
             return false;
         }
     };
@@ -735,7 +753,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             lobbyBattle.reset();
             engine->SetConsoleSink({});
             engine->Trace().SetSink({});
-            err << "ember: " << *options.Battle << ": cannot be played: " << e.what() << "\n";
+            err << "ember: " << Ember::Excerpt(*options.Battle) << ": cannot be played: " << e.what() << "\n";
             return false;
         }
     };
@@ -795,7 +813,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     if (options.DumpUi) {
         std::ofstream dump(*options.DumpUi, std::ios::binary | std::ios::trunc);
         if (!(dump << Platform::UiDump::Text()) || !dump.flush()) {
-            err << "ember: cannot write the UI dump " << options.DumpUi->string() << "\n";
+            err << "ember: cannot write the UI dump " << Ember::Excerpt(options.DumpUi->string()) << "\n";
             return 2;
         }
     }

@@ -1,6 +1,7 @@
 #include "MetaRunArguments.h"
 
 #include "BattleRunArguments.h"
+#include "base/Excerpt.h"
 
 namespace Ember {
 
@@ -25,9 +26,9 @@ MetaRunArguments ParseMetaRunArguments(const std::vector<std::string>& args) {
             }
             options.DataDir = args[++i];
         } else if (arg.starts_with("-")) {
-            return fail("unknown option '" + arg + "'");
+            return fail("unknown option '" + Excerpt(arg) + "'");
         } else if (!IsPlainRecordName(arg)) {
-            return fail("'" + arg + "' is not a journal name: use a plain name such as first_day, which replays "
+            return fail("'" + Excerpt(arg) + "' is not a journal name: use a plain name such as first_day, which replays "
                         "data/meta/first_day.journal.json");
         } else {
             options.Names.push_back(arg);

@@ -10,6 +10,7 @@
 
 #include "BattleRunArguments.h"
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/JsonText.h"
@@ -167,7 +168,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
     if (options.All) {
         names = ListMetaJournals(meta);
         if (names.empty()) {
-            err << "ember: no journals in " << meta.string() << "\n";
+            err << "ember: no journals in " << Excerpt(meta.string()) << "\n";
             return 2;
         }
     } else if (names.empty()) {
@@ -178,19 +179,19 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
     std::vector<MetaJournal> journals;
     for (const auto& name : names) {
         if (!IsPlainRecordName(name)) {
-            err << "ember: '" << name << "' is not a journal name\n";
+            err << "ember: '" << Excerpt(name) << "' is not a journal name\n";
             return 2;
         }
         const fs::path file = meta / (name + std::string(kJournalExtension));
         const auto text = ReadText(file);
         if (!text) {
-            err << "ember: no journal named '" << name << "' in " << meta.string() << "\n";
+            err << "ember: no journal named '" << Excerpt(name) << "' in " << Excerpt(meta.string()) << "\n";
             return 2;
         }
         try {
             journals.push_back({name, ParseMetaJournal(*text)});
         } catch (...) {
-            err << "ember: " << file.string() << ": " << ExceptionMessage(std::current_exception()) << "\n";
+            err << "ember: " << Excerpt(file.string()) << ": " << ExceptionMessage(std::current_exception()) << "\n";
             return 2;
         }
     }
@@ -202,11 +203,11 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         try {
             const auto text = ReadText(goldensFile);
             if (!text) {
-                throw FormatException(Format("Cannot read the goldens {0}", goldensFile.string()));
+                throw FormatException(Format("Cannot read the goldens {0}", Excerpt(goldensFile.string())));
             }
             goldens = ParseMetaGoldens(*text);
         } catch (...) {
-            err << "ember: " << goldensFile.string() << ": " << ExceptionMessage(std::current_exception()) << "\n";
+            err << "ember: " << Excerpt(goldensFile.string()) << ": " << ExceptionMessage(std::current_exception()) << "\n";
             return 1;
         }
     }
@@ -255,7 +256,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
     }
     // A journal that failed is never a golden, nor are the others of the run.
     if (status != 0) {
-        err << "ember: " << goldensFile.string() << " left unchanged\n";
+        err << "ember: " << Excerpt(goldensFile.string()) << " left unchanged\n";
         return status;
     }
     if (goldens == before) {
@@ -268,13 +269,13 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         file.flush();
         if (!file) {
             fs::remove(temporary, ec);
-            err << "ember: cannot write the goldens " << temporary.string() << "\n";
+            err << "ember: cannot write the goldens " << Excerpt(temporary.string()) << "\n";
             return 1;
         }
     }
     fs::rename(temporary, goldensFile, ec);
     if (ec) {
-        err << "ember: cannot replace the goldens " << goldensFile.string() << ": " << ec.message() << "\n";
+        err << "ember: cannot replace the goldens " << Excerpt(goldensFile.string()) << ": " << ec.message() << "\n";
         fs::remove(temporary, ec);
         return 1;
     }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "base/ExceptionText.h"
+#include "base/Excerpt.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/scene/TextureBakerData.h"
@@ -63,7 +64,7 @@ int RunVisibilityCheckJob(const std::vector<std::string>& args, std::ostream& ou
             else options.PersistentDir = value;
             continue;
         }
-        err << "ember: visibility-check: unknown argument '" << arg << "'\n";
+        err << "ember: visibility-check: unknown argument '" << Excerpt(arg) << "'\n";
         PrintVisibilityCheckUsage(err);
         return 2;
     }
@@ -72,7 +73,7 @@ int RunVisibilityCheckJob(const std::vector<std::string>& args, std::ostream& ou
 
 int RunVisibilityCheck(const VisibilityCheckOptions& options, std::ostream& out, std::ostream& err) {
     if (!IsPlainName(options.Out)) {
-        err << "ember: visibility-check: --out needs a plain folder name, not '" << options.Out << "'\n";
+        err << "ember: visibility-check: --out needs a plain folder name, not '" << Excerpt(options.Out) << "'\n";
         return 2;
     }
     struct Restore {

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "../../support/DamagedJson.h"
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/storage/DurableFile.h"
 #include "support/StartupStandIns.h"
 
 namespace Ember {
@@ -325,6 +328,13 @@ TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndThe
         {"save_fixture_folder_section.json", "folder_section/player.json is a folder, not a file"},
         {"save_fixture_repeated_member.json",
          "repeated_member/player.json must be a JSON object: line 2, column 12, member TimeRider: duplicate member"},
+        // Sections their own reader refuses, as the save provider would when the server sends them.
+        {"save_fixture_member_wrong_kind.json",
+         "member_wrong_kind/arena.json cannot be read: Can't read Nickname: expected a string"},
+        {"save_fixture_integer_beyond_64_bits.json",
+         "integer_beyond_64_bits/player.json cannot be read: Can't read TimeRider: expected an integer of 64 bits"},
+        {"save_fixture_list_item_wrong_kind.json",
+         "list_item_wrong_kind/formationData.json cannot be read: Can't read Key: expected a string"},
     };
     std::set<std::string> named;
     for (const auto& [name, message] : cases) {
@@ -336,10 +346,78 @@ TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndThe
         EXPECT_NE(err.find(message), std::string::npos) << name << ": " << err;
         named.insert(name);
     }
-    // Every kept file is in the table.
+    // Every kept file is in the table, and every fixture folder through its settings file.
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            EXPECT_TRUE(named.contains(entry.path().filename().string())) << entry.path();
+        const std::string file = entry.path().filename().string();
+        EXPECT_TRUE(named.contains(entry.is_directory() ? "save_fixture_" + file + ".json" : file)) << entry.path();
+    }
+}
+
+// What stands in the place of the input file or of a battle record or its command log, kept in
+// tests/apps/ember/damaged/client or made here where git cannot keep it (a device, a pipe, a
+// dangling link, a file beyond the bound): each is refused when it is read, naming the file,
+// before anything runs.
+TEST_F(ClientRunJobTest, DamagedInputFilesAndBattleRecordsAreRefusedAtReadNamingTheFile) {
+    const fs::path kept = fs::path(EMBER_SOURCE_DIR) / "tests/apps/ember/damaged/client";
+    const fs::path made = dir_;
+    for (const std::string place : {"input/", "battles/"}) {
+        const std::string extension = place == "input/" ? ".jsonl" : ".json";
+        fs::create_directories(made / place);
+        fs::create_symlink("/dev/zero", made / place / ("device" + extension));
+        ASSERT_EQ(::mkfifo((made / place / ("pipe" + extension)).c_str(), 0600), 0);
+        fs::create_symlink(made / "absent", made / place / ("dangling" + extension));
+        std::ofstream(made / place / ("oversized" + extension)) << "{}";
+        fs::resize_file(made / place / ("oversized" + extension), Platform::Storage::MaxOutsideFileBytes + 1);
+    }
+    std::ofstream(made / "battles" / "commands_device.json") << "{}";
+    fs::create_symlink("/dev/zero", made / "battles" / "commands_device.commands.json");
+    struct Case {
+        fs::path Folder;
+        std::string Place;  // "input/NAME.jsonl" or "battles/NAME"
+        std::string Message;  // after "ember: ", DIR standing for the folder
+    };
+    const std::string bound = std::to_string(Platform::Storage::MaxOutsideFileBytes);
+    const std::string input = "cannot read the input file: ";
+    const std::string record = "cannot read the battle record: ";
+    const std::vector<Case> cases = {
+        {kept, "input/folder_in_place.jsonl", input + "DIR/input/folder_in_place.jsonl is a folder, not a file"},
+        {kept, "input/finger_beyond_range.jsonl",
+         "DIR/input/finger_beyond_range.jsonl: input line 2: \"finger\" must be a whole number from"},
+        {made, "input/device.jsonl", input + "DIR/input/device.jsonl is not a regular file"},
+        {made, "input/pipe.jsonl", input + "DIR/input/pipe.jsonl is not a regular file"},
+        {made, "input/dangling.jsonl", input + "Could not open DIR/input/dangling.jsonl: No such file or directory"},
+        {made, "input/oversized.jsonl", input + "DIR/input/oversized.jsonl is larger than " + bound + " bytes"},
+        {kept, "battles/folder_in_place", record + "DIR/battles/folder_in_place.json is a folder, not a file"},
+        {kept, "battles/commands_folder_in_place",
+         record + "DIR/battles/commands_folder_in_place.commands.json is a folder, not a file"},
+        {made, "battles/device", record + "DIR/battles/device.json is not a regular file"},
+        {made, "battles/pipe", record + "DIR/battles/pipe.json is not a regular file"},
+        {made, "battles/dangling", record + "Could not open DIR/battles/dangling.json: No such file or directory"},
+        {made, "battles/oversized", record + "DIR/battles/oversized.json is larger than " + bound + " bytes"},
+        {made, "battles/commands_device", record + "DIR/battles/commands_device.commands.json is not a regular file"},
+    };
+    std::set<fs::path> named;
+    for (const auto& c : cases) {
+        ClientRunOptions options;
+        options.Frames = 1;
+        if (c.Place.starts_with("input/")) {
+            options.Input = c.Folder / c.Place;
+        } else {
+            options.DataDir = c.Folder;
+            options.Battle = c.Place.substr(std::string("battles/").size());
+        }
+        std::string expected = "ember: " + c.Message;
+        expected.replace(expected.find("DIR"), 3, c.Folder.string());
+        const std::string err = Run(options, 2);
+        EXPECT_TRUE(err.starts_with(expected)) << c.Place << ": " << err;
+        named.insert(c.Folder / c.Place);
+    }
+    // Every kept file is in the table; a command log through its record.
+    for (const std::string place : {"input", "battles"}) {
+        for (const auto& entry : fs::directory_iterator(kept / place)) {
+            std::string file = entry.path().filename().string();
+            if (place == "battles") file = file.substr(0, file.find('.'));
+            EXPECT_TRUE(named.contains(kept / place / file)) << entry.path();
         }
     }
 }

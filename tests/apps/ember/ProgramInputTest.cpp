@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,42 @@ TEST(ProgramInputTest, DamagedGoldensAndBattleDocumentsNameTheirFile) {
     EXPECT_NE(err.find(", member " + key + ": An item with the same key has already been added."), std::string::npos)
         << err;
     EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
+    fs::remove_all(dir);
+}
+
+// Arguments the battle, meta and visibility-check jobs quote in their refusals come cut to 200
+// characters with their full length, however long they are given.
+TEST(ProgramInputTest, LongArgumentsAreQuotedCutWithTheirLength) {
+    const fs::path dir = fs::temp_directory_path() / ("ember_program_arguments_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string x(300, 'x');
+    const std::string longDir = (dir / x).string();
+    const std::vector<std::string> cases = {
+        "battle --" + x,
+        "battle --workers " + x,
+        "battle --max-steps " + x,
+        "battle --concurrent " + x,
+        "battle a/" + x,
+        "battle --data " + longDir + " campaign_valley",
+        "battle --auto-tests " + x,
+        "meta --" + x,
+        "meta a/" + x,
+        "meta --data " + longDir + " first_day",
+        "visibility-check --" + x,
+        "visibility-check --out a/" + x,
+    };
+    for (const std::string& arguments : cases) {
+        const std::string command = std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" +
+                                    (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << arguments;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << arguments;
+        const std::string err = ReadAll(dir / "err");
+        EXPECT_EQ(err.find(std::string(201, 'x')), std::string::npos) << arguments << "\n" << err.substr(0, 400);
+        EXPECT_NE(err.find(std::string(150, 'x') + "... ("), std::string::npos) << arguments << "\n" << err.substr(0, 400);
+        EXPECT_NE(err.find(" characters)"), std::string::npos) << arguments << "\n" << err.substr(0, 400);
+    }
     fs::remove_all(dir);
 }
 
