@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BattleRunArguments.h"
 #include "base/Excerpt.h"
 #include "modes/bramble_siege/model/BundledData.h"
 
@@ -47,6 +48,11 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             if (arg == "--settings") {
                 options.Settings = value;
             } else if (arg == "--battle") {
+                // A record of data/battles by name, never a path that leaves it.
+                if (!IsPlainRecordName(value)) {
+                    return fail("'" + Excerpt(value) + "' is not a record name: use a plain name such as campaign_valley, "
+                                "which plays data/battles/campaign_valley.json");
+                }
                 options.Battle = value;
             } else if (arg == "--start-bramble-siege") {
                 options.StartBrambleSiege = value;

@@ -87,6 +87,9 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--persistent"},
         {"--frames", "5", "--persistent", ""},
         {"--frames", "5", std::string(300, 'x')},
+        {"--frames", "5", "--battle", "../campaign_valley"},
+        {"--frames", "5", "--battle", "/tmp/campaign_valley"},
+        {"--frames", "5", "--battle", ""},
     };
     for (const auto& args : cases) {
         const auto parsed = ParseClientRunArguments(args);
