@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "config/ConfigManager.h"
 #include "config/FileConfigStorage.h"
@@ -49,33 +50,33 @@ Parsed Parse(const std::vector<std::string>& args) {
         }
         if (arg == "--self-bot" || arg == "--enemy-bot" || arg == "--seed" || arg == "--dt" || arg == "--max-time" ||
             arg == "--data") {
-            if (!hasValue) return fail(arg + " needs a value");
+            if (!hasValue) return fail(Excerpt(arg) + " needs a value");
             const std::string& value = args[++i];
             if (arg == "--self-bot" || arg == "--enemy-bot") {
                 if (!BrambleSiege::Gameplay::Data::BundledData::IsPlainName(value)) {
-                    return fail("'" + value + "' is not a bot name: use a plain name such as enemy, which reads "
+                    return fail("'" + Excerpt(value) + "' is not a bot name: use a plain name such as enemy, which reads "
                                 "data/bramble_siege/bots/enemy.json");
                 }
                 (arg == "--self-bot" ? options.SelfBot : options.EnemyBots.emplace_back()) = value;
             } else if (arg == "--seed") {
                 const char* end = value.data() + value.size();
                 const auto [ptr, ec] = std::from_chars(value.data(), end, options.Seed);
-                if (ec != std::errc() || ptr != end) return fail("--seed needs a whole number, not '" + value + "'");
+                if (ec != std::errc() || ptr != end) return fail("--seed needs a whole number, not '" + Excerpt(value) + "'");
             } else if (arg == "--dt") {
                 if (!ReadFloat(value, options.Dt) || options.Dt <= 0.0f) {
-                    return fail("--dt needs a number of seconds above 0, not '" + value + "'");
+                    return fail("--dt needs a number of seconds above 0, not '" + Excerpt(value) + "'");
                 }
             } else if (arg == "--max-time") {
                 if (!ReadFloat(value, options.MaxTime) || options.MaxTime <= 0.0f) {
-                    return fail("--max-time needs a number of seconds above 0, not '" + value + "'");
+                    return fail("--max-time needs a number of seconds above 0, not '" + Excerpt(value) + "'");
                 }
             } else {
                 parsed.DataDir = value;
             }
         } else if (arg.starts_with("-")) {
-            return fail("unknown option '" + arg + "'");
+            return fail("unknown option '" + Excerpt(arg) + "'");
         } else if (!options.LocationKey.empty()) {
-            return fail("one location only: '" + options.LocationKey + "' and '" + arg + "'");
+            return fail("one location only: '" + Excerpt(options.LocationKey) + "' and '" + Excerpt(arg) + "'");
         } else {
             options.LocationKey = arg;
         }

@@ -22,6 +22,7 @@
 #include "MetaRunJob.h"
 #include "SavesJob.h"
 #include "VisibilityCheckJob.h"
+#include "base/Excerpt.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
             PrintUsage();
             return 0;
         } else {
-            std::cerr << "ember: unknown argument '" << argv[i] << "'\n";
+            std::cerr << "ember: unknown argument '" << Ember::Excerpt(argv[i]) << "'\n";
             PrintUsage();
             return 2;
         }

@@ -136,6 +136,11 @@ TEST(ProgramInputTest, LongArgumentsAreQuotedCutWithTheirLength) {
         "meta --data " + longDir + " first_day",
         "visibility-check --" + x,
         "visibility-check --out a/" + x,
+        "bramble-siege --" + x,
+        "bramble-siege bs_chapter_1_level_1 --seed " + x,
+        "bramble-siege bs_chapter_1_level_1 --self-bot a/" + x,
+        "bramble-siege bs_chapter_1_level_1 " + x,
+        "--" + x,
     };
     for (const std::string& arguments : cases) {
         const std::string command = std::string("'") + EMBER_PROGRAM + "' " + arguments + " >'" +
