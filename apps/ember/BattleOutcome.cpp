@@ -1,13 +1,13 @@
 #include "BattleOutcome.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "battle/input/BattleModeConverter.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Ember {
 
@@ -37,13 +37,11 @@ std::string FormatBattleFound(bool finished, int32_t steps, int32_t hash) {
 }
 
 BattleGoldens ReadBattleGoldens(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = Platform::Storage::ReadOutsideFileIfPresent(file);
+    if (!text) {
         throw FormatException(Format("Cannot read the goldens {0}", Excerpt(file.string())));
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return InContext(Excerpt(file.string()), [&] { return ParseBattleGoldens(text.str()); });
+    return InContext(Excerpt(file.string()), [&] { return ParseBattleGoldens(*text); });
 }
 
 void WriteBattleGoldens(const std::filesystem::path& file, const BattleGoldens& goldens) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "base/ExceptionText.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Ember {
 namespace fs = std::filesystem;
@@ -17,15 +16,8 @@ namespace {
 
 constexpr std::string_view kRecordExtension = ".json";
 
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// Nothing when no file stands in the place; one that is no regular file or too large raises.
+std::optional<std::string> ReadText(const fs::path& file) { return Platform::Storage::ReadOutsideFileIfPresent(file); }
 
 }  // namespace
 
@@ -217,12 +209,19 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
             err << "ember: '" << Excerpt(name) << "' is not a record name\n";
             return 2;
         }
-        auto record = ReadText(battles / (name + std::string(kRecordExtension)));
+        std::optional<std::string> record;
+        std::optional<std::string> commands;
+        try {
+            record = ReadText(battles / (name + std::string(kRecordExtension)));
+            commands = ReadText(battles / (name + ".commands" + std::string(kRecordExtension)));
+        } catch (const Exception& e) {
+            err << "ember: cannot read the battle record: " << e.what() << "\n";
+            return 2;
+        }
         if (!record) {
             err << "ember: no battle record named '" << Excerpt(name) << "' in " << Excerpt(battles.string()) << "\n";
             return 2;
         }
-        auto commands = ReadText(battles / (name + ".commands" + std::string(kRecordExtension)));
         records.push_back({name, std::move(*record), commands ? std::move(*commands) : std::string("{}")});
     }
     if (options.Check) {

@@ -618,19 +618,15 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         const auto battles = options.DataDir / "battles";
         const auto file = battles / (*options.Battle + ".json");
         const auto commands = battles / (*options.Battle + ".commands.json");
-        // A dangling link stands in the place too: it is read, and refused, as the record.
-        const auto stands = [](const std::filesystem::path& path) {
-            std::error_code ec;
-            return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-        };
-        if (!stands(file)) {
-            err << "ember: no battle record " << Ember::Excerpt(*options.Battle) << " in "
-                << Ember::Excerpt(battles.string()) << "\n";
-            return 2;
-        }
         try {
-            recordText = Platform::Storage::ReadOutsideFile(file);
-            if (stands(commands)) commandsText = Platform::Storage::ReadOutsideFile(commands);
+            auto record = Platform::Storage::ReadOutsideFileIfPresent(file);
+            if (!record) {
+                err << "ember: no battle record " << Ember::Excerpt(*options.Battle) << " in "
+                    << Ember::Excerpt(battles.string()) << "\n";
+                return 2;
+            }
+            recordText = std::move(*record);
+            if (auto log = Platform::Storage::ReadOutsideFileIfPresent(commands)) commandsText = std::move(*log);
         } catch (const Ember::Exception& e) {
             err << "ember: cannot read the battle record: " << e.what() << "\n";
             return 2;

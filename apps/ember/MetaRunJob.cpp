@@ -6,7 +6,6 @@
 #include <exception>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "BattleRunArguments.h"
 #include "base/ExceptionText.h"
@@ -14,6 +13,7 @@
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/JsonText.h"
+#include "platform/storage/DurableFile.h"
 
 namespace Ember {
 namespace fs = std::filesystem;
@@ -23,15 +23,8 @@ namespace {
 
 constexpr std::string_view kJournalExtension = ".journal.json";
 
-std::optional<std::string> ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// Nothing when no file stands in the place; one that is no regular file or too large raises.
+std::optional<std::string> ReadText(const fs::path& file) { return Platform::Storage::ReadOutsideFileIfPresent(file); }
 
 json::value ParseJson(std::string_view text, std::string_view what) {
     try {
@@ -183,7 +176,13 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
             return 2;
         }
         const fs::path file = meta / (name + std::string(kJournalExtension));
-        const auto text = ReadText(file);
+        std::optional<std::string> text;
+        try {
+            text = ReadText(file);
+        } catch (const Exception& e) {
+            err << "ember: cannot read the journal: " << e.what() << "\n";
+            return 2;
+        }
         if (!text) {
             err << "ember: no journal named '" << Excerpt(name) << "' in " << Excerpt(meta.string()) << "\n";
             return 2;

@@ -78,6 +78,12 @@ void ReplaceFileDurably(const fs::path& file, std::string_view text, mode_t mode
     SyncDirectory(file.parent_path());
 }
 
+std::optional<std::string> ReadOutsideFileIfPresent(const fs::path& file, size_t maxBytes) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return std::nullopt;
+    return ReadOutsideFile(file, maxBytes);
+}
+
 std::string ReadOutsideFile(const fs::path& file, size_t maxBytes) {
     const std::string shown = Ember::Excerpt(file.string());
     // Non-blocking, so that a pipe without a writer is refused instead of waited on.

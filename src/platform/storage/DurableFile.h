@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,9 @@ void ReplaceFileDurably(const std::filesystem::path& file, std::string_view text
 // IOException naming the path.
 inline constexpr size_t MaxOutsideFileBytes = size_t{64} << 20;
 std::string ReadOutsideFile(const std::filesystem::path& file, size_t maxBytes = MaxOutsideFileBytes);
+// The same, for a file that may be absent: nothing when nothing stands in its place; a dangling
+// link stands there, and is refused as the file.
+std::optional<std::string> ReadOutsideFileIfPresent(const std::filesystem::path& file,
+                                                    size_t maxBytes = MaxOutsideFileBytes);
 
 }  // namespace Platform::Storage

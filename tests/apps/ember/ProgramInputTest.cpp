@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -112,6 +113,50 @@ TEST(ProgramInputTest, DamagedGoldensAndBattleDocumentsNameTheirFile) {
     EXPECT_NE(err.find(", member " + key + ": An item with the same key has already been added."), std::string::npos)
         << err;
     EXPECT_EQ(err.find("Exception"), std::string::npos) << err;
+    fs::remove_all(dir);
+}
+
+// A battle record, its command log or a journal whose place holds no regular file is refused
+// when it is read, naming the path, before anything plays.
+TEST(ProgramInputTest, RecordsAndJournalsThatAreNoFilesAreRefusedNamingThem) {
+    const fs::path dir = fs::temp_directory_path() / ("ember_program_records_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "battles");
+    fs::create_directories(dir / "meta");
+    fs::create_directory_symlink(kData / "configs", dir / "configs");
+    fs::create_directory_symlink(kData / "battle", dir / "battle");
+    fs::create_directory(dir / "battles" / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "battles" / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink(dir / "nowhere", dir / "battles" / "dangling.json");
+    fs::create_symlink("/dev/zero", dir / "battles" / "device.json");
+    fs::copy_file(kData / "battles" / "campaign_valley.json", dir / "battles" / "logged.json");
+    fs::create_directory(dir / "battles" / "logged.commands.json");
+    fs::create_directory(dir / "meta" / "folder.journal.json");
+    const struct {
+        std::string arguments;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"battle folder", "battles/folder.json", "is a folder, not a file"},
+        {"battle pipe", "battles/pipe.json", "is not a regular file"},
+        {"battle dangling", "battles/dangling.json", "Could not open"},
+        {"battle device", "battles/device.json", "is not a regular file"},
+        {"battle logged", "battles/logged.commands.json", "is a folder, not a file"},
+        {"meta folder", "meta/folder.journal.json", "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        const std::string job = c.arguments.substr(0, c.arguments.find(' '));
+        const std::string command = std::string("'") + EMBER_PROGRAM + "' " + job + " --data '" + dir.string() + "' " +
+                                    c.arguments.substr(job.size() + 1) + " >'" + (dir / "out").string() + "' 2>'" +
+                                    (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.arguments;
+        const std::string err = ReadAll(dir / "err");
+        EXPECT_NE(err.find((dir / c.path).string()), std::string::npos) << c.arguments << "\n" << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << c.arguments << "\n" << err;
+        EXPECT_EQ(ReadAll(dir / "out"), "") << c.arguments;
+    }
     fs::remove_all(dir);
 }
 
