@@ -112,6 +112,8 @@ void UIWindowTempleFuse::Initialize() {
         }
     }
     slotsData_.assign(slots_.size(), std::nullopt);
+    // The header only changes on a scroll; until then it names the category it starts in.
+    ShowMainHeaderText();
 
     if (auto back = buttonBack_.lock())
         back->OnClick.Subscribe([this] { Close(); });
@@ -389,8 +391,12 @@ void UIWindowTempleFuse::UpdateMainHeader() {
     if (barracks == isBarracksCategoryShown_)
         return;
     isBarracksCategoryShown_ = barracks;
+    ShowMainHeaderText();
+}
+
+void UIWindowTempleFuse::ShowMainHeaderText() {
     if (auto text = mainHeaderCategoryText_.lock()) {
-        text->SetText(Localization::Get(barracks ? "caption_in_the_barracks" : "caption_on_the_field"));
+        text->SetText(Localization::Get(isBarracksCategoryShown_ ? "caption_in_the_barracks" : "caption_on_the_field"));
     }
 }
 

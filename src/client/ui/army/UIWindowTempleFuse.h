@@ -88,6 +88,7 @@ private:
     void OnElementEnabled(int32_t viewIndex, int32_t row);
     void OnElementDisabled(int32_t viewIndex);
     void UpdateMainHeader();
+    void ShowMainHeaderText();
     void UpdateFuseAvailability();
     void OnCardsFusedPopupClosed(const EventCardsFusedPopupClosed& event);
     void TakeCamera();

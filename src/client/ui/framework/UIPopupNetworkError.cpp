@@ -3,9 +3,17 @@
 #include <utility>
 
 #include "client/core/CentralizedTimerService.h"
+#include "client/util/Localization.h"
 #include "platform/ui/Label.h"
 
 namespace Client {
+
+namespace {
+
+// What the popup says when its opener gives no caption.
+constexpr const char* DefaultCaption = "description_network_error";
+
+}  // namespace
 
 UISetupPopupNetworkError::UISetupPopupNetworkError(std::function<void()> onRetry, std::function<void()> onCancel,
                                                    std::string caption, bool useDelay)
@@ -44,7 +52,10 @@ void UIPopupNetworkError::Initialize() {
 bool UIPopupNetworkError::SetContent(UISetupPopupNetworkError& setup) {
     callbacks_.Store(setup.OnRetry, setup.OnCancel);
     if (auto button = buttonDecline_.lock()) button->SetVisibility(callbacks_.HasCancel());
-    if (auto label = caption_.lock(); label && setup.Caption.find_first_not_of(" \t\r\n") != std::string::npos) label->SetText(setup.Caption);
+    if (auto label = caption_.lock()) {
+        const bool blank = setup.Caption.find_first_not_of(" \t\r\n") == std::string::npos;
+        label->SetText(blank ? Localization::Get(DefaultCaption) : setup.Caption);
+    }
     if (auto button = buttonConfirm_.lock()) button->SetVisibility(!setup.UseDelay);
     if (setup.UseDelay) {
         // The button goes with the popup; a closed popup leaves nothing to show.

@@ -9,6 +9,10 @@ namespace Client {
 
 namespace {
 
+// What the popup says when its opener gives no texts.
+constexpr const char* DefaultCaption = "network_error_description";
+constexpr const char* DefaultTitle = "network_error_title";
+
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
@@ -31,8 +35,8 @@ void UIPopupNetworkErrorTransaction::Initialize() {
 bool UIPopupNetworkErrorTransaction::SetContent(UISetupPopupNetworkErrorTransaction& setup) {
     callbacks_.Store(setup.OnRetry, setup.OnCancel);
     if (auto button = buttonDecline_.lock()) button->SetVisibility(callbacks_.HasCancel());
-    if (auto label = caption_.lock(); label && !IsBlank(setup.Caption)) label->SetText(setup.Caption);
-    if (auto label = title_.lock(); label && !IsBlank(setup.Title)) label->SetText(setup.Title);
+    if (auto label = caption_.lock()) label->SetText(IsBlank(setup.Caption) ? Localization::Get(DefaultCaption) : setup.Caption);
+    if (auto label = title_.lock()) label->SetText(IsBlank(setup.Title) ? Localization::Get(DefaultTitle) : setup.Title);
     return true;
 }
 

@@ -35,6 +35,7 @@
 #include "TestFailures.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIButton.h"
+#include "client/ui/framework/UILocalize.h"
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "client/ui/framework/UIGenericPopups.h"
@@ -176,6 +177,7 @@ protected:
         Platform::ResourceTypes::Register<UIButton>();
         Platform::ResourceTypes::Register<CoreCanvas>();
         Platform::ResourceTypes::Register<UIPopupNetworkError>();
+        Platform::ResourceTypes::Register<UILocalize>();
         MakeCanvas();
         CentralizedTimerService::Instance();
 

@@ -49,6 +49,8 @@ TEST_F(ControlsScenarioTest, ALockedTapATabAndAScrollOfTheControlsWindow) {
         }
         ASSERT_NE(canvas, nullptr);
         MakeCoreCanvas(engine, canvas);
+        // The window is a test fixture: it lives with the other test templates, not among the shipped ones.
+        engine.AddResource("UI/UIWindowControlsTest", engine.LoadResource("UI/Tests/UIWindowControlsTest"));
         Client::UIManager::Instance()->ActivateWindow<UIWindowControlsTest>(
             std::make_shared<UISetupTest>("controls_window"));
     };

@@ -10,6 +10,7 @@
 #include "support/CoreCanvasStandIn.h"
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIHelper.h"
+#include "client/ui/framework/UILocalize.h"
 #include "client/ui/framework/UIPopupNetworkError.h"
 #include "client/ui/shop/UniversalPurchaseButtonCreator.h"
 #include "platform/resources/ResourceTypes.h"
@@ -138,6 +139,7 @@ void RegisterShopViews() {
     Platform::ResourceTypes::Register<Client::UIButton>();
     Platform::ResourceTypes::Register<Client::CoreCanvas>();
     Platform::ResourceTypes::Register<Client::UIPopupNetworkError>();
+    Platform::ResourceTypes::Register<Client::UILocalize>();
     Client::RegisterShopAssetTypes();
 }
 
