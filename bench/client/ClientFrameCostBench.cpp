@@ -1,6 +1,7 @@
 // What a frame of the program's client run costs on the process's CPU, every thread counted:
 // - the idle lobby: the run starts into the lobby against the in-process stand-in servers, as
-//   `client --stand-in-servers` does, and then frames pass with nothing touched;
+//   `client --stand-in-servers` does, the journal it made on the way in is confirmed, and then
+//   frames pass with nothing touched;
 // - a recorded battle played through the client (`client --battle NAME`), beside the same
 //   battle played headless (`battle NAME`): one iteration plays it whole, start-up included
 //   (the game data is loaded once, before), and "x headless" is the client's CPU for the
@@ -24,6 +25,7 @@
 #include "HeadlessBattlePlayer.h"
 #include "battle/kernel/SystemsManager.h"
 #include "client/core/ServiceLocator.h"
+#include "client/persistence/journal/JournalContainer.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/SceneNode.h"
@@ -33,6 +35,9 @@ namespace {
 // The stand-ins answer in lock-step: the lobby is up well before this frame.
 constexpr int32_t LobbyReached = 150;
 constexpr int32_t LobbyWarmUp = 100;
+// The lobby is idle once the records it made on the way in are confirmed (the first periodic
+// sync sends them); more frames than this without that is a fault.
+constexpr int32_t JournalSentWithin = 1000;
 // Battle frames after which the allocation count starts: the views and pools are made.
 constexpr int32_t BattleWarmUp = 50;
 
@@ -62,6 +67,16 @@ void BM_IdleLobbyFrame(benchmark::State& state) {
         auto engine = std::dynamic_pointer_cast<Platform::HeadlessEngine>(Platform::Engine::Current());
         if (!engine || !InLobby(*engine)) {
             state.SkipWithError("the run did not reach the lobby");
+            return;
+        }
+        const auto journal = Client::ServiceLocator::Instance().GetInstance<Client::JournalContainer>();
+        if (!journal) {
+            state.SkipWithError("the lobby has no journal");
+            return;
+        }
+        for (int i = 0; i < JournalSentWithin && journal->HasRecords(); ++i) engine->RunFrame(options.Dt);
+        if (journal->HasRecords()) {
+            state.SkipWithError("the lobby's journal was not confirmed");
             return;
         }
         for (int i = 0; i < LobbyWarmUp; ++i) engine->RunFrame(options.Dt);

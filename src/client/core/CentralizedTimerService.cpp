@@ -272,7 +272,8 @@ void CentralizedTimerService::SetServerClock(std::shared_ptr<const ITimerServerC
 }
 
 void CentralizedTimerService::Update() {
-    for (auto [entryId, entry] : activeEntries_) {
+    // The pass reads the active map only, so its entries in order stand still meanwhile.
+    for (const auto& [entryId, entry] : activeOrder_) {
         if (!entry->IsAlive() || entry->IsCompleted()) {
             removeList_.push_back(entryId);
             continue;
@@ -288,8 +289,19 @@ void CentralizedTimerService::Update() {
     for (const auto& entryId : removeList_) {
         activeEntries_.Remove(entryId);
     }
+    if (!removeList_.empty()) {
+        std::erase_if(activeOrder_, [&](const auto& active) { return !activeEntries_.ContainsKey(active.first); });
+    }
     removeList_.clear();
     for (auto [entryId, entry] : addEntries_) {
+        if (activeEntries_.ContainsKey(entryId)) {
+            // Replaced in its place, as the map keeps it.
+            for (auto& active : activeOrder_) {
+                if (active.first == entryId) active.second = entry;
+            }
+        } else {
+            activeOrder_.emplace_back(entryId, entry);
+        }
         activeEntries_.SetItem(entryId, entry);
     }
     addEntries_.Clear();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -200,6 +201,8 @@ private:
     void Advance(const std::string& entryId, AbstractTimerEntry& entry);
 
     EntryMap activeEntries_;
+    // The active map's pairs in its order, changed only where the map is, at the end of a pass.
+    std::vector<std::pair<std::string, std::shared_ptr<AbstractTimerEntry>>> activeOrder_;
     EntryMap addEntries_;
     std::vector<std::string> removeList_;
     int32_t defaultCounter_ = 0;

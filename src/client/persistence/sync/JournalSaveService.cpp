@@ -78,6 +78,7 @@ private:
 };
 
 void JournalSaveService::Initialize(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator) {
+    emptyJournalTask_ = Tasks::FromResult(true);
     journalContainer_ = serviceLocator.GetInstance<JournalContainer>();
     requestManager_ = serviceLocator.GetInstance<Net::GameServerRequestManager>();
     if (journalContainer_ == nullptr || requestManager_ == nullptr) {
@@ -114,6 +115,14 @@ Task<bool> JournalSaveService::EnqueueRequest(int64_t targetJournalIndex,
     std::lock_guard lock(syncContext_);
     if (globalException_) {
         return Tasks::FromException<bool>(globalException_);
+    }
+    // With no pass running and nothing to send a pass would end the request at once: the
+    // periodic sync over an empty journal then takes one shared finished task and allocates
+    // nothing.
+    const bool idle = pendingRequests_.empty() && (!syncTask_ || syncTask_->IsCompleted());
+    if (idle && emptyJournalTask_ && !cancellationToken.IsCancellationRequested() &&
+        !journalContainer_->HasRecords()) {
+        return *emptyJournalTask_;
     }
     auto request = std::make_shared<JournalSyncRequest>(targetJournalIndex, std::move(cancellationToken));
     pendingRequests_.push_back(request);

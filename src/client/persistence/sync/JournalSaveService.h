@@ -55,6 +55,8 @@ private:
     std::shared_ptr<JournalContainer> journalContainer_;
     std::shared_ptr<Net::GameServerRequestManager> requestManager_;
     std::optional<Tasks::Task<void>> syncTask_;
+    // The finished result of a request a pass would end at once (the journal empty).
+    std::optional<Tasks::Task<bool>> emptyJournalTask_;
     // Re-entrant: the routine started while a request is enqueued takes it again.
     mutable std::recursive_mutex syncContext_;
     std::vector<std::shared_ptr<JournalSyncRequest>> pendingRequests_;

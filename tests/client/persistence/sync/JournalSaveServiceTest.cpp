@@ -362,6 +362,20 @@ TEST_F(JournalSaveServiceTest, RequestsMadeDuringAPassWaitForTheNext) {
     EXPECT_EQ(Sent(), (std::vector<std::vector<int64_t>>{{1}, {2}}));
 }
 
+TEST_F(JournalSaveServiceTest, ASyncWhileAPassRunsWaitsForTheNextPassEvenWhenTheJournalIsEmpty) {
+    Add({1});
+    server_.Route("POST", "/game", {.Body = Processed(1), .Delay = 100ms});
+    const auto first = service_->Sync();
+    journal_->RemoveRecords(1);
+    const auto second = service_->Sync();
+    EXPECT_FALSE(second.IsCompleted());
+    RunUntil([&] { return first.IsCompleted(); });
+    EXPECT_FALSE(second.IsCompleted());
+    RunUntil([&] { return second.IsCompleted(); }, 0.1);
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_EQ(Sent(), (std::vector<std::vector<int64_t>>{{1}}));
+}
+
 TEST_F(JournalSaveServiceTest, ACancelledRequestEndsCancelledAndIsDropped) {
     Add({1, 2});
     server_.Route("POST", "/game", {.Body = Processed(1)});
