@@ -16,9 +16,6 @@ namespace {
 
 constexpr std::string_view kRecordExtension = ".json";
 
-// Nothing when no file stands in the place; one that is no regular file or too large raises.
-std::optional<std::string> ReadText(const fs::path& file) { return Platform::Storage::ReadOutsideFileIfPresent(file); }
-
 }  // namespace
 
 std::vector<std::string> ListBattleSamples(const fs::path& battlesDir) {
@@ -212,8 +209,10 @@ int RunBattleJob(const BattleRunOptions& options, BattleJobPlayer& player, std::
         std::optional<std::string> record;
         std::optional<std::string> commands;
         try {
-            record = ReadText(battles / (name + std::string(kRecordExtension)));
-            commands = ReadText(battles / (name + ".commands" + std::string(kRecordExtension)));
+            const fs::path file = battles / (name + std::string(kRecordExtension));
+            const fs::path log = battles / (name + ".commands" + std::string(kRecordExtension));
+            record = Platform::Storage::ReadOutsideFileIfPresent(file);
+            commands = Platform::Storage::ReadOutsideFileIfPresent(log);
         } catch (const Exception& e) {
             err << "ember: cannot read the battle record: " << e.what() << "\n";
             return 2;

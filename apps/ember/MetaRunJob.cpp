@@ -23,9 +23,6 @@ namespace {
 
 constexpr std::string_view kJournalExtension = ".journal.json";
 
-// Nothing when no file stands in the place; one that is no regular file or too large raises.
-std::optional<std::string> ReadText(const fs::path& file) { return Platform::Storage::ReadOutsideFileIfPresent(file); }
-
 json::value ParseJson(std::string_view text, std::string_view what) {
     try {
         return Ember::ParseJson(text);
@@ -178,7 +175,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
         const fs::path file = meta / (name + std::string(kJournalExtension));
         std::optional<std::string> text;
         try {
-            text = ReadText(file);
+            text = Platform::Storage::ReadOutsideFileIfPresent(file);
         } catch (const Exception& e) {
             err << "ember: cannot read the journal: " << e.what() << "\n";
             return 2;
@@ -200,7 +197,7 @@ int RunMetaJob(const MetaRunOptions& options, MetaJobPlayer& player, std::ostrea
     std::error_code ec;
     if (options.Check || (options.WriteGoldens && fs::exists(goldensFile, ec))) {
         try {
-            const auto text = ReadText(goldensFile);
+            const auto text = Platform::Storage::ReadOutsideFileIfPresent(goldensFile);
             if (!text) {
                 throw FormatException(Format("Cannot read the goldens {0}", Excerpt(goldensFile.string())));
             }

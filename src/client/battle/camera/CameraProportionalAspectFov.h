@@ -1,7 +1,7 @@
 #pragma once
-// Keeps the picture width stable on screens of other shapes: the vertical field of view
-// follows the screen's aspect ratio within the battle mode's limits. Floats throughout, so
-// every device rounds alike.
+// A narrower or wider screen would crop or pad the battlefield sideways, so the camera's
+// vertical field of view is set from the screen's shape and clamped per battle mode. Plain float
+// maths: the result is the same on every device.
 
 #include <cstdint>
 #include <memory>
