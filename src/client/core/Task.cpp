@@ -245,6 +245,11 @@ bool TaskScheduler::SetPoolLockStep(bool on) {
     return std::exchange(poolLockStep_, on);
 }
 
+bool TaskScheduler::PoolLockStep() const {
+    std::lock_guard lock(poolLock_);
+    return poolLockStep_;
+}
+
 void TaskScheduler::DestroyFrames(std::coroutine_handle<> first, std::vector<std::coroutine_handle<>>&& more) {
     if (first) {
         destroying_.push_back(first);

@@ -29,6 +29,7 @@
 #include "battle/kernel/JobPool.h"
 #include "client/core/Cancellation.h"
 #include "client/core/FrameClock.h"
+#include "client/core/TaskPool.h"
 
 namespace Client::Tasks {
 
@@ -154,6 +155,7 @@ public:
     // In lock-step each pump first waits for the pool work started before it, so a headless run
     // repeats frame for frame however busy the machine is. Returns the previous setting.
     bool SetPoolLockStep(bool on);
+    bool PoolLockStep() const;
 
     // The clock delays read; returns the previous one. None is installed at first.
     std::shared_ptr<const IFrameClock> InstallClock(std::shared_ptr<const IFrameClock> clock);
@@ -497,16 +499,22 @@ Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     return task;
 }
 
-// Runs the work on a worker of the shared job pool; the task ends in the first pump after the
-// work did, with its value or its error (an OperationCanceledException cancels it).
+// Runs the work on a worker of the task pool; the task ends in the first pump after the
+// work did, with its value or its error (an OperationCanceledException cancels it). In
+// lock-step the next pump waits for the work anyway, so it runs at once on the calling thread:
+// one of the orders a worker could have taken, without two thread hand-overs per piece of work.
 template <typename F>
 auto RunOnPool(F&& work) -> Task<std::invoke_result_t<std::decay_t<F>&>> {
     using R = std::invoke_result_t<std::decay_t<F>&>;
     auto job = std::make_shared<Detail::PoolWork<R>>(std::forward<F>(work));
     Task<R> task = job->GetTask();
     TaskScheduler::Main().PoolWorkStarted();
+    if (TaskScheduler::Main().PoolLockStep()) {
+        job->RunPart(0);
+        return task;
+    }
     try {
-        Battle::JobPool::Shared().Enqueue(std::move(job), 0);
+        PostToTaskPool(std::move(job));
     } catch (...) {
         TaskScheduler::Main().PoolWorkNotStarted();
         throw;

@@ -308,6 +308,9 @@ TEST_F(TaskTest, InLockStepThePumpWaitsForThePoolWorkStartedBeforeIt) {
         return 7;
     });
     Task<int> failing = RunOnPool([]() -> int { throw Ember::FormatException("on a worker"); });
+    // Only the pump hands the outcomes over, even where the work has ended already.
+    EXPECT_FALSE(slow.IsCompleted());
+    EXPECT_FALSE(failing.IsCompleted());
     Pump();
     TaskScheduler::Main().SetPoolLockStep(previous);
     ASSERT_TRUE(slow.IsCompleted());
