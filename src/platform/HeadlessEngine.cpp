@@ -885,14 +885,17 @@ void HeadlessEngine::RunHooks(FrameStep step) {
     if (list.empty()) {
         return;
     }
-    hookSnapshot_.assign(list.begin(), list.end());
+    // Hooks added while the step runs are appended and wait for the next frame; removed ones
+    // stay listed until the step ends. So the entries there at the start hold still, and the
+    // list keeps each one alive while it runs: no copy of it is needed.
+    const size_t count = list.size();
     const int32_t frame = clock_.FrameCount();
-    for (const auto& hook : hookSnapshot_) {
+    for (size_t i = 0; i < count; ++i) {
+        Hook* hook = list[i].get();
         if (*hook->registered && hook->firstFrame <= frame) {
             Guarded([&] { hook->run(); });
         }
     }
-    hookSnapshot_.clear();
     std::erase_if(list, [](const auto& hook) { return !*hook->registered; });
 }
 

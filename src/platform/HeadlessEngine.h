@@ -204,7 +204,6 @@ private:
     std::vector<std::unique_ptr<ClassIndex>> classIndexes_;  // few classes: a list
     bool indexesStale_ = false;
     std::array<std::vector<std::shared_ptr<Hook>>, FrameStepCount> hooks_;
-    std::vector<std::shared_ptr<Hook>> hookSnapshot_;
     std::vector<std::shared_ptr<SceneLoadedHandler>> sceneLoadedHandlers_;
     std::vector<std::shared_ptr<SceneLoadOperation>> sceneLoads_;
     FrameClock clock_;
