@@ -137,16 +137,16 @@ public:
     NodeReader(const std::string& file, ResourceStore& store)
         : file_(file), store_(store), table_(std::make_shared<ResourceTable>()), context_(file, store, *table_) {}
 
-    void Read(const boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
+    void Read(boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
         NodePlace place(context_, path);
-        const auto* object = json.if_object();
+        auto* object = json.if_object();
         if (!object) {
             context_.Fail("expected a node object");
         }
         if (nameRequired && !object->contains("name")) {
             context_.Fail("a node needs a \"name\"");
         }
-        for (const auto& [key, value] : *object) {
+        for (auto& [key, value] : *object) {
             if (key == "name") {
                 Value(value, node.Name, key);
                 if (node.Name.empty() || node.Name.find('/') != std::string::npos) {
@@ -170,16 +170,17 @@ public:
                 context_.Fail(Ember::Format("a node has no member \"{0}\"", std::string_view(key)));
             }
         }
-        if (const auto* children = object->if_contains("children")) {
+        if (auto* children = object->if_contains("children")) {
             if (!children->is_array()) {
                 context_.Fail("expected a list of \"children\"");
             }
-            for (const auto& child : children->as_array()) {
+            node.Children.reserve(node.Children.size() + children->as_array().size());
+            for (auto& child : children->as_array()) {
                 auto& added = node.Children.emplace_back();
-                const auto name = child.is_object() && child.as_object().contains("name") &&
-                                          child.as_object().at("name").is_string()
-                                      ? std::string(child.as_object().at("name").as_string())
-                                      : std::string("?");
+                const auto* childObject = child.if_object();
+                const auto* childName = childObject ? childObject->if_contains("name") : nullptr;
+                const auto name =
+                    childName && childName->is_string() ? std::string(childName->as_string()) : std::string("?");
                 Read(child, added, path.empty() ? name : path + "/" + name, true);
             }
         }
@@ -232,12 +233,12 @@ private:
         ReadValue(ValueTypeOf<T>(), &out, json, context_);
     }
 
-    void ReadComponents(const boost::json::value& json, NodeTemplate& node, const std::string& path) {
+    void ReadComponents(boost::json::value& json, NodeTemplate& node, const std::string& path) {
         if (!json.is_array()) {
             context_.Fail("expected a list of \"components\"");
         }
-        for (const auto& entry : json.as_array()) {
-            const auto* object = entry.if_object();
+        for (auto& entry : json.as_array()) {
+            auto* object = entry.if_object();
             const auto* typeName = object ? object->if_contains("type") : nullptr;
             if (!typeName || !typeName->is_string()) {
                 context_.Fail("a component is an object with its \"type\"");
@@ -251,20 +252,20 @@ private:
             stored->Resources = table_;
             stored->File = file_;
             stored->NodePath = path;
-            for (const auto& [key, value] : *object) {
+            for (auto& [key, value] : *object) {
                 if (key == "type") {
                     continue;
                 }
                 if (key != "members" || !value.is_object()) {
                     context_.Fail(Ember::Format("a {0} component holds \"type\" and a \"members\" object", type->Name));
                 }
-                for (const auto& [name, memberValue] : value.as_object()) {
+                for (auto& [name, memberValue] : value.as_object()) {
                     const auto* member = type->Members->Find(name);
                     if (!member) {
                         ReadContext::Place place(context_, type->Name);
                         context_.Fail(Ember::Format("{0} has no member \"{1}\"", type->Name, std::string_view(name)));
                     }
-                    stored->Values.emplace_back(member, memberValue);
+                    stored->Values.emplace_back(member, std::move(memberValue));
                 }
             }
             node.Components.emplace_back(std::shared_ptr<const StoredComponent>(stored));
@@ -326,11 +327,11 @@ private:
 
 }  // namespace
 
-std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
-                                           const std::string& file, ResourceStore& store) {
+std::shared_ptr<NodeTemplate> ReadTemplate(boost::json::object&& document, std::string name, const std::string& file,
+                                           ResourceStore& store) {
     NodeReader reader(file, store);
     OnlyMembers(document, {"type", "root"}, reader.Context());
-    const auto* root = document.if_contains("root");
+    auto* root = document.if_contains("root");
     if (!root) {
         reader.Context().Fail("a template needs its \"root\" node");
     }
@@ -341,17 +342,23 @@ std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, 
     return result;
 }
 
-std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
-                                      ResourceStore& store) {
+std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
+                                           const std::string& file, ResourceStore& store) {
+    boost::json::object copy(document);
+    return ReadTemplate(std::move(copy), std::move(name), file, store);
+}
+
+std::shared_ptr<SceneAsset> ReadScene(boost::json::object&& document, const std::string& file, ResourceStore& store) {
     NodeReader reader(file, store);
     OnlyMembers(document, {"type", "roots"}, reader.Context());
-    const auto* roots = document.if_contains("roots");
+    auto* roots = document.if_contains("roots");
     if (roots && !roots->is_array()) {
         reader.Context().Fail("expected a list of \"roots\"");
     }
     auto result = std::make_shared<SceneAsset>();
     if (roots) {
-        for (const auto& node : roots->as_array()) {
+        result->Contents.Children.reserve(roots->as_array().size());
+        for (auto& node : roots->as_array()) {
             auto& added = result->Contents.Children.emplace_back();
             const auto* object = node.if_object();
             const auto* name = object ? object->if_contains("name") : nullptr;
@@ -360,6 +367,12 @@ std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const
     }
     reader.Check(result->Contents, true);
     return result;
+}
+
+std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
+                                      ResourceStore& store) {
+    boost::json::object copy(document);
+    return ReadScene(std::move(copy), file, store);
 }
 
 std::shared_ptr<Resource> ReadAsset(const SerializedType& type, const boost::json::object& document,
