@@ -105,7 +105,8 @@ struct MemberDeclaration {
 // What references resolve against while members are read, and where a failure points.
 class ReadContext {
 public:
-    explicit ReadContext(std::string file) : file_(std::move(file)) {}
+    // Places nest a few deep, so one allocation holds them.
+    explicit ReadContext(std::string file) : file_(std::move(file)) { places_.reserve(8); }
     virtual ~ReadContext() = default;
 
     // A node or component inside the same template; fail when the path names none.

@@ -3,7 +3,6 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <map>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -45,23 +44,17 @@ const Node* Resolve(const Node* base, const Children& top, std::string_view path
     }
 }
 
-// A template node as Resolve walks it.
+// A template node as Resolve walks it, with the range of its throwaway components.
 struct TemplateView {
     const NodeTemplate* node;
     const std::string& Name() const { return node->Name; }
     const std::vector<TemplateView>& Children() const { return children; }
     std::vector<TemplateView> children;
+    size_t first = 0;
+    size_t count = 0;
     const TemplateView* operator->() const { return this; }
     const TemplateView& operator*() const { return *this; }
 };
-
-TemplateView ViewOf(const NodeTemplate& node) {
-    TemplateView view{&node, {}};
-    for (const auto& child : node.Children) {
-        view.children.push_back(ViewOf(child));
-    }
-    return view;
-}
 
 // Resource references go to the store; what they name is kept in table.
 class StoreContext : public ReadContext {
@@ -100,9 +93,18 @@ class CheckContext : public StoreContext {
 public:
     CheckContext(const std::string& file, ResourceStore& store, ResourceTable& table, const NodeTemplate& base,
                  bool scene)
-        : StoreContext(file, store, table), view_(ViewOf(base)), scene_(scene) {}
+        : StoreContext(file, store, table), view_(ViewOf(base)), scene_(scene) {
+        // Every throwaway is made before any member is read, in tree order.
+        throwaways.reserve(stored.size());
+        for (const auto* component : stored) {
+            throwaways.push_back(component->Type->MakeComponent());
+        }
+    }
 
-    std::map<const NodeTemplate*, std::vector<std::shared_ptr<Component>>> throwaways;
+    // The stored components in tree order (declared first: the view is built with it), and
+    // a throwaway for each.
+    std::vector<const StoredComponent*> stored;
+    std::vector<std::shared_ptr<Component>> throwaways;
 
     NodeHandle FindNode(std::string_view path) override {
         Find(path);
@@ -110,21 +112,36 @@ public:
     }
     std::shared_ptr<Component> FindComponent(std::string_view path, const ValueType& type) override {
         const auto* node = Find(path);
-        for (const auto& component : throwaways[node]) {
-            if (type.AcceptsComponent(*component)) {
-                return component;
+        for (size_t i = node->first; i < node->first + node->count; ++i) {
+            if (type.AcceptsComponent(*throwaways[i])) {
+                return throwaways[i];
             }
         }
         Fail(Ember::Format("node \"{0}\" has no {1}", path, type.Name));
     }
 
 private:
-    const NodeTemplate* Find(std::string_view path) {
+    TemplateView ViewOf(const NodeTemplate& node) {
+        TemplateView view{&node, {}, stored.size(), 0};
+        for (const auto& component : node.Components) {
+            if (component.Stored) {
+                stored.push_back(component.Stored.get());
+            }
+        }
+        view.count = stored.size() - view.first;
+        view.children.reserve(node.Children.size());
+        for (const auto& child : node.Children) {
+            view.children.push_back(ViewOf(child));
+        }
+        return view;
+    }
+
+    const TemplateView* Find(std::string_view path) {
         const auto* found = scene_ && path.empty() ? nullptr : Resolve(&view_, view_.children, path);
         if (!found) {
             Fail(Ember::Format("no node is at \"{0}\"", path));
         }
-        return found->node;
+        return found;
     }
 
     TemplateView view_;
@@ -146,31 +163,35 @@ public:
         if (nameRequired && !object->contains("name")) {
             context_.Fail("a node needs a \"name\"");
         }
-        for (auto& [key, value] : *object) {
+        boost::json::value* children = nullptr;
+        for (auto& [jsonKey, value] : *object) {
+            const std::string_view key(jsonKey);
             if (key == "name") {
                 Value(value, node.Name, key);
                 if (node.Name.empty() || node.Name.find('/') != std::string::npos) {
                     context_.Fail("a node's name is not empty and holds no \"/\"");
                 }
+            } else if (key == "components") {
+                ReadComponents(value, node, path);
+            } else if (key == "children") {
+                children = &value;
+            } else if (key == "position") {
+                Value(value, node.LocalPosition, key);
             } else if (key == "active") {
                 Value(value, node.Active, key);
             } else if (key == "layer") {
                 Value(value, node.Layer, key);
-            } else if (key == "position") {
-                Value(value, node.LocalPosition, key);
             } else if (key == "rotation") {
                 Vector3 euler;
                 Value(value, euler, key);
                 node.LocalRotation = Quaternion::Euler(euler);
             } else if (key == "scale") {
                 Value(value, node.LocalScale, key);
-            } else if (key == "components") {
-                ReadComponents(value, node, path);
-            } else if (key != "children") {
-                context_.Fail(Ember::Format("a node has no member \"{0}\"", std::string_view(key)));
+            } else {
+                context_.Fail(Ember::Format("a node has no member \"{0}\"", key));
             }
         }
-        if (auto* children = object->if_contains("children")) {
+        if (children) {
             if (!children->is_array()) {
                 context_.Fail("expected a list of \"children\"");
             }
@@ -190,17 +211,11 @@ public:
     // nodes have their final addresses only now).
     void Check(const NodeTemplate& base, bool scene) {
         CheckContext check(file_, store_, *table_, base, scene);
-        std::vector<std::pair<const NodeTemplate*, const StoredComponent*>> stored;
-        Collect(base, stored);
-        for (const auto& [node, component] : stored) {
-            check.throwaways[node].push_back(component->Type->MakeComponent());
-        }
-        std::map<const NodeTemplate*, size_t> next;
-        for (const auto& [node, stored] : stored) {
-            auto& component = *check.throwaways[node][next[node]++];
+        for (size_t i = 0; i < check.stored.size(); ++i) {
+            const StoredComponent* stored = check.stored[i];
             NodePlace place(check, stored->NodePath);
             ReadContext::Place type(check, stored->Type->Name);
-            void* owner = stored->Type->ComponentOwner(component);
+            void* owner = stored->Type->ComponentOwner(*check.throwaways[i]);
             for (const auto& [member, value] : stored->Values) {
                 ReadContext::Place at(check, "member", member->JsonName);
                 ReadValue(*member->Type, member->Address(owner), value, check);
@@ -216,17 +231,6 @@ public:
     ReadContext& Context() { return context_; }
 
 private:
-    static void Collect(const NodeTemplate& node, std::vector<std::pair<const NodeTemplate*, const StoredComponent*>>& out) {
-        for (const auto& component : node.Components) {
-            if (component.Stored) {
-                out.emplace_back(&node, component.Stored.get());
-            }
-        }
-        for (const auto& child : node.Children) {
-            Collect(child, out);
-        }
-    }
-
     template <typename T>
     void Value(const boost::json::value& json, T& out, std::string_view key) {
         ReadContext::Place place(context_, "member", key);
