@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -175,7 +176,7 @@ public:
 private:
     std::string_view typeName_;
     std::vector<MemberDeclaration> members_;
-    std::map<std::string, size_t, std::less<>> byName_;
+    std::unordered_map<std::string_view, size_t> byName_;  // looked up for every member a file gives
     void (*afterRead_)(void* owner);
 };
 

@@ -263,6 +263,7 @@ private:
                 if (key != "members" || !value.is_object()) {
                     context_.Fail(Ember::Format("a {0} component holds \"type\" and a \"members\" object", type->Name));
                 }
+                stored->Values.reserve(value.as_object().size());
                 for (auto& [name, memberValue] : value.as_object()) {
                     const auto* member = type->Members->Find(name);
                     if (!member) {
