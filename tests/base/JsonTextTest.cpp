@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,87 @@ TEST(JsonTextTest, SoundDocumentsReadAsBoostReadsThem) {
     EXPECT_TRUE(object.at("a").as_object().empty());
     // The same name in two objects is no repeat.
     EXPECT_NO_THROW(ParseJson("[{\"a\": 1}, {\"a\": 2, \"b\": {\"a\": 3}}]"));
+}
+
+// The same kinds and, for doubles, the same bits.
+void ExpectSameTree(const boost::json::value& got, const boost::json::value& want, const std::string& text) {
+    ASSERT_EQ(got.kind(), want.kind()) << text;
+    if (want.is_double()) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(got.as_double()), std::bit_cast<uint64_t>(want.as_double())) << text;
+    } else if (want.is_array()) {
+        ASSERT_EQ(got.as_array().size(), want.as_array().size()) << text;
+        for (size_t i = 0; i < want.as_array().size(); ++i) ExpectSameTree(got.as_array()[i], want.as_array()[i], text);
+    } else if (want.is_object()) {
+        ASSERT_EQ(got.as_object().size(), want.as_object().size()) << text;
+        auto it = got.as_object().begin();
+        for (const auto& member : want.as_object()) {
+            EXPECT_EQ(it->key(), member.key()) << text;
+            ExpectSameTree(it->value(), member.value(), text);
+            ++it;
+        }
+    } else {
+        EXPECT_EQ(got, want) << text;
+    }
+}
+
+TEST(JsonTextTest, EverySpellingReadsAsBoostReadsIt) {
+    const std::string texts[] = {
+        "0", "-0", "-0.0", "0e5", "0.000", "7", "-7", "1.5", "-2.25", "1E+2", "1e-2", "12e0", "5e005",
+        "999999999999999", "1000000000000000", "9999999999999999", "-999999999999999999", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775808", "18446744073709551615", "123456789012345678901234",
+        "0.123456789012345", "0.1234567890123456", "123456789.123456789", "1234567890123.45678", "1.7976931348623157e308",
+        "4.9e-324", "1e22", "1e23", "1e-22", "1e-23", "123.456e-20", "0.1e-21", "3.14159", "2.718281828459045",
+        "0.30000000000000004", "1e0001", "[1.25e1, -0.5E-1, 100e-2]",
+        "\"\"", "\"plain\"", "\"tab\\tnew\\nline\\r\\b\\f\\/\\\\\\\"\"", "\"\\u00e9\\u20ac\\ud83d\\ude00\"",
+        "\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\x7f\"", "\"\xef\xbf\xbf\xf4\x8f\xbf\xbf\xed\x9f\xbf\"",
+        "{\"k\\u0065y\": 1, \"k\\ney\": 2}", "true", "false", "null", " \t\r\n[ ] ", "{}", "[[], {}, [[]]]",
+        "{\"a\" : {\"b\" :[ 1 ,2 ] } , \"c\":\"d\"}",
+    };
+    for (const std::string& text : texts) {
+        ExpectSameTree(ParseJson(text), boost::json::parse(text), text);
+    }
+    // Numbers of every length and power the files hold, and beyond.
+    std::mt19937 rng(7);
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = rng() % 3 == 0 ? "-" : "";
+        const auto digits = [&](size_t count, bool leading) {
+            for (size_t d = 0; d < count; ++d) text += static_cast<char>('0' + (d == 0 && leading ? 1 + rng() % 9 : rng() % 10));
+        };
+        const size_t whole = rng() % 20;
+        if (whole == 0) text += '0'; else digits(whole, true);
+        if (rng() % 3 != 0) {
+            text += '.';
+            digits(1 + rng() % 20, false);
+        }
+        if (rng() % 3 == 0) {
+            text += rng() % 2 ? 'e' : 'E';
+            if (rng() % 2) text += rng() % 2 ? '-' : '+';
+            text += std::to_string(rng() % 40);
+        }
+        const boost::json::value want = boost::json::parse(text);
+        if (want.is_double() && !std::isfinite(want.as_double())) continue;
+        ExpectSameTree(ParseJson("[" + text + "]").as_array().at(0), want, text);
+    }
+}
+
+TEST(JsonTextTest, WhatBoostRefusesFailsWithItsPlace) {
+    // Broken or overlong UTF-8, surrogates, control characters, unknown and short escapes,
+    // and numbers and words cut short.
+    const std::string texts[] = {
+        "[\"\xc0\xaf\"]", "[\"\xe0\x80\xaf\"]", "[\"\xed\xa0\x80\"]", "[\"\xf4\x90\x80\x80\"]",
+        "[\"\xf8\x88\x80\x80\x80\"]", "[\"\x80\"]", "[\"\xc3\"]", "[\"\xe2\x82\"]", "[\"a\x01b\"]",
+        "[\"\\x\"]", "[\"\\u12\"]", "[\"\\ud800\"]", "[01]", "[-01]", "[1.]", "[.5]", "[1e]", "[1e+]", "[-]",
+        "[+1]", "[1,]", "{\"a\":1,}", "[tru]", "[nul]", "{\"a\" 1}", "{\"a\":}", "{1:2}", "[1 2]", "[\"a\"",
+    };
+    for (const std::string& text : texts) {
+        boost::json::error_code ec;
+        const boost::json::value want = boost::json::parse(text, ec);
+        if (ec) {
+            EXPECT_EQ(FailureOf(text).rfind("line 1, column ", 0), 0u) << text;
+        } else {
+            ExpectSameTree(ParseJson(text), want, text);
+        }
+    }
 }
 
 TEST(JsonTextTest, TheDepthLimitIsTheCallers) {

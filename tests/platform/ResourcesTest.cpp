@@ -16,6 +16,7 @@
 #include "platform/NodeCopy.h"
 #include "platform/render/Audio.h"
 #include "platform/resources/Assets.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/FontAsset.h"
 #include "platform/ui/Label.h"
@@ -262,6 +263,22 @@ TEST_F(ResourcesTest, ATemplateFillsEveryKindAndEachCopyPointsIntoItself) {
     }
     EXPECT_NE(Child(second, 0).GetComponent<Panel>()->Badge.lock(), panel->Badge.lock());
     EXPECT_EQ(panel->Art->Texture, Engine().LoadResource("Art/HeroTexture"));
+}
+
+TEST_F(ResourcesTest, ATemplateKeepsItsStoredMembersAfterItsStoreIsGone) {
+    std::shared_ptr<const Platform::NodeTemplate> original;
+    {
+        Platform::ResourceStore store(Folder());
+        original = std::dynamic_pointer_cast<const Platform::NodeTemplate>(store.Load("UI/Window"));
+    }
+    ASSERT_TRUE(original);
+    auto& copy = Engine().Instantiate(*original);
+    const auto panel = Child(copy, 0).GetComponent<Panel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Title, "Héros");
+    EXPECT_EQ(panel->Steps, (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(panel->Weights, (std::vector<std::pair<std::string, float>>{{"gold", 2.5f}, {"gems", 0.5f}}));
+    EXPECT_EQ(panel->Target.Get(), &Child(Child(copy, 0), 0));
 }
 
 TEST_F(ResourcesTest, ACopyKeepsActiveFlagsLayersAndPlacementAndRunsTheLifecycle) {

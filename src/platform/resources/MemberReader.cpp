@@ -27,7 +27,7 @@ MemberList::MemberList(std::string_view typeName, std::initializer_list<MemberDe
                        void (*afterRead)(void* owner))
     : typeName_(typeName), members_(members), afterRead_(afterRead) {
     for (size_t i = 0; i < members_.size(); ++i) {
-        byName_.emplace(std::string(members_[i].JsonName), i);
+        byName_.emplace(members_[i].JsonName, i);
     }
 }
 

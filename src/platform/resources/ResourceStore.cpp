@@ -3,10 +3,10 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "base/Exceptions.h"
@@ -19,16 +19,38 @@
 namespace Platform {
 namespace {
 
+struct CloseFile {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// One sized read; a file that grew since its size was taken is still read to its end.
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
+    const auto fail = [&] {
         throw Ember::InvalidOperationException(Ember::Format("Resource file \"{0}\" cannot be read", file.string()));
+    };
+    const std::unique_ptr<std::FILE, CloseFile> in(std::fopen(file.c_str(), "rb"));
+    if (!in) {
+        fail();
     }
-    return std::move(text).str();
+    std::setvbuf(in.get(), nullptr, _IONBF, 0);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    std::string text(ec ? 0 : static_cast<size_t>(size), '\0');
+    size_t used = std::fread(text.data(), 1, text.size(), in.get());
+    char more[4096];
+    while (used == text.size()) {
+        const size_t n = std::fread(more, 1, sizeof more, in.get());
+        if (n == 0) {
+            break;
+        }
+        text.append(more, n);
+        used += n;
+    }
+    if (std::ferror(in.get())) {
+        fail();
+    }
+    text.resize(used);
+    return text;
 }
 
 bool IsFile(const std::filesystem::path& file) {
@@ -61,6 +83,18 @@ std::shared_ptr<const Resource> ReadTextAsset(const std::string& path, std::stri
     }
     asset->Text = std::move(text);
     return asset;
+}
+
+// The tree lives in one arena, so building it is cheap and dropping it costs nothing: the
+// members a template keeps are moved out and hold the arena for as long as they live.
+boost::json::value ParseDocument(std::string_view text, const std::string& fileName) {
+    Ember::JsonReadOptions options;
+    options.Storage = boost::json::make_shared_resource<boost::json::monotonic_resource>(2 * text.size() + 1024);
+    try {
+        return Ember::ParseJson(text, options);
+    } catch (const Ember::FormatException& e) {
+        throw Ember::FormatException(Ember::Format("Resource file \"{0}\" is not JSON: {1}", fileName, e.what()));
+    }
 }
 
 }  // namespace
@@ -191,13 +225,8 @@ std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
     }
 
     const std::string fileName = file.string();
-    boost::json::value json;
-    try {
-        json = Ember::ParseJson(text);
-    } catch (const Ember::FormatException& e) {
-        throw Ember::FormatException(Ember::Format("Resource file \"{0}\" is not JSON: {1}", fileName, e.what()));
-    }
-    const auto* document = json.if_object();
+    boost::json::value json = ParseDocument(text, fileName);
+    auto* document = json.if_object();
     const auto* typeName = document ? document->if_contains("type") : nullptr;
     if (!typeName || !typeName->is_string()) {
         throw Ember::FormatException(
@@ -205,10 +234,10 @@ std::shared_ptr<const Resource> ResourceStore::Read(const std::string& path) {
     }
     const std::string_view type = typeName->as_string();
     if (type == Ember::TypeName<NodeTemplate>()) {
-        return ReadTemplate(*document, std::move(name), fileName, *this);
+        return ReadTemplate(std::move(*document), std::move(name), fileName, *this);
     }
     if (type == Ember::TypeName<SceneAsset>()) {
-        auto scene = ReadScene(*document, fileName, *this);
+        auto scene = ReadScene(std::move(*document), fileName, *this);
         scene->Name = std::move(name);
         return scene;
     }

@@ -1,6 +1,9 @@
 #include "platform/resources/ResourceTypes.h"
 
+#include <functional>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -9,9 +12,15 @@
 namespace Platform {
 namespace {
 
+// Names are looked up for every component a file holds: hashed, not compared along a tree.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 struct Registry {
     std::mutex lock;
-    std::map<std::string, std::unique_ptr<SerializedType>, std::less<>> types;
+    std::unordered_map<std::string, std::unique_ptr<SerializedType>, NameHash, std::equal_to<>> types;
     std::map<std::type_index, const SerializedType*> byType;
 };
 

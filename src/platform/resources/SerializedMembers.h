@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,8 @@ struct MemberDeclaration {
 // What references resolve against while members are read, and where a failure points.
 class ReadContext {
 public:
-    explicit ReadContext(std::string file) : file_(std::move(file)) {}
+    // Places nest a few deep, so one allocation holds them.
+    explicit ReadContext(std::string file) : file_(std::move(file)) { places_.reserve(8); }
     virtual ~ReadContext() = default;
 
     // A node or component inside the same template; fail when the path names none.
@@ -174,7 +176,7 @@ public:
 private:
     std::string_view typeName_;
     std::vector<MemberDeclaration> members_;
-    std::map<std::string, size_t, std::less<>> byName_;
+    std::unordered_map<std::string_view, size_t> byName_;  // looked up for every member a file gives
     void (*afterRead_)(void* owner);
 };
 

@@ -3,7 +3,6 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <map>
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
@@ -45,23 +44,17 @@ const Node* Resolve(const Node* base, const Children& top, std::string_view path
     }
 }
 
-// A template node as Resolve walks it.
+// A template node as Resolve walks it, with the range of its throwaway components.
 struct TemplateView {
     const NodeTemplate* node;
     const std::string& Name() const { return node->Name; }
     const std::vector<TemplateView>& Children() const { return children; }
     std::vector<TemplateView> children;
+    size_t first = 0;
+    size_t count = 0;
     const TemplateView* operator->() const { return this; }
     const TemplateView& operator*() const { return *this; }
 };
-
-TemplateView ViewOf(const NodeTemplate& node) {
-    TemplateView view{&node, {}};
-    for (const auto& child : node.Children) {
-        view.children.push_back(ViewOf(child));
-    }
-    return view;
-}
 
 // Resource references go to the store; what they name is kept in table.
 class StoreContext : public ReadContext {
@@ -100,9 +93,18 @@ class CheckContext : public StoreContext {
 public:
     CheckContext(const std::string& file, ResourceStore& store, ResourceTable& table, const NodeTemplate& base,
                  bool scene)
-        : StoreContext(file, store, table), view_(ViewOf(base)), scene_(scene) {}
+        : StoreContext(file, store, table), view_(ViewOf(base)), scene_(scene) {
+        // Every throwaway is made before any member is read, in tree order.
+        throwaways.reserve(stored.size());
+        for (const auto* component : stored) {
+            throwaways.push_back(component->Type->MakeComponent());
+        }
+    }
 
-    std::map<const NodeTemplate*, std::vector<std::shared_ptr<Component>>> throwaways;
+    // The stored components in tree order (declared first: the view is built with it), and
+    // a throwaway for each.
+    std::vector<const StoredComponent*> stored;
+    std::vector<std::shared_ptr<Component>> throwaways;
 
     NodeHandle FindNode(std::string_view path) override {
         Find(path);
@@ -110,21 +112,36 @@ public:
     }
     std::shared_ptr<Component> FindComponent(std::string_view path, const ValueType& type) override {
         const auto* node = Find(path);
-        for (const auto& component : throwaways[node]) {
-            if (type.AcceptsComponent(*component)) {
-                return component;
+        for (size_t i = node->first; i < node->first + node->count; ++i) {
+            if (type.AcceptsComponent(*throwaways[i])) {
+                return throwaways[i];
             }
         }
         Fail(Ember::Format("node \"{0}\" has no {1}", path, type.Name));
     }
 
 private:
-    const NodeTemplate* Find(std::string_view path) {
+    TemplateView ViewOf(const NodeTemplate& node) {
+        TemplateView view{&node, {}, stored.size(), 0};
+        for (const auto& component : node.Components) {
+            if (component.Stored) {
+                stored.push_back(component.Stored.get());
+            }
+        }
+        view.count = stored.size() - view.first;
+        view.children.reserve(node.Children.size());
+        for (const auto& child : node.Children) {
+            view.children.push_back(ViewOf(child));
+        }
+        return view;
+    }
+
+    const TemplateView* Find(std::string_view path) {
         const auto* found = scene_ && path.empty() ? nullptr : Resolve(&view_, view_.children, path);
         if (!found) {
             Fail(Ember::Format("no node is at \"{0}\"", path));
         }
-        return found->node;
+        return found;
     }
 
     TemplateView view_;
@@ -137,49 +154,54 @@ public:
     NodeReader(const std::string& file, ResourceStore& store)
         : file_(file), store_(store), table_(std::make_shared<ResourceTable>()), context_(file, store, *table_) {}
 
-    void Read(const boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
+    void Read(boost::json::value& json, NodeTemplate& node, const std::string& path, bool nameRequired) {
         NodePlace place(context_, path);
-        const auto* object = json.if_object();
+        auto* object = json.if_object();
         if (!object) {
             context_.Fail("expected a node object");
         }
         if (nameRequired && !object->contains("name")) {
             context_.Fail("a node needs a \"name\"");
         }
-        for (const auto& [key, value] : *object) {
+        boost::json::value* children = nullptr;
+        for (auto& [jsonKey, value] : *object) {
+            const std::string_view key(jsonKey);
             if (key == "name") {
                 Value(value, node.Name, key);
                 if (node.Name.empty() || node.Name.find('/') != std::string::npos) {
                     context_.Fail("a node's name is not empty and holds no \"/\"");
                 }
+            } else if (key == "components") {
+                ReadComponents(value, node, path);
+            } else if (key == "children") {
+                children = &value;
+            } else if (key == "position") {
+                Value(value, node.LocalPosition, key);
             } else if (key == "active") {
                 Value(value, node.Active, key);
             } else if (key == "layer") {
                 Value(value, node.Layer, key);
-            } else if (key == "position") {
-                Value(value, node.LocalPosition, key);
             } else if (key == "rotation") {
                 Vector3 euler;
                 Value(value, euler, key);
                 node.LocalRotation = Quaternion::Euler(euler);
             } else if (key == "scale") {
                 Value(value, node.LocalScale, key);
-            } else if (key == "components") {
-                ReadComponents(value, node, path);
-            } else if (key != "children") {
-                context_.Fail(Ember::Format("a node has no member \"{0}\"", std::string_view(key)));
+            } else {
+                context_.Fail(Ember::Format("a node has no member \"{0}\"", key));
             }
         }
-        if (const auto* children = object->if_contains("children")) {
+        if (children) {
             if (!children->is_array()) {
                 context_.Fail("expected a list of \"children\"");
             }
-            for (const auto& child : children->as_array()) {
+            node.Children.reserve(node.Children.size() + children->as_array().size());
+            for (auto& child : children->as_array()) {
                 auto& added = node.Children.emplace_back();
-                const auto name = child.is_object() && child.as_object().contains("name") &&
-                                          child.as_object().at("name").is_string()
-                                      ? std::string(child.as_object().at("name").as_string())
-                                      : std::string("?");
+                const auto* childObject = child.if_object();
+                const auto* childName = childObject ? childObject->if_contains("name") : nullptr;
+                const auto name =
+                    childName && childName->is_string() ? std::string(childName->as_string()) : std::string("?");
                 Read(child, added, path.empty() ? name : path + "/" + name, true);
             }
         }
@@ -189,17 +211,11 @@ public:
     // nodes have their final addresses only now).
     void Check(const NodeTemplate& base, bool scene) {
         CheckContext check(file_, store_, *table_, base, scene);
-        std::vector<std::pair<const NodeTemplate*, const StoredComponent*>> stored;
-        Collect(base, stored);
-        for (const auto& [node, component] : stored) {
-            check.throwaways[node].push_back(component->Type->MakeComponent());
-        }
-        std::map<const NodeTemplate*, size_t> next;
-        for (const auto& [node, stored] : stored) {
-            auto& component = *check.throwaways[node][next[node]++];
+        for (size_t i = 0; i < check.stored.size(); ++i) {
+            const StoredComponent* stored = check.stored[i];
             NodePlace place(check, stored->NodePath);
             ReadContext::Place type(check, stored->Type->Name);
-            void* owner = stored->Type->ComponentOwner(component);
+            void* owner = stored->Type->ComponentOwner(*check.throwaways[i]);
             for (const auto& [member, value] : stored->Values) {
                 ReadContext::Place at(check, "member", member->JsonName);
                 ReadValue(*member->Type, member->Address(owner), value, check);
@@ -215,29 +231,18 @@ public:
     ReadContext& Context() { return context_; }
 
 private:
-    static void Collect(const NodeTemplate& node, std::vector<std::pair<const NodeTemplate*, const StoredComponent*>>& out) {
-        for (const auto& component : node.Components) {
-            if (component.Stored) {
-                out.emplace_back(&node, component.Stored.get());
-            }
-        }
-        for (const auto& child : node.Children) {
-            Collect(child, out);
-        }
-    }
-
     template <typename T>
     void Value(const boost::json::value& json, T& out, std::string_view key) {
         ReadContext::Place place(context_, "member", key);
         ReadValue(ValueTypeOf<T>(), &out, json, context_);
     }
 
-    void ReadComponents(const boost::json::value& json, NodeTemplate& node, const std::string& path) {
+    void ReadComponents(boost::json::value& json, NodeTemplate& node, const std::string& path) {
         if (!json.is_array()) {
             context_.Fail("expected a list of \"components\"");
         }
-        for (const auto& entry : json.as_array()) {
-            const auto* object = entry.if_object();
+        for (auto& entry : json.as_array()) {
+            auto* object = entry.if_object();
             const auto* typeName = object ? object->if_contains("type") : nullptr;
             if (!typeName || !typeName->is_string()) {
                 context_.Fail("a component is an object with its \"type\"");
@@ -251,20 +256,21 @@ private:
             stored->Resources = table_;
             stored->File = file_;
             stored->NodePath = path;
-            for (const auto& [key, value] : *object) {
+            for (auto& [key, value] : *object) {
                 if (key == "type") {
                     continue;
                 }
                 if (key != "members" || !value.is_object()) {
                     context_.Fail(Ember::Format("a {0} component holds \"type\" and a \"members\" object", type->Name));
                 }
-                for (const auto& [name, memberValue] : value.as_object()) {
+                stored->Values.reserve(value.as_object().size());
+                for (auto& [name, memberValue] : value.as_object()) {
                     const auto* member = type->Members->Find(name);
                     if (!member) {
                         ReadContext::Place place(context_, type->Name);
                         context_.Fail(Ember::Format("{0} has no member \"{1}\"", type->Name, std::string_view(name)));
                     }
-                    stored->Values.emplace_back(member, memberValue);
+                    stored->Values.emplace_back(member, std::move(memberValue));
                 }
             }
             node.Components.emplace_back(std::shared_ptr<const StoredComponent>(stored));
@@ -326,11 +332,11 @@ private:
 
 }  // namespace
 
-std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
-                                           const std::string& file, ResourceStore& store) {
+std::shared_ptr<NodeTemplate> ReadTemplate(boost::json::object&& document, std::string name, const std::string& file,
+                                           ResourceStore& store) {
     NodeReader reader(file, store);
     OnlyMembers(document, {"type", "root"}, reader.Context());
-    const auto* root = document.if_contains("root");
+    auto* root = document.if_contains("root");
     if (!root) {
         reader.Context().Fail("a template needs its \"root\" node");
     }
@@ -341,17 +347,23 @@ std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, 
     return result;
 }
 
-std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
-                                      ResourceStore& store) {
+std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
+                                           const std::string& file, ResourceStore& store) {
+    boost::json::object copy(document);
+    return ReadTemplate(std::move(copy), std::move(name), file, store);
+}
+
+std::shared_ptr<SceneAsset> ReadScene(boost::json::object&& document, const std::string& file, ResourceStore& store) {
     NodeReader reader(file, store);
     OnlyMembers(document, {"type", "roots"}, reader.Context());
-    const auto* roots = document.if_contains("roots");
+    auto* roots = document.if_contains("roots");
     if (roots && !roots->is_array()) {
         reader.Context().Fail("expected a list of \"roots\"");
     }
     auto result = std::make_shared<SceneAsset>();
     if (roots) {
-        for (const auto& node : roots->as_array()) {
+        result->Contents.Children.reserve(roots->as_array().size());
+        for (auto& node : roots->as_array()) {
             auto& added = result->Contents.Children.emplace_back();
             const auto* object = node.if_object();
             const auto* name = object ? object->if_contains("name") : nullptr;
@@ -360,6 +372,12 @@ std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const
     }
     reader.Check(result->Contents, true);
     return result;
+}
+
+std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
+                                      ResourceStore& store) {
+    boost::json::object copy(document);
+    return ReadScene(std::move(copy), file, store);
 }
 
 std::shared_ptr<Resource> ReadAsset(const SerializedType& type, const boost::json::object& document,

@@ -17,9 +17,13 @@ class ResourceStore;
 
 // The document's "root" node tree; name is the root's name unless the file gives one. Every
 // stored member is read once into a throwaway component here, so a copy cannot fail on data.
+// The stored members are moved out of a document given by value (they keep its storage).
+std::shared_ptr<NodeTemplate> ReadTemplate(boost::json::object&& document, std::string name, const std::string& file,
+                                           ResourceStore& store);
 std::shared_ptr<NodeTemplate> ReadTemplate(const boost::json::object& document, std::string name,
                                            const std::string& file, ResourceStore& store);
 // The document's "roots".
+std::shared_ptr<SceneAsset> ReadScene(boost::json::object&& document, const std::string& file, ResourceStore& store);
 std::shared_ptr<SceneAsset> ReadScene(const boost::json::object& document, const std::string& file,
                                       ResourceStore& store);
 // An asset of a registered type from the document's "members".
