@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/FloatMath.h"
 #include "platform/math/Rect.h"
+#include "platform/math/RecentResults.h"
 #include "support/HeadlessEngineFixture.h"
 
 namespace PlatformTests {
@@ -125,6 +131,115 @@ TEST_F(TransformTest, SiblingIndexFollowsMoves) {
     EXPECT_EQ(b.SiblingIndex(), 1);
     EXPECT_EQ(a.SiblingIndex(), 2);
     EXPECT_EQ(parent.SiblingIndex(), 0);
+}
+
+// The placer must leave exactly the bits SetPosition and SetRotation leave, whatever happened to
+// the parents since its last call.
+TEST_F(TransformTest, WorldPlacerLeavesTheBitsOfSetPositionAndSetRotation) {
+    SceneNode& root = Engine().CreateNode("Root");
+    SceneNode& middle = Engine().CreateChild("Middle", &root);
+    SceneNode& placed = Engine().CreateChild("Placed", &middle);
+    SceneNode& reference = Engine().CreateChild("Reference", &middle);
+    SceneNode* deep = &Engine().CreateNode("Deep0");
+    for (int i = 1; i < 6; ++i) {
+        deep = &Engine().CreateChild("Deep" + std::to_string(i), deep);
+        deep->GetTransform().SetLocalPosition({0.5f * i, -1.0f, 2.0f});
+        deep->GetTransform().SetLocalEulerAngles({10.0f * i, 20.0f, -5.0f});
+    }
+    root.GetTransform().SetPosition({3, -1, 2});
+    root.GetTransform().SetEulerAngles({0, 30, 0});
+    middle.GetTransform().SetLocalPosition({-2, 0.5f, 4});
+    middle.GetTransform().SetLocalEulerAngles({5, -70, 12});
+
+    const auto reparent = [&](SceneNode* parent) {
+        Engine().SetParent(placed, parent);
+        Engine().SetParent(reference, parent);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Quaternion turn = Quaternion::Euler(10, 200, -30);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector3 position;
+        Quaternion rotation;
+        bool turns;
+    };
+    const std::vector<Step> steps{
+        {"first", [] {}, {1, 2, 3}, turn, true},
+        {"again", [] {}, {1, 2, 3}, turn, true},
+        {"position only", [] {}, {1, 2, 3}, turn, false},
+        {"parent moved", [&] { middle.GetTransform().SetLocalPosition({-2, 0.5f, 4.25f}); }, {1, 2, 3}, turn, true},
+        {"grandparent turned", [&] { root.GetTransform().SetLocalEulerAngles({0, 31, 0}); }, {1, 2, 3}, turn, true},
+        {"zero scales", [&] { middle.GetTransform().SetLocalScale({0.0f, -0.0f, 2.0f}); }, {1, 2, 3}, turn, true},
+        {"negative zero scale to positive",
+         [&] { middle.GetTransform().SetLocalScale({0.0f, 0.0f, 2.0f}); }, {1, 2, 3}, turn, true},
+        {"negative zeros in", [] {}, {-0.0f, 0.0f, -0.0f}, {-0.0f, 0.0f, -0.0f, 1.0f}, true},
+        {"positive zeros in", [] {}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, true},
+        {"not a number", [] {}, {nan, 1, 2}, {nan, 0, 0, 1}, true},
+        {"under a deep chain", [&] { reparent(deep); }, {4, 5, 6}, turn, true},
+        {"deep again", [] {}, {4, 5, 6}, turn, true},
+        {"deep chain moved", [&] { deep->Parent()->GetTransform().SetLocalPosition({9, 9, 9}); }, {4, 5, 6}, turn,
+         true},
+        {"at the root", [&] { reparent(nullptr); }, {-0.0f, 5, 6}, turn, true},
+        {"root again", [] {}, {0.0f, 5, 6}, turn, true},
+        {"back under the middle", [&] { reparent(&middle); }, {1, 2, 3}, turn, true},
+        {"parent destroyed",
+         [&] {
+             SceneNode& between = Engine().CreateChild("Between", &root);
+             between.GetTransform().SetLocalPosition({1, 1, 1});
+             reparent(&between);
+             reparent(&middle);
+             Engine().Destroy(between);
+             Engine().EndFrame();
+         },
+         {1, 2, 3}, turn, true},
+    };
+    Platform::WorldPlacer placer;
+    const auto check = [&](const char* name, Vector3 position, Quaternion rotation, bool turns) {
+        auto& expected = reference.GetTransform();
+        expected.SetPosition(position);
+        if (turns) {
+            expected.SetRotation(rotation);
+            placer.SetPositionAndRotation(placed.GetTransform(), position, rotation);
+        } else {
+            placer.SetPosition(placed.GetTransform(), position);
+        }
+        const Vector3 wantPosition = expected.LocalPosition();
+        const Vector3 gotPosition = placed.GetTransform().LocalPosition();
+        EXPECT_EQ(std::memcmp(&wantPosition, &gotPosition, sizeof wantPosition), 0) << name;
+        if (turns) {
+            const Quaternion want = expected.LocalRotation();
+            const Quaternion got = placed.GetTransform().LocalRotation();
+            EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << name;
+        }
+    };
+    for (const auto& step : steps) {
+        step.change();
+        check(step.name, step.position, step.rotation, step.turns);
+    }
+    // More places in turn than it remembers, twice round.
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 11; ++i) {
+            const float f = static_cast<float>(i);
+            check("round", {f, -f, 0.5f * f}, Quaternion::Euler(0, 30.0f * f, 0), true);
+        }
+    }
+}
+
+TEST(RecentResultsTest, FindsOnlyTheExactArgumentsStillKept) {
+    Platform::RecentResults<float, int, 2> recent;
+    EXPECT_EQ(recent.Find(0.0f), nullptr);
+    recent.Add(0.0f, 1);
+    recent.Add(2.0f, 2);
+    ASSERT_NE(recent.Find(0.0f), nullptr);
+    EXPECT_EQ(*recent.Find(0.0f), 1);
+    EXPECT_EQ(recent.Find(-0.0f), nullptr) << "-0 is another argument";
+    recent.Add(3.0f, 3);
+    EXPECT_EQ(recent.Find(0.0f), nullptr) << "the oldest makes room";
+    ASSERT_NE(recent.Find(2.0f), nullptr);
+    EXPECT_EQ(*recent.Find(2.0f), 2);
+    recent.Clear();
+    EXPECT_EQ(recent.Find(3.0f), nullptr);
 }
 
 TEST(QuaternionLerp, TakesTheShorterArcNormalisedAndClampsT) {

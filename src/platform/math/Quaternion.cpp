@@ -119,24 +119,4 @@ Vector3 Quaternion::EulerAngles() const {
     return {Wrap360(ax * FloatMath::Rad2Deg), Wrap360(ay * FloatMath::Rad2Deg), Wrap360(az * FloatMath::Rad2Deg)};
 }
 
-Quaternion Quaternion::Normalized() const {
-    const float length = std::sqrt(x * x + y * y + z * z + w * w);
-    if (length < 1e-6f) {
-        return Identity();
-    }
-    return {x / length, y / length, z / length, w / length};
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    // v + 2w (q x v) + 2 q x (q x v), with q the vector part.
-    const Vector3 u(q.x, q.y, q.z);
-    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
-    return v + t * q.w + Vector3::Cross(u, t);
-}
-
 }  // namespace Platform

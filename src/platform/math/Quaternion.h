@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/math/Vector3.h"
 
 namespace Platform {
@@ -33,11 +35,32 @@ struct Quaternion {
 
     // Degrees in [0, 360) per axis.
     Vector3 EulerAngles() const;
+    // Inline below: the hierarchy walks call these per level and per frame.
     Quaternion Normalized() const;
 
     friend Quaternion operator*(Quaternion a, Quaternion b);
     friend Vector3 operator*(Quaternion q, Vector3 v);
     friend constexpr bool operator==(Quaternion, Quaternion) = default;
 };
+
+inline Quaternion Quaternion::Normalized() const {
+    const float length = std::sqrt(x * x + y * y + z * z + w * w);
+    if (length < 1e-6f) {
+        return Identity();
+    }
+    return {x / length, y / length, z / length, w / length};
+}
+
+inline Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+    // v + 2w (q x v) + 2 q x (q x v), with q the vector part.
+    const Vector3 u(q.x, q.y, q.z);
+    const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::Cross(u, t);
+}
 
 }  // namespace Platform

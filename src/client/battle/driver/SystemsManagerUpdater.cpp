@@ -100,21 +100,6 @@ void SystemsManagerUpdater::HandleException(const std::exception_ptr& exception,
         Localization::Get("caption_button_reload")));
 }
 
-F64 SystemsManagerUpdater::Lerp(F64& displayed, F64 model) const {
-    displayed = F64::Lerp(displayed, model, interpolationValue_);
-    return displayed;
-}
-
-FixMath::F64Vec3 SystemsManagerUpdater::Lerp(FixMath::F64Vec3& displayed, const FixMath::F64Vec3& model) const {
-    displayed = FixMath::F64Vec3::Lerp(displayed, model, interpolationValue_);
-    return displayed;
-}
-
-FixMath::F64Quat SystemsManagerUpdater::Slerp(FixMath::F64Quat& displayed, const FixMath::F64Quat& model) const {
-    displayed = FixMath::F64Quat::Slerp(displayed, model, interpolationValue_);
-    return displayed;
-}
-
 SystemsManagerUpdater::HandlerId SystemsManagerUpdater::AddTicked(TickedHandler handler) {
     const HandlerId id = nextTickedId_.fetch_add(1);
     auto current = ticked_.load();

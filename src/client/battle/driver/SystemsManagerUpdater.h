@@ -58,9 +58,19 @@ public:
     FixMath::F64 CumulativeDt() const { return cummulativeDt_; }
     bool NeedUpdate() const { return needUpdate_; }
 
-    FixMath::F64 Lerp(FixMath::F64& displayed, FixMath::F64 model) const;
-    FixMath::F64Vec3 Lerp(FixMath::F64Vec3& displayed, const FixMath::F64Vec3& model) const;
-    FixMath::F64Quat Slerp(FixMath::F64Quat& displayed, const FixMath::F64Quat& model) const;
+    // Inline: every unit view calls these every frame.
+    FixMath::F64 Lerp(FixMath::F64& displayed, FixMath::F64 model) const {
+        displayed = FixMath::F64::Lerp(displayed, model, interpolationValue_);
+        return displayed;
+    }
+    FixMath::F64Vec3 Lerp(FixMath::F64Vec3& displayed, const FixMath::F64Vec3& model) const {
+        displayed = FixMath::F64Vec3::Lerp(displayed, model, interpolationValue_);
+        return displayed;
+    }
+    FixMath::F64Quat Slerp(FixMath::F64Quat& displayed, const FixMath::F64Quat& model) const {
+        displayed = FixMath::F64Quat::Slerp(displayed, model, interpolationValue_);
+        return displayed;
+    }
 
     // Developer hook, told the remaining accumulator after each step. Safe to call from any
     // thread: the handler list is replaced as a whole.

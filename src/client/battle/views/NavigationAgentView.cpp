@@ -50,7 +50,12 @@ Platform::Vector3 NavigationAgentView::GetInterpolatedViewPosition() {
 
 Platform::Quaternion NavigationAgentView::GetInterpolatedViewRotation() {
     if (systemsManagerUpdater_) {
-        systemsManagerUpdater_->Slerp(oldUnitRotation_, unit_->Rotation);
+        const Blend blend{systemsManagerUpdater_->InterpolationValue(), oldUnitRotation_, unit_->Rotation};
+        if (const FixMath::F64Quat* shown = rotationBlends_.Find(blend)) {
+            oldUnitRotation_ = *shown;
+        } else {
+            rotationBlends_.Add(blend, systemsManagerUpdater_->Slerp(oldUnitRotation_, unit_->Rotation));
+        }
     } else {
         oldUnitRotation_ = unit_->Rotation;
     }
@@ -82,16 +87,29 @@ void NavigationAgentView::UpdatePosition() {
     }
     const Params params = UpdateParams();
     Platform::Vector3 position = params.position;
-    Platform::Vector3 forward = params.rotation * Platform::Vector3::Forward();
+    Turn turn;
     if (surface_ != nullptr) {
         position = surface_->TransformPoint(position);
-        forward = surface_->TransformDirection(forward);
+        turn = TurnFor(surface_->TransformDirection(params.rotation * Platform::Vector3::Forward()));
+    } else if (const Turn* seen = turns_.Find(params.rotation)) {
+        turn = *seen;
+    } else {
+        turn = TurnFor(params.rotation * Platform::Vector3::Forward());
+        turns_.Add(params.rotation, turn);
     }
     auto& transform = Node()->GetTransform();
-    transform.SetPosition(position);
-    if (forward.SqrMagnitude() > 0.0f) {
-        transform.SetRotation(Platform::Quaternion::LookRotation(forward, Platform::Vector3::Up()));
+    if (turn.turns) {
+        placer_.SetPositionAndRotation(transform, position, turn.rotation);
+    } else {
+        placer_.SetPosition(transform, position);
     }
+}
+
+NavigationAgentView::Turn NavigationAgentView::TurnFor(Platform::Vector3 forward) {
+    if (forward.SqrMagnitude() > 0.0f) {
+        return {Platform::Quaternion::LookRotation(forward, Platform::Vector3::Up()), true};
+    }
+    return {};
 }
 
 void NavigationAgentView::UpdatePositionXZ() {

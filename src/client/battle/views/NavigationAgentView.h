@@ -4,6 +4,7 @@
 // its navigation surface and measures the view's own speed. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "base/TypeName.h"
@@ -13,6 +14,7 @@
 #include "platform/Component.h"
 #include "platform/Transform.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/RecentResults.h"
 #include "platform/math/Vector3.h"
 #include "platform/resources/SerializedMembers.h"
 
@@ -63,7 +65,22 @@ private:
         Platform::Vector3 position;
         Platform::Quaternion rotation;
     };
+    // The rotation blend's arguments: at a steady frame rate they come round again every few
+    // frames. (The position's blend is cheaper than looking it up.)
+    struct Blend {
+        FixMath::F64 factor;  // first: it tells two frames of a step apart soonest
+        FixMath::F64Quat displayed;
+        FixMath::F64Quat model;
+        friend bool operator==(const Blend&, const Blend&) = default;
+    };
+    struct Turn {
+        Platform::Quaternion rotation;
+        bool turns = false;
+    };
+    static constexpr int Remembered = 8;
+
     Params UpdateParams();
+    static Turn TurnFor(Platform::Vector3 forward);
     void UpdatePosition();
     bool CanFollow() const;
 
@@ -77,6 +94,10 @@ private:
     Platform::Vector3 oldPos3d_;
     FixMath::F64Vec3 oldUnitPosition_;
     FixMath::F64Quat oldUnitRotation_ = FixMath::F64Quat::Identity();
+    Platform::RecentResults<Blend, FixMath::F64Quat, Remembered, std::equal_to<>> rotationBlends_;
+    // The look rotation for a shown rotation, without a surface.
+    Platform::RecentResults<Platform::Quaternion, Turn, Remembered> turns_;
+    Platform::WorldPlacer placer_;
 };
 
 }  // namespace Client
