@@ -371,8 +371,10 @@ void UnitAnimator::CopyAnimatorCurrentData(UnitAnimator& other) {
 }
 
 void UnitAnimator::Freeze() {
+    // Every view asks every frame; only a frozen one needs its renderer.
+    if (!IsFrozen) return;
     auto renderer = meshRenderer_.lock();
-    if (!IsFrozen || !renderer) return;
+    if (!renderer) return;
     Platform::MaterialPropertyBlock fresh;
     Platform::MaterialPropertyBlock& block = block_ ? *block_ : fresh;
     renderer->GetPropertyBlock(block);
