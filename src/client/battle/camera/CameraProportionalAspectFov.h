@@ -1,7 +1,6 @@
 #pragma once
-// A narrower or wider screen would crop or pad the battlefield sideways, so the camera's
-// vertical field of view is set from the screen's shape and clamped per battle mode. Plain float
-// maths: the result is the same on every device.
+// The battle camera widens its vertical angle on tall, narrow phones and narrows it on wide
+// tablets, within bounds set for each kind of battle.
 
 #include <cstdint>
 #include <memory>
@@ -70,8 +69,7 @@ private:
     bool subscribed_ = false;
 };
 
-// Takes the screen size from its caller, so a developer can see a formation as another
-// device would frame it.
+// Sized by its caller rather than by the screen it runs on.
 class CameraProportionalAspectFovManual final : public CameraProportionalAspectFov {
 public:
     ~CameraProportionalAspectFovManual() override;
