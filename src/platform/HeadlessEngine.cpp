@@ -916,18 +916,18 @@ void HeadlessEngine::RunStarts() {
 }
 
 void HeadlessEngine::RunUpdates(const std::vector<std::shared_ptr<Component>>& list, bool late) {
-    updateSnapshot_.clear();
-    for (const auto& component : list) {
-        updateSnapshot_.push_back(component.get());
-    }
+    // Components added during the step are appended and wait for the next frame, and nothing
+    // leaves the list until the step is over (Prune waits for it): the entries there at the
+    // start hold still and stay alive, so the list is walked by index, without a copy.
     inUpdateStep_ = true;
-    for (Component* component : updateSnapshot_) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = list[i].get();
         if (EngineAccess::CanUpdate(*component)) {
             Guarded([&] { late ? EngineAccess::CallLateUpdate(*component) : EngineAccess::CallUpdate(*component); });
         }
     }
     inUpdateStep_ = false;
-    updateSnapshot_.clear();
     Prune();
 }
 

@@ -197,9 +197,8 @@ private:
     std::vector<std::shared_ptr<Component>> updating_;
     std::vector<std::shared_ptr<Component>> lateUpdating_;
     std::vector<std::shared_ptr<Component>> stepSnapshot_;  // reused, so a frame allocates nothing
-    // The update steps' snapshot holds no shares: while a step runs, what it destroys stays in
-    // the lists, which keep it, and leaves them once the step is over.
-    std::vector<Component*> updateSnapshot_;
+    // While an update step runs, what it destroys stays in the update lists, which keep it,
+    // and leaves them once the step is over.
     bool inUpdateStep_ = false;
     std::vector<std::unique_ptr<ClassIndex>> classIndexes_;  // few classes: a list
     bool indexesStale_ = false;

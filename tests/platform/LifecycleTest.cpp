@@ -218,6 +218,28 @@ TEST_F(LifecycleTest, AStepWalksWhatItHadWhenItBegan) {
                            "late.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, AStepOutlivesWhatItsCallsDestroyAndAddInBulk) {
+    SceneNode& node = Engine().CreateNode("N");
+    SceneNode& doomed = Engine().CreateNode("D");
+    auto a = Make("a");
+    auto b = Make("b");
+    Engine().AddComponent(node, a);
+    Engine().AddComponent(doomed, b);
+    RunFrames(1);
+    Take();
+
+    // Enough additions to move the update lists, and the next entry destroyed outright.
+    a->On("Update", [&] {
+        Engine().DestroyImmediate(doomed);
+        for (int i = 0; i < 64; ++i) {
+            Engine().AddComponent(node, std::make_shared<Probe>("x", std::make_shared<Log>()));
+        }
+    });
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Log{"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+    EXPECT_FALSE(Platform::IsAlive(b.get()));
+}
+
 TEST_F(LifecycleTest, OnlyComponentsThatAskGetTheFrameCalls) {
     SceneNode& node = Engine().CreateNode("N");
     Engine().AddComponent(node, Make("none", ComponentUpdates::None));
