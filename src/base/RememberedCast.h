@@ -9,6 +9,7 @@
 // a thread keeps at once (a power of two): 1 for a cast that meets the same class again and
 // again, more for one that meets many classes in turn.
 
+#include <bit>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -40,19 +41,31 @@ Target* RememberedCast(Source* source) noexcept {
     auto* whole = static_cast<char*>(const_cast<void*>(dynamic_cast<const volatile void*>(source)));
     const auto from =
         static_cast<std::int32_t>(reinterpret_cast<char*>(const_cast<std::remove_cv_t<Source>*>(source)) - whole);
+    // Slots in pairs: a class that meets another at its pair keeps its place beside it
+    // instead of pushing it out on every turn.
     thread_local Detail::RememberedCastSlot slots[Slots];
-    Detail::RememberedCastSlot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1)];
-    if (slot.type != type || slot.from != from) {
-        Target* cast = dynamic_cast<Target*>(source);
-        slot.type = type;
-        slot.from = from;
-        slot.to = cast != nullptr
-                      ? static_cast<std::int32_t>(reinterpret_cast<char*>(const_cast<std::remove_cv_t<Target>*>(cast)) - whole)
-                      : Detail::RememberedCastSlot::NoTarget;
-        return cast;
+    Detail::RememberedCastSlot* pair = slots;
+    if constexpr (Slots > 2) {
+        // The type's address scattered over the pairs: its low bits follow the classes' layout.
+        constexpr int pairBits = std::countr_zero(Slots) - 1;
+        pair += 2 * ((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - pairBits));
     }
-    return slot.to != Detail::RememberedCastSlot::NoTarget ? std::launder(reinterpret_cast<Target*>(whole + slot.to))
-                                                           : nullptr;
+    for (std::size_t way = 0; way < (Slots > 1 ? 2 : 1); ++way) {
+        const Detail::RememberedCastSlot& slot = pair[way];
+        if (slot.type == type && slot.from == from) {
+            return slot.to != Detail::RememberedCastSlot::NoTarget
+                       ? std::launder(reinterpret_cast<Target*>(whole + slot.to))
+                       : nullptr;
+        }
+    }
+    Target* cast = dynamic_cast<Target*>(source);
+    if constexpr (Slots > 1) pair[1] = pair[0];
+    pair[0].type = type;
+    pair[0].from = from;
+    pair[0].to = cast != nullptr
+                     ? static_cast<std::int32_t>(reinterpret_cast<char*>(const_cast<std::remove_cv_t<Target>*>(cast)) - whole)
+                     : Detail::RememberedCastSlot::NoTarget;
+    return cast;
 }
 
 }  // namespace Ember

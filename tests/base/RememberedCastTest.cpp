@@ -53,6 +53,7 @@ TEST(RememberedCastTest, AnswersAsDynamicCastForEveryLayoutInAnyOrder) {
         for (const auto& object : objects) {
             Root* root = object.get();
             EXPECT_EQ((RememberedCast<Speaker>(root)), dynamic_cast<Speaker*>(root));
+            EXPECT_EQ((RememberedCast<Speaker, 4>(root)), dynamic_cast<Speaker*>(root));
             EXPECT_EQ((RememberedCast<Speaker, 8>(root)), dynamic_cast<Speaker*>(root));
             EXPECT_EQ((RememberedCast<Walker, 2>(root)), dynamic_cast<Walker*>(root));
             EXPECT_EQ((RememberedCast<Shared>(root)), dynamic_cast<Shared*>(root));

@@ -39,9 +39,10 @@ Rect RectIn(const RectTransform& rect, const Canvas* screenCanvas, const Rect& p
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-// Apply's whole work, given whether the node holds a screen space root canvas and its parent's rect.
+// Apply's whole work, given whether the node holds a screen space root canvas, whether its parent
+// has a rect transform, and the parent's rect.
 template <typename ParentRectOf>
-void ApplyIn(const RectTransform& rect, const Canvas* screenCanvas, const ParentRectOf& parentRect) {
+void ApplyIn(const RectTransform& rect, const Canvas* screenCanvas, bool parentHasRect, const ParentRectOf& parentRect) {
     SceneNode* node = rect.Node();
     Transform& transform = node->GetTransform();
     const Vector2 pivot = rect.Pivot();
@@ -67,7 +68,7 @@ void ApplyIn(const RectTransform& rect, const Canvas* screenCanvas, const Parent
         transform.SetLocalScale({worldScale, worldScale, worldScale});
         return;
     }
-    if (node->Parent() == nullptr || !ComponentOn<const RectTransform>(*node->Parent())) {
+    if (!parentHasRect) {
         return;  // a world-space root canvas is placed by its node
     }
     const Rect parent = parentRect();
@@ -93,14 +94,16 @@ bool ApplyFrom(const SceneNode* node, Rect& rect) {
     }
     const Canvas* screenCanvas = ScreenCanvasOn(*node);
     const Rect parent = parentHasRect ? parentRect : Rect{};
-    ApplyIn(*r, screenCanvas, [&parent] { return parent; });
+    ApplyIn(*r, screenCanvas, parentHasRect, [&parent] { return parent; });
     rect = RectIn(*r, screenCanvas, parent);
     return true;
 }
 
-void ApplyChain(const RectTransform& rect) {
+// Places the chain down to the rect and returns the rect's own rect (what GetRect gives).
+Rect ApplyChain(const RectTransform& rect) {
     Rect placed;
     ApplyFrom(rect.Node(), placed);
+    return placed;
 }
 
 }  // namespace
@@ -225,7 +228,9 @@ void RectTransform::Apply() const {
     if (Node() == nullptr) {
         return;
     }
-    ApplyIn(*this, ScreenCanvasOn(*Node()), [this] { return ParentRect(); });
+    const SceneNode* parent = Node()->Parent();
+    ApplyIn(*this, ScreenCanvasOn(*Node()), parent != nullptr && ComponentOn<const RectTransform>(*parent) != nullptr,
+            [this] { return ParentRect(); });
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
@@ -240,10 +245,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 
 bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera) {
     Vector2 local;
-    if (!ScreenPointToLocalPoint(rect, screenPoint, camera, local)) {
+    Rect r;
+    if (!LocalPointAndRect(rect, screenPoint, camera, local, r)) {
         return false;
     }
-    const Rect r = rect.GetRect();
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
 }
 
@@ -269,10 +274,16 @@ bool RectTransform::SetScreenPosition(Vector2 screenPoint, const Camera* camera)
 
 bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                             Vector2& localPoint) {
+    Rect placed;
+    return LocalPointAndRect(rect, screenPoint, camera, localPoint, placed);
+}
+
+bool RectTransform::LocalPointAndRect(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                      Vector2& localPoint, Rect& placed) {
     if (rect.Node() == nullptr) {
         return false;
     }
-    ApplyChain(rect);
+    placed = ApplyChain(rect);
     const Transform& transform = rect.Node()->GetTransform();
     Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
     if (camera != nullptr) {

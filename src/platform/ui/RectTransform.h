@@ -75,13 +75,13 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint,
                                              const Camera* camera = nullptr);
 
-    // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
-    // false when the camera's ray misses the rect's plane.
     // Moves the rect's pivot onto a screen point (an overlay canvas's, or through the camera),
     // as its anchored position: the placement writes the node's local position from that, so a
     // local position set alone would go back to the anchors. False when the point misses the
     // parent's plane or the node has no rect parent.
     bool SetScreenPosition(Vector2 screenPoint, const Camera* camera = nullptr);
+    // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
+    // false when the camera's ray misses the rect's plane.
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                         Vector2& local);
     // The camera that screen points reach this rect through: none under an overlay canvas.
@@ -104,6 +104,9 @@ protected:
 private:
     // The parent's rect in the parent's space; for a root canvas, the screen over its scale.
     Rect ParentRect() const;
+    // ScreenPointToLocalPoint, with the rect's own rect as the placement down to it found it.
+    static bool LocalPointAndRect(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
+                                  Vector2& local, Rect& placed);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
