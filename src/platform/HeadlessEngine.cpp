@@ -900,6 +900,13 @@ void HeadlessEngine::RunHooks(FrameStep step) {
 }
 
 void HeadlessEngine::RunStarts() {
+    // Only a component turning live becomes startable: with none since the last look, none is
+    // due. Those that turn live during the starts below bring the next frame's look.
+    const uint64_t liveTurns = EngineAccess::LiveTurns();
+    if (liveTurns == liveTurnsSeen_) {
+        return;
+    }
+    liveTurnsSeen_ = liveTurns;
     // Only a Start makes another component startable: with none due, the step does nothing.
     if (std::none_of(unstarted_.begin(), unstarted_.end(),
                      [](const std::shared_ptr<Component>& c) { return EngineAccess::CanStart(*c); })) {

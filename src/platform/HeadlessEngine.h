@@ -197,6 +197,7 @@ private:
     std::vector<std::shared_ptr<Component>> updating_;
     std::vector<std::shared_ptr<Component>> lateUpdating_;
     std::vector<std::shared_ptr<Component>> stepSnapshot_;  // reused, so a frame allocates nothing
+    uint64_t liveTurnsSeen_ = ~uint64_t{0};  // EngineAccess::LiveTurns at the last look for starts
     // While an update step runs, what it destroys stays in the update lists, which keep it,
     // and leaves them once the step is over.
     bool inUpdateStep_ = false;

@@ -39,6 +39,7 @@ void EngineAccess::Sync(Component& c) {
     const bool want = c.created_ && c.enabled_ && !c.destroying_ && c.node_ != nullptr && c.node_->ActiveInHierarchy();
     if (want && !c.live_) {
         c.live_ = true;
+        liveTurns_.fetch_add(1, std::memory_order_relaxed);
         c.OnEnable();
     } else if (!want && c.live_) {
         c.live_ = false;

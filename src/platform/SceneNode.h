@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,6 +132,10 @@ public:
     // themselves are skipped, since nothing under them can change.
     static void SyncTree(SceneNode& node);
 
+    // How many times a component has turned live, in any engine: only that makes one startable,
+    // so a step that starts components need not look for due ones while it stands still.
+    static uint64_t LiveTurns() { return liveTurns_.load(std::memory_order_relaxed); }
+
     // The frame's calls, for a component that is due.
     static bool NeedsStart(const Component& c) { return !c.started_ && !c.destroyed_; }
     static bool CanStart(const Component& c) { return !c.started_ && c.live_ && !c.destroying_; }
@@ -179,6 +184,9 @@ public:
         c.destroying_ = c.destroyed_ = true;
         c.node_ = nullptr;
     }
+
+private:
+    static inline std::atomic<uint64_t> liveTurns_{0};
 };
 
 }  // namespace Platform

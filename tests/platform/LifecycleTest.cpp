@@ -123,6 +123,21 @@ TEST_F(LifecycleTest, DisablingStopsUpdatesAndCallsOnDisableOnce) {
     EXPECT_EQ(Take(), (Log{"a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, WhatAStartEnablesStartsTheNextFrame) {
+    SceneNode& node = Engine().CreateNode("N");
+    auto b = Make("b");
+    b->SetEnabled(false);
+    Engine().AddComponent(node, b);
+    auto a = Make("a");
+    a->On("Start", [&] { b->SetEnabled(true); });
+    Engine().AddComponent(node, a);
+    Take();
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Log{"a.Start", "b.OnEnable", "a.Update", "a.LateUpdate"}));
+    RunFrames(1);
+    EXPECT_EQ(Take(), (Log{"b.Start", "b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ADisabledComponentStartsOnlyOnceEnabled) {
     auto a = Make("a");
     a->SetEnabled(false);

@@ -144,7 +144,8 @@ float Canvas::ScaleFactor() const {
     if (Node() == nullptr) {
         return 1.0f;
     }
-    auto scaler = Node()->GetComponent<CanvasScaler>();
+    // Asked for every rect placed under the canvas: no shared hold.
+    const auto* scaler = ComponentOn<const CanvasScaler>(*Node());
     return scaler ? scaler->ScaleFactor() : 1.0f;
 }
 
