@@ -31,6 +31,17 @@ protected:
         return [this, name] { return Make(name); };
     }
     Log Take() { return std::exchange(*log_, {}); }
+    // A probe on the node, with its every hook.
+    std::shared_ptr<Probe> Add(SceneNode& node, const std::string& name) {
+        auto probe = Make(name);
+        Engine().AddComponent(node, probe);
+        return probe;
+    }
+    // A frame whose calls the test does not look at: what was added has started.
+    void Settle() {
+        RunFrames(1);
+        Take();
+    }
 
     std::shared_ptr<Log> log_ = std::make_shared<Log>();
     std::map<std::string, std::shared_ptr<Probe>> made_;
@@ -108,10 +119,8 @@ TEST_F(LifecycleTest, ActivityFollowsTheHierarchyDepthFirstAndOnlyWhenItChanges)
 }
 
 TEST_F(LifecycleTest, DisablingStopsUpdatesAndCallsOnDisableOnce) {
-    auto a = Make("a");
-    Engine().AddComponent(Engine().CreateNode("N"), a);
-    RunFrames(1);
-    Take();
+    auto a = Add(Engine().CreateNode("N"), "a");
+    Settle();
 
     a->SetEnabled(false);
     a->SetEnabled(false);
@@ -152,15 +161,11 @@ TEST_F(LifecycleTest, ADisabledComponentStartsOnlyOnceEnabled) {
 TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrame) {
     SceneNode& node = Engine().CreateNode("N");
     SceneNode& child = Engine().CreateChild("C", &node);
-    auto a = Make("a");
-    auto c = Make("c");
-    auto alone = Make("alone");
-    Engine().AddComponent(node, a);
-    Engine().AddComponent(child, c);
-    Engine().AddComponent(Engine().CreateNode("M"), alone);
+    auto a = Add(node, "a");
+    auto c = Add(child, "c");
+    auto alone = Add(Engine().CreateNode("M"), "alone");
     const auto handle = child.Handle();
-    RunFrames(1);
-    Take();
+    Settle();
 
     Engine().Destroy(node);
     Engine().Destroy(*alone);
@@ -185,12 +190,9 @@ TEST_F(LifecycleTest, AnImmediateDestructionRunsTheHooksAndLeavesTheTreeAtOnce) 
     SceneNode& parent = Engine().CreateNode("P");
     SceneNode& node = Engine().CreateChild("N", &parent);
     SceneNode& child = Engine().CreateChild("C", &node);
-    auto a = Make("a");
-    auto c = Make("c");
-    Engine().AddComponent(node, a);
-    Engine().AddComponent(child, c);
-    RunFrames(1);
-    Take();
+    Add(node, "a");
+    Add(child, "c");
+    Settle();
 
     Engine().Destroy(node);  // also listed for the frame's end: gone once only
     Engine().DestroyImmediate(node);
@@ -203,22 +205,16 @@ TEST_F(LifecycleTest, AnImmediateDestructionRunsTheHooksAndLeavesTheTreeAtOnce) 
 
 TEST_F(LifecycleTest, AStepWalksWhatItHadWhenItBegan) {
     SceneNode& node = Engine().CreateNode("N");
-    auto a = Make("a");
-    auto b = Make("b");
-    auto c = Make("c");
-    Engine().AddComponent(node, a);
-    Engine().AddComponent(node, b);
-    Engine().AddComponent(node, c);
-    RunFrames(1);
-    Take();
+    auto a = Add(node, "a");
+    auto b = Add(node, "b");
+    Add(node, "c");
+    Settle();
 
     // In a's Update: b is disabled and d's node deactivated (both skipped at once), and a
     // component is added (it wakes at once but starts and updates from the next frame).
     SceneNode& other = Engine().CreateNode("O");
-    auto d = Make("d");
-    Engine().AddComponent(other, d);
-    RunFrames(1);
-    Take();
+    Add(other, "d");
+    Settle();
     a->On("Update", [&] {
         b->SetEnabled(false);
         Engine().SetActive(other, false);
@@ -236,12 +232,9 @@ TEST_F(LifecycleTest, AStepWalksWhatItHadWhenItBegan) {
 TEST_F(LifecycleTest, AStepOutlivesWhatItsCallsDestroyAndAddInBulk) {
     SceneNode& node = Engine().CreateNode("N");
     SceneNode& doomed = Engine().CreateNode("D");
-    auto a = Make("a");
-    auto b = Make("b");
-    Engine().AddComponent(node, a);
-    Engine().AddComponent(doomed, b);
-    RunFrames(1);
-    Take();
+    auto a = Add(node, "a");
+    auto b = Add(doomed, "b");
+    Settle();
 
     // Enough additions to move the update lists, and the next entry destroyed outright.
     a->On("Update", [&] {
@@ -267,12 +260,9 @@ TEST_F(LifecycleTest, OnlyComponentsThatAskGetTheFrameCalls) {
 
 TEST_F(LifecycleTest, AFailingCallIsLoggedAndTheFrameGoesOn) {
     SceneNode& node = Engine().CreateNode("N");
-    auto a = Make("a");
-    auto b = Make("b");
-    Engine().AddComponent(node, a);
-    Engine().AddComponent(node, b);
-    RunFrames(1);
-    Take();
+    auto a = Add(node, "a");
+    Add(node, "b");
+    Settle();
     a->On("Update", [] { throw Ember::InvalidOperationException("broken"); });
     RunFrames(1);
     EXPECT_EQ(Take(), (Log{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
