@@ -150,6 +150,37 @@ TEST_F(RectTransformTest, AScreenPositionPutsThePivotThereAndThePlacementKeepsIt
     }
 }
 
+// A canvas shown through an orthographic camera spans the camera's box at its plane distance:
+// its corners are the screen's corners, on a 9:16 and on a tall screen.
+TEST_F(RectTransformTest, ACanvasThroughAnOrthographicCameraSpansTheScreen) {
+    for (const Vector2 screen : {Vector2{1080, 1920}, Vector2{1080, 2400}}) {
+        PlatformSettings settings;
+        settings.ScreenWidth = static_cast<int32_t>(screen.x);
+        settings.ScreenHeight = static_cast<int32_t>(screen.y);
+        InstallEngine(settings);
+        auto camera = Add<Camera>(Engine().CreateNode("Camera"));
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(10);
+        auto& canvas = MakeCanvas();
+        auto c = canvas.GetComponent<Canvas>();
+        c->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(camera);
+        c->SetPlaneDistance(50);
+        const auto corners = RectTransform::Of(canvas)->GetWorldCorners();
+        const std::string what = std::to_string(screen.y);
+        const Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        const Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        ExpectNear({low.x, low.y}, {0, 0}, what + " bottom-left");
+        ExpectNear({high.x, high.y}, screen, what + " top-right");
+        EXPECT_NEAR(corners[2].y - corners[0].y, 20.0f, 1e-3f) << what;
+        auto panel = RectTransform::Of(MakeRect(canvas, "Panel", {0, 0}, {200, 200}));
+        EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*panel, {screen.x / 2 + 90, screen.y / 2}, camera.get()))
+            << what;
+        EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*panel, {screen.x / 2 + 110, screen.y / 2}, camera.get()))
+            << what;
+    }
+}
+
 TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCameraOrDirectly) {
     auto& canvas = MakeCanvas();
     auto panel = RectTransform::Of(MakeRect(canvas, "Panel", {0, 0}, {200, 200}));
