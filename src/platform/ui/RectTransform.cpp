@@ -275,6 +275,25 @@ bool RectTransform::SetScreenPosition(Vector2 screenPoint, const Camera* camera)
     return true;
 }
 
+void RectTransform::SetWorldPosition(Vector3 worldPoint) {
+    SceneNode* node = Node();
+    if (node == nullptr) {
+        return;
+    }
+    const SceneNode* parentNode = node->Parent();
+    const auto* parent = parentNode != nullptr ? ComponentOn<const RectTransform>(*parentNode) : nullptr;
+    if (parent == nullptr) {
+        node->GetTransform().SetPosition(worldPoint);
+        return;
+    }
+    ApplyChain(*parent);
+    const Vector3 local = parentNode->GetTransform().InverseTransformPoint(worldPoint);
+    const Rect area = parent->GetRect();
+    const Vector2 anchor = area.Position() + Mul(area.Size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+    anchoredPosition_ = Vector2{local.x, local.y} - anchor;
+    node->GetTransform().SetLocalPosition(local);
+}
+
 bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,
                                             Vector2& localPoint) {
     Rect placed;
