@@ -350,7 +350,7 @@ void UIPopupPause::Final() {
 
 void UIPopupPause::Update() {
     UIPopupBase::Update();
-    // Closed already this frame: the node goes at the frame's end.
+    // Once only: a closed popup keeps its node until the end of the frame.
     if (shown_ && IBattleWarControl::Current()->EnemyUnitsCount() < 1) Close();
 }
 
