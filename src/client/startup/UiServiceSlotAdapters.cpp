@@ -78,7 +78,9 @@ void BattleWarControlFromService::CancelWar() {
     if (auto battle = TryBattle()) static_cast<void>(battle->CancelWar());
 }
 
-void BattleWarControlFromService::ReturnFromBattle() { UIButtonReturnFromBattleSettings::Return(ServiceLocator::Instance()); }
+void BattleWarControlFromService::ReturnFromBattle() {
+    UIButtonReturnFromBattleSettings::ReturnAndCancel(ServiceLocator::Instance(), false);
+}
 
 GameScreenSwitchFromController::~GameScreenSwitchFromController() = default;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <filesystem>
 #include <sstream>
@@ -22,7 +23,9 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "LobbyBattleWatch.h"
 #include "ScenarioRun.h"
+#include "ScreenCheck.h"
 #include "battle/kernel/SystemsManager.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "battle/world/BattleEvents.h"
@@ -294,6 +297,48 @@ TEST(BattleHudRunTest, AVipSpeedUpTapPlaysTheBattleAtTheSubscriptionSpeedToItsEn
                                             0),
               0u)
         << run.Printed;
+}
+
+// A player without VIP, in the war: the "Settings" caption beside the pause button pauses as
+// the button does; 2X shows its VIP panel beside the button, with its text and its button, a
+// second tap on 2X hides it again and a third shows it; the panel's button opens the VIP window.
+TEST(BattleHudRunTest, WithoutVipTheSettingsCaptionPausesAndTheSpeedUpShowsItsVipPanelBesideIt) {
+    const std::string vip = std::string(Speed) + "Vip";
+    std::map<int32_t, std::string> dumps;
+    const auto run = RunBattle(240, "data/scenarios/battle_hud_vip_panel.jsonl", [&](int32_t frame) {
+        if (frame == 95 || frame == 110 || frame == 150 || frame == 170 || frame == 190) dumps[frame] = Platform::UiDump::Text();
+    });
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+
+    const auto caption = Testing::TapTargetAt(dumps[95], 240, 180);
+    ASSERT_TRUE(caption.has_value()) << dumps[95];
+    EXPECT_EQ(caption->Path, std::string(Game) + "Fight/InGameSettings");
+    EXPECT_NE(dumps[110].find("UIPopupPause"), std::string::npos) << dumps[110];
+    EXPECT_EQ(Traced(run.Printed, "ui", "UIPopupPause"),
+              (std::vector<std::string>{"ui: open UIPopupPause", "ui: close UIPopupPause"}))
+        << run.Printed;
+
+    for (const int32_t frame : {150, 190}) {
+        const std::string& shown = dumps[frame];
+        EXPECT_EQ(Testing::DumpText(shown, vip + "/Description"), "Faster battles with VIP") << frame << "\n" << shown;
+        EXPECT_EQ(Testing::DumpText(shown, vip + "/Open/Text"), "VIP") << frame << "\n" << shown;
+        // The panel leaves its button free, and its own button takes a tap.
+        const auto speed = Testing::TapTargetAt(shown, 980, 1500);
+        ASSERT_TRUE(speed.has_value()) << shown;
+        // The button or its caption, whose tap goes up to it.
+        EXPECT_EQ(speed->Path.rfind(std::string(Game) + "Speed", 0), 0u) << speed->Path;
+        EXPECT_EQ(speed->Path.find(vip), std::string::npos) << speed->Path;
+        const auto open = Testing::TapTargetAt(shown, 680, 1445);
+        ASSERT_TRUE(open.has_value()) << shown;
+        EXPECT_EQ(open->Path, vip + "/Open") << frame;
+    }
+    EXPECT_EQ(Testing::DumpLine(dumps[170], vip), "") << dumps[170];
+    EXPECT_EQ(Testing::DumpLine(run.Ui, vip), "") << run.Ui;
+
+    const auto clicks = Traced(run.Printed, "analytics", "game_speed_click");
+    EXPECT_EQ(clicks.size(), 3u) << run.Printed;
+    for (const auto& line : clicks) EXPECT_NE(line.find(R"("IsAvailable":false)"), std::string::npos) << line;
+    EXPECT_EQ(Traced(run.Printed, "ui", "UIWindowVip"), (std::vector<std::string>{"ui: open UIWindowVip"})) << run.Printed;
 }
 
 // The tutorials' view of the running battle: the hero's active ability is ready only once the

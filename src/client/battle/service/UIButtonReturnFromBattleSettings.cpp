@@ -34,16 +34,16 @@ void UIButtonReturnFromBattleSettings::Return() { Return(ServiceLocator::Instanc
 
 void UIButtonReturnFromBattleSettings::Initialize() {
     UIComponentBase::Initialize();
-    OnClick.Subscribe([this] { OnClickHandler(); });
+    OnClick.Subscribe([this] { ReturnAndCancel(ServiceLocator::Instance(), SendEvents); });
 }
 
-void UIButtonReturnFromBattleSettings::OnClickHandler() {
-    auto& locator = ServiceLocator::Instance();
-    Return(locator);
-    if (SendEvents) {
+void UIButtonReturnFromBattleSettings::ReturnAndCancel(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator,
+                                                       bool sendEvents) {
+    Return(serviceLocator);
+    if (sendEvents) {
         ServiceBus::Instance().Publish(EventReturnedFromBattleSettings{});
     }
-    auto battle = FindService<Battle::IBattleService>(locator);
+    auto battle = FindService<Battle::IBattleService>(serviceLocator);
     if (auto* client = dynamic_cast<BattleServiceClient*>(battle.get())) {
         client->Cancel();
     }

@@ -18,15 +18,14 @@ public:
     static void Return(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator);
     // Over the client's locator.
     static void Return();
+    // What a click does: the return, the bus told when sendEvents is set, the context cancelled.
+    static void ReturnAndCancel(Meta::Core::ServiceLocation::IServiceLocator& serviceLocator, bool sendEvents);
 
     bool SendEvents = true;
     static const Platform::SerializedMembers<UIButtonReturnFromBattleSettings>& Serialized();
 
 protected:
     void Initialize() override;
-
-private:
-    void OnClickHandler();
 };
 
 }  // namespace Client

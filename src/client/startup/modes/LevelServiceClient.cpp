@@ -38,7 +38,8 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> LevelServiceClient::CreateRew
     Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) {
     CreateRewards(battleContext, battleResult);
     const auto* saved = levelService_->GetSavedRewards();
-    co_return saved != nullptr ? Rewards(*saved) : Rewards(std::vector<Meta::Modes::MatchReward>{});
+    // None waiting (a cancelled battle): no result popup.
+    co_return saved != nullptr ? Rewards(*saved) : Rewards();
 }
 
 void LevelServiceClient::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {

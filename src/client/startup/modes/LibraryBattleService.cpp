@@ -58,7 +58,8 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> LibraryBattleService::CreateR
     Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) {
     CreateRewards(battleContext, battleResult);
     const auto* saved = library_->GetSavedRewards();
-    co_return saved != nullptr ? Rewards(*saved) : Rewards(std::vector<Meta::Modes::MatchReward>{});
+    // None waiting (a cancelled battle): no result popup.
+    co_return saved != nullptr ? Rewards(*saved) : Rewards();
 }
 
 void LibraryBattleService::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {

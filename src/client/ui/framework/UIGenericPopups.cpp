@@ -327,40 +327,41 @@ void UIPopupPause::Initialize() {
     UIPopupBase::Initialize();
     if (auto button = buttonContinue_.lock()) button->OnClick.Subscribe([this] { ButtonContinueClicked(); });
     if (auto button = buttonMenu_.lock()) {
-        // The return-from-battle button runs its own return first, with its return event off.
-        button->OnClick.Subscribe([] { IBattleWarControl::Current()->ReturnFromBattle(); });
+        // The war ends first, while its battlefield still stands for the mode's finisher; then
+        // the return-from-battle button's own step, without its return event, frees it.
         button->OnClick.Subscribe([this] { ButtonCancelWarClicked(); });
+        button->OnClick.Subscribe([] { IBattleWarControl::Current()->ReturnFromBattle(); });
     }
 }
 
 void UIPopupPause::Activate() {
     UIPopupBase::Activate();
+    shown_ = true;
     auto& state = GameStateController::Instance();
     if (state.CurrentState() == GameState::Battle) state.SwitchState(GameState::Pause);
 }
 
-void UIPopupPause::Update() {
-    UIPopupBase::Update();
-    if (IsVisible() && IBattleWarControl::Current()->EnemyUnitsCount() < 1) {
-        Close();
-        Resume();
-    }
-}
-
-void UIPopupPause::ButtonContinueClicked() {
-    Close();
+void UIPopupPause::Final() {
+    UIPopupBase::Final();
+    // However it closes (its close button too), a paused battle goes on.
+    shown_ = false;
     Resume();
 }
+
+void UIPopupPause::Update() {
+    UIPopupBase::Update();
+    // Once only: a closed popup keeps its node until the end of the frame.
+    if (shown_ && IBattleWarControl::Current()->EnemyUnitsCount() < 1) Close();
+}
+
+void UIPopupPause::ButtonContinueClicked() { Close(); }
 
 void UIPopupPause::ButtonCancelWarClicked() {
     Close();
     IBattleWarControl::Current()->CancelWar();
 }
 
-void UIPopupPause::HandleBack() {
-    Close();
-    Resume();
-}
+void UIPopupPause::HandleBack() { Close(); }
 
 void UIPopupPause::Resume() {
     auto& state = GameStateController::Instance();

@@ -272,6 +272,7 @@ protected:
     void Initialize() override;
     bool SetContent(UISetupPopupPause&) override { return true; }
     void Activate() override;
+    void Final() override;
     void Update() override;
 
 private:
@@ -279,6 +280,7 @@ private:
 
     std::weak_ptr<UIButton> buttonContinue_;
     std::weak_ptr<UIButton> buttonMenu_;
+    bool shown_ = false;
 };
 
 // Shown when the journal desynchronised; the application quits from its close action, so its

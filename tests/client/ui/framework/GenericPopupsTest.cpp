@@ -292,7 +292,9 @@ TEST_F(GenericPopupsTest, ThePauseFreezesABattleAndEachWayOutResumesOnlyFromPaus
         {"continue", GameState::Battle, GameState::Battle, {}},
         {"back", GameState::Battle, GameState::Battle, {}},
         {"no enemy left", GameState::Battle, GameState::Battle, {}},
-        {"menu", GameState::Battle, GameState::Pause, {"ReturnFromBattle", "CancelWar"}},
+        // The war ends before the return frees its battlefield.
+        {"menu", GameState::Battle, GameState::Battle, {"CancelWar", "ReturnFromBattle"}},
+        {"close", GameState::Battle, GameState::Battle, {}},
         {"continue", GameState::Menu, GameState::Menu, {}},
         {"back", GameState::BattleSetup, GameState::BattleSetup, {}},
     };
@@ -315,6 +317,7 @@ TEST_F(GenericPopupsTest, ThePauseFreezesABattleAndEachWayOutResumesOnlyFromPaus
         if (way == "continue") Click(*popup->Node(), "Continue");
         if (way == "back") popup->HandleBack();
         if (way == "menu") Click(*popup->Node(), "Menu");
+        if (way == "close") Click(*popup->Node(), "Close");
         if (way == "no enemy left") war_->Enemies = 0;
         RunFrames(2);
         EXPECT_FALSE(IsOpen<UIPopupPause>()) << c.Way;

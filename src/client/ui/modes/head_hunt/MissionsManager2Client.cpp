@@ -73,7 +73,8 @@ Tasks::Task<IBattleServiceFinisherClient::Rewards> MissionsManager2Client::Creat
     Battle::BattleContext& battleContext, const Battle::BattleResult& battleResult) {
     CreateRewards(battleContext, battleResult);
     const auto* saved = missions_->GetSavedRewards();
-    co_return saved != nullptr ? Rewards(*saved) : Rewards(std::vector<Meta::Modes::MatchReward>{});
+    // None waiting (a cancelled battle): no result popup.
+    co_return saved != nullptr ? Rewards(*saved) : Rewards();
 }
 
 void MissionsManager2Client::ApplyRewards(bool useAds, bool useX2, bool useX4, bool isPlayerWin) {
