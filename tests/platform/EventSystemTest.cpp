@@ -431,6 +431,7 @@ TEST_F(EventSystemTest, WhatARectMaskClipsAwayIsNeitherDumpedNorHit) {
     auto& content = MakeRect(viewport, "Content", {0, 300}, {400, 1000});
     MakeImage(content, "Inside", {0, -400}, {300, 100});
     MakeImage(content, "Across", {0, -110}, {300, 100});
+    MakeImage(content, "Mirrored", {180, -400}, {-100, 100});  // 670..770 across the right edge
     auto& above = *MakeImage(content, "Above", {0, 200}, {300, 100})->Node();
     MakeImage(above, "Icon", {0, 0}, {50, 50});
     MakeImage(above, "Hanging", {120, -460}, {50, 50});  // a child that hangs down into the view
@@ -455,8 +456,8 @@ TEST_F(EventSystemTest, WhatARectMaskClipsAwayIsNeitherDumpedNorHit) {
         const auto hits = Events().RaycastAll(at);
         return hits.empty() ? std::string() : hits.front()->Node()->Name();
     };
-    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Hanging",
-                                                 "Inner", "Narrow"}))
+    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Mirrored",
+                                                 "Hanging", "Inner", "Narrow"}))
         << "a node wholly outside is left out, a child of it inside is kept, and nested masks add up";
     EXPECT_EQ(hit({540, 860}), "Inside");
     EXPECT_EQ(hit({540, 1130}), "Across") << "the part inside takes taps";
@@ -467,8 +468,8 @@ TEST_F(EventSystemTest, WhatARectMaskClipsAwayIsNeitherDumpedNorHit) {
     EXPECT_EQ(hit({600, 1010}), "") << "the inner mask clips what lies beside it";
 
     mask->SetEnabled(false);
-    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Above", "Icon",
-                                                 "Hanging", "Point", "Inner", "Narrow", "Layer"}))
+    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Mirrored",
+                                                 "Above", "Icon", "Hanging", "Point", "Inner", "Narrow", "Layer"}))
         << "a disabled mask clips nothing";
     EXPECT_EQ(hit({540, 1460}), "Icon");
     EXPECT_EQ(hit({540, 1560}), "Layer");

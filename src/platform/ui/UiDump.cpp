@@ -15,23 +15,27 @@ namespace Platform {
 
 namespace {
 
-// The node's world rect, flat on the canvas.
+// The node's world rect, flat on the canvas; a mirrored one (a negative scale or size) spans
+// the same ground.
 std::optional<Rect> WorldRect(const SceneNode& node) {
     const auto* rect = ComponentOn<const RectTransform>(node);
     if (!rect) {
         return std::nullopt;
     }
     const auto corners = rect->GetWorldCorners();
-    return Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    return Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
 }
 
-std::optional<Rect> Clipped(const std::optional<Rect>& clip, const Rect& mask) {
+// What two clips leave together; nothing when they do not meet.
+Rect Clipped(const std::optional<Rect>& clip, const Rect& mask) {
     if (!clip) {
         return mask;
     }
-    return Rect::MinMaxRect(std::max(clip->XMin(), mask.XMin()), std::max(clip->YMin(), mask.YMin()),
-                            std::max(std::min(clip->XMax(), mask.XMax()), std::max(clip->XMin(), mask.XMin())),
-                            std::max(std::min(clip->YMax(), mask.YMax()), std::max(clip->YMin(), mask.YMin())));
+    const float xMin = std::max(clip->XMin(), mask.XMin());
+    const float yMin = std::max(clip->YMin(), mask.YMin());
+    return Rect::MinMaxRect(xMin, yMin, std::max(xMin, std::min(clip->XMax(), mask.XMax())),
+                            std::max(yMin, std::min(clip->YMax(), mask.YMax())));
 }
 
 // The clip of the node's own masks on top of the one above it.

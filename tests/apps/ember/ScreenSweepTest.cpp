@@ -63,6 +63,7 @@ const std::vector<Scenario>& Overrides() {
         {"arena_fight", "arena", "", 0},
         {"arena_page", "arena", "", 0},
         {"arena_popups", "arena", "", 0},
+        {"bank_list_scrolled", "bank_buy_gems", "", 0},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
