@@ -41,9 +41,10 @@ public:
     // that lie wholly outside an enabled RectMask2D above them (the raycast passes them over
     // too); a node partly inside keeps its whole rect.
     static std::vector<SceneNode*> VisibleNodes();
-    // The same nodes in the order the event system hits them (last on top): a nested canvas
-    // that overrides sorting takes its own place only when it carries a GraphicRaycaster. Into
-    // out, emptied first, so a caller keeps its room between frames.
+    // The nodes active in the hierarchy, masks aside (the event system tests a hit against
+    // them), in the order the event system hits them (last on top): a nested canvas that
+    // overrides sorting takes its own place only when it carries a GraphicRaycaster. Into out,
+    // emptied first, so a caller keeps its room between frames.
     static void RaycastOrder(std::vector<SceneNode*>& out);
 };
 
