@@ -65,6 +65,14 @@ public:
     std::optional<std::string> BossId() const;
     std::optional<std::string> GetEnemySkinId(const std::string& unitConfigKey) const;
 
+    // A battle that cannot be set up (a location, boss or unit its record names is missing)
+    // never reaches the caller: the failure is logged with the record's keys and shown as the
+    // internal error, whose OK leads back to where the mode was started. The context stays,
+    // finished, so that nothing starts it; IsReadyToStart tells the caller.
+    void SetupContext(std::shared_ptr<Battle::BattleContext> context) override;
+    // Whether the battle last handed to SetupContext was set up: false after a failed set-up,
+    // so that its caller opens no battle screen. A service of another kind fails by throwing.
+    static bool IsSetUp(const Battle::IBattleService& battle);
     void ResetArmy(bool switchScreen) override;
     void StartWar() override;
     Battle::BattleResult EndWar(Battle::CharacterGroup winner) override;
@@ -83,6 +91,8 @@ public:
     void OnHeroPositionChanged(const Meta::Managers::EventHeroPositionChanged& event);
 
 private:
+    void RebuildArmy(bool switchScreen);
+    void FailSetup(const std::exception_ptr& failure);
     void OnLocationChanged(bool switchScreen);
     void ApplyCamera();
     void ScheduleOpeningCommands();
@@ -99,6 +109,7 @@ private:
 
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<ICameraSettings> cameraSettings_;
+    bool setupFailed_ = false;
 };
 
 }  // namespace Client
