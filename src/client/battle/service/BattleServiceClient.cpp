@@ -197,12 +197,24 @@ void BattleServiceClient::Cancel() {
 }
 
 void BattleServiceClient::SetupContext(std::shared_ptr<BattleContext> context) {
+    try {
+        SetupContextOrThrow(std::move(context));
+    } catch (...) {
+        ShowSetupFailure(std::current_exception());
+    }
+}
+
+void BattleServiceClient::SetupContextOrThrow(std::shared_ptr<BattleContext> context) {
     setupFailed_ = false;
+    settingUp_ = true;
     try {
         BattleService::SetupContext(std::move(context));
     } catch (...) {
-        FailSetup(std::current_exception());
+        settingUp_ = false;
+        AbandonSetup(std::current_exception());
+        throw;
     }
+    settingUp_ = false;
 }
 
 bool BattleServiceClient::IsSetUp(const Battle::IBattleService& battle) {
@@ -214,15 +226,22 @@ void BattleServiceClient::ResetArmy(bool switchScreen) {
     if (!context_ || context_->State == BattleState::WarFinished) {
         return;
     }
+    if (settingUp_) {
+        // The set-up in progress answers for its failure.
+        RebuildArmy(switchScreen);
+        return;
+    }
     // The player's own changes rebuild the armies too: a unit they name may be missing as well.
     try {
         RebuildArmy(switchScreen);
     } catch (...) {
-        FailSetup(std::current_exception());
+        const std::exception_ptr failure = std::current_exception();
+        AbandonSetup(failure);
+        ShowSetupFailure(failure);
     }
 }
 
-void BattleServiceClient::FailSetup(const std::exception_ptr& failure) {
+void BattleServiceClient::AbandonSetup(const std::exception_ptr& failure) {
     setupFailed_ = true;
     const Meta::Modes::BattleInfo* info = GetBattleInfo();
     log_->LogError(Ember::Format("The battle of {0} cannot be set up (location '{1}', boss '{2}'): {3}",
@@ -235,12 +254,15 @@ void BattleServiceClient::FailSetup(const std::exception_ptr& failure) {
         context_->State = BattleState::WarFinished;
     }
     FreeResources();
+}
+
+void BattleServiceClient::ShowSetupFailure(const std::exception_ptr& failure) {
     StandardExceptionHandler handler(
         [this](const std::exception_ptr& exception, const std::string& description,
                const std::vector<std::string>& codes) {
             UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
-                Localization::Get(StandardExceptionHandler::InternalErrorKey), description, exception, codes,
-                [this] { LeaveBattle(); }, std::string()));
+                Localization::Get(SetupErrorCaptionKey), description, exception, codes, [this] { LeaveBattle(); },
+                std::string()));
         },
         true);
     handler.Handle(failure);

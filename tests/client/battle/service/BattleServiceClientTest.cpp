@@ -817,7 +817,7 @@ struct SetupFailure {
     const char* Key;
 };
 
-TEST_F(BattleSetupFailureTest, ABattleThatCannotBeSetUpShowsTheInternalErrorAndLeadsBackWhereItStarted) {
+TEST_F(BattleSetupFailureTest, ABattleThatCannotBeSetUpShowsTheSetUpErrorAndLeadsBackWhereItStarted) {
     const SetupFailure failures[] = {
         {"a location the document lacks", "location_nowhere", "", false, "location_nowhere"},
         {"a boss no row names", "location_ember_valley", "boss_nowhere", false, "boss_nowhere"},
@@ -856,7 +856,8 @@ TEST_F(BattleSetupFailureTest, ABattleThatCannotBeSetUpShowsTheInternalErrorAndL
         ASSERT_EQ(Popups("Client.UIPopupException"), before + 1);
         const auto* setup = UIManager::Instance()->Activations().back().SetupAs<UISetupPopupException>();
         ASSERT_NE(setup, nullptr);
-        EXPECT_EQ(setup->WindowCaption, Localization::Get("caption_internal_error"));
+        EXPECT_EQ(setup->WindowCaption, Localization::Get("caption_setup_battle_error"));
+        EXPECT_EQ(setup->WindowDescription, Localization::Get("caption_internal_error"));
 
         // Nothing starts the half-made battle; the popup's OK leads back.
         journal_.clear();
@@ -866,6 +867,19 @@ TEST_F(BattleSetupFailureTest, ABattleThatCannotBeSetUpShowsTheInternalErrorAndL
         EXPECT_TRUE(interrupted);
     }
     kit_.Bus->Unsubscribe<BusEvents::EventInterruptingBattle>(&listener, &Listener::On);
+
+    // A caller that shows the failure itself gets it; the battle is abandoned all the same.
+    kit_.Log->Lines.clear();
+    const size_t shown = Popups("Client.UIPopupException");
+    auto lost = Context(BattleMode::Arena);
+    auto lostInfo = std::make_shared<Meta::Modes::BattleInfo>(*lost->BattleInfo);
+    lostInfo->LocationKey = "location_nowhere";
+    lost->BattleInfo = lostInfo;
+    EXPECT_THROW(service_->SetupContextOrThrow(lost), Ember::KeyNotFoundException);
+    EXPECT_FALSE(BattleServiceClient::IsSetUp(*service_));
+    EXPECT_EQ(lost->State, BattleState::WarFinished);
+    EXPECT_TRUE(Logged("Error", "The battle of Arena cannot be set up (location 'location_nowhere'"));
+    EXPECT_EQ(Popups("Client.UIPopupException"), shown);
 
     // A sound battle is set up after them as ever.
     battlefields_->CreateArmiesFailure = nullptr;
