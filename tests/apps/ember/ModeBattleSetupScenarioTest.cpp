@@ -1,6 +1,6 @@
 // The program's client run against the in-process stand-ins through the battles the territory's
 // modes offer: head hunt's Hard card and the library's first floor set up their battle on the
-// location their rows name, and a battle whose location the documents lack shows the internal
+// location their rows name, and a battle whose location the documents lack shows the set-up
 // error and leaves the lobby usable.
 
 #include <gtest/gtest.h>
@@ -91,8 +91,18 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(MissingLocationTest, TheBattleShowsTheInternalErrorWhoseOkLeadsBackAndTheLobbyStaysUsable) {
-    const auto run = Testing::RunScenarioWithSettingsFile("head_hunt_hard_battle_failed", dir_ / "head_hunt.settings.json", 260);
+TEST_F(MissingLocationTest, TheBattleShowsTheSetUpErrorWhoseOkLeadsBackAndTheLobbyStaysUsable) {
+    const fs::path settings = dir_ / "head_hunt.settings.json";
+    // While the popup is open, before its OK.
+    const auto shown = Testing::RunScenarioWithSettingsFile("head_hunt_hard_battle_failed", settings, 180);
+    ASSERT_EQ(shown.Status, 0) << shown.Errors << shown.Printed;
+    constexpr const char* Popup = "LobbyCanvas/Popups/UIPopupException(Clone)";
+    EXPECT_TRUE(Has(UiLine(shown.Ui, std::string(Popup) + "/Caption"), R"(text="The battle could not be prepared")"))
+        << shown.Ui;
+    EXPECT_TRUE(Has(UiLine(shown.Ui, std::string(Popup) + "/Message"), R"(text="Something went wrong")")) << shown.Ui;
+    EXPECT_TRUE(UiLine(shown.Ui, "LobbyCanvas/Screens/LobbyScreens/Game/Settings/Start").empty()) << shown.Ui;
+
+    const auto run = Testing::RunScenarioWithSettingsFile("head_hunt_hard_battle_failed", settings, 260);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     const std::string& printed = run.Printed;
     // Logged with the battle's keys and the document's own complaint.
@@ -108,7 +118,7 @@ TEST_F(MissingLocationTest, TheBattleShowsTheInternalErrorWhoseOkLeadsBackAndThe
         << printed;
     EXPECT_TRUE(Has(printed, R"("level_type":"normal","level_name":"HHLevel1")")) << printed;
     EXPECT_FALSE(UiLine(run.Ui, "LobbyCanvas/Screens/LobbyScreens/Game/Settings/Start").empty()) << run.Ui;
-    EXPECT_TRUE(UiLine(run.Ui, "LobbyCanvas/Popups/UIPopupException(Clone)").empty()) << run.Ui;
+    EXPECT_TRUE(UiLine(run.Ui, Popup).empty()) << run.Ui;
 }
 
 }  // namespace
