@@ -29,6 +29,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
@@ -383,6 +384,8 @@ private:
         Client::ConfigArmyFieldTutorial::Reset();
         // Its effect templates are the run's engine's resources too.
         Client::EffectViewStorage::Reset();
+        // So are its battle documents, read from the run's own text folders.
+        Client::BattleConfigManagerClient::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
