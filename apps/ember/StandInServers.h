@@ -85,13 +85,15 @@ public:
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
 
+    // The servers and what they hold of the player (StandInServers.cpp).
+    struct Servers;
+
 private:
     void KeepPlayer(const StandInPlayerKeeping& keeping, const std::map<std::string, boost::json::object>& saveFixture,
                     bool allowCheats);
     // The clan chat of the player's clan: posts are accepted and relayed on the next chat read,
     // shared formations accepted.
     void ServeClanChat(const std::string& clanId);
-    struct Servers;
     std::unique_ptr<Servers> servers_;
 };
 
