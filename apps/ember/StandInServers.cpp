@@ -403,8 +403,8 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
                                                             {"Description", ""},
                                                             {"Avatar", 0},
                                                             {"AvatarColor", 0},
-                                                            {"HashCode", 0},
-                                                            {"RegionId", "WW"}}));
+                                                            {"HashCode", ""},
+                                                            {"RegionId", "region_europe"}}));
         }
         return answers;
     }
