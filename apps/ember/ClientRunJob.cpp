@@ -194,6 +194,12 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
 void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
     if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
     for (const auto& [key, member] : value.as_object()) {
+        // A scripted answer is read here as the client will read it, so that a part of the
+        // wrong kind stops the run before anything starts, naming the file and the part.
+        if (member.is_object() && (key == "race" || key == "arena" || key == "boss" || key == "mail" || key == "clan" ||
+                                   key == "promoCodes")) {
+            StandInServers::CheckScript(std::string(key), member.as_object());
+        }
         if (key == "rouletteRun") {
             settings.StandInRoulette = ReadStandInRouletteRun(member);
             continue;

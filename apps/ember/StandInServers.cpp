@@ -1,7 +1,12 @@
 #include "StandInServers.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,7 +16,11 @@
 #include <boost/json/serialize.hpp>
 
 #include "StandInKeptPlayer.h"
+#include "base/Exceptions.h"
 #include "client/core/AuthFlagsService.h"
+#include "client/features/boss/BossLeagueConfig.h"
+#include "client/features/server_configs/ServerRewardConfigTable.h"
+#include "client/net/ServerSupportedResponses.h"
 #include "support/StartupStandIns.h"
 
 namespace Ember {
@@ -912,6 +921,178 @@ void StandInServers::ServePromoCodes(const boost::json::object& codes) {
         const auto needle = "\"PromoCode\":" + boost::json::serialize(boost::json::value(code));
         server.RouteFirstWhenBodyHas("POST", "/game", needle, {.Body = Reply({accepted})});
     }
+}
+
+namespace {
+
+// A part of a script that its answer's reader refuses.
+[[noreturn]] void Refuse(const std::string& part, const std::string& why) {
+    throw Ember::FormatException("Stand-in setting \"" + part + "\" cannot be read: " + why);
+}
+
+// The reason of a reader's failure, with the member the record's reader names.
+std::string Why(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Ember::Exception& e) {
+        std::string why = e.what();
+        if (e.InnerException()) why += ": " + Why(e.InnerException());
+        return why;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// Reads value as the client reads the answer of that name.
+void ReadAs(const std::string& part, std::string_view answer, const boost::json::value& value) {
+    const boost::json::object member{{answer, value}};
+    try {
+        if (!Client::Net::ServerSupportedResponses::Read(*member.begin())) Refuse(part, "no answer is called \"" + std::string(answer) + "\"");
+    } catch (const Ember::FormatException& e) {
+        if (std::string_view(e.what()).starts_with("Stand-in setting")) throw;
+        Refuse(part, Why(std::current_exception()));
+    } catch (const std::exception&) {
+        Refuse(part, Why(std::current_exception()));
+    }
+}
+
+const boost::json::value* Part(const boost::json::object& script, std::string_view name) { return script.if_contains(name); }
+
+const boost::json::array& ArrayPart(const std::string& part, const boost::json::value& value) {
+    if (!value.is_array()) Refuse(part, "must be a JSON array");
+    return value.as_array();
+}
+
+const boost::json::object& ObjectPart(const std::string& part, const boost::json::value& value) {
+    if (!value.is_object()) Refuse(part, "must be a JSON object");
+    return value.as_object();
+}
+
+void OnlyMembers(const std::string& owner, const boost::json::object& script, std::initializer_list<std::string_view> known) {
+    for (const auto& member : script) {
+        if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
+            throw Ember::FormatException("Unknown stand-in " + owner + " setting \"" + std::string(member.key()) + "\"");
+        }
+    }
+}
+
+// Each item of an array part as the answer of that name.
+void EachAs(const std::string& part, const boost::json::value* value, std::string_view answer) {
+    if (value == nullptr) return;
+    const auto& items = ArrayPart(part, *value);
+    for (size_t i = 0; i < items.size(); ++i) ReadAs(part + "[" + std::to_string(i) + "]", answer, items[i]);
+}
+
+// A config table through its own reader.
+template <class Table>
+void TableAs(const std::string& part, const boost::json::value* value) {
+    if (value == nullptr) return;
+    const auto& table = ObjectPart(part, *value);
+    try {
+        static_cast<void>(Table::Parse(table));
+    } catch (const std::exception&) {
+        Refuse(part, Why(std::current_exception()));
+    }
+}
+
+void CheckRace(const boost::json::object& race) {
+    OnlyMembers("race", race, {"RaceId", "RaceConfigId", "LocalLeagueRewardId", "GlobalLeagueRewardId", "GroupIndex",
+                               "Local", "Global", "UserInfos", "LeagueReward"});
+    // The announcement made of the race's own members, member by member so that the one
+    // refused is named.
+    for (const char* name : {"RaceId", "RaceConfigId", "LocalLeagueRewardId", "GlobalLeagueRewardId", "GroupIndex"}) {
+        if (const auto* value = Part(race, name)) ReadAs(std::string("race.") + name, "ResponseRaceSeason", boost::json::object{{name, *value}});
+    }
+    for (const auto& [member, answer] : {std::pair{"Local", "ResponseRaceLeaderboardLocal"}, std::pair{"Global", "ResponseRaceLeaderboardGlobal"}}) {
+        const auto* board = Part(race, member);
+        if (board == nullptr) continue;
+        const std::string part = std::string("race.") + member;
+        const auto& entries = ArrayPart(part, *board);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ReadAs(part + "[" + std::to_string(i) + "]", answer, boost::json::object{{"Leaderboard", boost::json::array{entries[i]}}});
+        }
+    }
+    EachAs("race.UserInfos", Part(race, "UserInfos"), "UserInfoResponse");
+    TableAs<Client::ServerConfigs::ServerRewardConfigTable>("race.LeagueReward", Part(race, "LeagueReward"));
+}
+
+void CheckArena(const boost::json::object& arena) {
+    OnlyMembers("arena", arena, {"Matchmaking", "PrepareBattle", "QuickMatch", "FinishBattle"});
+    if (const auto* answers = Part(arena, "Matchmaking")) {
+        const auto& list = ArrayPart("arena.Matchmaking", *answers);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string part = "arena.Matchmaking[" + std::to_string(i) + "]";
+            if (!list[i].is_object() || list[i].as_object().size() != 1) Refuse(part, "must be an object of one member");
+            const auto& [kind, body] = *list[i].as_object().begin();
+            if (!body.is_object()) Refuse(part + "." + std::string(kind), "must be a JSON object");
+            ReadAs(part + "." + std::string(kind), kind, body);
+        }
+    }
+    for (const auto& [member, answer] : {std::pair{"PrepareBattle", "PrepareBattleResponse"}, std::pair{"QuickMatch", "PrepareBattleResult"},
+                                         std::pair{"FinishBattle", "FinishBattleResult"}}) {
+        const auto* value = Part(arena, member);
+        if (value == nullptr) continue;
+        const std::string part = std::string("arena.") + member;
+        ReadAs(part, answer, ObjectPart(part, *value));
+    }
+}
+
+void CheckBoss(const boost::json::object& boss) {
+    OnlyMembers("boss", boss, {"LeaderBoard", "UserInfos", "BossLeague", "BossId"});
+    if (const auto* board = Part(boss, "LeaderBoard")) {
+        const auto& entries = ArrayPart("boss.LeaderBoard", *board);
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ReadAs("boss.LeaderBoard[" + std::to_string(i) + "]", "BossLeaderBoardResponse",
+                   boost::json::object{{"LeaderBoard", boost::json::array{entries[i]}}});
+        }
+    }
+    EachAs("boss.UserInfos", Part(boss, "UserInfos"), "UserInfoResponse");
+    TableAs<Client::Boss::BossLeagueConfig>("boss.BossLeague", Part(boss, "BossLeague"));
+    if (const auto* bossId = Part(boss, "BossId"); bossId != nullptr && !bossId->is_string()) Refuse("boss.BossId", "must be a JSON string");
+}
+
+void CheckMail(const boost::json::object& mail) {
+    for (const auto& [kind, letters] : mail) {
+        const std::string part = "mail." + std::string(kind);
+        const auto& list = ArrayPart(part, letters);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string item = part + "[" + std::to_string(i) + "]";
+            ObjectPart(item, list[i]);
+            ReadAs(item, "MailListResponse", boost::json::object{{kind, boost::json::array{list[i]}}});
+        }
+    }
+}
+
+void CheckClan(const boost::json::object& clan) {
+    OnlyMembers("clan", clan, {"Matching", "Search", "Infos", "ClanId", "Info", "History", "Members", "Chest"});
+    for (const auto& [member, answer] : {std::pair{"Matching", "ClanMatchingResponse"}, std::pair{"Search", "ClanSearchResponse"},
+                                         std::pair{"Info", "ClanInfoResponse"}, std::pair{"History", "ClanChatHistoryResponse"},
+                                         std::pair{"Members", "ClanMembersResponse"}, std::pair{"Chest", "ClanGetChestResponse"}}) {
+        const auto* value = Part(clan, member);
+        if (value == nullptr) continue;
+        const std::string part = std::string("clan.") + member;
+        ReadAs(part, answer, ObjectPart(part, *value));
+    }
+    EachAs("clan.Infos", Part(clan, "Infos"), "ClanInfoResponse");
+    if (const auto* clanId = Part(clan, "ClanId"); clanId != nullptr && (!clanId->is_string() || clanId->as_string().empty())) {
+        Refuse("clan.ClanId", "must be a text that is not empty");
+    }
+}
+
+void CheckPromoCodes(const boost::json::object& codes) {
+    for (const auto& [code, action] : codes) ObjectPart("promoCodes." + std::string(code), action);
+}
+
+}  // namespace
+
+void StandInServers::CheckScript(const std::string& member, const boost::json::object& script) {
+    if (member == "race") return CheckRace(script);
+    if (member == "arena") return CheckArena(script);
+    if (member == "boss") return CheckBoss(script);
+    if (member == "mail") return CheckMail(script);
+    if (member == "clan") return CheckClan(script);
+    if (member == "promoCodes") return CheckPromoCodes(script);
+    throw Ember::FormatException("Unknown stand-in setting \"" + member + "\"");
 }
 
 std::vector<std::pair<std::string, std::string>> StandInServers::Settings() const {

@@ -82,6 +82,12 @@ public:
     // {action object}}; any other code is refused as unknown ("NoPromoCode").
     void ServePromoCodes(const boost::json::object& codes);
 
+    // Reads one scripted member of the settings' "standIns" ("race", "arena", "boss", "mail",
+    // "clan", "promoCodes") as the client reads the answers the stand-ins make of it, each part
+    // by its answer's own reader; throws Ember::FormatException naming the first part refused
+    // ("arena.Matchmaking[1].GetPlayerInfoResult") and why.
+    static void CheckScript(const std::string& member, const boost::json::object& script);
+
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
 
