@@ -572,7 +572,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (options.PersistentDir) {
                 keeping = StandInPlayerKeeping{*options.PersistentDir / "stand-in-server", options.DataDir / "configs", &err};
             }
-            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping);
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping,
+                                                        options.DataDir / "configs");
             const auto serve = [&member](const char* name, const auto& value, auto call) {
                 if (!value) return;
                 member = name;

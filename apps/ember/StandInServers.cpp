@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -17,6 +18,8 @@
 
 #include "StandInKeptPlayer.h"
 #include "base/Exceptions.h"
+#include "base/JsonText.h"
+#include "platform/storage/DurableFile.h"
 #include "client/core/AuthFlagsService.h"
 #include "client/features/boss/BossLeagueConfig.h"
 #include "client/features/server_configs/ServerRewardConfigTable.h"
@@ -382,7 +385,6 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
         {"ClanChangeRole", "ClanChangeRoleErrorResponse"},
         {"ClanTransferOwnership", "ClanTransferOwnershipErrorResponse"},
         {"ClanKick", "ClanKickErrorResponse"},
-        {"ClanMembers", "ClanMembersErrorResponse"},
         {"ClanGetChest", "ClanGetChestErrorResponse"},
         {"ClanClaimChest", "ClanClaimChestErrorResponse"},
         {"ClanRevenge", "ClanRevengeErrorResponse"},
@@ -396,6 +398,10 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
     if (name == "ClanMyClan") return {One("ClanNotInClanResponse", {})};
     if (name == "ClanMatching") return {One("ClanMatchingResponse", {{"Clans", boost::json::array()}})};
     if (name == "ClanSearch") return {One("ClanSearchResponse", {{"Clans", boost::json::array()}})};
+    // Another clan's page lists its members; the stand-in knows none of them.
+    if (name == "ClanMembers") {
+        return {One("ClanMembersResponse", {{"ClanId", TextOr(fields, "ClanId")}, {"Members", boost::json::array()}})};
+    }
     if (name == "ClanInfo") {
         // Every clan asked about: its scripted info, else one named by its id.
         boost::json::array answers;
@@ -516,10 +522,41 @@ void AnswerEveryMatchmakingRequest(Servers& servers) {
 
 }  // namespace
 
-StandInServers::StandInServers(const std::map<std::string, boost::json::object>& saveFixture, int32_t handshakeFlags,
+namespace {
+
+// The offers of the shop's bank and skin placements, registered at the server's time, as the
+// game server starts the "offers" section of a new player: the meta rules register no bank
+// offer, so the shop lists only what the server's copy of the section holds. Empty without the
+// placement tables.
+std::optional<boost::json::object> BankOffers(const std::filesystem::path& configsDir) {
+    boost::json::object offers;
+    for (const char* table : {"placementOfferBank", "placementOfferBankHeroSkin"}) {
+        const auto file = configsDir / "common" / (std::string(table) + ".json");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        const auto rows = ParseJson(Platform::Storage::ReadOutsideFile(file));
+        if (!rows.is_object()) continue;
+        for (const auto& [key, row] : rows.as_object()) {
+            const auto* offer = row.is_object() ? row.as_object().if_contains("Offer") : nullptr;
+            if (offer == nullptr || !offer->is_string() || offer->as_string().empty()) continue;
+            offers[offer->as_string()] = boost::json::object{
+                {"ConfigKey", *offer}, {"RegisteredAt", TestSupport::StartupStandIns::ServerNow}, {"Data", boost::json::object()}};
+        }
+    }
+    if (offers.empty()) return std::nullopt;
+    return boost::json::object{{"Data", std::move(offers)}, {"ExpiredData", boost::json::object()}};
+}
+
+}  // namespace
+
+StandInServers::StandInServers(const std::map<std::string, boost::json::object>& fixture, int32_t handshakeFlags,
                                const std::optional<StandInRouletteRun>& rouletteRun,
-                               const std::optional<StandInPlayerKeeping>& keeping)
+                               const std::optional<StandInPlayerKeeping>& keeping, const std::filesystem::path& configsDir)
     : servers_(std::make_unique<Servers>()) {
+    auto saveFixture = fixture;
+    if (!configsDir.empty() && !saveFixture.contains("offers")) {
+        if (auto offers = BankOffers(configsDir)) saveFixture["offers"] = std::move(*offers);
+    }
     if (handshakeFlags != 0) servers_->StandIns.ServeHandshakeFlags(handshakeFlags);
     if (rouletteRun) {
         boost::json::object entry;

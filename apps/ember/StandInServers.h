@@ -39,9 +39,12 @@ public:
     // handshakeFlags: the flag word of the handshake's answer. With keeping, the game API serves
     // the kept player (the save fixture only until it is first stored) and applies every journal
     // it confirms to it; the developer commands only when the flag word grants the developer panel.
+    // configsDir: the rules' tables, from which a player whose fixture has no "offers" section
+    // gets the shop's bank offers registered, as the game server starts a new player.
     explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {},
                             int32_t handshakeFlags = 0, const std::optional<StandInRouletteRun>& rouletteRun = {},
-                            const std::optional<StandInPlayerKeeping>& keeping = {});
+                            const std::optional<StandInPlayerKeeping>& keeping = {},
+                            const std::filesystem::path& configsDir = {});
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;
