@@ -403,7 +403,8 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
         return {One("ClanMembersResponse", {{"ClanId", TextOr(fields, "ClanId")}, {"Members", boost::json::array()}})};
     }
     if (name == "ClanInfo") {
-        // Every clan asked about: its scripted info, else one named by its id.
+        // Every clan asked about: its scripted info, else one named by its id in the first
+        // avatar style.
         boost::json::array answers;
         const auto* ids = fields.if_contains("ClanIds");
         if (ids == nullptr || !ids->is_array()) return answers;
@@ -416,8 +417,8 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
                                       : boost::json::object{{"ClanId", id},
                                                             {"Name", id},
                                                             {"Description", ""},
-                                                            {"Avatar", 0},
-                                                            {"AvatarColor", 0},
+                                                            {"Avatar", 1},
+                                                            {"AvatarColor", 1},
                                                             {"HashCode", ""},
                                                             {"RegionId", "region_europe"}}));
         }
