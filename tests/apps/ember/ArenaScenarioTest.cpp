@@ -201,6 +201,19 @@ TEST(ArenaScenarioTest, AQuickMatchAfterAnotherRunOfTheProcessSetsItsOwnCameraUp
     ExpectQuickMatch(Testing::RunScenario("arena_quick_match", 400));
 }
 
+// After the fight the revenge list holds it beside the two battles the server listed before: the
+// stand-in matchmaking server's history answers from the fights the player finished.
+TEST(ArenaScenarioTest, AfterAFightTheRevengeListHoldsIt) {
+    const auto run = Testing::RunScenario("arena_fight_history", "arena", 900);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(run.Printed.find("] ui: open UIPopupVengeance\n"), std::string::npos) << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string list = "LobbyCanvas/Popups/UIPopupVengeance(Clone)/Content/List";
+    EXPECT_TRUE(Has(LineOf(ui, list), "rows=\"0..2 of 3\"")) << ui;
+    EXPECT_TRUE(Has(ui, "/Name [Label]") && Has(ui, "text=Brannoc") && Has(ui, "text=Corvane") && Has(ui, "text=Lirra"))
+        << ui;
+}
+
 // A quick match played to its end with only the server's quick match scripted: the stand-in
 // answers the finish, and the arena page shows the points and tries the fight left.
 TEST(ArenaScenarioTest, AQuickMatchPlayedToItsEndShowsThePointsAndTriesItLeft) {
