@@ -33,6 +33,12 @@ struct StandInPlayerKeeping {
     std::ostream* Log = nullptr;
 };
 
+// Without a script every request the client can send is answered in the form the client reads:
+// the game server's, the matchmaking server's and the clan server's (for a player in no clan),
+// each request of a batch by its kind. The servers keep what the player's fights leave: the
+// arena points, tries and history after a finish (the spent try and the fight pushed with the
+// answers), and the boss progress after a journaled boss finish (pushed with its answer). A
+// script only changes what an answer holds.
 class StandInServers {
 public:
     // saveFixture: the player's server-held sections by name, which the game API serves;
@@ -50,24 +56,27 @@ public:
     StandInServers& operator=(const StandInServers&) = delete;
 
     // One race the game server announces in every reply, with its boards, its players' infos
-    // and the "leagueReward" table: {"RaceId", "RaceConfigId", "LocalLeagueRewardId",
+    // and the "leagueReward" table (the config request of that name): {"RaceId", "RaceConfigId", "LocalLeagueRewardId",
     // "GlobalLeagueRewardId", "GroupIndex", "Local": [entries], "Global": [entries],
     // "UserInfos": [infos], "LeagueReward": {brackets}}; it runs from an hour before the
     // server's time for a day.
     void ServeRace(const boost::json::object& race);
 
     // The arena's answers: {"Matchmaking": [responses], "PrepareBattle": {"BattleToken",
-    // "Formation"}}. Every matchmaking batch is answered with all the responses, each an object
-    // of one member named by its answer ("GetSeasonInfoResult": {...}); the game server answers
-    // a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
+    // "Formation"}}. Each matchmaking request is answered with the response of its kind, each an
+    // object of one member named by its answer ("GetSeasonInfoResult": {...}), the player's
+    // points and tries going from the scripted ones as its fights leave them; the game server
+    // answers a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
     // "Formation"} answers the first opponents request with a battle the server prepared.
     // "FinishBattle": {"UserPoints", "UserPointsChange", "BattleEndAt", "Signature"} answers a
-    // fight's finish request with that result and the victory the request reports.
+    // fight's finish request with that result and the victory the request reports; without it
+    // a won fight gives 18 points and a lost one takes 12.
     void ServeArena(const boost::json::object& arena);
 
     // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":
-    // [infos], "BossLeague": {ranges}, "BossId": the running season's boss}; the board was made
-    // ten minutes before the server's time and expires an hour after it.
+    // [infos], "BossLeague": {ranges} (the config request "bossLeague"), "BossId": the running
+    // season's boss}; the board was made ten minutes before the server's time and expires an hour
+    // after it, and the player's place is found on it.
     void ServeBoss(const boost::json::object& boss);
     // The player's letters the game server lists: the members of its "MailListResponse"
     // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the
@@ -76,7 +85,9 @@ public:
     // The clan server's answers, on the game server: {"Matching": the "ClanMatchingResponse"
     // object, and for a player in a clan "ClanId", "Info": the "ClanInfoResponse" object,
     // "History": its "ClanChatHistoryResponse", "Members": its "ClanMembersResponse", "Chest":
-    // its "ClanGetChestResponse"}; a missing part answers empty.
+    // its "ClanGetChestResponse"}; a missing part answers empty. Without a clan, "Infos": [the
+    // "ClanInfoResponse" objects] answer every info request; without them each clan asked about
+    // gets an info named by its id.
     void ServeClan(const boost::json::object& clan);
     // The game server drops the connection of every journal save that holds this text (a
     // command's name), as a server out of reach would; other saves are confirmed.

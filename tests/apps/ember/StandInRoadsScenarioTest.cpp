@@ -13,6 +13,7 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScenarioRun.h"
+#include "support/TextFile.h"
 
 namespace Ember {
 namespace {
@@ -76,6 +77,51 @@ TEST(StandInRoadsScenarioTest, TheCampaignRoadTwiceOverTheKeptPlayerPrintsNoErro
         EXPECT_EQ(FirstErrorLine(printed), "") << "level " << level;
     }
     fs::remove_all(device);
+}
+
+// Over a device the game server keeps its player through the meta rules: a boss fight's finish
+// and its signed reward apply to the kept player, whose fight history gives the progress the
+// season screen shows; an arena fight's signed reward applies too.
+TEST(StandInRoadsScenarioTest, ABossFightAndAnArenaFightApplyToTheKeptPlayer) {
+    struct Road {
+        const char* Input;
+        const char* Settings;
+        int32_t Frames;
+        const char* Paid;
+    };
+    for (const Road& road : {Road{"boss_fight", "boss", 5000, "BossBattleRewardCommand"},
+                             Road{"arena_fight", "arena", 900, "PvpBattleRewardCommand"}}) {
+        const fs::path device = fs::temp_directory_path() / ("ember-kept-" + std::to_string(::getpid()));
+        const fs::path dump = device.string() + "-ui.txt";
+        fs::remove_all(device);
+        ClientRunOptions options;
+        options.Frames = road.Frames;
+        options.Trace = true;
+        options.StandInServers = true;
+        options.PersistentDir = device;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+        options.Settings = fs::path(EMBER_SOURCE_DIR "/data/scenarios/") / (std::string(road.Settings) + ".settings.json");
+        options.Input = fs::path(EMBER_SOURCE_DIR "/data/scenarios/") / (std::string(road.Input) + ".jsonl");
+        options.DumpUi = dump;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();
+        const std::string printed = out.str();
+        EXPECT_NE(Testing::FindJournalLine(printed, road.Paid), std::string::npos) << road.Input << "\n" << printed;
+        EXPECT_EQ(err.str().find("not applied"), std::string::npos) << road.Input << "\n" << err.str();
+        EXPECT_EQ(printed.find("DesyncException"), std::string::npos) << road.Input;
+        const std::string kept = TestSupport::ReadTextFile(device / "stand-in-server" / "player.json");
+        if (std::string(road.Input) == "boss_fight") {
+            EXPECT_NE(kept.find(R"("SeasonNumber":1,"Damage":11049)"), std::string::npos) << kept.substr(0, 2000);
+            const std::string ui = TestSupport::ReadTextFile(dump);
+            EXPECT_NE(Testing::UiLine(ui, "LobbyCanvas/Screens/LobbyScreens/Lazy/UIScreenHonorHunt(Clone)/Damage/Value")
+                          .find("text=11.05k"),
+                      std::string::npos)
+                << ui;
+        }
+        fs::remove_all(device);
+        fs::remove(dump);
+    }
 }
 
 }  // namespace
