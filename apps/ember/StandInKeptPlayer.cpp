@@ -40,7 +40,8 @@ struct StandInKeptPlayer::Rules {
         Host.SignatureValidator = std::make_shared<Client::DummySignatureValidator>();
         Host.BossBattleFinisher = std::make_shared<Client::DummyBossBattleFinisher>();
         const auto mail = [] { return std::make_shared<Client::DummyMailValidationService>(); };
-        Host.MailValidations = std::make_shared<Meta::Managers::MailValidationCollection>(mail(), mail(), mail(), mail(), mail());
+        Host.MailValidations =
+            std::make_shared<Meta::Managers::MailValidationCollection>(mail(), mail(), mail(), mail(), mail());
         Host.PromoCodesConsumeService = std::make_shared<Client::DummyPromoCodesConsumeService>();
         Host.RouletteValidator = std::make_shared<Client::DummyRouletteValidator>();
         Host.EnemyFormationValidator = std::make_shared<Client::DummyPvpFormationValidator>();

@@ -430,7 +430,8 @@ boost::json::array ClanAnswers(const Servers& servers, const std::string& name, 
 // The game server's answers to one request that no script answers, by its command name.
 boost::json::array GameAnswers(Servers& servers, const std::string& name, const boost::json::object& fields) {
     const int64_t now = Now(servers);
-    if (name == "BossProgress") return {One("BossProgressResponse", BossProgress(servers, IntOr(fields, "SeasonNumber", 0)))};
+    if (name == "BossProgress")
+        return {One("BossProgressResponse", BossProgress(servers, IntOr(fields, "SeasonNumber", 0)))};
     if (name == "BossStartBattle") {
         return {One("BossStartBattleResponse", {{"Token", TestSupport::StartupStandIns::BossBattleToken}})};
     }
@@ -450,7 +451,8 @@ boost::json::array GameAnswers(Servers& servers, const std::string& name, const 
         const auto* ids = fields.if_contains("UserIds");
         if (ids == nullptr || !ids->is_array()) return answers;
         for (const auto& id : ids->as_array()) {
-            if (id.is_string()) answers.push_back(One("UserInfoResponse", {{"UserId", id}, {"Avatar", ""}, {"Nickname", id}}));
+            if (id.is_string())
+                answers.push_back(One("UserInfoResponse", {{"UserId", id}, {"Avatar", ""}, {"Nickname", id}}));
         }
         return answers;
     }
@@ -471,7 +473,8 @@ boost::json::array GameAnswers(Servers& servers, const std::string& name, const 
             return {One("ResponseRaceNotFound", {{"RaceId", raceId}})};
         }
         if (name == "RaceGetGlobalPlace") return {One("ResponseRaceGlobalPlace", {{"RaceId", raceId}, {"Place", 0}})};
-        const char* kind = name == "RaceGetLeaderboardLocal" ? "ResponseRaceLeaderboardLocal" : "ResponseRaceLeaderboardGlobal";
+        const char* kind =
+            name == "RaceGetLeaderboardLocal" ? "ResponseRaceLeaderboardLocal" : "ResponseRaceLeaderboardGlobal";
         return {One(kind, {{"RaceId", raceId}, {"Leaderboard", boost::json::array()}})};
     }
     return ClanAnswers(servers, name, fields);
@@ -508,17 +511,18 @@ void AnswerEveryMatchmakingRequest(Servers& servers) {
         return Loopback::Reply{.Body = Reply(std::move(responses))};
     });
     // A fight's preparation on the game server names the opponent its finish is against.
-    servers.StandIns.Server.RespondWhenBodyHas("POST", "/game", "\"PrepareBattle\"", [held](const Loopback::Request& request) {
-        boost::json::value plain = boost::json::parse(held->StandIns.UserDataReply({}));
-        auto& responses = plain.as_object()["Responses"].as_array();
-        std::lock_guard lock(held->StateLock);
-        for (const auto& [name, fields] : RequestsOf(request.Body)) {
-            if (name == "PrepareBattle") held->MatchToken = TextOr(fields, "MatchToken");
-            if (name == "GetUserData") continue;
-            for (auto& answer : GameAnswers(*held, name, fields)) responses.push_back(std::move(answer));
-        }
-        return Loopback::Reply{.Body = boost::json::serialize(plain)};
-    });
+    servers.StandIns.Server.RespondWhenBodyHas(
+        "POST", "/game", "\"PrepareBattle\"", [held](const Loopback::Request& request) {
+            boost::json::value plain = boost::json::parse(held->StandIns.UserDataReply({}));
+            auto& responses = plain.as_object()["Responses"].as_array();
+            std::lock_guard lock(held->StateLock);
+            for (const auto& [name, fields] : RequestsOf(request.Body)) {
+                if (name == "PrepareBattle") held->MatchToken = TextOr(fields, "MatchToken");
+                if (name == "GetUserData") continue;
+                for (auto& answer : GameAnswers(*held, name, fields)) responses.push_back(std::move(answer));
+            }
+            return Loopback::Reply{.Body = boost::json::serialize(plain)};
+        });
 }
 
 }  // namespace
@@ -540,8 +544,9 @@ std::optional<boost::json::object> BankOffers(const std::filesystem::path& confi
         for (const auto& [key, row] : rows.as_object()) {
             const auto* offer = row.is_object() ? row.as_object().if_contains("Offer") : nullptr;
             if (offer == nullptr || !offer->is_string() || offer->as_string().empty()) continue;
-            offers[offer->as_string()] = boost::json::object{
-                {"ConfigKey", *offer}, {"RegisteredAt", TestSupport::StartupStandIns::ServerNow}, {"Data", boost::json::object()}};
+            offers[offer->as_string()] = boost::json::object{{"ConfigKey", *offer},
+                                                             {"RegisteredAt", TestSupport::StartupStandIns::ServerNow},
+                                                             {"Data", boost::json::object()}};
         }
     }
     if (offers.empty()) return std::nullopt;
@@ -573,14 +578,17 @@ StandInServers::StandInServers(const std::map<std::string, boost::json::object>&
     AnswerEveryGameRequest(*servers_);
     AnswerEveryMatchmakingRequest(*servers_);
     auto* servers = servers_.get();
-    servers->StandIns.Server.RespondFirstWhenBodyHas("POST", "/game", "\"BossProgress\"", [servers](const Loopback::Request& request) {
-        std::lock_guard lock(servers->StateLock);
-        boost::json::array answers;
-        for (const auto& [name, fields] : RequestsOf(request.Body)) {
-            if (name == "BossProgress") answers.push_back(One("BossProgressResponse", BossProgress(*servers, IntOr(fields, "SeasonNumber", 0))));
-        }
-        return Loopback::Reply{.Body = Reply(std::move(answers))};
-    });
+    servers->StandIns.Server.RespondFirstWhenBodyHas(
+        "POST", "/game", "\"BossProgress\"", [servers](const Loopback::Request& request) {
+            std::lock_guard lock(servers->StateLock);
+            boost::json::array answers;
+            for (const auto& [name, fields] : RequestsOf(request.Body)) {
+                if (name == "BossProgress")
+                    answers.push_back(
+                        One("BossProgressResponse", BossProgress(*servers, IntOr(fields, "SeasonNumber", 0))));
+            }
+            return Loopback::Reply{.Body = Reply(std::move(answers))};
+        });
     if (keeping) {
         KeepPlayer(*keeping, saveFixture, (handshakeFlags & Client::AuthFlagsService::UserFlagCheatPanel) != 0);
         return;
@@ -589,13 +597,14 @@ StandInServers::StandInServers(const std::map<std::string, boost::json::object>&
         servers->BossFights = BossFightsOf(history->second);
     }
     // Every journal is confirmed; a boss finish in it is counted and the new progress pushed.
-    servers->StandIns.Server.RespondFirstWhenBodyHas("POST", "/game", "\"JournalSynchronize\"", [servers](const Loopback::Request& request) {
-        auto reply = servers->StandIns.JournalReply(request.Body);
-        std::lock_guard lock(servers->StateLock);
-        reply = WithPushes(*servers, std::move(reply));
-        if (!CountBossFinishes(*servers, request.Body, INT64_MAX)) return reply;
-        return WithBossProgress(*servers, std::move(reply), LastBossSeason(request.Body));
-    });
+    servers->StandIns.Server.RespondFirstWhenBodyHas(
+        "POST", "/game", "\"JournalSynchronize\"", [servers](const Loopback::Request& request) {
+            auto reply = servers->StandIns.JournalReply(request.Body);
+            std::lock_guard lock(servers->StateLock);
+            reply = WithPushes(*servers, std::move(reply));
+            if (!CountBossFinishes(*servers, request.Body, INT64_MAX)) return reply;
+            return WithBossProgress(*servers, std::move(reply), LastBossSeason(request.Body));
+        });
     if (saveFixture.empty()) return;
     boost::json::object sections;
     for (const auto& [name, section] : saveFixture) sections[name] = section;
@@ -854,7 +863,8 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
         return Reply({boost::json::object{{name, std::move(body)}}});
     };
     auto& server = servers_->StandIns.Server;
-    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMatching\"", {.Body = one("ClanMatchingResponse", part("Matching"))});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMatching\"",
+                                 {.Body = one("ClanMatchingResponse", part("Matching"))});
     if (clan.contains("Search")) {
         server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanSearch\"", {.Body = one("ClanSearchResponse", part("Search"))});
     }
@@ -867,7 +877,8 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
             if (!info.is_object()) throw std::invalid_argument("A stand-in clan info must be a JSON object");
             replies.push_back(boost::json::object{{"ClanInfoResponse", info}});
         }
-        if (!replies.empty()) server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = Reply(std::move(replies))});
+        if (!replies.empty())
+            server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = Reply(std::move(replies))});
         return;
     }
     const auto& clanId = clan.at("ClanId");
@@ -884,7 +895,8 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanInfo\"", {.Body = one("ClanInfoResponse", std::move(info))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanChatHistory\"",
                                  {.Body = one("ClanChatHistoryResponse", part("History"))});
-    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"", {.Body = one("ClanMembersResponse", std::move(members))});
+    server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanMembers\"",
+                                 {.Body = one("ClanMembersResponse", std::move(members))});
     server.RouteFirstWhenBodyHas("POST", "/game", "\"ClanGetChest\"", {.Body = one("ClanGetChestResponse", part("Chest"))});
     ServeClanChat(std::string(clanId.as_string()));
 }
@@ -903,7 +915,8 @@ void StandInServers::ServeClanChat(const std::string& clanId) {
             requests != nullptr && requests->is_array()) {
             for (const auto& item : requests->as_array()) {
                 const auto* post = item.is_object() ? item.as_object().if_contains("ClanChatMessage") : nullptr;
-                const auto* message = post != nullptr && post->is_object() ? post->as_object().if_contains("Message") : nullptr;
+                const auto* message =
+                    post != nullptr && post->is_object() ? post->as_object().if_contains("Message") : nullptr;
                 if (message != nullptr && message->is_string()) text = std::string(message->as_string());
             }
         }
@@ -985,7 +998,8 @@ std::string Why(const std::exception_ptr& error) {
 void ReadAs(const std::string& part, std::string_view answer, const boost::json::value& value) {
     const boost::json::object member{{answer, value}};
     try {
-        if (!Client::Net::ServerSupportedResponses::Read(*member.begin())) Refuse(part, "no answer is called \"" + std::string(answer) + "\"");
+        if (!Client::Net::ServerSupportedResponses::Read(*member.begin()))
+            Refuse(part, "no answer is called \"" + std::string(answer) + "\"");
     } catch (const Ember::FormatException& e) {
         if (std::string_view(e.what()).starts_with("Stand-in setting")) throw;
         Refuse(part, Why(std::current_exception()));
@@ -1006,7 +1020,8 @@ const boost::json::object& ObjectPart(const std::string& part, const boost::json
     return value.as_object();
 }
 
-void OnlyMembers(const std::string& owner, const boost::json::object& script, std::initializer_list<std::string_view> known) {
+void OnlyMembers(const std::string& owner, const boost::json::object& script,
+                 std::initializer_list<std::string_view> known) {
     for (const auto& member : script) {
         if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
             throw Ember::FormatException("Unknown stand-in " + owner + " setting \"" + std::string(member.key()) + "\"");
@@ -1039,15 +1054,18 @@ void CheckRace(const boost::json::object& race) {
     // The announcement made of the race's own members, member by member so that the one
     // refused is named.
     for (const char* name : {"RaceId", "RaceConfigId", "LocalLeagueRewardId", "GlobalLeagueRewardId", "GroupIndex"}) {
-        if (const auto* value = Part(race, name)) ReadAs(std::string("race.") + name, "ResponseRaceSeason", boost::json::object{{name, *value}});
+        if (const auto* value = Part(race, name))
+            ReadAs(std::string("race.") + name, "ResponseRaceSeason", boost::json::object{{name, *value}});
     }
-    for (const auto& [member, answer] : {std::pair{"Local", "ResponseRaceLeaderboardLocal"}, std::pair{"Global", "ResponseRaceLeaderboardGlobal"}}) {
+    for (const auto& [member, answer] :
+         {std::pair{"Local", "ResponseRaceLeaderboardLocal"}, std::pair{"Global", "ResponseRaceLeaderboardGlobal"}}) {
         const auto* board = Part(race, member);
         if (board == nullptr) continue;
         const std::string part = std::string("race.") + member;
         const auto& entries = ArrayPart(part, *board);
         for (size_t i = 0; i < entries.size(); ++i) {
-            ReadAs(part + "[" + std::to_string(i) + "]", answer, boost::json::object{{"Leaderboard", boost::json::array{entries[i]}}});
+            ReadAs(part + "[" + std::to_string(i) + "]", answer,
+                   boost::json::object{{"Leaderboard", boost::json::array{entries[i]}}});
         }
     }
     EachAs("race.UserInfos", Part(race, "UserInfos"), "UserInfoResponse");
@@ -1066,8 +1084,9 @@ void CheckArena(const boost::json::object& arena) {
             ReadAs(part + "." + std::string(kind), kind, body);
         }
     }
-    for (const auto& [member, answer] : {std::pair{"PrepareBattle", "PrepareBattleResponse"}, std::pair{"QuickMatch", "PrepareBattleResult"},
-                                         std::pair{"FinishBattle", "FinishBattleResult"}}) {
+    for (const auto& [member, answer] :
+         {std::pair{"PrepareBattle", "PrepareBattleResponse"}, std::pair{"QuickMatch", "PrepareBattleResult"},
+          std::pair{"FinishBattle", "FinishBattleResult"}}) {
         const auto* value = Part(arena, member);
         if (value == nullptr) continue;
         const std::string part = std::string("arena.") + member;
@@ -1086,7 +1105,8 @@ void CheckBoss(const boost::json::object& boss) {
     }
     EachAs("boss.UserInfos", Part(boss, "UserInfos"), "UserInfoResponse");
     TableAs<Client::Boss::BossLeagueConfig>("boss.BossLeague", Part(boss, "BossLeague"));
-    if (const auto* bossId = Part(boss, "BossId"); bossId != nullptr && !bossId->is_string()) Refuse("boss.BossId", "must be a JSON string");
+    if (const auto* bossId = Part(boss, "BossId"); bossId != nullptr && !bossId->is_string())
+        Refuse("boss.BossId", "must be a JSON string");
 }
 
 void CheckMail(const boost::json::object& mail) {
@@ -1103,16 +1123,18 @@ void CheckMail(const boost::json::object& mail) {
 
 void CheckClan(const boost::json::object& clan) {
     OnlyMembers("clan", clan, {"Matching", "Search", "Infos", "ClanId", "Info", "History", "Members", "Chest"});
-    for (const auto& [member, answer] : {std::pair{"Matching", "ClanMatchingResponse"}, std::pair{"Search", "ClanSearchResponse"},
-                                         std::pair{"Info", "ClanInfoResponse"}, std::pair{"History", "ClanChatHistoryResponse"},
-                                         std::pair{"Members", "ClanMembersResponse"}, std::pair{"Chest", "ClanGetChestResponse"}}) {
+    for (const auto& [member, answer] :
+         {std::pair{"Matching", "ClanMatchingResponse"}, std::pair{"Search", "ClanSearchResponse"},
+          std::pair{"Info", "ClanInfoResponse"}, std::pair{"History", "ClanChatHistoryResponse"},
+          std::pair{"Members", "ClanMembersResponse"}, std::pair{"Chest", "ClanGetChestResponse"}}) {
         const auto* value = Part(clan, member);
         if (value == nullptr) continue;
         const std::string part = std::string("clan.") + member;
         ReadAs(part, answer, ObjectPart(part, *value));
     }
     EachAs("clan.Infos", Part(clan, "Infos"), "ClanInfoResponse");
-    if (const auto* clanId = Part(clan, "ClanId"); clanId != nullptr && (!clanId->is_string() || clanId->as_string().empty())) {
+    if (const auto* clanId = Part(clan, "ClanId");
+        clanId != nullptr && (!clanId->is_string() || clanId->as_string().empty())) {
         Refuse("clan.ClanId", "must be a text that is not empty");
     }
 }
