@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -52,6 +53,10 @@ struct StandInServers::Servers {
     int64_t TriesLeft = 5;
     // The arena fights finished on this server, newest first, as the history lists them.
     boost::json::array ArenaFights;
+    // Beside a kept player, where its arena standing stays between runs; whether one was read
+    // from there (it then holds over the scripted points and tries).
+    std::filesystem::path StandingFile;
+    bool StandingKept = false;
     // The boss fights the player finished (season, damage), the highest journal record id of a
     // finish counted, and the board the player's place is found on.
     std::vector<std::pair<int64_t, int64_t>> BossFights;
@@ -277,6 +282,43 @@ boost::json::object OpponentOf(const Servers& servers, const std::string& matchT
     return {};
 }
 
+// The player's arena standing into its file beside the kept player, when there is one.
+void StoreStanding(const Servers& servers) {
+    if (servers.StandingFile.empty()) return;
+    const boost::json::object standing{{"Points", servers.ArenaPoints},
+                                       {"MaxPoints", servers.ArenaMaxPoints},
+                                       {"TriesLeft", servers.TriesLeft},
+                                       {"Fights", servers.ArenaFights}};
+    std::error_code ec;
+    std::filesystem::create_directories(servers.StandingFile.parent_path(), ec);
+    const auto written = servers.StandingFile.string() + ".new";
+    {
+        std::ofstream out(written, std::ios::binary | std::ios::trunc);
+        out << boost::json::serialize(standing);
+        if (!out.flush()) return;
+    }
+    std::filesystem::rename(written, servers.StandingFile, ec);
+}
+
+// The standing a kept player's earlier runs left, if its file is there.
+void LoadStanding(Servers& servers) {
+    std::error_code ec;
+    if (!std::filesystem::exists(servers.StandingFile, ec)) return;
+    const auto text = Platform::Storage::ReadOutsideFile(servers.StandingFile);
+    const auto standing = ParseJson(text);
+    const auto* fights = standing.is_object() ? standing.as_object().if_contains("Fights") : nullptr;
+    if (fights == nullptr || !fights->is_array()) {
+        throw Ember::FormatException("the kept arena standing " + servers.StandingFile.string() +
+                                     " must be a JSON object with its \"Fights\"");
+    }
+    const auto& fields = standing.as_object();
+    servers.ArenaPoints = IntOr(fields, "Points", 0);
+    servers.ArenaMaxPoints = IntOr(fields, "MaxPoints", servers.ArenaPoints);
+    servers.TriesLeft = IntOr(fields, "TriesLeft", servers.TriesLeft);
+    servers.ArenaFights = fights->as_array();
+    servers.StandingKept = true;
+}
+
 // A finished fight: its result, the player's points and tries after it, and its line in the
 // history.
 boost::json::object FinishFight(Servers& servers, const boost::json::object& request, const std::string& matchToken) {
@@ -312,6 +354,7 @@ boost::json::object FinishFight(Servers& servers, const boost::json::object& req
                               {"RevengeStatus", "Available"},
                               {"IsAttacker", true}};
     servers.ArenaFights.insert(servers.ArenaFights.begin(), std::move(fight));
+    StoreStanding(servers);
     return result;
 }
 
@@ -674,6 +717,8 @@ void StandInServers::KeepPlayer(const StandInPlayerKeeping& keeping,
         }
         return WithBossProgress(*servers, std::move(reply), LastBossSeason(request.Body));
     });
+    servers->StandingFile = keeping.Folder / "arena.json";
+    LoadStanding(*servers);
     {
         auto kept = servers->Kept->Sections({"bossFightHistory"});
         if (const auto* history = kept.if_contains("bossFightHistory"); history != nullptr && history->is_object()) {
@@ -777,11 +822,14 @@ void StandInServers::ServeArena(const boost::json::object& arena) {
         }
         servers_->Matchmaking[std::string(kind)] = body.as_object();
     }
-    if (const auto info = servers_->Matchmaking.find("GetPlayerInfoResult"); info != servers_->Matchmaking.end()) {
+    // A kept player's standing holds over the scripted points and tries.
+    if (const auto info = servers_->Matchmaking.find("GetPlayerInfoResult");
+        !servers_->StandingKept && info != servers_->Matchmaking.end()) {
         servers_->ArenaPoints = IntOr(info->second, "Points", 0);
         servers_->ArenaMaxPoints = std::max(servers_->ArenaPoints, IntOr(info->second, "MaxPoints", 0));
     }
-    if (const auto limit = servers_->Matchmaking.find("GetBattleLimitResult"); limit != servers_->Matchmaking.end()) {
+    if (const auto limit = servers_->Matchmaking.find("GetBattleLimitResult");
+        !servers_->StandingKept && limit != servers_->Matchmaking.end()) {
         servers_->TriesLeft = IntOr(limit->second, "RemainingBattles", servers_->TriesLeft);
     }
     // The game server answers a fight's prepare request with the prepared battle; the first

@@ -124,5 +124,33 @@ TEST(StandInRoadsScenarioTest, ABossFightAndAnArenaFightApplyToTheKeptPlayer) {
     }
 }
 
+// The matchmaking server keeps the player's arena standing beside the kept player: a run after
+// a won fight opens the arena page on the points and tries the fight left, not the scripted ones.
+TEST(StandInRoadsScenarioTest, TheNextRunOverTheDeviceShowsTheArenaStandingTheFightLeft) {
+    const fs::path device = fs::temp_directory_path() / ("ember-kept-arena-" + std::to_string(::getpid()));
+    const fs::path dump = device.string() + "-ui.txt";
+    fs::remove_all(device);
+    std::string ui;
+    for (const auto& [input, frames] : {std::pair{"arena_fight", 900}, std::pair{"arena_page", 260}}) {
+        ClientRunOptions options;
+        options.Frames = frames;
+        options.StandInServers = true;
+        options.PersistentDir = device;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+        options.Settings = fs::path(EMBER_SOURCE_DIR "/data/scenarios/arena.settings.json");
+        options.Input = fs::path(EMBER_SOURCE_DIR "/data/scenarios/") / (std::string(input) + ".jsonl");
+        options.DumpUi = dump;
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunClientJob(options, out, err), 0) << input << "\n" << err.str() << out.str();
+        ui = TestSupport::ReadTextFile(dump);
+    }
+    const std::string page = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Arena/Content/";
+    EXPECT_NE(Testing::UiLine(ui, page + "PlayerRow/Points").find("text=\"1 268\""), std::string::npos) << ui;
+    EXPECT_NE(Testing::UiLine(ui, page + "Tries").find("text=3/5"), std::string::npos) << ui;
+    fs::remove_all(device);
+    fs::remove(dump);
+}
+
 }  // namespace
 }  // namespace Ember
