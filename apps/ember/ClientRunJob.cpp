@@ -195,6 +195,12 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
 void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
     if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
     for (const auto& [key, member] : value.as_object()) {
+        // A scripted answer is read here as the client will read it, so that a part of the
+        // wrong kind stops the run before anything starts, naming the file and the part.
+        if (member.is_object() && (key == "race" || key == "arena" || key == "boss" || key == "mail" || key == "clan" ||
+                                   key == "promoCodes")) {
+            StandInServers::CheckScript(std::string(key), member.as_object());
+        }
         if (key == "rouletteRun") {
             settings.StandInRoulette = ReadStandInRouletteRun(member);
             continue;
@@ -569,7 +575,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (options.PersistentDir) {
                 keeping = StandInPlayerKeeping{*options.PersistentDir / "stand-in-server", options.DataDir / "configs", &err};
             }
-            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping);
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping,
+                                                        options.DataDir / "configs");
             const auto serve = [&member](const char* name, const auto& value, auto call) {
                 if (!value) return;
                 member = name;

@@ -78,6 +78,20 @@ TEST(BankBuyGemsScenarioTest, TheShopButtonOpensTheBankAndAGemPackIsBoughtAndSav
     EXPECT_NE(LineOf(ui, "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount").find("text=7500 "), std::string::npos) << ui;
 }
 
+// A new player's save holds no offers: the game server starts its "offers" section with the
+// shop's bank and skin offers, as no meta rule registers them, so the shop lists them.
+TEST(BankBuyGemsScenarioTest, ANewPlayersShopListsTheOffersTheServerRegisteredForIt) {
+    const auto run = Testing::RunScenario("shop_new_player", "campaign_road", 200);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(run.Printed.find("] ui: open UIWindowBank\n"), std::string::npos) << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string content = "LobbyCanvas/Windows/UIWindowBank(Clone)/Scroll/Content/";
+    EXPECT_NE(LineOf(ui, content + "Chest/UIOfferBankChestController(Clone)"), "") << ui;
+    EXPECT_NE(LineOf(ui, content + "Gems/UIOfferCurrencyController(Clone)"), "") << ui;
+    EXPECT_NE(LineOf(ui, content + "Gold/UIOfferCurrencyController(Clone)"), "") << ui;
+    EXPECT_NE(LineOf(ui, content + "Skins/UIOfferBankSkinController(Clone)"), "") << ui;
+}
+
 TEST(BankBuyGemsScenarioTest, APriceInGemsTheWalletCannotPayOpensTheMiniShopForGems) {
     const auto run = Testing::RunScenario("bank_buy_gems_short", 200);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
