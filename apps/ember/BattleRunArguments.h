@@ -10,11 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/battle_run/BattleOutcome.h"
+
 namespace Ember {
 
 struct BattleRunOptions {
     static constexpr int32_t DefaultWorkers = 16;
-    static constexpr int32_t DefaultMaxSteps = 12000;
+    static constexpr int32_t DefaultMaxSteps = DefaultBattleMaxSteps;
     static constexpr int32_t MaxConcurrent = 200;
 
     std::filesystem::path DataDir = "data";

@@ -1,6 +1,6 @@
 #include "VisibilityCheckJob.h"
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 
 #include <exception>
 #include <ostream>

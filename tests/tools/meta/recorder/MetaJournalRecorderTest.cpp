@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "HeadlessMetaHost.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "MetaJournalRecorder.h"
 #include "MetaRunJob.h"
 #include "base/Exceptions.h"
