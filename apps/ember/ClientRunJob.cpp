@@ -10,6 +10,8 @@
 
 #include <boost/json.hpp>
 
+#include "DeviceFolderLock.h"
+#include "InstallFolders.h"
 #include "base/ExceptionText.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
@@ -19,6 +21,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
+#include "client/persistence/saves/SaveDataProvider.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/AdRevenueWrappers.h"
 #include "client/features/analytics/AnrDiagnostician.h"
@@ -532,6 +535,16 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInClan;
     std::optional<std::string> standInRefusedJournal;
     std::optional<boost::json::object> standInPromoCodes;
+    // A kept device folder serves this run alone, held before anything is written in it.
+    std::optional<DeviceFolderLock> deviceHold;
+    if (options.PersistentDir) {
+        try {
+            deviceHold.emplace(*options.PersistentDir);
+        } catch (const std::exception& e) {
+            err << "ember: " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -553,6 +566,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             err << "ember: " << e.what() << "\n";
             return 2;
         }
+    }
+    // The engine's templates and text assets come from the run's data folder, whatever the
+    // working folder, unless the settings file names folders of its own.
+    if (const Platform::PlatformSettings defaults; settings->ResourcesFolder == defaults.ResourcesFolder &&
+                                                   settings->TextAssetFolders == defaults.TextAssetFolders) {
+        settings->ResourcesFolder = (options.DataDir / "templates").string();
+        settings->TextAssetFolders = {{"Battle/Configs", (options.DataDir / "battle" / "Configs").string()}};
     }
     // The stand-ins' addresses hold over the settings file's, so the run goes to them.
     std::unique_ptr<StandInServers> standIns;
@@ -718,8 +738,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         }
     }
     const auto packageDir = [&options] {
-        return options.PackageDir ? *options.PackageDir
-                                  : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
+        return options.PackageDir ? *options.PackageDir : ProgramFolder() / "package";
     };
     // The record through the client's battle service, the lobby skipped; false (with the reason
     // written) when it cannot be played.
@@ -782,6 +801,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                                      scheduled.Event.EventKind == Platform::InputEvent::Kind::Pause});
     }
     BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
+    Client::SaveDataProvider::SetGameDataFolder(options.DataDir);
     bool brambleSiegeStarted = false;
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);

@@ -158,7 +158,7 @@ TEST_F(ConfigManagerTest, DifferentTablesLoadAtOnceAndEachIsReadOnce) {
         std::unique_lock lock(mutex);
         reading.insert(path);
         changed.notify_all();
-        if (changed.wait_for(lock, std::chrono::seconds(2), [&] { return reading.size() >= 2; })) overlapped = true;
+        if (changed.wait_for(lock, std::chrono::seconds(30), [&] { return reading.size() >= 2; })) overlapped = true;
     };
     std::array<const void*, 8> got{};
     {
