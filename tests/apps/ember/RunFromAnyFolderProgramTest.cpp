@@ -53,7 +53,8 @@ protected:
 const fs::path kInstalledData = fs::canonical(EMBER_SOURCE_DIR) / "data";
 
 TEST_F(RunFromAnyFolderProgramTest, TheMainJobABattleAndTheClientRunFromAnEmptyWorkingFolder) {
-    const auto main = Program("");
+    // A device folder of its own, so that no other run of the main job shares it.
+    const auto main = Program("--persistent '" + (folder_ / "device").string() + "'");
     EXPECT_EQ(main.Status, 0) << main.Output;
     EXPECT_NE(main.Output.find("data folder: " + kInstalledData.string() + "\n"), std::string::npos) << main.Output;
     EXPECT_NE(main.Output.find("first_day: 9 records"), std::string::npos) << main.Output;
