@@ -12,6 +12,7 @@
 
 #include "DeviceFolderLock.h"
 #include "InstallFolders.h"
+#include "battle/input/CommandLog.h"
 #include "base/ExceptionText.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
@@ -650,6 +651,18 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const Ember::Exception& e) {
             err << "ember: cannot read the battle record: " << e.what() << "\n";
             return 2;
+        }
+        // A record or log that does not read is named by its path (the reason has the line and
+        // column), before anything runs.
+        std::filesystem::path reading = file;
+        try {
+            (void)Ember::ParseJson(recordText);
+            reading = commands;
+            (void)Battle::ReadCommandLog(commandsText);
+        } catch (const std::exception& e) {
+            err << "ember: " << Ember::Excerpt(*options.Battle) << ": cannot be played: "
+                << Ember::Excerpt(reading.string()) << ": " << e.what() << "\n";
+            return 1;
         }
     }
     // Settings first: the engine takes its seed and clock start from them when it is made.
