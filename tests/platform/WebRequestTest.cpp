@@ -167,8 +167,9 @@ TEST_F(WebRequestTest, TransfersThatGetNoUsableReplyAreConnectionOrDataErrors) {
     slow->Send();
     RunFrames(1);
     EXPECT_TRUE(slow->IsDone());  // lock-step: within the frame it was sent in
-    // Not before its time-out, and well before the server would answer, however busy the machine.
-    EXPECT_GE(std::chrono::steady_clock::now() - before, 1s);
+    // Not before its time-out (the transfer keeps its own clock), and well before the server
+    // would answer, however busy the machine.
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 900ms);
     EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
     EXPECT_EQ(slow->Result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(slow->ResponseCode(), 0);

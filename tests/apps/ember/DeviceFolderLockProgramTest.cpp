@@ -78,7 +78,7 @@ TEST_F(DeviceFolderLockProgramTest, TwoRunsAtOnceOverOneFolder) {
         ::dup2(out, 2);
         ::execl(EMBER_PROGRAM, EMBER_PROGRAM, "client", "--stand-in-servers", "--frames", "100000000", "--persistent",
                 device_.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+        std::quick_exit(127);
     }
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!fs::exists(device_ / "preferences.json") && std::chrono::steady_clock::now() < giveUp) {
