@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "InstallFolders.h"
 #include "tools/battle_run/BattleOutcome.h"
 
 namespace Ember {
@@ -19,7 +20,7 @@ struct BattleRunOptions {
     static constexpr int32_t DefaultMaxSteps = DefaultBattleMaxSteps;
     static constexpr int32_t MaxConcurrent = 200;
 
-    std::filesystem::path DataDir = "data";
+    std::filesystem::path DataDir = InstalledDataFolder();
     // Empty (and All false): the default sample. With AutoTests: test keys (empty: all).
     std::vector<std::string> Names;
     bool All = false;
