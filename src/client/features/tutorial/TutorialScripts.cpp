@@ -386,6 +386,8 @@ void TutorialUseHeroAbility::UpdateTutorialLogic() {
     if (overlay.IsCreated()) return;
     overlay.ShowHint(Localization::Get("Tutorial_UseHeroAbility"), UIHintText::Anchor::Bottom, {0.0f, 0.0f});
     overlay.CreateCursorDefault(inner, inner, true, false);
+    if (unblockPending_) *unblockPending_ = false;
+    unblockPending_.reset();
     if (!shown_) ServiceBus::Instance().Subscribe<EventTutorialAbilityUsed>(this, &TutorialUseHeroAbility::OnAbilityUsed);
     shown_ = true;
     if (auto* time = GameTimeController::Instance()) time->SetModifier(this, Name, 0.0f);
@@ -402,7 +404,11 @@ void TutorialUseHeroAbility::TearDown() {
     shown_ = false;
     if (GameTimeController::HasInstance()) GameTimeController::Instance()->RemoveModifier(this);
     auto* locator = &Locator();
-    auto unblock = [locator] {
+    // A step shown again before the delay (after a popup gave it up) keeps the buttons blocked.
+    auto pending = std::make_shared<bool>(true);
+    unblockPending_ = pending;
+    auto unblock = [locator, pending] {
+        if (!*pending) return;
         if (auto view = locator->GetInstance<ITutorialGameView>()) view->SetOtherAbilityButtonsBlocked(false);
     };
     if (auto* timers = CentralizedTimerService::Instance()) {
