@@ -74,7 +74,7 @@ bool TutorialGameView::TryTakeChestListTarget(UIOverlayBase& popup, bool rare, C
     const auto button = element->ButtonOpen();
     target.OpenButton = button ? button->Node() : nullptr;
     ReleaseChestListTarget();
-    // A chest still waiting shows no open button: nothing to hold the list open for.
+    // No chest, or one still waiting, shows no open button: nothing to hold the list open for.
     if (target.OpenButton == nullptr || !IsShownWithin(*target.OpenButton, list->Node())) {
         target.OpenButton = nullptr;
         return true;
