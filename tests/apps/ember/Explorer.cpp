@@ -298,7 +298,10 @@ private:
         lines_ = ReadLines(ui_);
         screen_ = ScreenOf(lines_);
         if (phase_ == Phase::Loading) {
-            if (IsHome()) {
+            // The run opens the developer menu once the lobby has loaded (the stand-ins grant it),
+            // after the start-up's own journal records; a popup the lobby opens by itself may
+            // stand over the home page then.
+            if (Shown("Canvas/DevkeysMenu(Clone)") || frame > 300) {
                 phase_ = Phase::Exploring;
                 Settle(25);
                 ReadPrinted();
@@ -327,6 +330,12 @@ private:
         const auto target = TapTargetAt(ui_, rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
         return target && (target->Path == start || StartsWith(target->Path, start + "/"));
     }
+
+    bool Shown(const std::string& path) const {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) { return line.Path == path; });
+    }
+
+    bool InBattle() const { return Shown("LobbyCanvas/Screens/LobbyScreens/Game/Fight/Pause"); }
 
     // The nodes a finger can act on: controls, and images a click handler of the client hears.
     std::vector<TapCandidate> Tappable() const {
@@ -389,6 +398,10 @@ private:
 
     void CheckStep() {
         ReadPrinted();
+        // 5. A record the stand-in game server refuses is never confirmed.
+        if (newErrors_.find("not applied") != std::string::npos) {
+            return Fail("the stand-in game server refused a journal record: " + newErrors_);
+        }
         // 1. The program runs on.
         std::istringstream lines(newPrinted_);
         int32_t journalled = 0;
@@ -405,9 +418,6 @@ private:
                 } catch (const std::exception&) {
                 }
             }
-        }
-        if (newErrors_.find("not applied") != std::string::npos) {
-            return Fail("the stand-in game server refused a journal record: " + newErrors_);
         }
         // 3. A tap outside every control acts on nothing.
         if (lastEmptyTap_) {
@@ -463,6 +473,13 @@ private:
             return StartGoingHome();
         }
         const auto tappable = Tappable();
+        // In a fight the player mostly watches it to its end, now and then taps the HUD, or
+        // pauses (and may leave through the pause menu).
+        if (InBattle() && random_.Chance(70)) {
+            const int32_t wait = random_.Between(100, 400);
+            Log("watches the fight " + std::to_string(wait) + " frames");
+            return Settle(wait);
+        }
         const int32_t pick = static_cast<int32_t>(random_.Below(100));
         if (pick < 50 && !tappable.empty()) return TapControl(tappable);
         if (pick < 60) return TapEmpty(tappable);
@@ -612,6 +629,22 @@ private:
         if (unchanged && lastHomeWasClose_) return Fail("a dead end: neither the back key nor a visible close changes anything");
         homeBefore_ = ui_;
         ++homePresses_;
+        // A fight is left through its pause menu.
+        for (const auto& c : Tappable()) {
+            if (StartsWith(c.Path, "LobbyCanvas/Popups/UIPopupPause(Clone)/Menu")) {
+                lastHomeWasClose_ = true;
+                lastHomeWasBack_ = 0;
+                Log("home: leaves the fight by " + c.Path);
+                return Tap(std::round(c.Rect.X + c.Rect.Width / 2), std::round(c.Rect.Y + c.Rect.Height / 2), 60);
+            }
+        }
+        if (InBattle()) {
+            lastHomeWasClose_ = false;
+            lastHomeWasBack_ = 0;
+            Log("home: back key pauses the fight");
+            Schedule(1, Plain(Kind::BackKey));
+            return Settle(40);
+        }
         if (unchanged || lastHomeWasBack_ > 1) {
             if (const auto close = VisibleClose()) {
                 lastHomeWasClose_ = true;

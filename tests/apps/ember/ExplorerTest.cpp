@@ -2,7 +2,7 @@
 // case so they spread over the cores, from a new player, a mid-game player with an army and a
 // player with every mode unlocked, on the 1080 x 1920 screen and a taller one with a safe area.
 // EMBER_EXPLORER_SEEDS=N plays N more seeds from every start in the soak case and prints what it
-// met.
+// met; EMBER_EXPLORER_VERBOSE prints each run's steps and script.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ const std::vector<ExplorerStart>& Starts() {
     return starts;
 }
 
-constexpr int32_t StepsPerRun = 40;
+constexpr int32_t StepsPerRun = 120;
 
 struct Case {
     size_t Start;
@@ -47,8 +47,15 @@ std::vector<Case> FixedCases() {
     return cases;
 }
 
-std::string Report(const Testing::ExplorerRun& run) {
-    return run.Fault + "\nthe steps:\n" + run.Log + "the input script that replays it (--input):\n" + run.Script;
+// The fault, the steps and the script; the stand-in game server keeps its player only over a
+// device folder, so the replay names a fresh one.
+std::string Report(const Testing::ExplorerStart& start, const Testing::ExplorerRun& run) {
+    return run.Fault + "\nthe steps:\n" + run.Log +
+           "the input script that replays it: ember client --stand-in-servers --persistent <fresh folder> --frames " +
+           std::to_string(run.Frames) + " --settings <data/scenarios/" + (start.Settings.empty() ? "(none)" : start.Settings) +
+           ".settings.json with screenWidth " + std::to_string(start.ScreenWidth) + ", screenHeight " +
+           std::to_string(start.ScreenHeight) + (start.Safe ? " and the safe area" : "") + "> --input <these lines>\n" +
+           run.Script;
 }
 
 class ExplorerSeed : public testing::TestWithParam<Case> {};
@@ -56,8 +63,9 @@ class ExplorerSeed : public testing::TestWithParam<Case> {};
 TEST_P(ExplorerSeed, EveryStepKeepsThePlayersRules) {
     const auto& start = Starts()[GetParam().Start];
     const auto run = Testing::Explore(start, GetParam().Seed, StepsPerRun);
-    EXPECT_EQ(run.Fault, "") << Report(run);
-    EXPECT_EQ(run.Steps, StepsPerRun) << Report(run);
+    if (std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) std::cout << Report(start, run);
+    EXPECT_EQ(run.Fault, "") << Report(start, run);
+    EXPECT_EQ(run.Steps, StepsPerRun) << run.Fault;
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
@@ -94,7 +102,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             states += run.States.size();
             if (!run.Fault.empty()) {
                 faults.push_back(run.Fault);
-                std::cout << Report(run) << "\n";
+                std::cout << Report(start, run) << "\n";
             }
         }
     }
