@@ -17,6 +17,8 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "platform/SceneNode.h"
+#include "platform/app/ApplicationEvents.h"
+#include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
@@ -138,7 +140,8 @@ Screen ScreenOf(const std::vector<Line>& lines) {
     Screen screen;
     for (const auto& line : lines) {
         const auto parts = std::count(line.Path.begin(), line.Path.end(), '/');
-        if (parts == 2 && line.Path.size() > 7 && line.Path.compare(line.Path.size() - 7, 7, "(Clone)") == 0) {
+        const bool layer = line.Path.find("/Windows/") != std::string::npos || line.Path.find("/Popups/") != std::string::npos;
+        if (parts == 2 && layer && line.Path.size() > 7 && line.Path.compare(line.Path.size() - 7, 7, "(Clone)") == 0) {
             screen.Windows.push_back(line.Path);
         }
     }
@@ -155,7 +158,8 @@ Screen ScreenOf(const std::vector<Line>& lines) {
 std::string Json(const Platform::ScheduledInput& scheduled) {
     static const std::map<Kind, const char*> names = {
         {Kind::PointerDown, "pointerDown"}, {Kind::PointerMove, "pointerMove"}, {Kind::PointerUp, "pointerUp"},
-        {Kind::BackKey, "back"},           {Kind::Text, "text"},               {Kind::Submit, "submit"}};
+        {Kind::BackKey, "back"},           {Kind::Text, "text"},               {Kind::Submit, "submit"},
+        {Kind::Pause, "pause"},            {Kind::Resume, "resume"}};
     boost::json::object line;
     line["frame"] = scheduled.Frame;
     line["event"] = names.at(scheduled.Event.EventKind);
@@ -283,7 +287,13 @@ private:
             auto scheduled = queue_.front();
             queue_.pop_front();
             scheduled.Frame = frame_ + 1;
-            Platform::Input::Current()->Inject(scheduled.Event);
+            const auto kind = scheduled.Event.EventKind;
+            if (kind == Kind::Pause || kind == Kind::Resume) {
+                // Application events, as the client run hands a script's to them.
+                Platform::ApplicationEvents::Current()->Inject({Platform::ApplicationEventKind::Pause, kind == Kind::Pause});
+            } else {
+                Platform::Input::Current()->Inject(scheduled.Event);
+            }
             run_.Script += Json(scheduled) + "\n";
         }
     }
@@ -303,6 +313,8 @@ private:
             // stand over the home page then.
             if (Shown("Canvas/DevkeysMenu(Clone)") || frame > 300) {
                 phase_ = Phase::Exploring;
+                // The device's recorder outlives a run: only the links this run opens count.
+                linksSeen_ = OpenedLinks();
                 Settle(25);
                 ReadPrinted();
             } else if (frame > 3000) {
@@ -346,11 +358,7 @@ private:
             // The developer menu the stand-ins' grant opens is no player's.
             if (StartsWith(candidate.Path, "Canvas/DevkeysMenu")) continue;
             bool takes = candidate.Control;
-            if (!takes && aligned && candidate.Line < nodes.size()) {
-                for (const auto& component : nodes[candidate.Line]->Components()) {
-                    if (dynamic_cast<const Platform::IPointerClickHandler*>(component.get()) != nullptr) takes = true;
-                }
-            }
+            if (!takes && aligned && candidate.Line < nodes.size()) takes = HearsTaps(nodes[candidate.Line]);
             if (!takes) continue;
             const ScreenRect r = candidate.Rect;
             // Where a tap lands: the middle of what shows on the screen.
@@ -368,12 +376,47 @@ private:
         return found;
     }
 
+    // A tap on the node reaches a handler: its own or an ancestor's click, down or up handler
+    // (the event goes up to the nearest), but for a backdrop over the whole screen, which is the
+    // "outside" a popup closes on.
+    bool HearsTaps(const Platform::SceneNode* node) const {
+        for (const Platform::SceneNode* at = node; at != nullptr; at = at->Parent()) {
+            bool handler = false;
+            for (const auto& component : at->Components()) {
+                const auto* c = component.get();
+                if (component->IsDestroyed()) continue;
+                if (dynamic_cast<const Platform::IPointerClickHandler*>(c) != nullptr ||
+                    dynamic_cast<const Platform::IPointerDownHandler*>(c) != nullptr ||
+                    dynamic_cast<const Platform::IPointerUpHandler*>(c) != nullptr) {
+                    handler = true;
+                }
+            }
+            if (handler && !IsBackdrop(*at)) return true;
+        }
+        return false;
+    }
+
+    bool IsBackdrop(const Platform::SceneNode& node) const {
+        const auto rect = RectOf(ui_, Platform::UiDump::PathOf(node), 0);
+        return rect && rect->X <= 1 && rect->Y <= 1 && rect->X + rect->Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
+               rect->Y + rect->Height >= static_cast<float>(start_.ScreenHeight) - 1;
+    }
+
     bool TakesTapAt(const std::vector<TapCandidate>& tappable, float x, float y) const {
         const auto target = TapTargetAt(ui_, x, y);
         if (!target) return false;
-        return std::any_of(tappable.begin(), tappable.end(), [&](const TapCandidate& c) {
-            return target->Path == c.Path || StartsWith(target->Path, c.Path + "/");
-        }) || TakesTapsItself(target->Path);
+        if (std::any_of(tappable.begin(), tappable.end(), [&](const TapCandidate& c) {
+                return target->Path == c.Path || StartsWith(target->Path, c.Path + "/");
+            }) || TakesTapsItself(target->Path)) {
+            return true;
+        }
+        const auto nodes = Platform::UiDump::VisibleNodes();
+        if (nodes.size() != lines_.size()) return true;
+        size_t seen = 0;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].Path == target->Path && seen++ == target->Occurrence) return HearsTaps(nodes[i]);
+        }
+        return true;
     }
 
     // A graphic that is itself a control or click target (one the tappable list left out for
@@ -467,6 +510,16 @@ private:
         }
         ++step_;
         before_ = screen_;
+        // A link the client opened takes the player to the browser and back: the device pauses
+        // the application and resumes it.
+        if (OpenedLinks() != linksSeen_) {
+            linksSeen_ = OpenedLinks();
+            const int32_t away = random_.Between(20, 200);
+            Log("follows the opened link and comes back after " + std::to_string(away) + " frames");
+            Schedule(1, Plain(Kind::Pause));
+            Schedule(1 + away, Plain(Kind::Resume));
+            return Settle(1 + away + 30);
+        }
         if (random_.Chance(8)) {
             Log("the way home");
             homeThen_ = Phase::Exploring;
@@ -598,6 +651,13 @@ private:
         if (random_.Chance(60)) Schedule(8, Plain(Kind::Submit));
         Settle(8 + 30);
         return true;
+    }
+
+    static size_t OpenedLinks() {
+        const auto* device = dynamic_cast<const Platform::RecordingDeviceServices*>(Platform::DeviceServices::Current().get());
+        if (device == nullptr) return 0;
+        const auto calls = device->Calls();
+        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [](const Platform::DeviceCall& call) { return call.Name == "OpenUrl"; }));
     }
 
     // ---- A way home ----
@@ -737,6 +797,7 @@ private:
     Screen before_;
     bool lastEmptyTap_ = false;
     int64_t lastJournal_ = 0;
+    size_t linksSeen_ = 0;
 };
 
 }  // namespace
