@@ -666,6 +666,10 @@ private:
         phase_ = Phase::GoingHome;
         homePresses_ = 0;
         homeBefore_.reset();
+        lastHome_ = HomeTry::None;
+        backInARow_ = 0;
+        backStill_ = false;
+        closeStill_ = false;
         GoHomeStep();
     }
 
@@ -675,47 +679,51 @@ private:
         if (IsHome()) {
             Log("home after " + std::to_string(homePresses_) + " presses");
             phase_ = homeThen_;
-            if (phase_ == Phase::Syncing) {
-                // The client sends its journal within seconds; the kept player is read once it has.
-                Settle(600);
-            } else {
-                Settle(1);
-            }
+            // The client sends its journal within seconds; the kept player is read once it has.
+            Settle(phase_ == Phase::Syncing ? 600 : 1);
             return;
         }
         constexpr int32_t most = 8;
         if (homePresses_ >= most) return Fail("no way home: " + std::to_string(most) + " presses of back or close left the screen here");
         const bool unchanged = homeBefore_ && *homeBefore_ == ui_;
-        if (unchanged && lastHomeWasClose_) return Fail("a dead end: neither the back key nor a visible close changes anything");
+        if (!unchanged) {
+            backStill_ = false;
+            closeStill_ = false;
+        } else if (lastHome_ == HomeTry::Back) {
+            backStill_ = true;
+        } else if (lastHome_ == HomeTry::Close) {
+            closeStill_ = true;
+        }
         homeBefore_ = ui_;
         ++homePresses_;
         // A fight is left through its pause menu.
         for (const auto& c : Tappable()) {
             if (StartsWith(c.Path, "LobbyCanvas/Popups/UIPopupPause(Clone)/Menu")) {
-                lastHomeWasClose_ = true;
-                lastHomeWasBack_ = 0;
+                lastHome_ = HomeTry::Close;
                 Log("home: leaves the fight by " + c.Path);
                 return Tap(std::round(c.Rect.X + c.Rect.Width / 2), std::round(c.Rect.Y + c.Rect.Height / 2), 60);
             }
         }
         if (InBattle()) {
-            lastHomeWasClose_ = false;
-            lastHomeWasBack_ = 0;
+            lastHome_ = HomeTry::Back;
             Log("home: back key pauses the fight");
             Schedule(1, Plain(Kind::BackKey));
             return Settle(40);
         }
-        if (unchanged || lastHomeWasBack_ > 1) {
-            if (const auto close = VisibleClose()) {
-                lastHomeWasClose_ = true;
-                lastHomeWasBack_ = 0;
-                Log("home: taps the close " + close->Path);
-                return Tap(std::round(close->Rect.X + close->Rect.Width / 2), std::round(close->Rect.Y + close->Rect.Height / 2), 40);
-            }
-            if (unchanged) return Fail("a dead end: the back key changes nothing and no close shows");
+        const auto close = VisibleClose();
+        if (backStill_ && (closeStill_ || !close)) {
+            return Fail(std::string("a dead end: the back key changes nothing and ") +
+                        (close ? "neither does the close " + close->Path : "no close shows"));
         }
-        lastHomeWasClose_ = false;
-        ++lastHomeWasBack_;
+        // The back key first; the close when the back key changed nothing or keeps going round.
+        if (close && !closeStill_ && (backStill_ || backInARow_ >= 2)) {
+            lastHome_ = HomeTry::Close;
+            backInARow_ = 0;
+            Log("home: taps the close " + close->Path);
+            return Tap(std::round(close->Rect.X + close->Rect.Width / 2), std::round(close->Rect.Y + close->Rect.Height / 2), 40);
+        }
+        lastHome_ = HomeTry::Back;
+        ++backInARow_;
         Log("home: back key");
         Schedule(1, Plain(Kind::BackKey));
         Settle(40);
@@ -788,8 +796,11 @@ private:
     Phase homeThen_ = Phase::Exploring;
     int32_t homePresses_ = 0;
     std::optional<std::string> homeBefore_;
-    bool lastHomeWasClose_ = false;
-    int32_t lastHomeWasBack_ = 0;
+    enum class HomeTry { None, Back, Close };
+    HomeTry lastHome_ = HomeTry::None;
+    int32_t backInARow_ = 0;
+    bool backStill_ = false;
+    bool closeStill_ = false;
     std::deque<Platform::ScheduledInput> queue_;
     std::string ui_;
     std::vector<Line> lines_;

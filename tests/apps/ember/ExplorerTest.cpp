@@ -2,7 +2,8 @@
 // case so they spread over the cores, from a new player, a mid-game player with an army and a
 // player with every mode unlocked, on the 1080 x 1920 screen and a taller one with a safe area.
 // EMBER_EXPLORER_SEEDS=N plays N more seeds from every start in the soak case and prints what it
-// met; EMBER_EXPLORER_VERBOSE prints each run's steps and script.
+// met (EMBER_EXPLORER_FIRST_SEED: the first of them, EMBER_EXPLORER_START: one start only);
+// EMBER_EXPLORER_VERBOSE prints each run's steps and script.
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,9 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     size_t states = 0;
     std::vector<std::string> faults;
     int runs = 0;
+    const char* only = std::getenv("EMBER_EXPLORER_START");
     for (const auto& start : Starts()) {
+        if (only != nullptr && start.Name != only) continue;
         for (int i = 0; i < seeds; ++i) {
             const auto run = Testing::Explore(start, from + static_cast<uint64_t>(i), StepsPerRun);
             ++runs;
