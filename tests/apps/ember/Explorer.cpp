@@ -729,13 +729,16 @@ private:
         Settle(40);
     }
 
-    // The topmost shown control whose name says it closes, leaves or goes back.
+    // The topmost shown control whose name says it closes, leaves, goes back or on.
     std::optional<TapCandidate> VisibleClose() const {
         std::optional<TapCandidate> found;
         for (const auto& c : Tappable()) {
+            // A reward summary or a result is left by its only button (Claim, Next, Ok).
             const std::string name = Lower(LastName(c.Path));
-            for (const char* word : {"close", "back", "exit", "leave", "quit", "home"}) {
-                if (name.find(word) != std::string::npos) found = c;
+            for (const std::string word : {"close", "back", "exit", "leave", "quit", "home", "claim", "next", "ok", "continue"}) {
+                const bool starts = name.rfind(word, 0) == 0;
+                const bool ends = name.size() >= word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0;
+                if (starts || ends) found = c;
             }
         }
         return found;
