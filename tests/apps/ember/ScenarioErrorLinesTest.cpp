@@ -18,7 +18,7 @@
 #include "ClientRunJob.h"
 #include "ScenarioRun.h"
 
-namespace Ember {
+namespace Ember::ScenarioErrorLinesTests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,6 +44,8 @@ struct Road {
     std::string SelfBot = {};
     // Platform members for a run without a settings file of its own.
     std::string Platform = {};
+    // The scenario played first over the same device, whose kept player this road starts from.
+    std::string After = {};
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.Name; }
@@ -78,6 +80,7 @@ const std::vector<Road>& Roads() {
         {"bramble_siege_touch", "bramble_siege", 1000},
         {"buy_card", "buy_card", 700},
         {"campaign_road", "campaign_road", 1800},
+        {"campaign_road_again", "campaign_road", 1800, {}, "", "", ClientRunOptions::DefaultDt, "", "", "", "campaign_road"},
         {"campaign_road_lost", "campaign_road_lost", 760},
         {"card_fuse", "card_fuse", 900},
         {"chest_list_closed", "chest_list_closed", 400},
@@ -157,6 +160,11 @@ std::string InputOf(const Road& road) { return road.Input.empty() ? road.Name : 
 TEST(ScenarioErrorLinesTest, EveryScenarioInputHasItsRoad) {
     std::set<std::string> played;
     for (const Road& road : Roads()) played.insert(InputOf(road));
+    for (const Road& road : Roads()) {
+        if (!road.After.empty()) {
+            EXPECT_EQ(played.count(road.After), 1u) << road.Name << " comes after an unknown road";
+        }
+    }
     for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/scenarios")) {
         if (entry.path().extension() != ".jsonl") continue;
         EXPECT_EQ(played.count(entry.path().stem().string()), 1u) << entry.path().filename() << " has no road";
@@ -172,6 +180,7 @@ TEST_P(EveryScenarioRoad, PrintsNoErrorLineButTheLoggedOnes) {
     fs::remove_all(device);
     fs::create_directories(device);
     ClientRunOptions options;
+    if (!road.After.empty()) options.PersistentDir = device / "device";
     options.Frames = road.Frames;
     options.Dt = road.Dt;
     options.Trace = true;
@@ -187,6 +196,13 @@ TEST_P(EveryScenarioRoad, PrintsNoErrorLineButTheLoggedOnes) {
     if (!road.Battle.empty()) options.Battle = road.Battle;
     if (!road.StartBrambleSiege.empty()) options.StartBrambleSiege = road.StartBrambleSiege;
     if (!road.SelfBot.empty()) options.SelfBot = road.SelfBot;
+    if (!road.After.empty()) {
+        ClientRunOptions first = options;
+        first.Input = scenarios / (road.After + ".jsonl");
+        std::ostringstream out;
+        std::ostringstream err;
+        ASSERT_EQ(RunClientJob(first, out, err), 0) << road.After << "\n" << err.str() << out.str();
+    }
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunClientJob(options, out, err);
@@ -200,4 +216,4 @@ std::string RoadName(const testing::TestParamInfo<Road>& info) { return info.par
 INSTANTIATE_TEST_SUITE_P(ScenarioErrorLines, EveryScenarioRoad, testing::ValuesIn(Roads()), RoadName);
 
 }  // namespace
-}  // namespace Ember
+}  // namespace Ember::ScenarioErrorLinesTests
