@@ -49,6 +49,9 @@ struct ClientRunOptions {
     // Called after each frame with its number, from 1 (set by tests, not an argument): what a
     // test does to the running client that no input can do yet.
     std::function<void(int32_t frame)> AfterFrame;
+    // Asked after AfterFrame (set by tests): true ends the run after that frame, for a driver
+    // that decides as it goes how long the run lasts.
+    std::function<bool(int32_t frame)> StopAfter;
     // Given the battle's logged input and command queue at the end of a run with --battle
     // (set by tests): what a headless replay of the same battle needs.
     std::function<void(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands)> AfterBattle;

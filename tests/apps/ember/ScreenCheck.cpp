@@ -152,6 +152,15 @@ public:
         return found;
     }
 
+    std::vector<TapCandidate> TapCandidates() const {
+        std::vector<TapCandidate> found;
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (!Shown(i) || !(IsControl(nodes_[i]) || IsRaycastTarget(nodes_[i])) || !TakesTaps(i)) continue;
+            found.push_back({nodes_[i].Path, i, IsControl(nodes_[i]), InPixels(i, *Visible(i))});
+        }
+        return found;
+    }
+
     std::optional<ScreenRect> RectOf(const std::string& path, size_t occurrence) const {
         size_t seen = 0;
         for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -341,6 +350,10 @@ std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<
 
 std::optional<ScreenTarget> TapTargetAt(const std::string& ui, float x, float y) {
     return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), std::nullopt).TapTargetAt(x, y);
+}
+
+std::vector<TapCandidate> TapCandidates(const std::string& ui) {
+    return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), std::nullopt).TapCandidates();
 }
 
 std::optional<ScreenRect> RectOf(const std::string& ui, const std::string& path, size_t occurrence) {

@@ -55,6 +55,17 @@ std::optional<ScreenTarget> TapTargetAt(const std::string& ui, float x, float y)
 // The screen rect of that node in another dump, when it is shown there.
 std::optional<ScreenRect> RectOf(const std::string& ui, const std::string& path, size_t occurrence);
 
+// Every shown node a tap can reach (a control, or a graphic that takes raycasts, under no group
+// that blocks taps), in draw order, with the index of its dump line and its visible rect in
+// screen pixels.
+struct TapCandidate {
+    std::string Path;
+    size_t Line = 0;
+    bool Control = false;
+    ScreenRect Rect;
+};
+std::vector<TapCandidate> TapCandidates(const std::string& ui);
+
 // The overlaps kept beside the check: "<path> | <other path> | <reason>" lines, '#' comments.
 std::vector<AllowedOverlap> ReadAllowedOverlaps(const std::string& file);
 
