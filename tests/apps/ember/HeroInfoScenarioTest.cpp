@@ -58,5 +58,16 @@ TEST(HeroInfoScenarioTest, TheHeroCardOpensTheWindowThatLevelsTheHeroStepsToTheN
     EXPECT_TRUE(Has(UiLine(ui, window + "Header/LevelBg/Level"), "text=1 ")) << UiLine(ui, window + "Header/LevelBg/Level");
 }
 
+// Before the skins tap the window shows tide_caller's information; its next level costs
+// nothing, and the upgrade button says so in the player's language.
+TEST(HeroInfoScenarioTest, AFreeUpgradeReadsFree) {
+    const auto run = Testing::RunScenario("hero_info", 180);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string window = "LobbyCanvas/Windows/UIWindowHeroInfo(Clone)/";
+    const std::string free = UiLine(run.Ui, window + "Info/Upgrade/Free");
+    EXPECT_TRUE(Has(free, "text=Free ")) << run.Ui;
+    EXPECT_TRUE(UiLine(run.Ui, window + "Info/Upgrade/Price").empty()) << run.Ui;
+}
+
 }  // namespace
 }  // namespace Ember::HeroInfoScenario

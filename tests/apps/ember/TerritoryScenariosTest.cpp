@@ -81,6 +81,12 @@ TEST(TerritoryScenariosTest, TheHeadHuntTileOpensTheWindowWithBothCards) {
     EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Levels"), "text=1/2 ")) << ui;
     EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/Available/Title"), "text=\"Hunters' Valley\""));
     EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Title"), "text=\"Blade Gorge\""));
+    // Each button says what it does.
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/Available/Battle/Text"), "text=Battle "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Battle/Text"), "text=Battle "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/InfoButton/Text"), "text=? "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/InfoButton/Text"), "text=? "));
+    EXPECT_TRUE(Has(UiLine(ui, "LobbyCanvas/Windows/UIWindowHeadHunt2(Clone)/Close2/Text"), "text=Back "));
 }
 
 TEST(TerritoryScenariosTest, TheLibraryTileOpensTheTowerOnThePlayersFloorAndItsInfoButtonTheRules) {
