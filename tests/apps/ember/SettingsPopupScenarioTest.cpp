@@ -51,7 +51,8 @@ TEST(SettingsPopupScenarioTest, TheMenusSettingsTakeTheMusicVibrationAndLanguage
     EXPECT_TRUE(Has(UiLine(ui, popup + "Body/Music/Handle"), "rect=840,1480,")) << UiLine(ui, popup + "Body/Music/Handle");
     EXPECT_TRUE(Has(UiLine(ui, popup + "Body/Sfx"), "value=1 "));
     // The untouched sound slider, at its full value, has its handle at the right end.
-    EXPECT_TRUE(Has(UiLine(ui, popup + "Body/Sfx/Handle"), "rect=960,1380,")) << UiLine(ui, popup + "Body/Sfx/Handle");
+    EXPECT_TRUE(Has(UiLine(ui, popup + "Body/Sfx/Handle"), "rect=960,1380,"))
+        << UiLine(ui, popup + "Body/Sfx/Handle");
     // The close button in the popup's top right corner, clear of the caption.
     EXPECT_TRUE(Has(UiLine(ui, popup + "Close"), "rect=930,1700,100,100 ")) << UiLine(ui, popup + "Close");
     // The switched-off look of the vibration toggle; the effects one stays on.
@@ -73,7 +74,8 @@ std::vector<std::string> ShownTexts(const std::string& ui) {
     const std::regex label(R"re(\[Label\][^\n]* text=("[^"\n]*"|\S*) fontSize=)re");
     for (auto it = std::sregex_iterator(ui.begin(), ui.end(), label); it != std::sregex_iterator(); ++it) {
         std::string text = (*it)[1].str();
-        if (text.size() >= 2 && text.front() == '"') text = text.substr(1, text.size() - 2);
+        if (text.size() >= 2 && text.front() == '"')
+            text = text.substr(1, text.size() - 2);
         texts.push_back(text);
     }
     return texts;
@@ -92,7 +94,8 @@ std::regex AsPattern(const std::string& format) {
 TEST(SettingsPopupScenarioTest, AfterSwitchingToGermanTheShownScreenHasNoEnglishTextLeft) {
     const auto run = Testing::RunScenario("language_switch", "buy_card", 260);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
-    EXPECT_EQ(TraceFrame(run.Printed, R"(] analytics: language_change {"Language":"de",)"), 181) << run.Printed;
+    EXPECT_EQ(TraceFrame(run.Printed, R"(] analytics: language_change {"Language":"de",)"), 181)
+        << run.Printed;
     EXPECT_EQ(TraceFrame(run.Printed, "] ui: close UIPopupSettings"), 221) << run.Printed;
 
     const auto english = ReadLanguage("en");
@@ -101,11 +104,14 @@ TEST(SettingsPopupScenarioTest, AfterSwitchingToGermanTheShownScreenHasNoEnglish
     ASSERT_FALSE(shown.empty()) << run.Ui;
     for (const auto& [key, value] : english) {
         const auto* translated = german.if_contains(key);
-        if (translated == nullptr || *translated == value || !value.is_string()) continue;
+        if (translated == nullptr || *translated == value || !value.is_string())
+            continue;
         const std::string text(value.as_string());
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         const std::regex pattern = AsPattern(text);
-        for (const auto& label : shown) EXPECT_FALSE(std::regex_match(label, pattern)) << key << ": " << label;
+        for (const auto& label : shown)
+            EXPECT_FALSE(std::regex_match(label, pattern)) << key << ": " << label;
     }
     const std::string main = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/";
     EXPECT_TRUE(Has(UiLine(run.Ui, main + "BuyCards/Content/Caption"), "text=Rekrutieren ")) << run.Ui;

@@ -217,7 +217,8 @@ void UIWidgetBattleBuyCards::SetGlow(bool on) {
 // The caption is a translated text set from code, so it follows the language itself.
 void UIWidgetBattleBuyCards::LocalizationChanged(const std::string& language) {
     UIBase::LocalizationChanged(language);
-    if (auto caption = captionSlider_.lock()) caption->SetText(Localization::Get(glowShown_ ? "Bonus_Name" : "caption_recruit"));
+    if (auto caption = captionSlider_.lock())
+        caption->SetText(Localization::Get(glowShown_ ? "Bonus_Name" : "caption_recruit"));
 }
 
 void UIWidgetBattleBuyCards::SetPrice(const Model::Configs::CurrencyPrice& price) {
