@@ -95,6 +95,13 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
     EXPECT_NE(run.Ui.find("tab=BestForYou clans=clan-open-1,clan-open-2 shown=0,1 playerClanId=\"\""), std::string::npos) << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
+    // The two rows stand one under the other from the top of the result area (160 to 1560).
+    const std::string rows =
+        kModes + "PageClansSearch(Clone)/Tabs2/BestForYou/Result/Rows/UIPageClansElement(Clone) ";
+    EXPECT_NE(run.Ui.find(rows + "[Image UIPageClansElement] rect=40,1400,1000,140 "), std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "[Image UIPageClansElement] rect=40,1248,1000,140 "), std::string::npos)
+        << run.Ui;
 }
 
 // The member opens the Clans tab, taps the message button, types "hello" on the keyboard and
