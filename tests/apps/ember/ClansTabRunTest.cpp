@@ -82,6 +82,17 @@ TEST(ClansTabRunTest, AMemberSeesTheChatModeAfterTheFiveRequestsInTurn) {
     EXPECT_NE(run.Ui.find("clan=clan-ember-7 name=\"Ashen Watch\" members=2 chest=4 "), std::string::npos)
         << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClansSearch]"), std::string::npos);
+    // The history is empty: the page says so, and none of the list's pooled rows shows.
+    const std::string chat = kModes + "PageClanChat(Clone)/";
+    EXPECT_NE(run.Ui.find(chat + "Chat/Empty [Label] rect=140,860,800,200 text=\"No messages yet."),
+              std::string::npos)
+        << run.Ui;
+    EXPECT_EQ(run.Ui.find(chat + "Chat/View/Content/Row"), std::string::npos) << run.Ui;
+    // The member count follows its caption.
+    EXPECT_NE(run.Ui.find(chat + "Header/MembersCaption [Label] rect=140,1730,200,60 text=Members "),
+              std::string::npos);
+    EXPECT_NE(run.Ui.find(chat + "Header/Members [Label] rect=340,1730,200,60 text=\": 2/30\" "),
+              std::string::npos);
 }
 
 TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClans) {
