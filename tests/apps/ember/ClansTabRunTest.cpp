@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -113,6 +115,36 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
         << run.Ui;
     EXPECT_NE(run.Ui.find(rows + "[Image UIPageClansElement] rect=40,1248,1000,140 "), std::string::npos)
         << run.Ui;
+}
+
+// The rect (x, y, width, height) of the dump line of the node at the path; all zero without one.
+std::array<float, 4> RectAt(const std::string& ui, const std::string& path) {
+    std::array<float, 4> rect{};
+    const auto at = ui.find(path + " [");
+    if (at == std::string::npos)
+        return rect;
+    const auto field = ui.find(" rect=", at);
+    if (field != std::string::npos && field < ui.find('\n', at))
+        std::sscanf(ui.c_str() + field, " rect=%f,%f,%f,%f", &rect[0], &rect[1], &rect[2], &rect[3]);
+    return rect;
+}
+
+// The search page's info button opens the clan rules: their text starts at the top of its
+// scroll view and stays inside it, and the caption leaves the close button room.
+TEST(ClansTabRunTest, TheRulesTextStandsInsideItsScrollView) {
+    const ClansTabRun run = RunClansTab("clans_tab_no_clan", "clans_rules", 400);
+    const std::string popup = "LobbyCanvas/Popups/UIPopupLongText(Clone)/";
+    const auto view = RectAt(run.Ui, popup + "Target/Scroll");
+    const auto text = RectAt(run.Ui, popup + "Target/Scroll/Content/Text");
+    ASSERT_GT(view[2], 0) << run.Ui;
+    ASSERT_GT(text[3], 0) << run.Ui;
+    EXPECT_EQ(text[0], view[0]) << run.Ui;
+    EXPECT_LE(text[0] + text[2], view[0] + view[2]);
+    EXPECT_GE(text[1], view[1]);
+    EXPECT_NEAR(text[1] + text[3], view[1] + view[3], 0.5) << "the text begins at the view's top";
+    const auto caption = RectAt(run.Ui, popup + "Caption");
+    const auto close = RectAt(run.Ui, popup + "Close");
+    EXPECT_LE(caption[0] + caption[2], close[0]) << run.Ui;
 }
 
 // The member opens the Clans tab, taps the message button, types "hello" on the keyboard and
