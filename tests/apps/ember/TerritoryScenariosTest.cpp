@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "ScenarioRun.h"
 
@@ -64,6 +65,27 @@ TEST(TerritoryScenariosTest, TheExpeditionsTileAnOfferedExpeditionAndSendStartTh
     EXPECT_TRUE(std::regex_search(timer, std::regex(R"re(text="(30m 00s|29m \d\ds)")re"))) << ui;
     EXPECT_EQ(ui.find(element + "/Timer/Time [", ui.find(timer) + 1), std::string::npos) << "one expedition under way";
     EXPECT_FALSE(Has(ui, "UIPopupExpeditionSelect(Clone)")) << "the popup closed";
+}
+
+// The rect field of a dump line ("rect=x,y,w,h"), or "".
+std::string RectField(const std::string& line) {
+    const auto at = line.find(" rect=");
+    return at == std::string::npos ? std::string() : line.substr(at + 6, line.find(' ', at + 6) - at - 6);
+}
+
+// Choosing the longer duration moves the highlight onto that duration's tab.
+TEST(TerritoryScenariosTest, TheDurationHighlightCoversTheChosenDuration) {
+    const auto run = Testing::RunScenario("expedition_duration", "expeditions", 240);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string durations = "LobbyCanvas/Popups/UIPopupExpeditionSelect(Clone)/Durations/";
+    std::vector<std::string> tabs;
+    const std::regex tab(R"((^|\n))" + std::regex_replace(durations, std::regex(R"([()])"), R"(\$&)") +
+                         R"(SelectDuration\(Clone\) \[[^\n]*)");
+    for (auto it = std::sregex_iterator(run.Ui.begin(), run.Ui.end(), tab); it != std::sregex_iterator();
+         ++it)
+        tabs.push_back(RectField(it->str()));
+    ASSERT_EQ(tabs.size(), 2U) << run.Ui;
+    EXPECT_EQ(RectField(Testing::UiLine(run.Ui, durations + "Highlight")), tabs[1]) << run.Ui;
 }
 
 TEST(TerritoryScenariosTest, TheHeadHuntTileOpensTheWindowWithBothCards) {
