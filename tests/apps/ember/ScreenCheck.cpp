@@ -171,9 +171,11 @@ public:
         std::vector<std::string> faults;
         std::vector<size_t> controls;
         std::vector<size_t> labels;
+        std::vector<size_t> viewports;
         for (size_t i = 0; i < nodes_.size(); ++i) {
             const Node& node = nodes_[i];
             if (!Shown(i)) continue;
+            if (node.Kinds.count("RectMask2D") > 0 && IsRaycastTarget(node) && TakesTaps(i)) viewports.push_back(i);
             if (node.Kinds.count("Label") > 0) {
                 const std::string text = Value(node, "text");
                 if (IsMissingKey(text)) faults.push_back(node.Path + ": the label shows the missing key " + text);
@@ -192,6 +194,14 @@ public:
                 if (Contains(*Visible(b), cx, cy)) {
                     faults.push_back(nodes_[a].Path + " " + Show(ra) + ": covered by the control " + nodes_[b].Path + " " +
                                      Show(*Visible(b)) + " drawn above it");
+                    break;
+                }
+            }
+            for (const size_t port : viewports) {
+                if (port < a || Related(a, port) || !InPanelOf(port, a) || isAllowed(nodes_[a], nodes_[port])) continue;
+                if (Contains(*Visible(port), cx, cy)) {
+                    faults.push_back(nodes_[a].Path + " " + Show(ra) + ": covered by the list " + nodes_[port].Path + " " +
+                                     Show(*Visible(port)) + " drawn above it");
                     break;
                 }
             }
@@ -261,6 +271,13 @@ private:
             if (static_cast<size_t>(at) == ancestor) return true;
         }
         return false;
+    }
+
+    // The node lies in the panel that holds the list, under the list's parent: what lies under
+    // another window is that window's to cover.
+    bool InPanelOf(size_t list, size_t node) const {
+        const int parent = nodes_[list].Parent;
+        return parent >= 0 && Above(static_cast<size_t>(parent), node);
     }
 
     bool SamePanel(size_t a, size_t b) const {

@@ -33,7 +33,8 @@ struct AllowedOverlap {
 // The faults of the dump, each naming the node path and the rectangles:
 //  - a shown label whose text is a missing key ("[key]", "[null]");
 //  - a control (button, toggle, slider, dropdown, input field) whose centre, where a tap lands,
-//    lies under another control drawn above it, its own ancestors and children aside;
+//    lies under another control drawn above it, or under a list's viewport of its own panel (a
+//    rect mask that takes taps, there for the list's drags), its own ancestors and children aside;
 //  - two non-empty labels of one panel (the same parent or grandparent) that overlap;
 //  - a control of a shown panel that lies outside the screen (its root canvas's rect) or, when
 //    given, its safe area.
