@@ -154,8 +154,12 @@ TEST(ClansTabRunTest, TheRecommendedClansShowTheInfosTheServerAnswersWithoutAScr
     EXPECT_EQ(run.Printed.find("\nerror: "), std::string::npos) << run.Printed;
     const std::string rows = kModes + "PageClansSearch(Clone)/Tabs2/BestForYou/Result/Rows/UIPageClansElement(Clone)/";
     EXPECT_EQ(run.Ui.find(rows + "Loading ["), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find(rows + "Content/Name [Label] rect=270,1910,420,60 text=clan-open-1 "), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find(rows + "Content/Members [Label] rect=300,1708,200,50 text=7/30 "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Name [Label] rect=270,1460,420,60 text=clan-open-1 "),
+              std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Members [Label] rect=300,1258,200,50 text=7/30 "),
+              std::string::npos)
+        << run.Ui;
 }
 
 // The member opens the Clans tab, taps the message button, types "hello" on the keyboard and

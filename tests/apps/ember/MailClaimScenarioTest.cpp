@@ -42,10 +42,12 @@ TEST(MailClaimScenarioTest, AnOpenedLettersTextAndRewardsLieInsideItsScrollView)
         const char* Scenario;
         const char* Panel;
         std::vector<std::string> Parts;
+        // Parts that hold rows of their own: inside the view, but over the texts.
+        std::vector<std::string> Areas;
     };
     const std::vector<Letter> letters{
-        {"mail_claim", "ContentArena", {"Text", "Rewards", "Rewards/MailRewardCheck(Clone)"}},
-        {"mail_race_letter", "ContentRace", {"TextFirst", "TextSecond", "Modes/Error/Caption"}}};
+        {"mail_claim", "ContentArena", {"Text", "Rewards", "Rewards/MailRewardCheck(Clone)"}, {}},
+        {"mail_race_letter", "ContentRace", {"TextFirst", "TextSecond"}, {"Modes"}}};
     for (const auto& letter : letters) {
         const auto run = Testing::RunScenario(letter.Scenario, "mail_claim", 290);
         ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
@@ -62,6 +64,10 @@ TEST(MailClaimScenarioTest, AnOpenedLettersTextAndRewardsLieInsideItsScrollView)
                 EXPECT_LE(rect[0], view[0] + 40) << part << " starts at the view's left edge";
             }
             texts.push_back(rect);
+        }
+        for (const auto& area : letter.Areas) {
+            const std::string line = LineOf(run.Ui, scroll + "/Content/" + area);
+            EXPECT_TRUE(Inside(RectOf(line), view)) << letter.Scenario << ": " << line;
         }
         // No two of them share a line.
         for (size_t i = 0; i < texts.size(); ++i) {
