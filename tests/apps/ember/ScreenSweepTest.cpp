@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScreenCheck.h"
+#include "base/Format.h"
 #include "client/ui/framework/CoreCanvas.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/Engine.h"
@@ -161,6 +163,48 @@ std::optional<Testing::SafeArea> SafeAreaOf(const Screen& screen) {
     return Testing::SafeArea{static_cast<float>(screen.Width), static_cast<float>(screen.Height), *screen.Safe};
 }
 
+// The localisation keys of the shipped tables and those the templates name, but for a key that
+// is its own text in a table (a name such as "Discord").
+std::set<std::string> LocalisationKeys() {
+    std::set<std::string> keys;
+    std::set<std::string> ownText;
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/localization")) {
+        if (entry.path().extension() != ".json") continue;
+        const auto table = boost::json::parse(TestSupport::ReadTextFile(entry.path()));
+        for (const auto& [key, text] : table.as_object()) {
+            keys.emplace(key);
+            if (text.is_string() && text.as_string() == key) ownText.emplace(key);
+        }
+    }
+    std::function<void(const boost::json::value&)> walk = [&](const boost::json::value& value) {
+        if (const auto* object = value.if_object()) {
+            const auto* type = object->if_contains("type");
+            const auto* members = object->if_contains("members");
+            if (type && type->is_string() && type->as_string() == "Client.UILocalize" && members && members->is_object()) {
+                if (const auto* key = members->as_object().if_contains("_key"); key && key->is_string()) keys.emplace(key->as_string());
+            }
+            for (const auto& [name, item] : *object) walk(item);
+        } else if (const auto* array = value.if_array()) {
+            for (const auto& item : *array) walk(item);
+        }
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(EMBER_SOURCE_DIR "/data/templates")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        boost::json::error_code error;
+        const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+        if (!error) walk(document);
+    }
+    for (const auto& key : ownText) keys.erase(key);
+    return keys;
+}
+
+// What the check knows of the texts: of a screen the program filled, or of a template on its own.
+const Testing::ScreenTexts& Texts(bool filled) {
+    static const Testing::ScreenTexts programs{true, LocalisationKeys()};
+    static const Testing::ScreenTexts templates{false, programs.Keys};
+    return filled ? programs : templates;
+}
+
 const std::vector<Testing::AllowedOverlap>& Allowed() {
     static const auto allowed = Testing::ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
     return allowed;
@@ -199,7 +243,7 @@ protected:
              std::vector<std::string>& report, std::string& errors) {
         std::set<std::string> seen;
         auto check = [&](const std::string& ui, const std::string& when) {
-            for (const auto& fault : CheckScreen(ui, SafeAreaOf(screen), Allowed())) {
+            for (const auto& fault : CheckScreen(ui, SafeAreaOf(screen), Allowed(), Texts(true))) {
                 if (seen.insert(fault).second) report.push_back(screen.Name + std::string(", ") + when + ": " + fault);
             }
         };
@@ -355,7 +399,7 @@ protected:
         std::ostringstream err;
         if (RunClientJob(options, out, err) != 0) report.push_back(std::string(screen.Name) + ": the run failed: " + err.str());
         if (opened.empty()) return;
-        for (const auto& fault : CheckScreen(TestSupport::ReadTextFile(dir_ / "ui.txt"), SafeAreaOf(screen), Allowed())) {
+        for (const auto& fault : CheckScreen(TestSupport::ReadTextFile(dir_ / "ui.txt"), SafeAreaOf(screen), Allowed(), Texts(false))) {
             report.push_back(std::string(screen.Name) + ": " + fault);
         }
     }
@@ -374,6 +418,98 @@ TEST_P(EveryScreenTemplate, ShowsNoMissingTextNoCoveredControlNoStackedLabelAndN
 
 INSTANTIATE_TEST_SUITE_P(ScreenCheck, EveryScreenTemplate, testing::ValuesIn(ShippedScreenTemplates()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// ---- Every piece of art the shipped data names ----
+
+// The file stems of a bundle's folder, in lower case, as its rows name them.
+std::set<std::string> BundleAssets(const fs::path& folder) {
+    std::set<std::string> stems;
+    if (!fs::is_directory(folder)) return stems;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::string stem = entry.path().stem().string();
+        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        stems.insert(stem);
+    }
+    return stems;
+}
+
+boost::json::object ConfigTable(const std::string& name) {
+    return boost::json::parse(TestSupport::ReadTextFile(EMBER_SOURCE_DIR "/data/configs/common/" + name + ".json")).as_object();
+}
+
+// A member that names a sprite, an icon or a template by its path under data/templates.
+bool NamesArt(std::string_view member) {
+    std::string lower(member);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("sprite") != std::string::npos || lower.find("icon") != std::string::npos ||
+           lower.find("template") != std::string::npos || lower.find("prefab") != std::string::npos;
+}
+
+TEST(ShippedArt, EverySpriteIconAndTemplateTheDataNamesShips) {
+    const fs::path templates = EMBER_SOURCE_DIR "/data/templates";
+    std::vector<std::string> missing;
+    // The resource rows name files under data/templates.
+    for (const auto& [key, row] : ConfigTable("resource")) {
+        const auto* path = row.as_object().if_contains("TemplatePath");
+        if (!path || !path->is_string()) continue;
+        if (!fs::exists(templates / (std::string(path->as_string()) + ".json"))) {
+            missing.push_back(Ember::Format("resource.json: row \"{0}\" names \"{1}\", which is not under data/templates",
+                                            std::string_view(key), std::string_view(path->as_string())));
+        }
+    }
+    // The bundle rows name an asset of their bundle's folder.
+    const auto bundles = ConfigTable("bundle");
+    for (const char* table : {"resourceBundleSprite", "resourceBundleTemplate"}) {
+        std::map<std::string, std::set<std::string>> assets;
+        for (const auto& [key, value] : ConfigTable(table)) {
+            const auto& row = value.as_object();
+            const std::string bundle(row.at("Bundle").as_string());
+            std::string path(row.at("Path").as_string());
+            const auto* folder = bundles.if_contains(bundle);
+            if (!folder) {
+                missing.push_back(Ember::Format("{0}.json: row \"{1}\" names the bundle \"{2}\", which is none", table,
+                                                std::string_view(key), bundle));
+                continue;
+            }
+            const std::string name(folder->as_object().at("Name").as_string());
+            if (assets.count(name) == 0) assets[name] = BundleAssets(fs::path(EMBER_SOURCE_DIR "/data/bundles") / name);
+            std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            if (assets[name].count(path) == 0) {
+                missing.push_back(Ember::Format("{0}.json: row \"{1}\" names \"{2}\", which is not in data/bundles/{3}", table,
+                                                std::string_view(key), std::string_view(row.at("Path").as_string()), name));
+            }
+        }
+    }
+    // A template's member that names art by a path of one of data/templates' folders.
+    std::set<std::string> folders;
+    for (const auto& entry : fs::directory_iterator(templates)) {
+        if (entry.is_directory()) folders.insert(entry.path().filename().string());
+    }
+    std::function<void(const boost::json::value&, std::string_view, const std::string&)> walk =
+        [&](const boost::json::value& value, std::string_view member, const std::string& file) {
+            if (const auto* object = value.if_object()) {
+                for (const auto& [name, item] : *object) walk(item, name, file);
+            } else if (const auto* array = value.if_array()) {
+                for (const auto& item : *array) walk(item, member, file);
+            } else if (const auto* text = value.if_string(); text && NamesArt(member)) {
+                const std::string path(*text);
+                const size_t slash = path.find('/');
+                if (slash != std::string::npos && folders.count(path.substr(0, slash)) > 0 && !fs::exists(templates / (path + ".json"))) {
+                    missing.push_back(Ember::Format("{0}: {1} names \"{2}\", which is not under data/templates", file, member, path));
+                }
+            }
+        };
+    for (const auto& entry : fs::recursive_directory_iterator(templates)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        boost::json::error_code error;
+        const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+        if (!error) walk(document, "", fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string());
+    }
+    std::string text;
+    for (const auto& line : missing) text += "\n  " + line;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << text;
+}
 
 }  // namespace
 }  // namespace Ember::ScreenSweepTests
