@@ -76,13 +76,11 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/G [CanvasGroup] rect=0,0,10,10 alpha=1 groupInteractable=true blocksRaycasts=false\n"
                 "Canvas/G/Ghost [Image Button] rect=0,600,100,100 interactable=true\n",
          {}},
-        {"two texts that overlap are stacked; under an opaque panel drawn between, or only touching, they are not",
+        {"two texts that overlap are stacked; only touching, or one empty, they are not",
          root + "Canvas/Card [Image] rect=0,0,300,300\nCanvas/Card/Name [Label] rect=0,200,300,50 text=Knight\n"
                 "Canvas/Card/Faction [Label] rect=0,220,300,50 text=Mage\n"
                 "Canvas/Card/Level [Label] rect=0,150,300,50 text=2\n"
-                "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n"
-                "Canvas/Page []\nCanvas/Page/List []\nCanvas/Page/List/Other [Image] rect=0,0,300,300\n"
-                "Canvas/Page/List/Other/Name [Label] rect=0,200,300,50 text=Wolf\n",
+                "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n",
          {"Canvas/Card/Name (0,200,300,50) \"Knight\": its text overlaps the text of Canvas/Card/Faction (0,220,300,50) \"Mage\""}},
         {"texts are held by their glyphs, a shadow of its own text and a text under an opaque panel pass",
          root + "Canvas/Level [Label] rect=0,0,1000,100 text=3 ink=0,0,20,40\n"
