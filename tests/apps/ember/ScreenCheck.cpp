@@ -151,10 +151,11 @@ void ReadValues(const std::string& rest, Node& node) {
 }
 
 // The dump walks each layer depth first, so a node's parent is the latest line whose path is
-// its path's head, even where siblings share a name.
+// its path's head, even where siblings share a name; a nested layer, printed in its own turn,
+// finds its parent the same way.
 std::vector<Node> ReadDump(const std::string& ui) {
     std::vector<Node> nodes;
-    std::vector<int> open;
+    std::map<std::string, int> latest;
     std::istringstream lines(ui);
     for (std::string line; std::getline(lines, line);) {
         const size_t kindsAt = line.find(" [");
@@ -165,9 +166,10 @@ std::vector<Node> ReadDump(const std::string& ui) {
         std::istringstream kinds(line.substr(kindsAt + 2, kindsEnd - kindsAt - 2));
         for (std::string kind; kinds >> kind;) node.Kinds.insert(kind);
         ReadValues(line.substr(kindsEnd + 1), node);
-        while (!open.empty() && node.Path.rfind(nodes[open.back()].Path + "/", 0) != 0) open.pop_back();
-        node.Parent = open.empty() ? -1 : open.back();
-        open.push_back(static_cast<int>(nodes.size()));
+        const size_t slash = node.Path.rfind('/');
+        const auto head = slash == std::string::npos ? latest.end() : latest.find(node.Path.substr(0, slash));
+        node.Parent = head == latest.end() ? -1 : head->second;
+        latest[node.Path] = static_cast<int>(nodes.size());
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -254,9 +256,11 @@ public:
             }
             FrameFaults(i, isAllowed, faults);
         }
+        std::vector<ScreenRect> areas;
+        for (const size_t taker : takers) areas.push_back(*TapArea(taker));
         for (size_t k = 0; k < takers.size(); ++k) {
             const size_t a = takers[k];
-            const ScreenRect ra = InPixels(a, *Visible(a));
+            const ScreenRect ra = InPixels(a, areas[k]);
             // The share of the node under the takers drawn above it, on a grid of points.
             constexpr int Grid = 10;
             int covered = 0;
@@ -268,7 +272,7 @@ public:
                     for (size_t m = k + 1; m < takers.size(); ++m) {
                         const size_t b = takers[m];
                         if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) || isAllowed(nodes_[a].Path, nodes_[b].Path)) continue;
-                        if (Contains(InPixels(b, *Visible(b)), x, y)) {
+                        if (Contains(InPixels(b, areas[m]), x, y)) {
                             ++covered;
                             ++by[b];
                             break;
@@ -278,11 +282,12 @@ public:
             }
             if (covered * 2 >= Grid * Grid) {
                 const size_t top = std::max_element(by.begin(), by.end(), [](const auto& l, const auto& r) { return l.second < r.second; })->first;
+                const size_t topAt = static_cast<size_t>(std::find(takers.begin(), takers.end(), top) - takers.begin());
                 faults.push_back(Ember::Format("{0} {1}: {2}% lies under {3} {4} drawn above it, which takes the tap first",
-                                               nodes_[a].Path, Show(*Visible(a)), covered, nodes_[top].Path, Show(*Visible(top))));
+                                               nodes_[a].Path, Show(areas[k]), covered, nodes_[top].Path, Show(areas[topAt])));
             }
             const ScreenRect screen = ScreenOf(a);
-            const ScreenRect own = *Visible(a);
+            const ScreenRect own = areas[k];
             if (!Inside(own, screen)) {
                 faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the screen " + Show(screen));
             } else if (const auto safe = SafeOf(a); safe && !Inside(own, *safe)) {
@@ -327,14 +332,43 @@ private:
 
     bool IsGraphic(const Node& node) const { return node.Kinds.count("Image") > 0 || node.Kinds.count("RawImage") > 0; }
 
-    // A shown node that takes a tap at its rect: a control, or a click handler of the game's.
-    bool TakesTap(size_t i) const {
+    // A shown control, or a node with a click handler of the game's, under no group that blocks taps.
+    bool IsTaker(size_t i) const {
         const Node& node = nodes_[i];
         return Shown(i) && node.Rect && (IsControl(node) || node.Values.count("clicks") > 0) && TakesTaps(i);
     }
 
-    // A label that a button or a caption shows.
+    // Where a taker takes a tap: its own rect when it is hit itself, else around the graphics
+    // under it that a tap hits and that reach it first of the takers; none when nothing is hit.
+    std::optional<ScreenRect> TapArea(size_t i) const {
+        if (!IsTaker(i)) return std::nullopt;
+        if (IsRaycastTarget(nodes_[i])) return Visible(i);
+        std::optional<ScreenRect> area;
+        for (size_t k = i + 1; k < nodes_.size() && Above(i, k); ++k) {
+            if (!Shown(k) || !IsRaycastTarget(nodes_[k]) || !TakesTaps(k)) continue;
+            int owner = static_cast<int>(k);
+            while (owner >= 0 && !IsTaker(static_cast<size_t>(owner))) owner = nodes_[owner].Parent;
+            if (owner != static_cast<int>(i)) continue;
+            const ScreenRect r = *Visible(k);
+            if (!area) {
+                area = r;
+            } else {
+                const float x0 = std::min(area->X, r.X);
+                const float y0 = std::min(area->Y, r.Y);
+                area = ScreenRect{x0, y0, std::max(area->X + area->Width, r.X + r.Width) - x0,
+                                  std::max(area->Y + area->Height, r.Y + r.Height) - y0};
+            }
+        }
+        return area;
+    }
+
+    bool TakesTap(size_t i) const { return TapArea(i).has_value(); }
+
+    // A label that a button or a caption shows; an input field's text is the player's to fill.
     bool IsCaption(size_t i) const {
+        for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
+            if (nodes_[at].Kinds.count("InputField") > 0) return false;
+        }
         if (NameOf(nodes_[i].Path).find("Caption") != std::string::npos) return true;
         for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
             if (TakesTap(static_cast<size_t>(at))) return true;
