@@ -30,8 +30,9 @@ void DumpViewport(const SceneNode& scroll, const RectTransform* viewport, Dumped
 //   <path> [<kind> <kind> ...] rect=<x>,<y>,<w>,<h> <name>=<value> ...
 // The path is the node names from the canvas down, joined by "/"; the rect is the node's world
 // rect; values follow in component order, then "clicks=<type>,..." naming the node's enabled
-// components of other kinds that take a click (the game's own buttons). A value that is empty or holds a space, quote,
-// backslash, "=" or line break is written in double quotes with \", \\ and \n escaped.
+// components of other kinds that take a click (the game's own buttons). A value that is empty
+// or holds a space, quote, backslash, "=" or line break is written in double quotes with \",
+// \\ and \n escaped.
 class UiDump {
 public:
     static std::string Text();
