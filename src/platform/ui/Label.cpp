@@ -417,7 +417,8 @@ void Label::DumpValues(DumpedValues& values) const {
             low = {std::min(low.x, at.x), std::min(low.y, at.y), 0.0f};
             high = {std::max(high.x, at.x), std::max(high.y, at.y), 0.0f};
         }
-        values.emplace_back("ink", Ember::Format("{0},{1},{2},{3}", low.x, low.y, high.x - low.x, high.y - low.y));
+        values.emplace_back("ink",
+                            Ember::Format("{0},{1},{2},{3}", low.x, low.y, high.x - low.x, high.y - low.y));
     }
     Graphic::DumpValues(values);
 }

@@ -535,7 +535,9 @@ void ScrollRect::SetVerticalScrollbar(const std::shared_ptr<Scrollbar>& bar) { C
 void ScrollRect::DumpValues(DumpedValues& values) const {
     const Vector2 n = NormalizedPosition();
     values.emplace_back("normalized", Ember::Format("{0},{1}", n.x, n.y));
-    if (Node() != nullptr) DumpViewport(*Node(), Viewport().get(), values);
+    if (Node() != nullptr) {
+        DumpViewport(*Node(), Viewport().get(), values);
+    }
 }
 
 }  // namespace Platform

@@ -6,8 +6,8 @@
 #include "base/Format.h"
 #include "platform/ComponentOn.h"
 #include "platform/SceneNode.h"
-#include "platform/ui/Canvas.h"
 #include "platform/resources/ResourceTypes.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/RectTransform.h"
 

@@ -29,7 +29,8 @@ constexpr float HandleSlack = 0.02f;
 
 std::string Trim(const std::string& text) {
     const size_t from = text.find_first_not_of(" \t");
-    if (from == std::string::npos) return {};
+    if (from == std::string::npos)
+        return {};
     return text.substr(from, text.find_last_not_of(" \t") - from + 1);
 }
 
@@ -48,23 +49,28 @@ constexpr StandIn StandIns[] = {
 // A text that shows a key, a stand-in or a format with a part left out, as what it shows; empty
 // for a proper text.
 std::string TextFault(const std::string& text, const std::set<std::string>& keys) {
-    if (text.size() >= 2 && text.front() == '[' && text.back() == ']' && text.find_first_of("[]", 1) == text.size() - 1) {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
+        text.find_first_of("[]", 1) == text.size() - 1) {
         return "the missing key";
     }
-    if (keys.count(text) > 0) return "the localisation key";
+    if (keys.count(text) > 0)
+        return "the localisation key";
     for (const auto& standIn : StandIns) {
-        if (text == standIn.Text) return "a stand-in text";
+        if (text == standIn.Text)
+            return "a stand-in text";
     }
     const std::string trimmed = Trim(text);
     if (!trimmed.empty() && std::string(":,;/|").find(trimmed.front()) != std::string::npos) {
         return "a format with its first part not filled in";
     }
     for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
-        if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) && text[at + 2] == '}') {
+        if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+            text[at + 2] == '}') {
             return "a format not filled in";
         }
     }
-    if (text.find("%s") != std::string::npos || text.find("%d") != std::string::npos || text.find("()") != std::string::npos) {
+    if (text.find("%s") != std::string::npos || text.find("%d") != std::string::npos ||
+        text.find("()") != std::string::npos) {
         return "a format not filled in";
     }
     return {};
@@ -74,7 +80,6 @@ std::string NameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
 
 struct Node {
     std::string Path;
@@ -233,14 +238,17 @@ public:
             if (node.Kinds.count("Label") > 0 && Opacity(i) > 0.0f) {
                 const std::string text = Value(node, "text");
                 if (const std::string fault = TextFault(text, texts.Keys); !fault.empty()) {
-                    faults.push_back(Ember::Format("{0}: the label shows {1} \"{2}\"", node.Path, fault, text));
+                    faults.push_back(
+                        Ember::Format("{0}: the label shows {1} \"{2}\"", node.Path, fault, text));
                 }
                 if (Trim(text).empty() && texts.Filled && IsCaption(i)) {
                     faults.push_back(node.Path + ": the caption is empty");
                 }
-                if (!Trim(text).empty() && node.Rect) labels.push_back(i);
+                if (!Trim(text).empty() && node.Rect)
+                    labels.push_back(i);
             }
-            if (TakesTap(i)) takers.push_back(i);
+            if (TakesTap(i))
+                takers.push_back(i);
             if (node.Kinds.count("Slider") > 0 && node.Values.count("handleAt") > 0) {
                 const float at = std::stof(Value(node, "handleAt"));
                 const float value = std::stof(Value(node, "value"));
@@ -250,14 +258,16 @@ public:
                 const float max = std::stof(range.substr(dots + 2));
                 const float expected = max > min ? (value - min) / (max - min) : 0.0f;
                 if (std::abs(at - expected) > HandleSlack) {
-                    faults.push_back(Ember::Format("{0}: the slider's handle stands at {1} of its track, its value {2} at {3}",
-                                                   node.Path, at, value, expected));
+                    faults.push_back(Ember::Format(
+                        "{0}: the slider's handle stands at {1} of its track, its value {2} at {3}",
+                        node.Path, at, value, expected));
                 }
             }
             FrameFaults(i, isAllowed, faults);
         }
         std::vector<ScreenRect> areas;
-        for (const size_t taker : takers) areas.push_back(*TapArea(taker));
+        for (const size_t taker : takers)
+            areas.push_back(*TapArea(taker));
         for (size_t k = 0; k < takers.size(); ++k) {
             const size_t a = takers[k];
             const ScreenRect ra = InPixels(a, areas[k]);
@@ -271,7 +281,9 @@ public:
                     const float y = ra.Y + ra.Height * (static_cast<float>(gy) + 0.5f) / Grid;
                     for (size_t m = k + 1; m < takers.size(); ++m) {
                         const size_t b = takers[m];
-                        if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) || isAllowed(nodes_[a].Path, nodes_[b].Path)) continue;
+                        if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) ||
+                            isAllowed(nodes_[a].Path, nodes_[b].Path))
+                            continue;
                         if (Contains(InPixels(b, areas[m]), x, y)) {
                             ++covered;
                             ++by[b];
@@ -281,33 +293,44 @@ public:
                 }
             }
             if (covered * 2 >= Grid * Grid) {
-                const size_t top = std::max_element(by.begin(), by.end(), [](const auto& l, const auto& r) { return l.second < r.second; })->first;
-                const size_t topAt = static_cast<size_t>(std::find(takers.begin(), takers.end(), top) - takers.begin());
-                faults.push_back(Ember::Format("{0} {1}: {2}% lies under {3} {4} drawn above it, which takes the tap first",
-                                               nodes_[a].Path, Show(areas[k]), covered, nodes_[top].Path, Show(areas[topAt])));
+                const size_t top = std::max_element(by.begin(), by.end(), [](const auto& l, const auto& r) {
+                                       return l.second < r.second;
+                                   })->first;
+                const size_t topAt =
+                    static_cast<size_t>(std::find(takers.begin(), takers.end(), top) - takers.begin());
+                faults.push_back(Ember::Format(
+                    "{0} {1}: {2}% lies under {3} {4} drawn above it, which takes the tap first",
+                    nodes_[a].Path, Show(areas[k]), covered, nodes_[top].Path, Show(areas[topAt])));
             }
             const ScreenRect screen = ScreenOf(a);
             const ScreenRect own = areas[k];
             if (!Inside(own, screen)) {
-                faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the screen " + Show(screen));
+                faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the screen " +
+                                 Show(screen));
             } else if (const auto safe = SafeOf(a); safe && !Inside(own, *safe)) {
-                faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the safe area " + Show(*safe));
+                faults.push_back(nodes_[a].Path + " " + Show(own) +
+                                 ": the control lies outside the safe area " + Show(*safe));
             }
         }
         for (size_t k = 0; k < labels.size(); ++k) {
             for (size_t m = k + 1; m < labels.size(); ++m) {
                 const size_t a = labels[k];
                 const size_t b = labels[m];
-                if (isAllowed(nodes_[a].Path, nodes_[b].Path)) continue;
+                if (isAllowed(nodes_[a].Path, nodes_[b].Path))
+                    continue;
                 const auto inkA = Ink(a);
                 const auto inkB = Ink(b);
-                if (!inkA || !inkB) continue;
+                if (!inkA || !inkB)
+                    continue;
                 const auto both = Intersect(InPixels(a, *inkA), InPixels(b, *inkB));
-                if (!both || both->Width <= TextSlack || both->Height <= TextSlack) continue;
-                if (IsShadow(a, b) || Hidden(a, b, *Intersect(*inkA, *inkB))) continue;
-                faults.push_back(Ember::Format("{0} {1} \"{2}\": its text overlaps the text of {3} {4} \"{5}\"", nodes_[a].Path,
-                                               Show(*inkA), Value(nodes_[a], "text"), nodes_[b].Path, Show(*inkB),
-                                               Value(nodes_[b], "text")));
+                if (!both || both->Width <= TextSlack || both->Height <= TextSlack)
+                    continue;
+                if (IsShadow(a, b) || Hidden(a, b, *Intersect(*inkA, *inkB)))
+                    continue;
+                faults.push_back(
+                    Ember::Format("{0} {1} \"{2}\": its text overlaps the text of {3} {4} \"{5}\"",
+                                  nodes_[a].Path, Show(*inkA), Value(nodes_[a], "text"), nodes_[b].Path,
+                                  Show(*inkB), Value(nodes_[b], "text")));
             }
         }
         return faults;
@@ -323,14 +346,18 @@ private:
     float Opacity(size_t i) const {
         float alpha = 1.0f;
         const std::string color = Value(nodes_[i], "color");
-        if (const size_t last = color.rfind(','); last != std::string::npos) alpha = std::stof(color.substr(last + 1));
+        if (const size_t last = color.rfind(','); last != std::string::npos)
+            alpha = std::stof(color.substr(last + 1));
         for (int at = static_cast<int>(i); at >= 0; at = nodes_[at].Parent) {
-            if (nodes_[at].Kinds.count("CanvasGroup") > 0) alpha *= std::stof(Value(nodes_[at], "alpha"));
+            if (nodes_[at].Kinds.count("CanvasGroup") > 0)
+                alpha *= std::stof(Value(nodes_[at], "alpha"));
         }
         return alpha;
     }
 
-    bool IsGraphic(const Node& node) const { return node.Kinds.count("Image") > 0 || node.Kinds.count("RawImage") > 0; }
+    bool IsGraphic(const Node& node) const {
+        return node.Kinds.count("Image") > 0 || node.Kinds.count("RawImage") > 0;
+    }
 
     // A shown control, or a node with a click handler of the game's, under no group that blocks taps.
     bool IsTaker(size_t i) const {
@@ -341,14 +368,19 @@ private:
     // Where a taker takes a tap: its own rect when it is hit itself, else around the graphics
     // under it that a tap hits and that reach it first of the takers; none when nothing is hit.
     std::optional<ScreenRect> TapArea(size_t i) const {
-        if (!IsTaker(i)) return std::nullopt;
-        if (IsRaycastTarget(nodes_[i])) return Visible(i);
+        if (!IsTaker(i))
+            return std::nullopt;
+        if (IsRaycastTarget(nodes_[i]))
+            return Visible(i);
         std::optional<ScreenRect> area;
         for (size_t k = i + 1; k < nodes_.size() && Above(i, k); ++k) {
-            if (!Shown(k) || !IsRaycastTarget(nodes_[k]) || !TakesTaps(k)) continue;
+            if (!Shown(k) || !IsRaycastTarget(nodes_[k]) || !TakesTaps(k))
+                continue;
             int owner = static_cast<int>(k);
-            while (owner >= 0 && !IsTaker(static_cast<size_t>(owner))) owner = nodes_[owner].Parent;
-            if (owner != static_cast<int>(i)) continue;
+            while (owner >= 0 && !IsTaker(static_cast<size_t>(owner)))
+                owner = nodes_[owner].Parent;
+            if (owner != static_cast<int>(i))
+                continue;
             const ScreenRect r = *Visible(k);
             if (!area) {
                 area = r;
@@ -367,11 +399,14 @@ private:
     // A label that a button or a caption shows; an input field's text is the player's to fill.
     bool IsCaption(size_t i) const {
         for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
-            if (nodes_[at].Kinds.count("InputField") > 0) return false;
+            if (nodes_[at].Kinds.count("InputField") > 0)
+                return false;
         }
-        if (NameOf(nodes_[i].Path).find("Caption") != std::string::npos) return true;
+        if (NameOf(nodes_[i].Path).find("Caption") != std::string::npos)
+            return true;
         for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
-            if (TakesTap(static_cast<size_t>(at))) return true;
+            if (TakesTap(static_cast<size_t>(at)))
+                return true;
         }
         return false;
     }
@@ -381,15 +416,19 @@ private:
     int ScreenOfNode(size_t i) const {
         for (int at = static_cast<int>(i); at >= 0; at = nodes_[at].Parent) {
             const int parent = nodes_[at].Parent;
-            if (parent < 0) return at;
+            if (parent < 0)
+                return at;
             const std::string parentName = NameOf(nodes_[parent].Path);
-            if ((parentName == "Windows" || parentName == "Popups") && NameOf(nodes_[at].Path) != "Background") return at;
+            if ((parentName == "Windows" || parentName == "Popups") &&
+                NameOf(nodes_[at].Path) != "Background")
+                return at;
         }
         return -1;
     }
 
     bool IsWindowOrPopup(int screen) const {
-        if (screen < 0 || nodes_[screen].Parent < 0) return false;
+        if (screen < 0 || nodes_[screen].Parent < 0)
+            return false;
         const std::string parentName = NameOf(nodes_[nodes_[screen].Parent].Path);
         return parentName == "Windows" || parentName == "Popups";
     }
@@ -414,24 +453,28 @@ private:
     // What the node draws: a graphic that is not clear, a text's glyphs, a control.
     std::optional<ScreenRect> Drawn(size_t i) const {
         const Node& node = nodes_[i];
-        if (!node.Rect) return std::nullopt;
+        if (!node.Rect)
+            return std::nullopt;
         if (node.Kinds.count("Label") > 0) {
-            if (Trim(Value(node, "text")).empty() || Opacity(i) <= 0.0f) return std::nullopt;
+            if (Trim(Value(node, "text")).empty() || Opacity(i) <= 0.0f)
+                return std::nullopt;
             return Ink(i);
         }
-        if ((IsGraphic(node) && Opacity(i) > 0.0f) || TakesTap(i)) return Visible(i);
+        if ((IsGraphic(node) && Opacity(i) > 0.0f) || TakesTap(i))
+            return Visible(i);
         return std::nullopt;
     }
 
     template <typename IsAllowed>
     void FrameFaults(size_t i, const IsAllowed& isAllowed, std::vector<std::string>& faults) const {
         const auto drawn = Drawn(i);
-        if (!drawn) return;
+        if (!drawn)
+            return;
         const int screen = ScreenOfNode(i);
         if (IsWindowOrPopup(screen) && static_cast<size_t>(screen) != i && nodes_[screen].Rect &&
             !Inside(*drawn, *nodes_[screen].Rect) && !isAllowed(nodes_[i].Path, nodes_[screen].Path)) {
-            faults.push_back(nodes_[i].Path + " " + Show(*drawn) + ": lies outside its window or popup " + nodes_[screen].Path +
-                             " " + Show(*nodes_[screen].Rect));
+            faults.push_back(nodes_[i].Path + " " + Show(*drawn) + ": lies outside its window or popup " +
+                             nodes_[screen].Path + " " + Show(*nodes_[screen].Rect));
         }
         for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
             const Node& scroll = nodes_[at];
@@ -439,34 +482,42 @@ private:
                 scroll.Kinds.count("InfinityScrollRect") == 0) {
                 continue;
             }
-            const std::string viewportPath = scroll.Values.count("viewport") > 0 ? scroll.Path + "/" + Value(scroll, "viewport") : scroll.Path;
+            const std::string viewportPath = scroll.Values.count("viewport") > 0
+                                                 ? scroll.Path + "/" + Value(scroll, "viewport")
+                                                 : scroll.Path;
             int viewport = -1;
             for (int up = nodes_[i].Parent; up >= at; up = nodes_[up].Parent) {
-                if (nodes_[up].Path == viewportPath) viewport = up;
+                if (nodes_[up].Path == viewportPath)
+                    viewport = up;
             }
             if (viewport < 0 || !nodes_[viewport].Rect || Inside(*drawn, *nodes_[viewport].Rect) ||
                 isAllowed(nodes_[i].Path, scroll.Path)) {
                 continue;
             }
-            faults.push_back(nodes_[i].Path + " " + Show(*drawn) + ": lies outside the viewport of the list " + scroll.Path + " " +
+            faults.push_back(nodes_[i].Path + " " + Show(*drawn) +
+                             ": lies outside the viewport of the list " + scroll.Path + " " +
                              Show(*nodes_[viewport].Rect));
         }
     }
 
     // A text and its own shadow or outline: the same text a few pixels off.
     bool IsShadow(size_t a, size_t b) const {
-        if (Value(nodes_[a], "text") != Value(nodes_[b], "text")) return false;
+        if (Value(nodes_[a], "text") != Value(nodes_[b], "text"))
+            return false;
         const auto ra = Ink(a);
         const auto rb = Ink(b);
         return std::abs(ra->X - rb->X) <= ShadowOffset && std::abs(ra->Y - rb->Y) <= ShadowOffset &&
-               std::abs(ra->Width - rb->Width) <= 2 * ShadowOffset && std::abs(ra->Height - rb->Height) <= 2 * ShadowOffset;
+               std::abs(ra->Width - rb->Width) <= 2 * ShadowOffset &&
+               std::abs(ra->Height - rb->Height) <= 2 * ShadowOffset;
     }
 
     // The first text is hidden where the two meet: an opaque graphic drawn after it covers there.
     bool Hidden(size_t a, size_t b, const ScreenRect& area) const {
         for (size_t k = a + 1; k < nodes_.size(); ++k) {
-            if (k == b || Above(a, k) || !IsGraphic(nodes_[k]) || !Shown(k) || !nodes_[k].Rect) continue;
-            if (Opacity(k) >= OpaqueAlpha && Inside(area, *Visible(k))) return true;
+            if (k == b || Above(a, k) || !IsGraphic(nodes_[k]) || !Shown(k) || !nodes_[k].Rect)
+                continue;
+            if (Opacity(k) >= OpaqueAlpha && Inside(area, *Visible(k)))
+                return true;
         }
         return false;
     }

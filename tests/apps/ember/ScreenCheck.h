@@ -59,7 +59,8 @@ struct ScreenTexts {
 // A node drawn invisible (a canvas group at alpha 0) or clipped away by a mask is not shown; a
 // control under a group that blocks no taps takes none. Pairs in the allowed list pass.
 std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea = {},
-                                     const std::vector<AllowedOverlap>& allowed = {}, const ScreenTexts& texts = {});
+                                     const std::vector<AllowedOverlap>& allowed = {},
+                                     const ScreenTexts& texts = {});
 
 // The node a tap at a screen point lands on (the topmost control or raycast target drawn there),
 // named by its path

@@ -31,9 +31,11 @@ std::vector<RuleCase> RuleCases() {
     const std::string root = Root;
     return {
         {"a missing key and a null key are named",
-         root + "Canvas/A [Label] rect=0,0,100,40 text=[hero_name]\nCanvas/B [Label] rect=0,100,100,40 text=[null]\n"
+         root + "Canvas/A [Label] rect=0,0,100,40 text=[hero_name]\nCanvas/B [Label] rect=0,100,100,40 "
+                "text=[null]\n"
                 "Canvas/C [Label] rect=0,200,100,40 text=\"[x] of [y]\"\n",
-         {"Canvas/A: the label shows the missing key \"[hero_name]\"", "Canvas/B: the label shows the missing key \"[null]\""}},
+         {"Canvas/A: the label shows the missing key \"[hero_name]\"",
+          "Canvas/B: the label shows the missing key \"[null]\""}},
         {"a localisation key, a stand-in and a format left half empty are named; a proper text is not",
          root + "Canvas/Upgrade [Label] rect=0,0,300,40 text=Free_Button_Name\n"
                 "Canvas/Card [Label] rect=0,100,300,40 text=\"Troop card\"\n"
@@ -77,11 +79,13 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/G/Ghost [Image Button] rect=0,600,100,100 interactable=true\n",
          {}},
         {"two texts that overlap are stacked; only touching, or one empty, they are not",
-         root + "Canvas/Card [Image] rect=0,0,300,300\nCanvas/Card/Name [Label] rect=0,200,300,50 text=Knight\n"
-                "Canvas/Card/Faction [Label] rect=0,220,300,50 text=Mage\n"
-                "Canvas/Card/Level [Label] rect=0,150,300,50 text=2\n"
-                "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n",
-         {"Canvas/Card/Name (0,200,300,50) \"Knight\": its text overlaps the text of Canvas/Card/Faction (0,220,300,50) \"Mage\""}},
+         root +
+             "Canvas/Card [Image] rect=0,0,300,300\nCanvas/Card/Name [Label] rect=0,200,300,50 text=Knight\n"
+             "Canvas/Card/Faction [Label] rect=0,220,300,50 text=Mage\n"
+             "Canvas/Card/Level [Label] rect=0,150,300,50 text=2\n"
+             "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n",
+         {"Canvas/Card/Name (0,200,300,50) \"Knight\": its text overlaps the text of Canvas/Card/Faction "
+          "(0,220,300,50) \"Mage\""}},
         {"texts are held by their glyphs, a shadow of its own text and a text under an opaque panel pass",
          root + "Canvas/Level [Label] rect=0,0,1000,100 text=3 ink=0,0,20,40\n"
                 "Canvas/Name [Label] rect=0,0,1000,100 text=Knight ink=900,0,100,40\n"
@@ -91,28 +95,40 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Under [Label] rect=0,1000,500,100 text=Gone ink=0,1000,100,50\n"
                 "Canvas/Panel [Image] rect=0,1000,500,500 color=0.1,0.1,0.1,1\n"
                 "Canvas/Panel/Text [Label] rect=0,1000,500,100 text=Shop ink=0,1000,100,50\n",
-         {"Canvas/Name (900,0,100,40) \"Knight\": its text overlaps the text of Canvas/Power (880,20,80,40) \"1200\""}},
+         {"Canvas/Name (900,0,100,40) \"Knight\": its text overlaps the text of Canvas/Power (880,20,80,40) "
+          "\"1200\""}},
         {"siblings that share a name are told apart by the dump's order",
-         root + "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 text=A\n"
-                "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 text=B\n",
-         {"Canvas/Row/Text (0,0,300,100) \"A\": its text overlaps the text of Canvas/Row/Text (0,0,300,100) \"B\""}},
+         root + "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 "
+                "text=A\n"
+                "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 "
+                "text=B\n",
+         {"Canvas/Row/Text (0,0,300,100) \"A\": its text overlaps the text of Canvas/Row/Text (0,0,300,100) "
+          "\"B\""}},
         {"a node out of its popup's frame or its list's viewport is named, unless a mask clips it there",
          root + "Canvas/Popups []\nCanvas/Popups/Letter [Image] rect=100,500,800,800\n"
                 "Canvas/Popups/Letter/Reward [Image] rect=600,600,640,100\n"
-                "Canvas/Popups/Letter/Scroll [ScrollRect] rect=100,500,800,600 normalized=0,1 viewport=Viewport\n"
+                "Canvas/Popups/Letter/Scroll [ScrollRect] rect=100,500,800,600 normalized=0,1 "
+                "viewport=Viewport\n"
                 "Canvas/Popups/Letter/Scroll/Viewport [Image] rect=100,500,800,600\n"
                 "Canvas/Popups/Letter/Scroll/Viewport/Content []\n"
-                "Canvas/Popups/Letter/Scroll/Viewport/Content/Text [Label] rect=100,700,800,100 text=Won ink=100,400,80,100\n"
-                "Canvas/Popups/Letter/Clipped [ScrollRect] rect=100,500,800,600 normalized=0,1 viewport=Viewport\n"
+                "Canvas/Popups/Letter/Scroll/Viewport/Content/Text [Label] rect=100,700,800,100 text=Won "
+                "ink=100,400,80,100\n"
+                "Canvas/Popups/Letter/Clipped [ScrollRect] rect=100,500,800,600 normalized=0,1 "
+                "viewport=Viewport\n"
                 "Canvas/Popups/Letter/Clipped/Viewport [Image RectMask2D] rect=100,500,800,600\n"
                 "Canvas/Popups/Letter/Clipped/Viewport/Row [Image] rect=100,450,800,100\n",
-         {"Canvas/Popups/Letter/Reward (600,600,640,100): lies outside its window or popup Canvas/Popups/Letter",
-          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside its window or popup",
-          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside the viewport of the list "
+         {"Canvas/Popups/Letter/Reward (600,600,640,100): lies outside its window or popup "
+          "Canvas/Popups/Letter",
+          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside its window or "
+          "popup",
+          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside the viewport of "
+          "the list "
           "Canvas/Popups/Letter/Scroll (100,500,800,600)"}},
         {"a slider's handle off its value is named",
-         root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 handleAt=0\n"
-                "Canvas/Sfx [Image Slider] rect=390,1380,600,60 interactable=true value=0.8 range=0..1 handleAt=0.8\n",
+         root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 "
+                "handleAt=0\n"
+                "Canvas/Sfx [Image Slider] rect=390,1380,600,60 interactable=true value=0.8 range=0..1 "
+                "handleAt=0.8\n",
          {"Canvas/Music: the slider's handle stands at 0 of its track, its value 1 at 1"}},
         {"a control outside the screen is named; one a mask clips away is not shown",
          root + "Canvas/Tab [Image Button] rect=-50,0,100,100 interactable=true\n"
@@ -126,7 +142,8 @@ std::vector<RuleCase> RuleCases() {
 TEST(ScreenCheckRules, EachRuleFindsItsFaultAndNothingElse) {
     for (const auto& c : RuleCases()) {
         SCOPED_TRACE(c.Name);
-        const auto faults = CheckScreen(c.Dump, std::nullopt, {}, Testing::ScreenTexts{true, {"Free_Button_Name"}});
+        const auto faults =
+            CheckScreen(c.Dump, std::nullopt, {}, Testing::ScreenTexts{true, {"Free_Button_Name"}});
         ASSERT_EQ(faults.size(), c.Expected.size()) << testing::PrintToString(faults);
         for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(c.Expected[i], 0), 0u) << faults[i];
     }
@@ -143,7 +160,8 @@ TEST(ScreenCheckRules, TheSafeAreaIsInScreenPixelsAndAnAllowedOverlapPasses) {
     ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0].rfind("Canvas/Top (0,1150,100,50): the control lies outside the safe area (0,0,540,1170)", 0), 0u)
         << faults[0];
-    EXPECT_EQ(faults[1].rfind("Canvas/Button (0,0,100,100): 64% lies under Canvas/Badge", 0), 0u) << faults[1];
+    EXPECT_EQ(faults[1].rfind("Canvas/Button (0,0,100,100): 64% lies under Canvas/Badge", 0), 0u)
+        << faults[1];
     EXPECT_EQ(CheckScreen(dump, std::nullopt, {{"Canvas/Badge", "Canvas/Button"}}).size(), 0u);
 }
 

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "base/Format.h"
-#include "platform/IEngine.h"
 #include "platform/Engine.h"
+#include "platform/IEngine.h"
 #include "platform/SceneNode.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/FloatMath.h"
@@ -423,7 +423,9 @@ void CustomScrollRect::SetLayout() {
 void CustomScrollRect::DumpValues(Platform::DumpedValues& values) const {
     const Vector2 n = NormalizedPosition();
     values.emplace_back("normalized", Ember::Format("{0},{1}", n.x, n.y));
-    if (Node() != nullptr) Platform::DumpViewport(*Node(), Viewport().get(), values);
+    if (Node() != nullptr) {
+        Platform::DumpViewport(*Node(), Viewport().get(), values);
+    }
 }
 
 std::span<const std::pair<std::string_view, CustomScrollRect::MovementType>> SerializedEnumNames(
