@@ -29,6 +29,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/GachaInfo.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
@@ -194,6 +195,12 @@ StandInRouletteRun ReadStandInRouletteRun(const boost::json::value& value) {
 void ReadStandInsMember(const boost::json::value& value, ClientSettings& settings) {
     if (!value.is_object()) throw Ember::FormatException("\"standIns\" must be a JSON object");
     for (const auto& [key, member] : value.as_object()) {
+        // A scripted answer is read here as the client will read it, so that a part of the
+        // wrong kind stops the run before anything starts, naming the file and the part.
+        if (member.is_object() && (key == "race" || key == "arena" || key == "boss" || key == "mail" || key == "clan" ||
+                                   key == "promoCodes")) {
+            StandInServers::CheckScript(std::string(key), member.as_object());
+        }
         if (key == "rouletteRun") {
             settings.StandInRoulette = ReadStandInRouletteRun(member);
             continue;
@@ -383,6 +390,8 @@ private:
         Client::ConfigArmyFieldTutorial::Reset();
         // Its effect templates are the run's engine's resources too.
         Client::EffectViewStorage::Reset();
+        // So are its battle documents, read from the run's own text folders.
+        Client::BattleConfigManagerClient::Reset();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;
@@ -566,7 +575,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (options.PersistentDir) {
                 keeping = StandInPlayerKeeping{*options.PersistentDir / "stand-in-server", options.DataDir / "configs", &err};
             }
-            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping);
+            standIns = std::make_unique<StandInServers>(saveFixture, standInFlags, standInRoulette, keeping,
+                                                        options.DataDir / "configs");
             const auto serve = [&member](const char* name, const auto& value, auto call) {
                 if (!value) return;
                 member = name;

@@ -33,6 +33,7 @@
 #include "config/battle/BossLevelConfig.h"
 #include "config/battle/HeroLevelConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 #include "services/ILogger.h"
 #include "services/ServiceLocatorCore.h"
 #include "config/ConfigManager.h"
@@ -132,6 +133,19 @@ bool IsBossPlayerAbility(const Cfg::IConfig& row) {
 // The one table whose rows may name a boss player ability.
 constexpr std::string_view kBossTable = "boss";
 
+// A template of this bundle is a battle location's scene: a battle on it loads the entry of its
+// key from the "locations" document.
+constexpr std::string_view kLocationsBundle = "bundle_locations";
+
+// The keys of the "locations" document; none when the document does not parse (its parse
+// problem is reported), so that every location is not reported again.
+using LocationKeys = std::optional<std::set<std::string>>;
+
+bool IsLocationTemplate(const Cfg::IConfig& row) {
+    const auto* bundle = dynamic_cast<const Cfg::ResourceBundleTemplateConfig*>(&row);
+    return bundle != nullptr && bundle->Bundle() == kLocationsBundle;
+}
+
 const std::unordered_map<std::type_index, const Cfg::ConfigRowWalk*>& WalksByRowType() {
     static const auto walks = [] {
         std::unordered_map<std::type_index, const Cfg::ConfigRowWalk*> map;
@@ -173,7 +187,7 @@ private:
 
 // Checks every reference and key list a row declares against the rows they resolve to.
 void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg::IConfig& row, RowKeys& rowKeys,
-              Problems& problems) {
+              const LocationKeys& locations, Problems& problems) {
     const void* owner = walk.OwnerOf(row);
     if (owner == nullptr) return;
     const Cfg::ConfigMemberList& members = walk.Members();
@@ -206,11 +220,16 @@ void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg:
         if (listsKeys) found.reserve(reached.size());
         for (const Cfg::IConfig* target : reached) {
             const bool bossAbility = table != kBossTable && IsBossPlayerAbility(*target);
-            if (!listsKeys && !bossAbility) continue;
+            const bool location = locations && IsLocationTemplate(*target);
+            if (!listsKeys && !bossAbility && !location) continue;
             std::string targetKey = rowKeys.KeyOfRow(*target);
             if (bossAbility) {
                 problems.push_back(where() + std::string(member.Name) + ": " + Quoted(targetKey) +
                                    " is a boss player ability, not a unit ability");
+            }
+            if (location && !locations->contains(targetKey)) {
+                problems.push_back(where() + std::string(member.Name) + ": " + Quoted(targetKey) +
+                                   " is not in the \"locations\" document");
             }
             if (listsKeys) found.push_back(std::move(targetKey));
         }
@@ -232,7 +251,7 @@ void CheckRow(std::string_view table, const Cfg::ConfigRowWalk& walk, const Cfg:
 
 template <typename Load>
 void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load load, RowKeys& rowKeys,
-                Problems& problems) {
+                const LocationKeys& locations, Problems& problems) {
     void* value = nullptr;
     try {
         value = load();
@@ -241,14 +260,15 @@ void CheckTable(std::string_view table, const Cfg::ConfigRowWalk& walk, Load loa
         return;
     }
     if (value == nullptr) return;
-    walk.ForEachRow(value, [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, rowKeys, problems); });
+    walk.ForEachRow(value,
+                    [&](const Cfg::IConfig& row) { CheckRow(table, walk, row, rowKeys, locations, problems); });
 }
 
 // Loads and walks every table, for the battle checks to read; a table whose file does not
 // parse is already reported, and loading it would only fail again. The tables load and walk
 // on every core, the largest files first, and report in registry order.
 std::shared_ptr<Cfg::IConfigManager> CheckTables(const fs::path& dataDir, const std::set<std::string>& unparsable,
-                                                 Problems& problems) {
+                                                 const LocationKeys& locations, Problems& problems) {
     auto storage = std::make_shared<Config::FileConfigStorage>(dataDir / "configs",
                                                                 std::make_shared<Config::CompletedPrewarmer>());
     auto manager = std::make_shared<Config::ConfigManager>(storage, nullptr, nullptr);
@@ -261,7 +281,8 @@ std::shared_ptr<Cfg::IConfigManager> CheckTables(const fs::path& dataDir, const 
     if (!unparsable.contains(#tableName)) {                                                       \
         checks.push_back([&](Problems& found) {                                                   \
             RowKeys rowKeys;                                                                      \
-            CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), rowKeys, found); \
+            CheckTable(#tableName, Cfg::Base##RowWalk(), EMBER_CHECK_TABLE_##kind(Base), rowKeys, locations, \
+                       found);                                                                    \
         });                                                                                       \
         std::error_code error;                                                                    \
         const auto size = fs::file_size(dataDir / "configs" / "common" / #tableName ".json", error); \
@@ -295,10 +316,17 @@ std::set<std::string> KeysOf(const std::optional<boost::json::value>& document) 
     return keys;
 }
 
-// What a battle record names of the shared battle documents and the config tables.
-void CheckBattleRecords(const fs::path& dataDir, Problems& problems) {
+LocationKeys ReadLocationKeys(const fs::path& dataDir) {
     std::string error;
-    const auto locations = KeysOf(ParseFile(dataDir / "battle" / "Configs" / "locations.json", error));
+    const auto document = ParseFile(dataDir / "battle" / "Configs" / "locations.json", error);
+    if (!document) return std::nullopt;
+    return KeysOf(document);
+}
+
+// What a battle record names of the shared battle documents and the config tables.
+void CheckBattleRecords(const fs::path& dataDir, const LocationKeys& locationKeys, Problems& problems) {
+    std::string error;
+    const std::set<std::string> locations = locationKeys.value_or(std::set<std::string>());
     std::optional<boost::json::value> bossDocument;
     if (fs::is_regular_file(dataDir / "configs" / "common" / "boss.json")) {
         bossDocument = ParseFile(dataDir / "configs" / "common" / "boss.json", error);
@@ -473,18 +501,20 @@ std::vector<std::string> FindDataProblems(const fs::path& dataDir) {
             containerFailure = e.what();
         }
     });
+    // What the rows and the records name of the "locations" document, read once for both.
+    const LocationKeys locations = ReadLocationKeys(dataDir);
     // The battle records are read beside the rest.
     Problems recordProblems;
     std::exception_ptr recordFailure;
     std::jthread records([&] {
         try {
-            CheckBattleRecords(dataDir, recordProblems);
+            CheckBattleRecords(dataDir, locations, recordProblems);
         } catch (...) {
             recordFailure = std::current_exception();
         }
     });
     Problems tableProblems;
-    const auto configs = CheckTables(dataDir, unparsable, tableProblems);
+    const auto configs = CheckTables(dataDir, unparsable, locations, tableProblems);
     // The walk and the battle checks run only on data with no problem. They start before the
     // other files and records are known to have none, and what they find is dropped if any has.
     const bool tablesSound = unparsable.empty() && tableProblems.empty();

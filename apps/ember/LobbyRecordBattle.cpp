@@ -64,8 +64,8 @@ void LobbyRecordBattle::Start() {
     record_.Outcome.Mode = info->Mode;
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
     record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
-    // The lobby's set-up opens the game screen on it.
-    Client::BattleServiceClient::Instance()->SetupContext(context_);
+    // The lobby's set-up opens the game screen on it; a record that cannot be set up fails its run.
+    Client::BattleServiceClient::Instance()->SetupContextOrThrow(context_);
 }
 
 bool LobbyRecordBattle::Current() const {

@@ -14,6 +14,7 @@
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
+#include "client/persistence/replay/DummyValidators.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "platform/storage/DurableFile.h"
 #include "meta/state/JournalExceptions.h"
@@ -31,7 +32,25 @@ using Meta::Managers::SaveData::MetaSaveDataList;
 using Meta::Managers::SaveData::SaveDataType;
 
 struct StandInKeptPlayer::Rules {
-    Rules(const fs::path& configsDir, std::ostream& log) : Host(LoadMetaConfigs(configsDir, log), log) {}
+    Rules(const fs::path& configsDir, std::ostream& log) : Host(LoadMetaConfigs(configsDir, log), log) {
+        // The stand-in issued the tokens, signatures and schedules these check, and holds no
+        // keys to check them with: it takes them as the client does, so that a boss finish, a
+        // signed reward or a claim changes the kept player.
+        Host.TokenValidator = std::make_shared<Client::DummyJWTokenValidator>();
+        Host.SignatureValidator = std::make_shared<Client::DummySignatureValidator>();
+        Host.BossBattleFinisher = std::make_shared<Client::DummyBossBattleFinisher>();
+        const auto mail = [] { return std::make_shared<Client::DummyMailValidationService>(); };
+        Host.MailValidations =
+            std::make_shared<Meta::Managers::MailValidationCollection>(mail(), mail(), mail(), mail(), mail());
+        Host.PromoCodesConsumeService = std::make_shared<Client::DummyPromoCodesConsumeService>();
+        Host.RouletteValidator = std::make_shared<Client::DummyRouletteValidator>();
+        Host.EnemyFormationValidator = std::make_shared<Client::DummyPvpFormationValidator>();
+        Host.ArenaBattleRunner = std::make_shared<Client::DummyArenaBattleRunner>();
+        Host.BattlePassArenaValidator = std::make_shared<Client::DummyBattlePassArenaValidator>();
+        Host.OfferScheduleValidator = std::make_shared<Client::DummyOfferScheduleValidator>();
+        Host.RaceValidator = std::make_shared<Client::DummyRaceValidator>();
+        Host.RacePointsValidator = std::make_shared<Client::DummyRacePointsValidator>();
+    }
     HeadlessMetaHost Host;
     std::shared_ptr<InMemorySaveDataProvider> Save = std::make_shared<InMemorySaveDataProvider>();
     std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> Locator;

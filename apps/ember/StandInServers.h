@@ -33,38 +33,50 @@ struct StandInPlayerKeeping {
     std::ostream* Log = nullptr;
 };
 
+// Without a script every request the client can send is answered in the form the client reads:
+// the game server's, the matchmaking server's and the clan server's (for a player in no clan),
+// each request of a batch by its kind. The servers keep what the player's fights leave: the
+// arena points, tries and history after a finish (the spent try and the fight pushed with the
+// answers), and the boss progress after a journaled boss finish (pushed with its answer). A
+// script only changes what an answer holds.
 class StandInServers {
 public:
     // saveFixture: the player's server-held sections by name, which the game API serves;
     // handshakeFlags: the flag word of the handshake's answer. With keeping, the game API serves
     // the kept player (the save fixture only until it is first stored) and applies every journal
     // it confirms to it; the developer commands only when the flag word grants the developer panel.
+    // configsDir: the rules' tables, from which a player whose fixture has no "offers" section
+    // gets the shop's bank offers registered, as the game server starts a new player.
     explicit StandInServers(const std::map<std::string, boost::json::object>& saveFixture = {},
                             int32_t handshakeFlags = 0, const std::optional<StandInRouletteRun>& rouletteRun = {},
-                            const std::optional<StandInPlayerKeeping>& keeping = {});
+                            const std::optional<StandInPlayerKeeping>& keeping = {},
+                            const std::filesystem::path& configsDir = {});
     ~StandInServers();
     StandInServers(const StandInServers&) = delete;
     StandInServers& operator=(const StandInServers&) = delete;
 
     // One race the game server announces in every reply, with its boards, its players' infos
-    // and the "leagueReward" table: {"RaceId", "RaceConfigId", "LocalLeagueRewardId",
+    // and the "leagueReward" table (the config request of that name): {"RaceId", "RaceConfigId", "LocalLeagueRewardId",
     // "GlobalLeagueRewardId", "GroupIndex", "Local": [entries], "Global": [entries],
     // "UserInfos": [infos], "LeagueReward": {brackets}}; it runs from an hour before the
     // server's time for a day.
     void ServeRace(const boost::json::object& race);
 
     // The arena's answers: {"Matchmaking": [responses], "PrepareBattle": {"BattleToken",
-    // "Formation"}}. Every matchmaking batch is answered with all the responses, each an object
-    // of one member named by its answer ("GetSeasonInfoResult": {...}); the game server answers
-    // a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
+    // "Formation"}}. Each matchmaking request is answered with the response of its kind, each an
+    // object of one member named by its answer ("GetSeasonInfoResult": {...}), the player's
+    // points and tries going from the scripted ones as its fights leave them; the game server
+    // answers a fight's prepare request with the prepared battle. "QuickMatch": {"BattleToken",
     // "Formation"} answers the first opponents request with a battle the server prepared.
     // "FinishBattle": {"UserPoints", "UserPointsChange", "BattleEndAt", "Signature"} answers a
-    // fight's finish request with that result and the victory the request reports.
+    // fight's finish request with that result and the victory the request reports; without it
+    // a won fight gives 18 points and a lost one takes 12.
     void ServeArena(const boost::json::object& arena);
 
     // The boss season's board and what its popups load: {"LeaderBoard": [entries], "UserInfos":
-    // [infos], "BossLeague": {ranges}, "BossId": the running season's boss}; the board was made
-    // ten minutes before the server's time and expires an hour after it.
+    // [infos], "BossLeague": {ranges} (the config request "bossLeague"), "BossId": the running
+    // season's boss}; the board was made ten minutes before the server's time and expires an hour
+    // after it, and the player's place is found on it.
     void ServeBoss(const boost::json::object& boss);
     // The player's letters the game server lists: the members of its "MailListResponse"
     // ("ArenaLetters", "BossLetters", "RaceLetters", ...), each letter expiring a week after the
@@ -73,7 +85,9 @@ public:
     // The clan server's answers, on the game server: {"Matching": the "ClanMatchingResponse"
     // object, and for a player in a clan "ClanId", "Info": the "ClanInfoResponse" object,
     // "History": its "ClanChatHistoryResponse", "Members": its "ClanMembersResponse", "Chest":
-    // its "ClanGetChestResponse"}; a missing part answers empty.
+    // its "ClanGetChestResponse"}; a missing part answers empty. Without a clan, "Infos": [the
+    // "ClanInfoResponse" objects] answer every info request; without them each clan asked about
+    // gets an info named by its id.
     void ServeClan(const boost::json::object& clan);
     // The game server drops the connection of every journal save that holds this text (a
     // command's name), as a server out of reach would; other saves are confirmed.
@@ -82,8 +96,17 @@ public:
     // {action object}}; any other code is refused as unknown ("NoPromoCode").
     void ServePromoCodes(const boost::json::object& codes);
 
+    // Reads one scripted member of the settings' "standIns" ("race", "arena", "boss", "mail",
+    // "clan", "promoCodes") as the client reads the answers the stand-ins make of it, each part
+    // by its answer's own reader; throws Ember::FormatException naming the first part refused
+    // ("arena.Matchmaking[1].GetPlayerInfoResult") and why.
+    static void CheckScript(const std::string& member, const boost::json::object& script);
+
     // The client settings that point a run at the stand-ins.
     std::vector<std::pair<std::string, std::string>> Settings() const;
+
+    // The servers and what they hold of the player (StandInServers.cpp).
+    struct Servers;
 
 private:
     void KeepPlayer(const StandInPlayerKeeping& keeping, const std::map<std::string, boost::json::object>& saveFixture,
@@ -91,7 +114,6 @@ private:
     // The clan chat of the player's clan: posts are accepted and relayed on the next chat read,
     // shared formations accepted.
     void ServeClanChat(const std::string& clanId);
-    struct Servers;
     std::unique_ptr<Servers> servers_;
 };
 

@@ -105,6 +105,72 @@ TEST_F(CameraPhysicsTest, ScreenRaysAndWorldToScreenFollowTheFieldOfViewAndTheAs
     ExpectNear(camera->WorldToScreenPoint({1, 0, 2}), {540, 960, 10}, "below the camera", 1e-3f);
 }
 
+// An orthographic camera sees a box: its size is half the view's height and the aspect gives the
+// width, whatever the depth, and its rays run parallel along its forward from the near plane.
+// A camera looking straight down as the tower-capture one does, on a 9:16 screen and on a tall
+// one, with the size the battle fits to each (the same world width on both).
+TEST_F(CameraPhysicsTest, AnOrthographicCameraProjectsItsBoxOnEveryScreen) {
+    struct Case {
+        int32_t width;
+        int32_t height;
+        float size;
+    };
+    for (const Case& c : {Case{1080, 1920, 37.925926f}, Case{1080, 2400, 47.407406f}}) {
+        PlatformSettings settings;
+        settings.ScreenWidth = c.width;
+        settings.ScreenHeight = c.height;
+        InstallEngine(settings);
+        const auto camera = MakeCamera();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(c.size);
+        auto& node = *camera->Node();
+        node.GetTransform().SetPosition({14, 40, 0});
+        node.GetTransform().SetEulerAngles({90, 0, 0});  // screen up is world +z, right is +x
+        const float w = static_cast<float>(c.width);
+        const float h = static_cast<float>(c.height);
+        const float halfWidth = c.size * w / h;
+        const std::string screen = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_NEAR(halfWidth, 21.333334f, 1e-3f) << screen;
+
+        struct Point {
+            Vector3 world;
+            Vector2 screen;
+        };
+        for (const Point& p : {Point{{14, 0, 0}, {w / 2, h / 2}}, Point{{14 + halfWidth, 0, c.size}, {w, h}},
+                               Point{{14 - halfWidth, 0, -c.size}, {0, 0}},
+                               Point{{14 + halfWidth / 2, 0, -c.size / 4}, {w * 0.75f, h * 0.375f}}}) {
+            const std::string where = screen + " at " + std::to_string(p.screen.x) + "," + std::to_string(p.screen.y);
+            // Depth moves nothing across the screen.
+            for (const float height : {0.0f, 5.5f, -10.0f}) {
+                const Vector3 world{p.world.x, height, p.world.z};
+                ExpectNear(camera->WorldToScreenPoint(world), {p.screen.x, p.screen.y, 40 - height}, where, 2e-3f);
+            }
+            const Ray ray = camera->ScreenPointToRay({p.screen.x, p.screen.y, 0});
+            ExpectNear(ray.Direction, Vector3::Down(), where + ": parallel rays");
+            ExpectNear(ray.Origin, {p.world.x, 40 - 0.3f, p.world.z}, where + ": from the near plane", 1e-3f);
+            ExpectNear(ray.GetPoint(39.7f), p.world, where + ": onto the ground", 1e-3f);
+            const Vector3 viewport = camera->WorldToViewportPoint(p.world);
+            EXPECT_NEAR(viewport.x, p.screen.x / w, 1e-5f) << where;
+            EXPECT_NEAR(viewport.y, p.screen.y / h, 1e-5f) << where;
+        }
+    }
+}
+
+// The projection follows the camera's set-up: switched to orthographic and back, the same point
+// lands where each projection puts it.
+TEST_F(CameraPhysicsTest, SwitchingACameraToOrthographicAndBackSwitchesItsProjection) {
+    const auto camera = MakeCamera();
+    const Vector3 point{2, 1, 20};
+    const float tanHalf = std::tan(30.0f / Degrees);
+    const Vector3 perspective{540 + 2 / (20 * tanHalf * 0.5625f) * 540, 960 + 1 / (20 * tanHalf) * 960, 20};
+    ExpectNear(camera->WorldToScreenPoint(point), perspective, "perspective", 1e-2f);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    ExpectNear(camera->WorldToScreenPoint(point), {540 + 2 / 5.625f * 540, 960 + 96, 20}, "orthographic", 1e-2f);
+    camera->SetOrthographic(false);
+    ExpectNear(camera->WorldToScreenPoint(point), perspective, "perspective again", 1e-2f);
+}
+
 TEST_F(CameraPhysicsTest, TheMainCameraIsTheFirstEnabledOneMarkedMainAndTheTargetTextureSetsItsSize) {
     EXPECT_EQ(Camera::Main(), nullptr);
     const auto first = MakeCamera("First");

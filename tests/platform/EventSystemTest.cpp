@@ -422,6 +422,59 @@ TEST_F(EventSystemTest, ANestedCanvasThatOverridesSortingDrawsAsItsOwnLayer) {
     EXPECT_EQ(paths().front(), "Back/Inner") << "below the root it sits in";
 }
 
+TEST_F(EventSystemTest, WhatARectMaskClipsAwayIsNeitherDumpedNorHit) {
+    // A list's viewport of 400 x 400 round the centre (340..740 by 760..1160), its content
+    // scrolled so that one tile lies inside, one across the top edge, and the rest above it.
+    auto& canvas = MakeCanvas("Window");
+    auto& viewport = MakeRect(canvas, "Viewport", {0, 0}, {400, 400});
+    auto mask = Add<RectMask2D>(viewport);
+    auto& content = MakeRect(viewport, "Content", {0, 300}, {400, 1000});
+    MakeImage(content, "Inside", {0, -400}, {300, 100});
+    MakeImage(content, "Across", {0, -110}, {300, 100});
+    MakeImage(content, "Mirrored", {180, -400}, {-100, 100});  // 670..770 across the right edge
+    auto& above = *MakeImage(content, "Above", {0, 200}, {300, 100})->Node();
+    MakeImage(above, "Icon", {0, 0}, {50, 50});
+    MakeImage(above, "Hanging", {120, -460}, {50, 50});  // a child that hangs down into the view
+    MakeRect(content, "Point", {0, 400}, {0, 0});
+    auto& layer = MakeRect(content, "Layer", {0, 300}, {100, 100});
+    Add<Canvas>(layer)->SetOverrideSorting(true);
+    Add<GraphicRaycaster>(layer);
+    Add<Image>(layer);
+    auto& inner = MakeRect(viewport, "Inner", {-100, 50}, {200, 200});
+    Add<RectMask2D>(inner);
+    MakeImage(inner, "Narrow", {0, 0}, {150, 150});
+    MakeImage(inner, "Beside", {150, 0}, {100, 100});  // inside the viewport, outside the inner mask
+
+    const auto names = [] {
+        std::vector<std::string> out;
+        for (auto* node : UiDump::VisibleNodes()) {
+            out.push_back(node->Name());
+        }
+        return out;
+    };
+    const auto hit = [&](Vector2 at) {
+        const auto hits = Events().RaycastAll(at);
+        return hits.empty() ? std::string() : hits.front()->Node()->Name();
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Mirrored",
+                                                 "Hanging", "Inner", "Narrow"}))
+        << "a node wholly outside is left out, a child of it inside is kept, and nested masks add up";
+    EXPECT_EQ(hit({540, 860}), "Inside");
+    EXPECT_EQ(hit({540, 1130}), "Across") << "the part inside takes taps";
+    EXPECT_EQ(hit({540, 1180}), "") << "the part outside does not";
+    EXPECT_EQ(hit({540, 1460}), "") << "a tile above the view takes no tap";
+    EXPECT_EQ(hit({540, 1560}), "") << "nor a layer of its own under the mask";
+    EXPECT_EQ(hit({660, 1000}), "Hanging");
+    EXPECT_EQ(hit({600, 1010}), "") << "the inner mask clips what lies beside it";
+
+    mask->SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Window", "Viewport", "Content", "Inside", "Across", "Mirrored",
+                                                 "Above", "Icon", "Hanging", "Point", "Inner", "Narrow", "Layer"}))
+        << "a disabled mask clips nothing";
+    EXPECT_EQ(hit({540, 1460}), "Icon");
+    EXPECT_EQ(hit({540, 1560}), "Layer");
+}
+
 TEST_F(EventSystemTest, RemovingTheAddedCanvasAndRaycasterPutsTheObjectBackInTheSameFrame) {
     auto& back = MakeCanvas("Back");
     auto& inner = MakeRect(back, "Inner", {0, 0}, {400, 400});

@@ -150,6 +150,57 @@ TEST_F(RectTransformTest, AScreenPositionPutsThePivotThereAndThePlacementKeepsIt
     }
 }
 
+// A marker that follows a point of a 3D view: the world point it is given stays its pivot's
+// through later placements, whatever its anchors; the depth goes into its local z.
+TEST_F(RectTransformTest, AWorldPositionPutsThePivotThereAndThePlacementKeepsIt) {
+    auto& canvas = MakeCanvas();
+    auto& panel = MakeRect(canvas, "Panel", {100, -200}, {600, 800});
+    for (const Vector2 anchor : {Vector2{0.5f, 0.5f}, Vector2{0, 1}}) {
+        auto rect = RectTransform::Of(MakeRect(panel, "Flag", {0, 0}, {120, 160}, anchor));
+        rect->SetWorldPosition({358, 1402, 7});
+        RunFrames(1);
+        const auto corners = rect->GetWorldCorners();
+        ExpectNear({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2}, {358, 1402}, "pivot");
+        EXPECT_NEAR(rect->Node()->GetTransform().LocalPosition().z, 7.0f, 1e-4f);
+    }
+    // With no rect above it, the node itself moves.
+    auto& loose = Engine().CreateNode("Loose");
+    auto rect = Add<RectTransform>(loose);
+    rect->SetWorldPosition({1, 2, 3});
+    EXPECT_EQ(loose.GetTransform().Position(), (Vector3{1, 2, 3}));
+}
+
+// A canvas shown through an orthographic camera spans the camera's box at its plane distance:
+// its corners are the screen's corners, on a 9:16 and on a tall screen.
+TEST_F(RectTransformTest, ACanvasThroughAnOrthographicCameraSpansTheScreen) {
+    for (const Vector2 screen : {Vector2{1080, 1920}, Vector2{1080, 2400}}) {
+        PlatformSettings settings;
+        settings.ScreenWidth = static_cast<int32_t>(screen.x);
+        settings.ScreenHeight = static_cast<int32_t>(screen.y);
+        InstallEngine(settings);
+        auto camera = Add<Camera>(Engine().CreateNode("Camera"));
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(10);
+        auto& canvas = MakeCanvas();
+        auto c = canvas.GetComponent<Canvas>();
+        c->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(camera);
+        c->SetPlaneDistance(50);
+        const auto corners = RectTransform::Of(canvas)->GetWorldCorners();
+        const std::string what = std::to_string(screen.y);
+        const Vector3 low = camera->WorldToScreenPoint(corners[0]);
+        const Vector3 high = camera->WorldToScreenPoint(corners[2]);
+        ExpectNear({low.x, low.y}, {0, 0}, what + " bottom-left");
+        ExpectNear({high.x, high.y}, screen, what + " top-right");
+        EXPECT_NEAR(corners[2].y - corners[0].y, 20.0f, 1e-3f) << what;
+        auto panel = RectTransform::Of(MakeRect(canvas, "Panel", {0, 0}, {200, 200}));
+        EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*panel, {screen.x / 2 + 90, screen.y / 2}, camera.get()))
+            << what;
+        EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*panel, {screen.x / 2 + 110, screen.y / 2}, camera.get()))
+            << what;
+    }
+}
+
 TEST_F(RectTransformTest, ScreenPointsAreTestedThroughTheCameraOrDirectly) {
     auto& canvas = MakeCanvas();
     auto panel = RectTransform::Of(MakeRect(canvas, "Panel", {0, 0}, {200, 200}));

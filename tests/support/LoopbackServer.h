@@ -79,12 +79,24 @@ public:
     void Route(const std::string& method, const std::string& path, Reply reply) {
         std::lock_guard lock(lock_);
         sequences_.erase({method, path});
+        pathResponders_.erase({method, path});
         routes_[{method, path}] = std::move(reply);
+    }
+    // The path's own route with a reply made from the request (a server that answers each
+    // request of a batch by its kind); a later Route replaces it.
+    void RespondToPath(const std::string& method, const std::string& path,
+                       std::function<Reply(const Request&)> responder) {
+        if (!responder) throw std::invalid_argument("a route needs a responder");
+        std::lock_guard lock(lock_);
+        sequences_.erase({method, path});
+        routes_.erase({method, path});
+        pathResponders_[{method, path}] = std::move(responder);
     }
     // Answers with the replies in turn, the last one for every later request.
     void RouteInTurn(const std::string& method, const std::string& path, std::vector<Reply> replies) {
         if (replies.empty()) throw std::invalid_argument("a route needs a reply");
         std::lock_guard lock(lock_);
+        pathResponders_.erase({method, path});
         routes_[{method, path}] = replies.back();
         replies.pop_back();
         sequences_[{method, path}] = std::move(replies);
@@ -156,6 +168,9 @@ private:
             } else if (sequence != sequences_.end() && !sequence->second.empty()) {
                 reply = sequence->second.front();
                 sequence->second.erase(sequence->second.begin());
+            } else if (const auto responder = pathResponders_.find({request.method, request.path});
+                       responder != pathResponders_.end()) {
+                reply = responder->second(requests_.back());
             }
         }
         if (reply) {
@@ -215,6 +230,7 @@ private:
     };
     std::map<std::pair<std::string, std::string>, Reply> routes_;
     std::map<std::pair<std::string, std::string>, std::vector<Reply>> sequences_;
+    std::map<std::pair<std::string, std::string>, std::function<Reply(const Request&)>> pathResponders_;
     std::vector<BodyRoute> bodyRoutes_;
     std::vector<Request> requests_;
 };

@@ -22,143 +22,158 @@ namespace {
 using ResponseMap = ServerSupportedResponses::ResponseMap;
 
 template <class T>
-void Add(ResponseMap& map, const char* name) {
-    map.Add(name, &ServerSupportedResponses::ParseResponse<T>);
+std::any ReadOnly(const boost::json::key_value_pair& property) {
+    try {
+        return std::any(Reader::Read<T>(property.value()));
+    } catch (...) {
+        throw ServerResponseToObjectException(property, Ember::TypeName<T>(), std::current_exception());
+    }
 }
 
-ResponseMap BuildCommon() {
+// The name's reader goes into the table, and one that does not publish into read.
+template <class T>
+void Add(ResponseMap& map, ResponseMap& read, const char* name) {
+    map.Add(name, &ServerSupportedResponses::ParseResponse<T>);
+    read.Add(name, &ReadOnly<T>);
+}
+
+std::any ReadNothing(const boost::json::key_value_pair&) { return {}; }
+
+ResponseMap BuildCommon(ResponseMap& read) {
     ResponseMap map;
     {
-        Add<NetGetNicknamesResult>(map, "GetNicknamesResult");
-        Add<NetGetPlayerInfoResult>(map, "GetPlayerInfoResult");
-        Add<NetGetLeaderboardResult>(map, "GetLeaderboardResult");
-        Add<NetGetOpponentsInfoResult>(map, "GetOpponentsInfoResult");
-        Add<NetGetOpponentsResult>(map, "GetOpponentsResult");
-        Add<NetFinishBattleResult>(map, "FinishBattleResult");
-        Add<NetSeasonUnavailable>(map, "SeasonUnavailable");
-        Add<NetGetSeasonInfoResult>(map, "GetSeasonInfoResult");
-        Add<NetPrepareBattleResult>(map, "PrepareBattleResult");
-        Add<NetGetBattleLimitResult>(map, "GetBattleLimitResult");
-        Add<NetSavePlayerInfoResult>(map, "SavePlayerInfoResult");
-        Add<NetGetOpponentsFailed>(map, "GetOpponentsFailed");
-        Add<NetFinishBattleFailed>(map, "FinishBattleFailed");
-        Add<NetGetLeaderBoardFailed>(map, "GetLeaderBoardFailed");
-        Add<NetGetNicknamesFailed>(map, "GetNicknamesFailed");
-        Add<NetGetPlayerInfoFailed>(map, "GetPlayerInfoFailed");
-        Add<NetGetBattleLimitFailed>(map, "GetBattleLimitFailed");
-        Add<NetSavePlayerInfoFailed>(map, "SavePlayerInfoFailed");
-        Add<NetGetSeasonInfoFailed>(map, "GetSeasonInfoFailed");
-        Add<NetSaveUserDataResult>(map, "SaveUserDataResult");
-        Add<NetSaveUserDataFailed>(map, "SaveUserDataFailed");
-        Add<NetGetUserDataFailed>(map, "GetUserDataFailed");
-        Add<NetGetSeasonLeaderboardResult>(map, "GetSeasonLeaderboardResult");
-        Add<NetGetSeasonLeaderboardFailed>(map, "GetSeasonLeaderboardFailed");
-        Add<NetGetArenaHistoryResult>(map, "GetArenaHistoryResult");
-        Add<NetGetArenaHistoryFailed>(map, "GetArenaHistoryFailed");
-        Add<NetGetArenaDefenceAtResult>(map, "GetArenaDefenceAtResult");
-        Add<NetRestartClient>(map, "RestartClient");
-        Add<NetArenaOpponentsInvalidate>(map, "ArenaOpponentsInvalidate");
+        Add<NetGetNicknamesResult>(map, read, "GetNicknamesResult");
+        Add<NetGetPlayerInfoResult>(map, read, "GetPlayerInfoResult");
+        Add<NetGetLeaderboardResult>(map, read, "GetLeaderboardResult");
+        Add<NetGetOpponentsInfoResult>(map, read, "GetOpponentsInfoResult");
+        Add<NetGetOpponentsResult>(map, read, "GetOpponentsResult");
+        Add<NetFinishBattleResult>(map, read, "FinishBattleResult");
+        Add<NetSeasonUnavailable>(map, read, "SeasonUnavailable");
+        Add<NetGetSeasonInfoResult>(map, read, "GetSeasonInfoResult");
+        Add<NetPrepareBattleResult>(map, read, "PrepareBattleResult");
+        Add<NetGetBattleLimitResult>(map, read, "GetBattleLimitResult");
+        Add<NetSavePlayerInfoResult>(map, read, "SavePlayerInfoResult");
+        Add<NetGetOpponentsFailed>(map, read, "GetOpponentsFailed");
+        Add<NetFinishBattleFailed>(map, read, "FinishBattleFailed");
+        Add<NetGetLeaderBoardFailed>(map, read, "GetLeaderBoardFailed");
+        Add<NetGetNicknamesFailed>(map, read, "GetNicknamesFailed");
+        Add<NetGetPlayerInfoFailed>(map, read, "GetPlayerInfoFailed");
+        Add<NetGetBattleLimitFailed>(map, read, "GetBattleLimitFailed");
+        Add<NetSavePlayerInfoFailed>(map, read, "SavePlayerInfoFailed");
+        Add<NetGetSeasonInfoFailed>(map, read, "GetSeasonInfoFailed");
+        Add<NetSaveUserDataResult>(map, read, "SaveUserDataResult");
+        Add<NetSaveUserDataFailed>(map, read, "SaveUserDataFailed");
+        Add<NetGetUserDataFailed>(map, read, "GetUserDataFailed");
+        Add<NetGetSeasonLeaderboardResult>(map, read, "GetSeasonLeaderboardResult");
+        Add<NetGetSeasonLeaderboardFailed>(map, read, "GetSeasonLeaderboardFailed");
+        Add<NetGetArenaHistoryResult>(map, read, "GetArenaHistoryResult");
+        Add<NetGetArenaHistoryFailed>(map, read, "GetArenaHistoryFailed");
+        Add<NetGetArenaDefenceAtResult>(map, read, "GetArenaDefenceAtResult");
+        Add<NetRestartClient>(map, read, "RestartClient");
+        Add<NetArenaOpponentsInvalidate>(map, read, "ArenaOpponentsInvalidate");
     }
     return map;
 }
 
-ResponseMap BuildGameServer() {
+ResponseMap BuildGameServer(ResponseMap& read) {
     ResponseMap map;
     {
-        Add<NetBossStartBattleLimitFailed>(map, "BossBattleLimitError");
-        Add<NetBossFinishBattleFailed>(map, "BossFinishBattleFailedResponse");
-        Add<NetBossFinishBattleResult>(map, "BossFinishBattleResponse");
-        Add<NetGetBossProgressResult>(map, "BossProgressResponse");
-        Add<NetGetBossSeasonInfoResult>(map, "BossSeasonInfoResponse");
-        Add<NetGetBossSeasonUnavailableResult>(map, "BossSeasonUnavailableResponse");
-        Add<NetBossStartBattleResult>(map, "BossStartBattleResponse");
-        Add<NetPromoCodeActivateResult>(map, "PromoCodeActivateResponse");
-        Add<NetPromoCodeActivateFailed>(map, "PromoCodeActivateErrorResponse");
-        Add<NetGetBossLeaderBoardResult>(map, "BossLeaderBoardResponse");
-        Add<NetGetConfigResult>(map, "GetConfigResponse");
-        Add<NetGetUserInfoResult>(map, "UserInfoResponse");
-        Add<NetSetUserNicknameResult>(map, "UserInfoSetNicknameResponse");
-        Add<NetSetUserAvatarResult>(map, "UserInfoSetAvatarResponse");
-        Add<NetJournalSynchronizeResult>(map, "JournalSynchronizeResponse");
-        Add<NetJournalDesyncResponse>(map, "JournalDesyncResponse");
-        Add<NetJournalExecuteErrorResponse>(map, "JournalExecuteErrorResponse");
-        Add<NetJournalInvalidCommandResponse>(map, "JournalInvalidCommandResponse");
-        Add<NetJournalInvalidRecordResponse>(map, "JournalInvalidRecordResponse");
-        Add<NetGetUserDataResult>(map, "GetUserDataResponse");
-        Add<NetGetUserRewriteResponse>(map, "UserRewriteResponse");
-        Add<NetPrepareBattleResult>(map, "PrepareBattleResponse");
-        Add<NetPrepareBattleFailed>(map, "PrepareBattleFailedResponse");
-        Add<NetArenaBattleRevengeStatusChangedResponse>(map, "ArenaBattleRevengeStatusChangedResponse");
-        Add<NetClanCreateResponse>(map, "ClanCreateResponse");
-        Add<NetGetClanMyClanResponse>(map, "ClanMyClanResponse");
-        Add<NetClanNotInClanResponse>(map, "ClanNotInClanResponse");
-        Add<NetGetClanInfoResponse>(map, "ClanInfoResponse");
-        Add<NetClanNotFoundResponse>(map, "ClanNotFoundResponse");
-        Add<NetClanCreateErrorResponse>(map, "ClanCreateErrorResponse");
-        Add<NetClanInfoInputErrorResponse>(map, "ClanInfoInputErrorResponse");
-        Add<NetGetClanListResponse>(map, "ClanMatchingResponse");
-        Add<NetClanSearchResponse>(map, "ClanSearchResponse");
-        Add<NetGetClanChatHistoryResponse>(map, "ClanChatHistoryResponse");
-        Add<NetGetClanChatHistoryErrorResponse>(map, "ClanChatHistoryErrorResponse");
-        Add<NetClanChatMessageResponse>(map, "ClanChatMessageResponse");
-        Add<NetClanChatEmojiResponse>(map, "ClanChatEmojiResponse");
-        Add<NetClanChatEmojiErrorResponse>(map, "ClanChatEmojiErrorResponse");
-        Add<NetClanChatMessageErrorResponse>(map, "ClanChatMessageErrorResponse");
-        Add<NetClanChangeInfoErrorResponse>(map, "ClanChangeInfoErrorResponse");
-        Add<NetClanChangeInfoResponse>(map, "ClanChangeInfoResponse");
-        Add<NetClanChangeRoleResponse>(map, "ClanChangeRoleResponse");
-        Add<NetClanChangeRoleErrorResponse>(map, "ClanChangeRoleErrorResponse");
-        Add<NetClanUpdateRoleResponse>(map, "ClanUpdateRoleResponse");
-        Add<NetClanKickErrorResponse>(map, "ClanKickErrorResponse");
-        Add<NetClanKickResponse>(map, "ClanKickResponse");
-        Add<NetClanKickedResponse>(map, "ClanKickedResponse");
-        Add<NetClanJoinResponse>(map, "ClanJoinResponse");
-        Add<NetClanJoinErrorResponse>(map, "ClanJoinErrorResponse");
-        Add<NetClanLeaveResponse>(map, "ClanLeaveResponse");
-        Add<NetClanLeaveErrorResponse>(map, "ClanLeaveErrorResponse");
-        Add<NetClanTransferOwnershipErrorResponse>(map, "ClanTransferOwnershipErrorResponse");
-        Add<NetClanTransferOwnershipResponse>(map, "ClanTransferOwnershipResponse");
-        Add<NetGetClanMembersErrorResponse>(map, "ClanMembersErrorResponse");
-        Add<NetGetClanMembersResponse>(map, "ClanMembersResponse");
-        Add<NetArenaPointsResponse>(map, "ArenaPointsResponse");
+        Add<NetBossStartBattleLimitFailed>(map, read, "BossBattleLimitError");
+        Add<NetBossFinishBattleFailed>(map, read, "BossFinishBattleFailedResponse");
+        Add<NetBossFinishBattleResult>(map, read, "BossFinishBattleResponse");
+        Add<NetGetBossProgressResult>(map, read, "BossProgressResponse");
+        Add<NetGetBossSeasonInfoResult>(map, read, "BossSeasonInfoResponse");
+        Add<NetGetBossSeasonUnavailableResult>(map, read, "BossSeasonUnavailableResponse");
+        Add<NetBossStartBattleResult>(map, read, "BossStartBattleResponse");
+        Add<NetPromoCodeActivateResult>(map, read, "PromoCodeActivateResponse");
+        Add<NetPromoCodeActivateFailed>(map, read, "PromoCodeActivateErrorResponse");
+        Add<NetGetBossLeaderBoardResult>(map, read, "BossLeaderBoardResponse");
+        Add<NetGetConfigResult>(map, read, "GetConfigResponse");
+        Add<NetGetUserInfoResult>(map, read, "UserInfoResponse");
+        Add<NetSetUserNicknameResult>(map, read, "UserInfoSetNicknameResponse");
+        Add<NetSetUserAvatarResult>(map, read, "UserInfoSetAvatarResponse");
+        Add<NetJournalSynchronizeResult>(map, read, "JournalSynchronizeResponse");
+        Add<NetJournalDesyncResponse>(map, read, "JournalDesyncResponse");
+        Add<NetJournalExecuteErrorResponse>(map, read, "JournalExecuteErrorResponse");
+        Add<NetJournalInvalidCommandResponse>(map, read, "JournalInvalidCommandResponse");
+        Add<NetJournalInvalidRecordResponse>(map, read, "JournalInvalidRecordResponse");
+        Add<NetGetUserDataResult>(map, read, "GetUserDataResponse");
+        Add<NetGetUserRewriteResponse>(map, read, "UserRewriteResponse");
+        Add<NetPrepareBattleResult>(map, read, "PrepareBattleResponse");
+        Add<NetPrepareBattleFailed>(map, read, "PrepareBattleFailedResponse");
+        Add<NetArenaBattleRevengeStatusChangedResponse>(map, read, "ArenaBattleRevengeStatusChangedResponse");
+        Add<NetClanCreateResponse>(map, read, "ClanCreateResponse");
+        Add<NetGetClanMyClanResponse>(map, read, "ClanMyClanResponse");
+        Add<NetClanNotInClanResponse>(map, read, "ClanNotInClanResponse");
+        Add<NetGetClanInfoResponse>(map, read, "ClanInfoResponse");
+        Add<NetClanNotFoundResponse>(map, read, "ClanNotFoundResponse");
+        Add<NetClanCreateErrorResponse>(map, read, "ClanCreateErrorResponse");
+        Add<NetClanInfoInputErrorResponse>(map, read, "ClanInfoInputErrorResponse");
+        Add<NetGetClanListResponse>(map, read, "ClanMatchingResponse");
+        Add<NetClanSearchResponse>(map, read, "ClanSearchResponse");
+        Add<NetGetClanChatHistoryResponse>(map, read, "ClanChatHistoryResponse");
+        Add<NetGetClanChatHistoryErrorResponse>(map, read, "ClanChatHistoryErrorResponse");
+        Add<NetClanChatMessageResponse>(map, read, "ClanChatMessageResponse");
+        Add<NetClanChatEmojiResponse>(map, read, "ClanChatEmojiResponse");
+        Add<NetClanChatEmojiErrorResponse>(map, read, "ClanChatEmojiErrorResponse");
+        Add<NetClanChatMessageErrorResponse>(map, read, "ClanChatMessageErrorResponse");
+        Add<NetClanChangeInfoErrorResponse>(map, read, "ClanChangeInfoErrorResponse");
+        Add<NetClanChangeInfoResponse>(map, read, "ClanChangeInfoResponse");
+        Add<NetClanChangeRoleResponse>(map, read, "ClanChangeRoleResponse");
+        Add<NetClanChangeRoleErrorResponse>(map, read, "ClanChangeRoleErrorResponse");
+        Add<NetClanUpdateRoleResponse>(map, read, "ClanUpdateRoleResponse");
+        Add<NetClanKickErrorResponse>(map, read, "ClanKickErrorResponse");
+        Add<NetClanKickResponse>(map, read, "ClanKickResponse");
+        Add<NetClanKickedResponse>(map, read, "ClanKickedResponse");
+        Add<NetClanJoinResponse>(map, read, "ClanJoinResponse");
+        Add<NetClanJoinErrorResponse>(map, read, "ClanJoinErrorResponse");
+        Add<NetClanLeaveResponse>(map, read, "ClanLeaveResponse");
+        Add<NetClanLeaveErrorResponse>(map, read, "ClanLeaveErrorResponse");
+        Add<NetClanTransferOwnershipErrorResponse>(map, read, "ClanTransferOwnershipErrorResponse");
+        Add<NetClanTransferOwnershipResponse>(map, read, "ClanTransferOwnershipResponse");
+        Add<NetGetClanMembersErrorResponse>(map, read, "ClanMembersErrorResponse");
+        Add<NetGetClanMembersResponse>(map, read, "ClanMembersResponse");
+        Add<NetArenaPointsResponse>(map, read, "ArenaPointsResponse");
         map.Add("ClanMessage", &ServerSupportedResponses::ParseClanChatMessage);
-        Add<NetGetClanChestResponse>(map, "ClanGetChestResponse");
-        Add<NetGetClanChestErrorResponse>(map, "ClanGetChestErrorResponse");
-        Add<NetClanClaimChestResponse>(map, "ClanClaimChestResponse");
-        Add<NetGetClanChestPointsResponse>(map, "ClanChestPointsResponse");
-        Add<NetClanClaimChestErrorResponse>(map, "ClanClaimChestErrorResponse");
-        Add<NetClanRevengeResponse>(map, "ClanRevengeResponse");
-        Add<NetClanRevengeErrorResponse>(map, "ClanRevengeErrorResponse");
-        Add<NetClanRemoveMessagesResponse>(map, "ClanChatRemoveMessagesResponse");
-        Add<NetClanCleanRemoveMessagesErrorResponse>(map, "ClanChatRemoveMessagesErrorResponse");
-        Add<NetArenaHistoryUpdateResponse>(map, "ArenaHistoryUpdateResponse");
-        Add<NetGetActiveArenaUsersResponse>(map, "GetActiveArenaUsersResponse");
-        Add<NetGetFormationResponse>(map, "GetFormationResponse");
-        Add<NetGetMailListResponse>(map, "MailListResponse");
-        Add<NetNewMailResponse>(map, "NewMailResponse");
-        Add<NetRouletteScheduleResult>(map, "ResponseRouletteSchedule");
-        Add<NetOfferScheduleResult>(map, "ResponseOfferSchedule");
-        Add<NetClanChatFormationMessageResponse>(map, "ClanChatFormationMessageResponse");
-        Add<NetClanChatFormationMessageErrorResponse>(map, "ClanChatFormationMessageErrorResponse");
-        Add<NetClanChatMailBossSeasonShareResponse>(map, "ResponseMailBossSeasonShare");
-        Add<NetClanChatMailArenaSeasonShareResponse>(map, "ResponseMailArenaSeasonShare");
-        Add<NetClanChatMailRaceSeasonShareResponse>(map, "ResponseMailRaceSeasonShare");
-        Add<NetDebugBattleRunnerResponse>(map, "DebugBattleRunnerResponse");
-        Add<NetRacePointsResponse>(map, "ResponseRacePoints");
-        Add<NetRacePointsIncrementResponse>(map, "ResponseRacePointsIncrement");
-        Add<NetRaceSeasonResponse>(map, "ResponseRaceSeason");
-        Add<NetRaceGlobalPlaceResponse>(map, "ResponseRaceGlobalPlace");
-        Add<NetRaceLeaderboardLocalResponse>(map, "ResponseRaceLeaderboardLocal");
-        Add<NetRaceLeaderboardGlobalResponse>(map, "ResponseRaceLeaderboardGlobal");
-        Add<NetRaceNotFoundResponse>(map, "ResponseRaceNotFound");
-        Add<NetAnalyticsSetGlobalResponse>(map, "ResponseAnalyticsSetGlobal");
+        read.Add("ClanMessage", &ReadNothing);
+        Add<NetGetClanChestResponse>(map, read, "ClanGetChestResponse");
+        Add<NetGetClanChestErrorResponse>(map, read, "ClanGetChestErrorResponse");
+        Add<NetClanClaimChestResponse>(map, read, "ClanClaimChestResponse");
+        Add<NetGetClanChestPointsResponse>(map, read, "ClanChestPointsResponse");
+        Add<NetClanClaimChestErrorResponse>(map, read, "ClanClaimChestErrorResponse");
+        Add<NetClanRevengeResponse>(map, read, "ClanRevengeResponse");
+        Add<NetClanRevengeErrorResponse>(map, read, "ClanRevengeErrorResponse");
+        Add<NetClanRemoveMessagesResponse>(map, read, "ClanChatRemoveMessagesResponse");
+        Add<NetClanCleanRemoveMessagesErrorResponse>(map, read, "ClanChatRemoveMessagesErrorResponse");
+        Add<NetArenaHistoryUpdateResponse>(map, read, "ArenaHistoryUpdateResponse");
+        Add<NetGetActiveArenaUsersResponse>(map, read, "GetActiveArenaUsersResponse");
+        Add<NetGetFormationResponse>(map, read, "GetFormationResponse");
+        Add<NetGetMailListResponse>(map, read, "MailListResponse");
+        Add<NetNewMailResponse>(map, read, "NewMailResponse");
+        Add<NetRouletteScheduleResult>(map, read, "ResponseRouletteSchedule");
+        Add<NetOfferScheduleResult>(map, read, "ResponseOfferSchedule");
+        Add<NetClanChatFormationMessageResponse>(map, read, "ClanChatFormationMessageResponse");
+        Add<NetClanChatFormationMessageErrorResponse>(map, read, "ClanChatFormationMessageErrorResponse");
+        Add<NetClanChatMailBossSeasonShareResponse>(map, read, "ResponseMailBossSeasonShare");
+        Add<NetClanChatMailArenaSeasonShareResponse>(map, read, "ResponseMailArenaSeasonShare");
+        Add<NetClanChatMailRaceSeasonShareResponse>(map, read, "ResponseMailRaceSeasonShare");
+        Add<NetDebugBattleRunnerResponse>(map, read, "DebugBattleRunnerResponse");
+        Add<NetRacePointsResponse>(map, read, "ResponseRacePoints");
+        Add<NetRacePointsIncrementResponse>(map, read, "ResponseRacePointsIncrement");
+        Add<NetRaceSeasonResponse>(map, read, "ResponseRaceSeason");
+        Add<NetRaceGlobalPlaceResponse>(map, read, "ResponseRaceGlobalPlace");
+        Add<NetRaceLeaderboardLocalResponse>(map, read, "ResponseRaceLeaderboardLocal");
+        Add<NetRaceLeaderboardGlobalResponse>(map, read, "ResponseRaceLeaderboardGlobal");
+        Add<NetRaceNotFoundResponse>(map, read, "ResponseRaceNotFound");
+        Add<NetAnalyticsSetGlobalResponse>(map, read, "ResponseAnalyticsSetGlobal");
     }
     return map;
 }
 
 struct Tables {
-    ResponseMap Common = BuildCommon();
-    ResponseMap GameServer = BuildGameServer();
+    ResponseMap Read;
+    ResponseMap Common = BuildCommon(Read);
+    ResponseMap GameServer = BuildGameServer(Read);
     ResponseMap Combined;
     ResponseMap ChatMessage;
 
@@ -244,6 +259,13 @@ const ResponseMap& ServerSupportedResponses::CombinedResponses() {
 }
 const ResponseMap& ServerSupportedResponses::AllResponses() {
     return TheTables().Combined;
+}
+bool ServerSupportedResponses::Read(const boost::json::key_value_pair& property) {
+    const ResponseMap& map = TheTables().Read;
+    const std::string name(property.key());
+    if (!map.ContainsKey(name)) return false;
+    static_cast<void>(map.Item(name)(property));
+    return true;
 }
 const ResponseMap& ServerSupportedResponses::ChatMessageResponses() {
     return TheTables().ChatMessage;

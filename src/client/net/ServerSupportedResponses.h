@@ -51,6 +51,11 @@ public:
     // A new, empty map at every read.
     static ExceptionMap CommonResponsesAsExceptions() { return {}; }
 
+    // Reads one response member as the table's reader of its name does, publishing nothing (a
+    // check of an answer made elsewhere); fails as that reader does. False for a name the
+    // table does not hold.
+    static bool Read(const boost::json::key_value_pair& property);
+
     // The names a clan chat message may carry: "ClanMessage" and the clan, clan chest and clan
     // chat replies. Messages relay what other players sent, so nothing else may come that way.
     static const ResponseMap& ChatMessageResponses();

@@ -6,6 +6,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Format.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/core/AnalyticsOverlayMetadata.h"
 #include "client/core/FindService.h"
 #include "client/features/boss/BossSeasonManager.h"
@@ -216,6 +217,7 @@ void CriteriaUIHelper::OpenBattleSettings() {
 void CriteriaUIHelper::GoUseHero() {
     CloseAllOverlays();
     OpenBattleSettings();
+    if (!BattleServiceClient::IsSetUp(*BattleServiceClient::Instance())) return;
     if (auto* screens = Screens()) screens->SwitchScreenToGame(ScreenGameIdentifier::BattleSettings);
 }
 

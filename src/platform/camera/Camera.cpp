@@ -31,20 +31,32 @@ float Camera::TanHalfFieldOfView() const { return std::tan(fieldOfView_ * 0.0174
 
 Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
     const auto& transform = Node()->GetTransform();
-    const float tanHalf = TanHalfFieldOfView();
     const float x = screenPoint.x / static_cast<float>(PixelWidth()) * 2.0f - 1.0f;
     const float y = screenPoint.y / static_cast<float>(PixelHeight()) * 2.0f - 1.0f;
-    const Vector3 local(x * tanHalf * Aspect(), y * tanHalf, 1.0f);
     const Quaternion rotation = transform.Rotation();
+    if (orthographic_) {
+        const Vector3 local(x * orthographicSize_ * Aspect(), y * orthographicSize_, near_);
+        return Ray(transform.Position() + rotation * local, rotation * Vector3::Forward());
+    }
+    const float tanHalf = TanHalfFieldOfView();
+    const Vector3 local(x * tanHalf * Aspect(), y * tanHalf, 1.0f);
     return Ray(transform.Position() + rotation * (local * near_), rotation * local);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const auto& transform = Node()->GetTransform();
     const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (worldPoint - transform.Position());
-    const float tanHalf = TanHalfFieldOfView();
-    const float x = local.x / (local.z * tanHalf * Aspect());
-    const float y = local.y / (local.z * tanHalf);
+    float x = 0.0f;
+    float y = 0.0f;
+    if (orthographic_) {
+        // Depth does not shrink what an orthographic camera sees.
+        x = local.x / (orthographicSize_ * Aspect());
+        y = local.y / orthographicSize_;
+    } else {
+        const float tanHalf = TanHalfFieldOfView();
+        x = local.x / (local.z * tanHalf * Aspect());
+        y = local.y / (local.z * tanHalf);
+    }
     return {(x + 1.0f) * 0.5f * static_cast<float>(PixelWidth()), (y + 1.0f) * 0.5f * static_cast<float>(PixelHeight()),
             local.z};
 }

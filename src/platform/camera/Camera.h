@@ -22,9 +22,11 @@ struct TargetTextureChange {
     bool operator==(const TargetTextureChange&) const = default;
 };
 
-// A perspective camera at its node, looking along the node's forward (+z). Screen points are
-// pixels from the bottom-left of its target: the target texture, or the screen of the
-// settings. The field of view is vertical, in degrees. Single precision.
+// A camera at its node, looking along the node's forward (+z). Screen points are pixels from
+// the bottom-left of its target: the target texture, or the screen of the settings. A
+// perspective camera sees through its vertical field of view, in degrees; an orthographic one
+// sees a box whose half height is its orthographic size, half width that times the aspect,
+// and casts parallel rays. Single precision.
 class Camera : public Component {
 public:
     float FieldOfView() const { return fieldOfView_; }
@@ -33,8 +35,6 @@ public:
     void SetNearClipPlane(float distance) { near_ = distance; }
     float FarClipPlane() const { return far_; }
     void SetFarClipPlane(float distance) { far_ = distance; }
-    // Recorded for the views that switch a camera to an orthographic set-up; the projection
-    // here stays perspective.
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float OrthographicSize() const { return orthographicSize_; }
@@ -65,7 +65,8 @@ public:
     void Render() { ++renders_; }
     int32_t Renders() const { return renders_; }
 
-    // The ray from the near plane through the screen point (its z is ignored).
+    // The ray from the near plane through the screen point (its z is ignored); an orthographic
+    // camera's runs along its forward.
     Ray ScreenPointToRay(Vector3 screenPoint) const;
     // The screen point of a world point; z is its depth along the view direction.
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;

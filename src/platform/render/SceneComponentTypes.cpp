@@ -36,6 +36,8 @@ const SerializedMembers<Camera>& Camera::Serialized() {
     using M = SerializedMembers<Camera>;
     static const M members{M::Member<&Camera::fieldOfView_>("fieldOfView"),
                            M::Member<&Camera::near_>("nearClipPlane"), M::Member<&Camera::far_>("farClipPlane"),
+                           M::Member<&Camera::orthographic_>("orthographic"),
+                           M::Member<&Camera::orthographicSize_>("orthographicSize"),
                            M::Member<&Camera::main_>("main"), M::Member<&Camera::cullingMask_>("cullingMask"),
                            M::Member<&Camera::depth_>("depth")};
     return members;

@@ -60,7 +60,10 @@ void ApplyIn(const RectTransform& rect, const Canvas* screenCanvas, bool parentH
         const Transform& eye = camera->Node()->GetTransform();
         const float distance = canvas->PlaneDistance();
         const float fovRadians = camera->FieldOfView() * 3.14159265f / 180.0f;
-        const float perPixel = 2.0f * distance * std::tan(fovRadians * 0.5f) / static_cast<float>(camera->PixelHeight());
+        // An orthographic camera sees the same height at every distance.
+        const float viewHeight = camera->Orthographic() ? 2.0f * camera->OrthographicSize()
+                                                        : 2.0f * distance * std::tan(fovRadians * 0.5f);
+        const float perPixel = viewHeight / static_cast<float>(camera->PixelHeight());
         const Vector2 offset = Mul(pivot - Vector2(0.5f, 0.5f), screen) * perPixel;
         transform.SetPosition(eye.Position() + eye.Forward() * distance + eye.Right() * offset.x + eye.Up() * offset.y);
         transform.SetRotation(eye.Rotation());
@@ -270,6 +273,25 @@ bool RectTransform::SetScreenPosition(Vector2 screenPoint, const Camera* camera)
     anchoredPosition_ = local - anchor;
     ApplyChain(*this);
     return true;
+}
+
+void RectTransform::SetWorldPosition(Vector3 worldPoint) {
+    SceneNode* node = Node();
+    if (node == nullptr) {
+        return;
+    }
+    const SceneNode* parentNode = node->Parent();
+    const auto* parent = parentNode != nullptr ? ComponentOn<const RectTransform>(*parentNode) : nullptr;
+    if (parent == nullptr) {
+        node->GetTransform().SetPosition(worldPoint);
+        return;
+    }
+    ApplyChain(*parent);
+    const Vector3 local = parentNode->GetTransform().InverseTransformPoint(worldPoint);
+    const Rect area = parent->GetRect();
+    const Vector2 anchor = area.Position() + Mul(area.Size(), anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+    anchoredPosition_ = Vector2{local.x, local.y} - anchor;
+    node->GetTransform().SetLocalPosition(local);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,

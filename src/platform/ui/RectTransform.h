@@ -80,6 +80,10 @@ public:
     // local position set alone would go back to the anchors. False when the point misses the
     // parent's plane or the node has no rect parent.
     bool SetScreenPosition(Vector2 screenPoint, const Camera* camera = nullptr);
+    // Moves the rect's pivot onto a world point the same way: the anchored position takes the
+    // move within the parent's plane and the local z the rest, so the placement keeps it. A
+    // node without a rect parent is moved directly.
+    void SetWorldPosition(Vector3 worldPoint);
     // The screen point in the rect's own space, found as RectangleContainsScreenPoint does;
     // false when the camera's ray misses the rect's plane.
     static bool ScreenPointToLocalPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* camera,

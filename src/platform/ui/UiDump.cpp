@@ -1,11 +1,13 @@
 #include "platform/ui/UiDump.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "base/Format.h"
 #include "platform/ComponentOn.h"
 #include "platform/SceneNode.h"
+#include "platform/math/Rect.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
@@ -14,6 +16,55 @@
 namespace Platform {
 
 namespace {
+
+// The node's world rect, flat on the canvas; a mirrored one (a negative scale or size) spans
+// the same ground.
+std::optional<Rect> WorldRect(const SceneNode& node) {
+    const auto* rect = ComponentOn<const RectTransform>(node);
+    if (!rect) {
+        return std::nullopt;
+    }
+    const auto corners = rect->GetWorldCorners();
+    return Rect::MinMaxRect(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+}
+
+// What two clips leave together; nothing when they do not meet.
+Rect Clipped(const std::optional<Rect>& clip, const Rect& mask) {
+    if (!clip) {
+        return mask;
+    }
+    const float xMin = std::max(clip->XMin(), mask.XMin());
+    const float yMin = std::max(clip->YMin(), mask.YMin());
+    return Rect::MinMaxRect(xMin, yMin, std::max(xMin, std::min(clip->XMax(), mask.XMax())),
+                            std::max(yMin, std::min(clip->YMax(), mask.YMax())));
+}
+
+// The clip of the node's own masks on top of the one above it.
+std::optional<Rect> ClipBelow(const SceneNode& node, std::optional<Rect> clip) {
+    const auto* mask = ComponentOn<const RectMask2D>(node);
+    if (mask && mask->Enabled()) {
+        if (const auto rect = WorldRect(node)) {
+            clip = Clipped(clip, *rect);
+        }
+    }
+    return clip;
+}
+
+// What the masks above a layer's root leave of it, as the raycast sees them.
+std::optional<Rect> ClipAbove(const SceneNode& node) {
+    std::vector<const SceneNode*> above;
+    for (const SceneNode* at = node.Parent(); at != nullptr; at = at->Parent()) {
+        above.push_back(at);
+    }
+    std::optional<Rect> clip;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        if ((*it)->ActiveSelf()) {
+            clip = ClipBelow(**it, clip);
+        }
+    }
+    return clip;
+}
 
 // A nested layer's subtree is left for its own turn.
 template <typename IsLayer>
@@ -29,6 +80,29 @@ void CollectVisible(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoo
     out.push_back(&node);
     for (const auto& child : node.Children()) {
         CollectVisible(*child, out, false, isLayer);
+    }
+}
+
+// The same, leaving out what the masks above a node clip away entirely: a mask's rect holds
+// what is drawn of everything under it. A node left out can still have children inside.
+template <typename IsLayer>
+void CollectDrawn(SceneNode& node, std::vector<SceneNode*>& out, bool layerRoot, const IsLayer& isLayer,
+                  std::optional<Rect> clip) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) {
+        return;
+    }
+    if (!layerRoot) {
+        if (const auto* canvas = ComponentOn<const Canvas>(node); canvas && canvas->Enabled() && isLayer(*canvas)) {
+            return;
+        }
+    }
+    const auto rect = clip ? WorldRect(node) : std::nullopt;
+    if (!rect || (clip->width > 0.0f && clip->height > 0.0f && clip->Overlaps(*rect))) {
+        out.push_back(&node);
+    }
+    clip = ClipBelow(node, clip);
+    for (const auto& child : node.Children()) {
+        CollectDrawn(*child, out, false, isLayer, clip);
     }
 }
 
@@ -110,7 +184,7 @@ void DumpViewport(const SceneNode& scroll, const RectTransform* viewport, Dumped
 std::vector<SceneNode*> UiDump::VisibleNodes() {
     std::vector<SceneNode*> nodes;
     for (const auto& canvas : Canvas::LayersInDrawOrder()) {
-        CollectVisible(*canvas->Node(), nodes, true, IsDrawLayer);
+        CollectDrawn(*canvas->Node(), nodes, true, IsDrawLayer, ClipAbove(*canvas->Node()));
     }
     return nodes;
 }

@@ -26,7 +26,7 @@ public:
 // from the scroll view's node>", none when the viewport is that node or lies elsewhere.
 void DumpViewport(const SceneNode& scroll, const RectTransform* viewport, DumpedValues& values);
 
-// One line per visible node under the root canvases, in draw order:
+// One line per visible node under the root canvases (VisibleNodes), in draw order:
 //   <path> [<kind> <kind> ...] rect=<x>,<y>,<w>,<h> <name>=<value> ...
 // The path is the node names from the canvas down, joined by "/"; the rect is the node's world
 // rect; values follow in component order, then "clicks=<type>,..." naming the node's enabled
@@ -44,11 +44,14 @@ public:
     static std::vector<SceneNode*> FindByName(std::string_view name);
     static std::vector<SceneNode*> FindByText(std::string_view text);
     static std::string PathOf(const SceneNode& node);
-    // The nodes active in the hierarchy under the root canvases, in draw order.
+    // The nodes active in the hierarchy under the root canvases, in draw order, but for those
+    // that lie wholly outside an enabled RectMask2D above them (the raycast passes them over
+    // too); a node partly inside keeps its whole rect.
     static std::vector<SceneNode*> VisibleNodes();
-    // The same nodes in the order the event system hits them (last on top): a nested canvas
-    // that overrides sorting takes its own place only when it carries a GraphicRaycaster. Into
-    // out, emptied first, so a caller keeps its room between frames.
+    // The nodes active in the hierarchy, masks aside (the event system tests a hit against
+    // them), in the order the event system hits them (last on top): a nested canvas that
+    // overrides sorting takes its own place only when it carries a GraphicRaycaster. Into out,
+    // emptied first, so a caller keeps its room between frames.
     static void RaycastOrder(std::vector<SceneNode*>& out);
 };
 

@@ -201,5 +201,39 @@ TEST(ArenaScenarioTest, AQuickMatchAfterAnotherRunOfTheProcessSetsItsOwnCameraUp
     ExpectQuickMatch(Testing::RunScenario("arena_quick_match", 400));
 }
 
+// After the fight the revenge list holds it beside the two battles the server listed before: the
+// stand-in matchmaking server's history answers from the fights the player finished.
+TEST(ArenaScenarioTest, AfterAFightTheRevengeListHoldsIt) {
+    const auto run = Testing::RunScenario("arena_fight_history", "arena", 900);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(run.Printed.find("] ui: open UIPopupVengeance\n"), std::string::npos) << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string list = "LobbyCanvas/Popups/UIPopupVengeance(Clone)/Content/List";
+    EXPECT_TRUE(Has(LineOf(ui, list), "rows=\"0..2 of 3\"")) << ui;
+    EXPECT_TRUE(Has(ui, "/Name [Label]") && Has(ui, "text=Brannoc") && Has(ui, "text=Corvane") && Has(ui, "text=Lirra"))
+        << ui;
+}
+
+// A quick match played to its end with only the server's quick match scripted: the stand-in
+// answers the finish, and the arena page shows the points and tries the fight left.
+TEST(ArenaScenarioTest, AQuickMatchPlayedToItsEndShowsThePointsAndTriesItLeft) {
+    const auto run = Testing::RunScenario("arena_quick_match_fight", "arena_quick_match", 1000);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string& printed = run.Printed;
+    EXPECT_FALSE(Has(printed, "ui: open UIPopupException")) << printed;
+    EXPECT_FALSE(Has(printed, "NetFinishBattle is invalid")) << printed;
+    EXPECT_TRUE(Has(printed, R"(analytics: arenaBattleFinish {"userPoints":"1268","userPointsChange":"18","playerVictory":"true")"))
+        << printed;
+    const auto paid = Testing::FindJournalLine(printed, "PvpBattleRewardCommand");
+    ASSERT_NE(paid, std::string::npos) << printed;
+    EXPECT_NE(printed.find(R"("IsPlayerWin":true,)", paid), std::string::npos);
+
+    // Back on the page: the fight's points, and one try fewer than the scripted 4 of 5.
+    const std::string& ui = run.Ui;
+    const std::string page(Page);
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/PlayerRow/Points"), "text=\"1 268\"")) << ui;
+    EXPECT_TRUE(Has(LineOf(ui, page + "Content/Tries"), "text=3/5")) << ui;
+}
+
 }  // namespace
 }  // namespace Ember

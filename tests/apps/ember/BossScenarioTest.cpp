@@ -108,5 +108,20 @@ TEST(BossScenarioTest, TheFightButtonPlaysTheBossFightToItsResultAndBackToTheSea
     EXPECT_EQ(watch.StepHashes(), headless);
 }
 
+// After the fight the season screen shows what it counted: the game server pushes the player's
+// new progress with its answer to the finish, as the progress cache takes any answer.
+TEST(BossScenarioTest, AfterTheFightTheSeasonScreenShowsItsDamagePlaceAndTries) {
+    const auto run = Testing::RunScenario("boss_fight", "boss", 5000);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(Testing::FindJournalLine(run.Printed, R"(BossBattleRewardCommand {"BossConfigKey":"ash_golem")"),
+              std::string::npos)
+        << run.Printed;
+    const std::string screen = "LobbyCanvas/Screens/LobbyScreens/Lazy/UIScreenHonorHunt(Clone)/";
+    // 11 049 damage: below the ten players of the board, and one of the day's five tries spent.
+    EXPECT_TRUE(Has(LineOf(run.Ui, screen + "Damage/Value"), "text=11.05k")) << run.Ui;
+    EXPECT_TRUE(Has(LineOf(run.Ui, screen + "Place/Value"), "text=11")) << run.Ui;
+    EXPECT_TRUE(Has(LineOf(run.Ui, screen + "Attempts/Value"), "text=4/5")) << run.Ui;
+}
+
 }  // namespace
 }  // namespace Ember

@@ -97,6 +97,17 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
 }
 
+// Without scripted infos the stand-in clan server answers the infos of the clans it suggested:
+// the recommended rows leave their loading look and show each clan with its members.
+TEST(ClansTabRunTest, TheRecommendedClansShowTheInfosTheServerAnswersWithoutAScript) {
+    const ClansTabRun run = RunClansTab("clans_tab_no_clan");
+    EXPECT_EQ(run.Printed.find("\nerror: "), std::string::npos) << run.Printed;
+    const std::string rows = kModes + "PageClansSearch(Clone)/Tabs2/BestForYou/Result/Rows/UIPageClansElement(Clone)/";
+    EXPECT_EQ(run.Ui.find(rows + "Loading ["), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Name [Label] rect=270,1910,420,60 text=clan-open-1 "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Members [Label] rect=300,1708,200,50 text=7/30 "), std::string::npos) << run.Ui;
+}
+
 // The member opens the Clans tab, taps the message button, types "hello" on the keyboard and
 // submits: the post goes out, the chat's next read relays it, and the list shows it as a row.
 TEST(ClansTabRunTest, AMemberSendsAChatTextAndSeesItInTheList) {

@@ -356,6 +356,56 @@ TEST_F(ClientRunJobTest, DamagedSettingsFilesAreRefusedAtReadNamingTheFileAndThe
     }
 }
 
+// A scripted answer under "standIns" is read with the settings, each part by the reader of the
+// answer the stand-ins make of it: a part of the wrong kind stops the run with status 2 before
+// anything starts, naming the file and the part.
+TEST_F(ClientRunJobTest, AStandInsPartOfTheWrongKindIsRefusedAtReadNamingTheFileAndThePart) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("race": {"RaceId": 5})", "race.RaceId"},
+        {R"("race": {"RaceConfigId": []})", "race.RaceConfigId"},
+        {R"("race": {"GroupIndex": "first"})", "race.GroupIndex"},
+        {R"("race": {"LocalLeagueRewardId": {}})", "race.LocalLeagueRewardId"},
+        {R"("race": {"GlobalLeagueRewardId": 7})", "race.GlobalLeagueRewardId"},
+        {R"("race": {"Local": [{"UserId": "u-1", "Points": 1}, {"UserId": "u-2", "Points": "many"}]})", "race.Local[1]"},
+        {R"("race": {"Global": {"UserId": "u-1"}})", "race.Global"},
+        {R"("race": {"UserInfos": [{"UserId": 9}]})", "race.UserInfos[0]"},
+        {R"("race": {"LeagueReward": {"b1": {"PlaceMinIn": "first"}}})", "race.LeagueReward"},
+        {R"("arena": {"Matchmaking": [{"GetPlayerInfoResult": {"Points": "many"}}]})",
+         "arena.Matchmaking[0].GetPlayerInfoResult"},
+        {R"("arena": {"Matchmaking": [{"GetSeasonInfoResult": {}}, {"GetBattleLimitResult": {"RemainingBattles": true}}]})",
+         "arena.Matchmaking[1].GetBattleLimitResult"},
+        {R"("arena": {"Matchmaking": [{"GetArenaHistoryResult": {"Battles": [{"IsVictory": "yes"}]}}]})",
+         "arena.Matchmaking[0].GetArenaHistoryResult"},
+        {R"("arena": {"Matchmaking": [{"GetOpponentsResult": []}]})", "arena.Matchmaking[0].GetOpponentsResult"},
+        {R"("arena": {"Matchmaking": [{"NoSuchResult": {}}]})", "arena.Matchmaking[0].NoSuchResult"},
+        {R"("arena": {"PrepareBattle": {"BattleToken": 5}})", "arena.PrepareBattle"},
+        {R"("arena": {"QuickMatch": {"Formation": []}})", "arena.QuickMatch"},
+        {R"("arena": {"FinishBattle": {"UserPoints": "many"}})", "arena.FinishBattle"},
+        {R"("mail": {"RaceLetters": [{"mailId": "m-1", "placeLocal": "second"}]})", "mail.RaceLetters[0]"},
+        {R"("mail": {"ArenaLetters": [7]})", "mail.ArenaLetters[0]"},
+        {R"("mail": {"BossLetters": {}})", "mail.BossLetters"},
+        {R"("boss": {"LeaderBoard": [{"UserId": "u-1", "Points": "lots"}]})", "boss.LeaderBoard[0]"},
+        {R"("boss": {"UserInfos": [{"Nickname": 5}]})", "boss.UserInfos[0]"},
+        {R"("boss": {"BossLeague": {"t1": {"PlaceMinIn": "top"}}})", "boss.BossLeague"},
+        {R"("boss": {"BossId": 3})", "boss.BossId"},
+        {R"("clan": {"Matching": {"Clans": 5}})", "clan.Matching"},
+        {R"("clan": {"Infos": [{"ClanId": "c-1", "Avatar": "shield"}]})", "clan.Infos[0]"},
+        {R"("clan": {"ClanId": "c-1", "Members": {"Members": "all"}})", "clan.Members"},
+        {R"("clan": {"ClanId": "c-1", "Info": {"AvatarColor": "red"}})", "clan.Info"},
+        {R"("clan": {"ClanId": 7})", "clan.ClanId"},
+        {R"("promoCodes": {"GIFT": "gold"})", "promoCodes.GIFT"},
+    };
+    for (const auto& [member, part] : cases) {
+        ClientRunOptions options;
+        options.Frames = 1;
+        options.StandInServers = true;
+        options.Settings = Write("stand_ins.json", "{\"standIns\": {" + member + "}}");
+        const std::string err = Run(options, 2);
+        EXPECT_TRUE(err.starts_with("ember: " + options.Settings->string() + ": Stand-in setting \"" + part + "\" "))
+            << member << ": " << err;
+    }
+}
+
 // What stands in the place of the input file or of a battle record or its command log, kept in
 // tests/apps/ember/damaged/client or made here where git cannot keep it (a device, a pipe, a
 // dangling link, a file beyond the bound): each is refused when it is read, naming the file,

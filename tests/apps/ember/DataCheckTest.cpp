@@ -93,6 +93,30 @@ TEST_F(DamagedDataTest, ProblemsKeepTheirOrderAcrossFolders) {
     EXPECT_EQ(Ember::FindDataProblems(dir_), expected);
 }
 
+// A row that names a location template needs its entry in the "locations" document as much as
+// a record does: a battle on it loads that entry.
+TEST_F(DamagedDataTest, EveryLocationARowOrARecordNamesIsInTheLocationsDocument) {
+    Edit("battle/Configs/locations.json", [](boost::json::object& locations) {
+        locations.erase("location_ash_gorge");
+        locations.erase("location_arena");
+    });
+    const std::vector<std::string> expected = {
+        "constants.json: field ArenaLocationTemplateId: \"location_arena\" is not in the \"locations\" document",
+        "location.json: row \"location_ash_gorge\", field LocationTemplateId: \"location_ash_gorge\" is not in the "
+        "\"locations\" document",
+        "headHunt2LevelSet.json: row \"hh_hard_gorge\", field LocationTemplateId: \"location_ash_gorge\" is not in "
+        "the \"locations\" document",
+        "headHunt2LevelSet.json: row \"hh_hard_peak\", field LocationTemplateId: \"location_ash_gorge\" is not in "
+        "the \"locations\" document",
+        "battles/arena_plain.json: field LocationKey: \"location_arena\" is not in the \"locations\" document",
+        "battles/arena_skins.json: field LocationKey: \"location_arena\" is not in the \"locations\" document",
+    };
+    EXPECT_EQ(Ember::FindDataProblems(dir_), expected);
+    std::ostringstream out;
+    EXPECT_FALSE(Ember::CheckDataFolder(dir_, out));
+    EXPECT_NE(out.str().find("data check failed: 6 problems"), std::string::npos) << out.str();
+}
+
 // Only a battle set-up finds a record whose auto test has no file: the rows themselves are sound.
 TEST_F(DamagedDataTest, RecordsMustSetUpTheirBattle) {
     Edit("battles/autotest_duel.json", [](boost::json::object& record) { record["AutoTestKey"] = "Duel.Missing"; });

@@ -47,5 +47,23 @@ TEST(MailClaimScenarioTest, TheClaimedArenaLetterFliesItsRewardsAndMovesToTheEnd
     EXPECT_EQ(LineOf(ui, "LobbyCanvas/Popups/UIPopupMailMessage(Clone)"), "");
 }
 
+// The race letter loads the "leagueReward" table from the game server, which answers it
+// without a script (an empty table): the letter shows its text and its claim, not the error.
+TEST(MailClaimScenarioTest, TheRaceLetterLoadsItsRewardTableFromTheServerWithoutAScript) {
+    const auto run = Testing::RunScenario("mail_race_letter", "mail_claim", 400, true);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(run.Printed.find("ui: open UIPopupMailMessage"), std::string::npos) << run.Printed;
+    EXPECT_NE(run.Printed.find(R"({"GetConfigResponse":{"Name":"leagueReward","Config":{}}})"), std::string::npos)
+        << run.Printed;
+    EXPECT_EQ(run.Printed.find("Server Reward Config Exception"), std::string::npos) << run.Printed;
+    const std::string& ui = run.Ui;
+    const std::string race = "LobbyCanvas/Popups/UIPopupMailMessage(Clone)/ContentRace/";
+    EXPECT_NE(LineOf(ui, "LobbyCanvas/Popups/UIPopupMailMessage(Clone)/Title").find("text=\"Temple Race rewards\""),
+              std::string::npos)
+        << ui;
+    EXPECT_NE(LineOf(ui, race + "Claim/Caption").find("text=Claim"), std::string::npos) << ui;
+    EXPECT_EQ(LineOf(ui, race + "Scroll/Content/Modes/Error/Caption"), "") << ui;
+}
+
 }  // namespace
 }  // namespace Ember

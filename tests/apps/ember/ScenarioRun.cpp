@@ -15,16 +15,21 @@ namespace Ember::Testing {
 
 namespace {
 
-ScenarioRun Run(const std::string& name, const std::string& settingsName, int32_t frames, bool trace,
+namespace fs = std::filesystem;
+
+fs::path ScenarioSettings(const std::string& settingsName) {
+    return std::string(EMBER_SOURCE_DIR "/data/scenarios/") + settingsName + ".settings.json";
+}
+
+ScenarioRun Run(const std::string& name, const fs::path& settings, int32_t frames, bool trace,
                 std::function<void(int32_t)> afterFrame) {
-    namespace fs = std::filesystem;
     const fs::path dump = fs::temp_directory_path() / ("ember-" + name + "-" + std::to_string(::getpid()) + ".txt");
     ClientRunOptions options;
     options.Frames = frames;
     options.Trace = trace;
     options.StandInServers = true;
     options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
-    options.Settings = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + settingsName + ".settings.json";
+    options.Settings = settings;
     options.Input = std::string(EMBER_SOURCE_DIR "/data/scenarios/") + name + ".jsonl";
     options.DumpUi = dump;
     options.AfterFrame = std::move(afterFrame);
@@ -42,12 +47,17 @@ ScenarioRun Run(const std::string& name, const std::string& settingsName, int32_
 }  // namespace
 
 ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace, std::function<void(int32_t)> afterFrame) {
-    return Run(name, name, frames, trace, std::move(afterFrame));
+    return Run(name, ScenarioSettings(name), frames, trace, std::move(afterFrame));
 }
 
 ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace,
                         std::function<void(int32_t)> afterFrame) {
-    return Run(name, settingsName, frames, trace, std::move(afterFrame));
+    return Run(name, ScenarioSettings(settingsName), frames, trace, std::move(afterFrame));
+}
+
+ScenarioRun RunScenarioWithSettingsFile(const std::string& name, const std::filesystem::path& settings,
+                                        int32_t frames) {
+    return Run(name, settings, frames, true, {});
 }
 
 size_t FindJournalLine(const std::string& printed, const std::string& record, size_t from) {

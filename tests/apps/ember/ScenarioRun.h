@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,11 @@ ScenarioRun RunScenario(const std::string& name, int32_t frames, bool trace = tr
 // The input lines of one scenario with the settings file of another (scenarios sharing a save).
 ScenarioRun RunScenario(const std::string& name, const std::string& settingsName, int32_t frames, bool trace = true,
                         std::function<void(int32_t)> afterFrame = {});
+
+// The input lines of a scenario with a settings file of the test's own (a damaged copy of the
+// data that the shipped settings cannot name); its save fixture lies beside that file.
+ScenarioRun RunScenarioWithSettingsFile(const std::string& name, const std::filesystem::path& settings,
+                                        int32_t frames);
 
 // Where the first "journal: <n> <record>" trace line starts from `from` on, whatever its number: how
 // many records the start-up writes first depends on what the stand-ins answer.

@@ -232,9 +232,14 @@ public:
         std::vector<std::string> faults;
         std::vector<size_t> takers;
         std::vector<size_t> labels;
+        std::vector<size_t> viewports;
         for (size_t i = 0; i < nodes_.size(); ++i) {
             const Node& node = nodes_[i];
             if (!Shown(i)) continue;
+            // A list's viewport takes the drags of its list wherever it is hit.
+            if (node.Kinds.count("RectMask2D") > 0 && IsRaycastTarget(node) && TakesTaps(i)) {
+                viewports.push_back(i);
+            }
             if (node.Kinds.count("Label") > 0 && Opacity(i) > 0.0f) {
                 const std::string text = Value(node, "text");
                 if (const std::string fault = TextFault(text, texts.Keys); !fault.empty()) {
@@ -279,6 +284,7 @@ public:
                 for (int gy = 0; gy < Grid; ++gy) {
                     const float x = ra.X + ra.Width * (static_cast<float>(gx) + 0.5f) / Grid;
                     const float y = ra.Y + ra.Height * (static_cast<float>(gy) + 0.5f) / Grid;
+                    bool found = false;
                     for (size_t m = k + 1; m < takers.size(); ++m) {
                         const size_t b = takers[m];
                         if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) ||
@@ -287,7 +293,19 @@ public:
                         if (Contains(InPixels(b, areas[m]), x, y)) {
                             ++covered;
                             ++by[b];
+                            found = true;
                             break;
+                        }
+                    }
+                    for (size_t m = 0; m < viewports.size() && !found; ++m) {
+                        const size_t port = viewports[m];
+                        if (port < a || Related(a, port) || !InPanelOf(port, a) ||
+                            isAllowed(nodes_[a].Path, nodes_[port].Path))
+                            continue;
+                        if (Contains(InPixels(port, *Visible(port)), x, y)) {
+                            ++covered;
+                            ++by[port];
+                            found = true;
                         }
                     }
                 }
@@ -296,11 +314,12 @@ public:
                 const size_t top = std::max_element(by.begin(), by.end(), [](const auto& l, const auto& r) {
                                        return l.second < r.second;
                                    })->first;
-                const size_t topAt =
-                    static_cast<size_t>(std::find(takers.begin(), takers.end(), top) - takers.begin());
+                const auto topAt = std::find(takers.begin(), takers.end(), top);
+                const bool list = topAt == takers.end();
                 faults.push_back(Ember::Format(
-                    "{0} {1}: {2}% lies under {3} {4} drawn above it, which takes the tap first",
-                    nodes_[a].Path, Show(areas[k]), covered, nodes_[top].Path, Show(areas[topAt])));
+                    "{0} {1}: {2}% lies under {3}{4} {5} drawn above it, which takes the tap first",
+                    nodes_[a].Path, Show(areas[k]), covered, list ? "the list " : "", nodes_[top].Path,
+                    Show(list ? *Visible(top) : areas[static_cast<size_t>(topAt - takers.begin())])));
             }
             const ScreenRect screen = ScreenOf(a);
             const ScreenRect own = areas[k];
@@ -551,6 +570,13 @@ private:
             if (static_cast<size_t>(at) == ancestor) return true;
         }
         return false;
+    }
+
+    // The node lies in the panel that holds the list, under the list's parent: what lies under
+    // another window is that window's to cover.
+    bool InPanelOf(size_t list, size_t node) const {
+        const int parent = nodes_[list].Parent;
+        return parent >= 0 && Above(static_cast<size_t>(parent), node);
     }
 
     // The root canvas above the node: it prints its scale, and its rect is the screen.

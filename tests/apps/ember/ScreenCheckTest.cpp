@@ -70,6 +70,16 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Windows/Home/Play [Image] rect=0,0,300,300 clicks=Client.UIButton\n"
                 "Canvas/Popups []\nCanvas/Popups/Shade [Image] rect=0,0,1080,1920 clicks=Client.UIButton\n",
          {}},
+        {"a button under a list's viewport of its panel drawn above it is covered; one inside the list or drawn above it "
+         "is not, nor one under a mask that takes no taps or under another window's list",
+         root + "Canvas/Page []\nCanvas/Page/Tab [Image Button] rect=100,1300,100,100 interactable=true\n"
+                "Canvas/Popup [Image] rect=0,0,1000,1600\n"
+                "Canvas/Popup/Close [Image Button] rect=820,1200,100,100 interactable=true\n"
+                "Canvas/Popup/List [Image RectMask2D] rect=100,300,800,1200\n"
+                "Canvas/Popup/List/Row [Image Button] rect=100,1000,800,100 interactable=true\n"
+                "Canvas/Popup/Above [Image Button] rect=150,400,100,100 interactable=true\n"
+                "Canvas/Popup/Bare [RectMask2D] rect=100,300,800,1200\n",
+         {"Canvas/Popup/Close (820,1200,100,100): 80% lies under the list Canvas/Popup/List (100,300,800,1200) drawn above it"}},
         {"a button over its own parent, a disabled one and one that blocks no taps are not covers",
          root + "Canvas/Panel [Image Button] rect=0,0,500,500 interactable=true\n"
                 "Canvas/Panel/Close [Image Button] rect=0,0,500,500 interactable=true\n"

@@ -1,6 +1,7 @@
 // Every scenario of data/scenarios played by the program on a 1080 x 1920 screen, then on a
 // 1080 x 2400 one with a safe area, with the screen check (ScreenCheck.h) over the UI the frame
-// before each tap and at the end.
+// before each tap and at the end; every shipped screen template opened on its own with the same
+// check; and the scroll views of every shipped template (ScrollViewCheck.h).
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,20 @@
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScreenCheck.h"
+#include "ScrollViewCheck.h"
 #include "base/Format.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/UIEffectInitialAnimation.h"
 #include "client/ui/framework/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/IEngine.h"
 #include "platform/Resource.h"
 #include "platform/input/Input.h"
+#include "platform/resources/ResourceStore.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/ui/UiDump.h"
 #include "support/TextFile.h"
+#include "tools/dev/FormationsVisibilityChecker.h"
 
 namespace Ember::ScreenSweepTests {
 namespace {
@@ -59,6 +65,7 @@ const std::vector<Scenario>& Overrides() {
         {"arena_fight", "arena", "", 0},
         {"arena_page", "arena", "", 0},
         {"arena_popups", "arena", "", 0},
+        {"bank_list_scrolled", "bank_buy_gems", "", 0},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
@@ -589,6 +596,107 @@ TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
     for (const auto& line : missing)
         text += "\n  " + line;
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << text;
+}
+
+// ---- Every scroll view of every shipped template ----
+
+// A template or scene file: the folder its store reads (data/templates, or a bundle's folder)
+// and its resource path there.
+struct ShippedTemplate {
+    fs::path Folder;
+    std::string Path;
+};
+
+std::vector<ShippedTemplate> ShippedTemplates() {
+    std::vector<ShippedTemplate> found;
+    const auto collect = [&found](const fs::path& folder) {
+        std::set<std::string> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            boost::json::error_code error;
+            const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+            const auto* object = document.if_object();
+            const auto* type = object ? object->if_contains("type") : nullptr;
+            if (!type || !type->is_string() || (*type != "Platform.NodeTemplate" && *type != "Platform.SceneAsset")) continue;
+            auto path = fs::relative(entry.path(), folder);
+            path.replace_extension();
+            paths.insert(path.generic_string());
+        }
+        for (const auto& path : paths) found.push_back({folder, path});
+    };
+    collect(EMBER_SOURCE_DIR "/data/templates");
+    std::set<fs::path> bundles;
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/bundles")) {
+        if (entry.is_directory()) bundles.insert(entry.path());
+    }
+    for (const auto& bundle : bundles) collect(bundle);
+    return found;
+}
+
+class EveryShippedTemplate : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ember-scroll-views-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+};
+
+TEST_F(EveryShippedTemplate, ClipsEachScrollViewToItsViewportWhichTakesADragAnywhere) {
+    // Read inside a run of the program, where every component type the templates name is known.
+    constexpr int32_t CheckFrame = 130;
+    const auto templates = ShippedTemplates();
+    std::vector<std::string> report;
+    size_t read = 0;
+    ClientRunOptions options;
+    options.Frames = CheckFrame + 1;
+    options.StandInServers = true;
+    options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+    options.Settings = ScreenSettings(dir_, "", "", Tall);
+    options.AfterFrame = [&](int32_t frame) {
+        if (frame != CheckFrame) return;
+        // The types of the visibility check's scene, and of the start-up animation's template,
+        // which the client run does not know.
+        DevTools::RegisterFormationsVisibilityTypes();
+        Platform::ResourceTypes::Register<Client::UIEffectInitialAnimation>();
+        const fs::path builtIn = EMBER_SOURCE_DIR "/data/templates";
+        std::map<fs::path, std::unique_ptr<Platform::ResourceStore>> bundles;
+        for (const auto& shipped : templates) {
+            const std::string file = fs::relative(shipped.Folder / (shipped.Path + ".json"), EMBER_SOURCE_DIR).generic_string();
+            try {
+                std::shared_ptr<const Platform::Resource> resource;
+                if (shipped.Folder == builtIn) {
+                    resource = Platform::Engine::Current()->LoadResource(shipped.Path);
+                } else {
+                    auto& store = bundles[shipped.Folder];
+                    if (!store) store = std::make_unique<Platform::ResourceStore>(shipped.Folder);
+                    resource = store->Load(shipped.Path);
+                }
+                const Platform::NodeTemplate* original = dynamic_cast<const Platform::NodeTemplate*>(resource.get());
+                if (const auto* scene = dynamic_cast<const Platform::SceneAsset*>(resource.get())) original = &scene->Contents;
+                if (!original) throw std::runtime_error("neither a template nor a scene");
+                for (const auto& fault : Testing::CheckScrollViews(*original)) report.push_back(file + ": " + fault);
+                ++read;
+            } catch (const std::exception& error) {
+                // A unit test's own template (its classes live in the tests) is none of the program's.
+                const std::string what = error.what();
+                if (what.find("unknown component type \"Tests.") != std::string::npos) {
+                    ++read;
+                    continue;
+                }
+                report.push_back(file + ": cannot read: " + what);
+            }
+        }
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str();
+    EXPECT_EQ(read, templates.size()) << "the check ran in the run";
+    std::string text;
+    for (const auto& line : report) text += "\n  " + line;
+    EXPECT_TRUE(report.empty()) << text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes and a small battle locator for the battle tests.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -114,6 +115,9 @@ public:
                                       const std::shared_ptr<IStartBattleCriteria>& startCriteria,
                                       const BattlefieldAbilities& battlefieldAbilities) override {
         Record("CreateArmies");
+        if (CreateArmiesFailure) {
+            std::rethrow_exception(CreateArmiesFailure);
+        }
         PassedInfo = &battleInfo;
         PassedFactories = {playerArmyFactory, enemyArmyFactory};
         PassedCriteria = {finishCriteria.get(), startCriteria.get()};
@@ -139,6 +143,8 @@ public:
     }
 
     BattlefieldOwner* Owner = nullptr;
+    // Raised by CreateArmies when set, as a formation that names a missing unit raises it.
+    std::exception_ptr CreateArmiesFailure;
 
     std::vector<std::string>* Journal = nullptr;
     ArmiesCreationResult ResultToReturn;

@@ -196,10 +196,79 @@ void BattleServiceClient::Cancel() {
     }
 }
 
+void BattleServiceClient::SetupContext(std::shared_ptr<BattleContext> context) {
+    try {
+        SetupContextOrThrow(std::move(context));
+    } catch (...) {
+        ShowSetupFailure(std::current_exception());
+    }
+}
+
+void BattleServiceClient::SetupContextOrThrow(std::shared_ptr<BattleContext> context) {
+    setupFailed_ = false;
+    settingUp_ = true;
+    try {
+        BattleService::SetupContext(std::move(context));
+    } catch (...) {
+        settingUp_ = false;
+        AbandonSetup(std::current_exception());
+        throw;
+    }
+    settingUp_ = false;
+}
+
+bool BattleServiceClient::IsSetUp(const Battle::IBattleService& battle) {
+    const auto* client = dynamic_cast<const BattleServiceClient*>(&battle);
+    return client == nullptr || !client->setupFailed_;
+}
+
 void BattleServiceClient::ResetArmy(bool switchScreen) {
     if (!context_ || context_->State == BattleState::WarFinished) {
         return;
     }
+    if (settingUp_) {
+        // The set-up in progress answers for its failure.
+        RebuildArmy(switchScreen);
+        return;
+    }
+    // The player's own changes rebuild the armies too: a unit they name may be missing as well.
+    try {
+        RebuildArmy(switchScreen);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        AbandonSetup(failure);
+        ShowSetupFailure(failure);
+    }
+}
+
+void BattleServiceClient::AbandonSetup(const std::exception_ptr& failure) {
+    setupFailed_ = true;
+    const Meta::Modes::BattleInfo* info = GetBattleInfo();
+    log_->LogError(Ember::Format("The battle of {0} cannot be set up (location '{1}', boss '{2}'): {3}",
+                                 Meta::Modes::NameOfBattleMode(CurrentBattleMode()),
+                                 info != nullptr ? info->LocationKey.value_or(std::string()) : std::string(),
+                                 info != nullptr ? info->BossId.value_or(std::string()) : std::string(),
+                                 Ember::ExceptionText(failure)));
+    if (context_) {
+        // Nothing rebuilds or starts the half-made battle; its mode still tells the way back.
+        context_->State = BattleState::WarFinished;
+    }
+    FreeResources();
+}
+
+void BattleServiceClient::ShowSetupFailure(const std::exception_ptr& failure) {
+    StandardExceptionHandler handler(
+        [this](const std::exception_ptr& exception, const std::string& description,
+               const std::vector<std::string>& codes) {
+            UIManager::Instance()->ActivatePopup<UIPopupException>(std::make_shared<UISetupPopupException>(
+                Localization::Get(SetupErrorCaptionKey), description, exception, codes, [this] { LeaveBattle(); },
+                std::string()));
+        },
+        true);
+    handler.Handle(failure);
+}
+
+void BattleServiceClient::RebuildArmy(bool switchScreen) {
     if (auto refill = context_->StoredRecord ? nullptr : Door<IBattleArmyRefill>()) {
         auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                          : std::make_shared<Meta::Modes::BattleInfo>();
@@ -278,6 +347,9 @@ void BattleServiceClient::StartWar() {
         arenaBattleId = BattleIdOf(context_->BattleToken);
     }
     ResetArmy(false);
+    if (!IsReadyToStart()) {
+        return;
+    }
     auto info = context_->BattleInfo ? std::make_shared<Meta::Modes::BattleInfo>(*context_->BattleInfo)
                                      : std::make_shared<Meta::Modes::BattleInfo>();
     if (auto serverClock = Door<CloudTimeManager>()) {

@@ -36,6 +36,7 @@ public:
     // Battle modes 1, 2, 3, 4, 11 and 12 journal their start.
     static constexpr uint32_t BattleStartedModesMask = 0x181e;
     static constexpr float FinishDelaySeconds = 1.0f;
+    static constexpr const char* SetupErrorCaptionKey = "caption_setup_battle_error";
 
     BattleServiceClient();
     ~BattleServiceClient() override;
@@ -65,6 +66,17 @@ public:
     std::optional<std::string> BossId() const;
     std::optional<std::string> GetEnemySkinId(const std::string& unitConfigKey) const;
 
+    // A battle that cannot be set up (a location, boss or unit its record names is missing)
+    // never reaches the caller: the failure is logged with the record's keys and shown as the
+    // set-up error, whose OK leads back to where the mode was started. The context stays,
+    // finished, so that nothing starts it; IsSetUp tells the caller.
+    void SetupContext(std::shared_ptr<Battle::BattleContext> context) override;
+    // The same, for a caller that shows the failure itself (the arena's matchmaking): logged and
+    // abandoned as above, then thrown on.
+    void SetupContextOrThrow(std::shared_ptr<Battle::BattleContext> context);
+    // Whether the battle last handed to SetupContext was set up: false after a failed set-up,
+    // so that its caller opens no battle screen. A service of another kind fails by throwing.
+    static bool IsSetUp(const Battle::IBattleService& battle);
     void ResetArmy(bool switchScreen) override;
     void StartWar() override;
     Battle::BattleResult EndWar(Battle::CharacterGroup winner) override;
@@ -83,6 +95,9 @@ public:
     void OnHeroPositionChanged(const Meta::Managers::EventHeroPositionChanged& event);
 
 private:
+    void RebuildArmy(bool switchScreen);
+    void AbandonSetup(const std::exception_ptr& failure);
+    void ShowSetupFailure(const std::exception_ptr& failure);
     void OnLocationChanged(bool switchScreen);
     void ApplyCamera();
     void ScheduleOpeningCommands();
@@ -99,6 +114,8 @@ private:
 
     Meta::Core::ServiceLocation::IServiceLocator* locator_ = nullptr;
     std::shared_ptr<ICameraSettings> cameraSettings_;
+    bool setupFailed_ = false;
+    bool settingUp_ = false;
 };
 
 }  // namespace Client

@@ -15,6 +15,7 @@
 #include "battle/world/BattleEvents.h"
 #include "battle/world/IBattleService.h"
 #include "battle/world/UnitArmy.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/core/FindService.h"
 #include "config/AbilityKeyConverter.h"
 #include "config/IConfigManager.h"
@@ -193,7 +194,9 @@ void ReplayService::LoadState(const std::string& serializedState) {
         Battle::ArenaContext::Default(), heroCollectionBattleService_->CreatePlayerHeroCollectionAbilities(),
         Battle::NoUnits::Instance(), Battle::PlayerHaveUnitsStartBattleCriteria::Instance(),
         ReplayBattleInfo(), std::nullopt, std::nullopt, true);
-    locator_->GetInstance<Battle::IBattleService>()->SetupContext(std::move(context));
+    auto battle = locator_->GetInstance<Battle::IBattleService>();
+    battle->SetupContext(std::move(context));
+    if (!BattleServiceClient::IsSetUp(*battle)) return;
     if (auto screens = FindService<IBattleScreenSwitch>(*locator_)) screens->SwitchScreenToBattleSettings();
 }
 

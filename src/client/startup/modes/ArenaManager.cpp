@@ -143,8 +143,9 @@ ArenaManager::Doors DefaultDoors(Meta::Core::ServiceLocation::IServiceLocator*& 
     doors.CloseLoadingWindowWithoutDelay = [] {};
     doors.CloseLoadingWindowImmediately = [] {};
     doors.SetEnemyContentAnimated = [](const std::string&, const std::string&, int32_t) {};
+    // The matchmaking shows a set-up failure itself.
     doors.SetupContext = [](std::shared_ptr<Battle::BattleContext> context) {
-        BattleServiceClient::Instance()->SetupContext(std::move(context));
+        BattleServiceClient::Instance()->SetupContextOrThrow(std::move(context));
     };
     doors.FreeResources = [] { BattleServiceClient::Instance()->FreeResources(); };
     doors.SwitchScreenToBattleSettings = [&locator] {

@@ -156,6 +156,7 @@ void BattleAutoTestRunner::SetupArmies() {
     auto info = std::make_shared<const Meta::Modes::BattleInfo>(CreateBattleInfo(key, *currentTestData_, *configManager));
     auto self = shared_from_this();
     battleService_->SetupContext(Battle::BattleContext::CreateFromInfo(info, *serviceLocator_, self, self, nullptr));
+    if (!BattleServiceClient::IsSetUp(*battleService_)) return;
     battleService_->StartWar();
     if (UIScreenController::HasInstance()) {
         UIScreenController::Instance()->SwitchScreenToGame(ScreenGameIdentifier::Battle);

@@ -21,6 +21,7 @@
 #include "client/battle/BattleContextShortcuts.h"
 #include "client/battle/locations/BattleTypeLocations.h"
 #include "client/battle/locations/LocationManager.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/battle/service/UIButtonReturnFromBattleSettings.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/core/IClientCommandProcessor.h"
@@ -252,7 +253,9 @@ void BossManager::SetupForBattle(bool fromAdReplay, bool skipExpireBehaviour) {
     }
     SwitchLocationType(true);
     auto context = doors_.CreateContext(shared_from_this(), BossId());
-    locator_->GetInstance<Battle::IBattleService>()->SetupContext(std::move(context));
+    auto battle = locator_->GetInstance<Battle::IBattleService>();
+    battle->SetupContext(std::move(context));
+    if (!BattleServiceClient::IsSetUp(*battle)) return;
     GameStateController::Instance().SwitchState(GameState::BattleSetup);
 }
 

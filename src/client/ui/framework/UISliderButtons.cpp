@@ -320,6 +320,8 @@ void UISliderTargetStrip<Element>::Start() {
 
 template <class Element>
 void UISliderTargetStrip<Element>::SetIndex(int32_t index) {
+    // A selection made before the strip starts stands: the start's default would undo it.
+    defaultElementId_ = -1;
     highlighterSequence_.Kill(false);
     if (auto previous = prevElement_.lock()) previous->SetStyle(false);
     std::shared_ptr<Element> element;
@@ -341,6 +343,7 @@ void UISliderTargetStrip<Element>::SetIndex(int32_t index) {
 
 template <class Element>
 void UISliderTargetStrip<Element>::SetIndexAnimated(int32_t index) {
+    defaultElementId_ = -1;
     if (auto previous = prevElement_.lock()) previous->PlayStyleAnimation(false, time_, ease_);
     std::shared_ptr<Element> element;
     if (index >= 0 && static_cast<size_t>(index) < buttons_.size()) element = buttons_[static_cast<size_t>(index)].lock();
@@ -419,10 +422,7 @@ bool UISliderButtons3::IgnoresTap(int32_t id) const {
     return std::find(disableIndices_.begin(), disableIndices_.end(), id) != disableIndices_.end();
 }
 
-void UISliderButtons3::Selected(int32_t index) {
-    currentIndex_ = index;
-    defaultElementId_ = -1;
-}
+void UISliderButtons3::Selected(int32_t index) { currentIndex_ = index; }
 
 const Platform::SerializedMembers<UISliderButtons3>& UISliderButtons3::Serialized() {
     using M = Platform::SerializedMembers<UISliderButtons3>;

@@ -406,7 +406,12 @@ void UIWindowBrambleSiegeMap::OnElementClick(int32_t level, bool isPremium, cons
     popup->SetVisibility(true);
     popup->SetOpenButton(button);
     if (button && button->Node() != nullptr && popup->Node() != nullptr) {
-        popup->Node()->GetTransform().SetPosition(button->Node()->GetTransform().TransformPoint(rewardPopupOffset_));
+        const Platform::Vector3 at = button->Node()->GetTransform().TransformPoint(rewardPopupOffset_);
+        if (auto rect = Platform::RectTransform::Of(*popup->Node())) {
+            rect->SetWorldPosition(at);
+        } else {
+            popup->Node()->GetTransform().SetPosition(at);
+        }
     }
 }
 

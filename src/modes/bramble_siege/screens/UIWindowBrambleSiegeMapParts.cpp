@@ -128,7 +128,13 @@ void UIWindowBrambleSiegeMapFlag::FollowMarker() {
     auto viewport = viewport_.lock();
     auto* marker = marker_.Get();
     if (!follower || !viewport || marker == nullptr || Node() == nullptr) return;
-    Node()->GetTransform().SetPosition(follower->GetViewportWorldPosition(marker->GetTransform(), *viewport));
+    const Platform::Vector3 position = follower->GetViewportWorldPosition(marker->GetTransform(), *viewport);
+    // A UI node keeps its place in its anchored position, which the layout applies again.
+    if (auto rect = Platform::RectTransform::Of(*Node())) {
+        rect->SetWorldPosition(position);
+    } else {
+        Node()->GetTransform().SetPosition(position);
+    }
 }
 
 void UIWindowBrambleSiegeMapFlag::Click() {

@@ -79,7 +79,7 @@ TEST_F(ShippedLocationTemplatesTest, EachTemplateMatchesTheLocationDocumentOfIts
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 5);
+    EXPECT_EQ(checked, 6);
 }
 
 }  // namespace

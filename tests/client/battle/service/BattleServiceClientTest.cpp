@@ -190,7 +190,7 @@ protected:
             std::make_shared<Battle::BattleConfigManagerFileDataProvider>(EMBER_SOURCE_DIR "/data/battle/Configs")));
         locator.Register<Battle::IParallelJob::ParallelJobFactory>(Battle::ParallelJob::Factory());
         locator.Register<Battle::NavigationSystem>(std::make_shared<Battle::NavigationSystem>());
-        locator.Register<Battle::LocationWrap>(std::make_shared<Battle::TestKit::RecordingLocation>(locationLoads_));
+        locator.Register<Battle::LocationWrap>(Location());
         locator.Register<Model::Configs::IConfigManager>(Battle::TestKit::WarConfigs());
         locator.Register<Battle::BossPlayerAbilityFactory>();
         locator.Register<Battle::BattleBossManager>(std::make_shared<Battle::BattleBossManager>());
@@ -220,6 +220,10 @@ protected:
         locator.GetInstance<Battle::CommandsSystem>();
         events_ = std::make_unique<Battle::TestKit::EventRecorder>(*kit_.Bus, journal_);
         clientEvents_ = std::make_unique<ClientJournal>(journal_);
+    }
+
+    virtual std::shared_ptr<Battle::LocationWrap> Location() {
+        return std::make_shared<Battle::TestKit::RecordingLocation>(locationLoads_);
     }
 
     void TearDown() override {
@@ -795,6 +799,97 @@ TEST_F(BattleServiceClientTest, AnyOtherFailureShowsTheFinishErrorWhoseOkResetsT
     // The war is over, so the reset does nothing; the way out frees the battlefield.
     EXPECT_EQ(journal_, (Journal{"FreeResources"}));
     kit_.Bus->Unsubscribe<BusEvents::EventInterruptingBattle>(&listener, &Listener::On);
+}
+
+// The battle location service itself over the shipped "locations" document, so that a record
+// naming a location the document lacks fails as it does in the program.
+class BattleSetupFailureTest : public BattleServiceClientTest {
+protected:
+    std::shared_ptr<Battle::LocationWrap> Location() override { return std::make_shared<Battle::LocationWrap>(); }
+};
+
+struct SetupFailure {
+    const char* Name;
+    const char* LocationKey;
+    const char* BossId;
+    bool UnitMissing;
+    // What the logged line names.
+    const char* Key;
+};
+
+TEST_F(BattleSetupFailureTest, ABattleThatCannotBeSetUpShowsTheSetUpErrorAndLeadsBackWhereItStarted) {
+    const SetupFailure failures[] = {
+        {"a location the document lacks", "location_nowhere", "", false, "location_nowhere"},
+        {"a boss no row names", "location_ember_valley", "boss_nowhere", false, "boss_nowhere"},
+        {"a unit of the formation that is missing", "location_ember_valley", "", true, "troops_nowhere"},
+    };
+    bool interrupted = false;
+    struct Listener {
+        bool* flag;
+        void On(const BusEvents::EventInterruptingBattle&) { *flag = true; }
+    } listener{&interrupted};
+    kit_.Bus->Subscribe<BusEvents::EventInterruptingBattle>(&listener, &Listener::On);
+    for (const SetupFailure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        interrupted = false;
+        kit_.Log->Lines.clear();
+        UIManager::Instance()->CloseAllPopups();
+        battlefields_->CreateArmiesFailure =
+            failure.UnitMissing ? std::make_exception_ptr(Ember::KeyNotFoundException(
+                                      "Unit 'troops_nowhere' is not in the troops table"))
+                                : nullptr;
+        auto context = Context(BattleMode::Campaign);
+        auto info = std::make_shared<Meta::Modes::BattleInfo>(*context->BattleInfo);
+        info->LocationKey = failure.LocationKey;
+        if (*failure.BossId != '\0') info->BossId = failure.BossId;
+        context->BattleInfo = info;
+        journal_.clear();
+        const size_t before = Popups("Client.UIPopupException");
+
+        EXPECT_NO_THROW(service_->SetupContext(context));
+        EXPECT_FALSE(BattleServiceClient::IsSetUp(*service_));
+        EXPECT_EQ(context->State, BattleState::WarFinished);
+        EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "EventBattleSetup"), 0);
+        EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "SwitchScreenToBattleSettings"), 0);
+        EXPECT_TRUE(Logged("Error", "The battle of Campaign cannot be set up")) << failure.Key;
+        EXPECT_TRUE(Logged("Error", failure.Key));
+        ASSERT_EQ(Popups("Client.UIPopupException"), before + 1);
+        const auto* setup = UIManager::Instance()->Activations().back().SetupAs<UISetupPopupException>();
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->WindowCaption, Localization::Get("caption_setup_battle_error"));
+        EXPECT_EQ(setup->WindowDescription, Localization::Get("caption_internal_error"));
+
+        // Nothing starts the half-made battle; the popup's OK leads back.
+        journal_.clear();
+        service_->StartWar();
+        EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "EventWarManagerWarStarted"), 0);
+        setup->ButtonOkCallback();
+        EXPECT_TRUE(interrupted);
+    }
+    kit_.Bus->Unsubscribe<BusEvents::EventInterruptingBattle>(&listener, &Listener::On);
+
+    // A caller that shows the failure itself gets it; the battle is abandoned all the same.
+    kit_.Log->Lines.clear();
+    const size_t shown = Popups("Client.UIPopupException");
+    auto lost = Context(BattleMode::Arena);
+    auto lostInfo = std::make_shared<Meta::Modes::BattleInfo>(*lost->BattleInfo);
+    lostInfo->LocationKey = "location_nowhere";
+    lost->BattleInfo = lostInfo;
+    EXPECT_THROW(service_->SetupContextOrThrow(lost), Ember::KeyNotFoundException);
+    EXPECT_FALSE(BattleServiceClient::IsSetUp(*service_));
+    EXPECT_EQ(lost->State, BattleState::WarFinished);
+    EXPECT_TRUE(Logged("Error", "The battle of Arena cannot be set up (location 'location_nowhere'"));
+    EXPECT_EQ(Popups("Client.UIPopupException"), shown);
+
+    // A sound battle is set up after them as ever.
+    battlefields_->CreateArmiesFailure = nullptr;
+    auto context = Context(BattleMode::Campaign);
+    auto info = std::make_shared<Meta::Modes::BattleInfo>(*context->BattleInfo);
+    info->LocationKey = "location_ember_valley";
+    context->BattleInfo = info;
+    service_->SetupContext(context);
+    EXPECT_TRUE(BattleServiceClient::IsSetUp(*service_));
+    EXPECT_EQ(context->State, BattleState::ReadyToStart);
 }
 
 TEST_F(BattleServiceClientTest, CancellingTheNetworkPopupSettlesTheFirstAttemptAndLeaves) {

@@ -123,6 +123,22 @@ TEST_F(UISliderButtonsTest, TargetStripsFollowTheTargetAndIgnoreTheSelectedTab) 
     EXPECT_EQ(Rect("Strip3/Slider")->AnchoredPosition(), (Vector2{0, 0}));
 }
 
+// A window that picks its tab while it fills, before the strip's first frame: the start keeps
+// that tab rather than its default, so a tap on the default one is taken at once.
+TEST_F(UISliderButtonsTest, ATargetStripKeepsATabChosenBeforeItStarts) {
+    const auto check = [&](auto strip, const std::string& name) {
+        std::vector<int32_t> heard;
+        strip->OnSliderButtonClicked.Subscribe([&](int32_t id) { heard.push_back(id); });
+        strip->SetIndex(1);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(Rect(name + "/Slider")->AnchoredPosition().x, name == "Strip2" ? 201.0f : 200.0f) << name;
+        Get<Client::UIButton>(*controls_, name + "/E0")->PerformNormalClick();
+        EXPECT_EQ(heard, (std::vector<int32_t>{0})) << name;
+    };
+    check(Get<Client::UISliderButtons2>(*controls_, "Strip2"), "Strip2");
+    check(Get<Client::UISliderButtons3>(*controls_, "Strip3"), "Strip3");
+}
+
 TEST_F(UISliderButtonsTest, TheSwitchAnimatesToTheOppositeStateThenReportsIt) {
     auto toggle = Get<Client::UISliderAnimated>(*controls_, "Switch");
     RunFrames(1);

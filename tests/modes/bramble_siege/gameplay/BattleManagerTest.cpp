@@ -263,6 +263,32 @@ TEST_F(BattleManagerTest, TheCameraFitsTheScreen) {
     }
 }
 
+// The shipped mode camera on a portrait screen: the reference view (12 above and below the
+// centre, 16:9) fills the band between the bars exactly, on a 9:16 screen and on a taller one.
+TEST_F(BattleManagerTest, TheReferenceViewFillsTheBandBetweenTheBarsOnEveryPortraitScreen) {
+    for (const int32_t height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        auto settings = std::make_shared<Platform::PlatformSettings>(*Platform::PlatformSettings::Current());
+        settings->ScreenWidth = 1080;
+        settings->ScreenHeight = height;
+        const auto previous = Platform::PlatformSettings::Install(settings);
+        Start("bs_chapter_1_level_1");
+        const auto& camera = ModeCamera();
+        ASSERT_TRUE(camera.Orthographic());
+        const Platform::Vector3 centre = camera.Node()->GetTransform().Position();
+        const float halfWidth = 12.0f * 1920.0f / 1080.0f;
+        const auto low = camera.WorldToScreenPoint({centre.x - halfWidth, 0.0f, centre.z - 12.0f});
+        const auto high = camera.WorldToScreenPoint({centre.x + halfWidth, 0.0f, centre.z + 12.0f});
+        const float bar = Platform::RectTransform::Of(ScreenPart("FillerBottom"))->AnchorMax().y * static_cast<float>(height);
+        Platform::PlatformSettings::Install(previous);
+        EXPECT_NEAR(low.x, 0.0f, 1e-2f);
+        EXPECT_NEAR(high.x, 1080.0f, 1e-2f);
+        EXPECT_NEAR(low.y, bar, 1e-2f);
+        EXPECT_NEAR(high.y, static_cast<float>(height) - bar, 1e-2f);
+        EXPECT_NEAR(high.y - low.y, 607.5f, 1e-2f) << "the same band on both screens";
+    }
+}
+
 TEST_F(BattleManagerTest, AWinSavesTheNewStarsAndReportsThem) {
     world_->Win("bs_chapter_1_level_1", {1});
     log_.lines.clear();

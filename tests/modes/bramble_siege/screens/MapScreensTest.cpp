@@ -33,6 +33,7 @@
 #include "platform/resources/AssetBundles.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "records/progression/DelayedRewardEvents.h"
 
 namespace BrambleSiege::Testing {
@@ -241,6 +242,29 @@ TEST_F(MapScreensTest, AClaimJournalsTheRewardAndItsDelayedRewardFliesFromThatVi
                                                   Service().Placement(), first->FreeReward()->RewardKey());
     Client::ServiceBus::Instance().Publish(other);
     EXPECT_EQ(flyIn_->Calls.size(), 1u);
+}
+
+// The reward tooltip stands at its offset above the reward as it was tapped, and stays there
+// through the next layout pass.
+TEST_F(MapScreensTest, TheRewardTooltipStandsAboveTheTappedReward) {
+    auto map = OpenMap("bs_chapter_1");
+    auto* first = Element(*map, 1);
+    ASSERT_NE(first, nullptr);
+    auto* popup = Find(*map->Node(), "RewardPopup");
+    auto* button = Find(*first->Node(), "Free/Info");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(button, nullptr);
+    const auto centre = [](Platform::SceneNode& node) {
+        const auto corners = Platform::RectTransform::Of(node)->GetWorldCorners();
+        return Platform::Vector3{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0.0f};
+    };
+    const auto tapped = centre(*button);
+    first->FreeReward()->ElementClick();
+    RunFrames(1);
+    ASSERT_TRUE(popup->ActiveSelf());
+    const auto at = centre(*popup);
+    EXPECT_NEAR(at.x, tapped.x, 1e-2f);
+    EXPECT_NEAR(at.y, tapped.y + 220.0f, 1e-2f);
 }
 
 TEST_F(MapScreensTest, ThePremiumTrackIsBoughtWithGemsAfterAConfirmation) {

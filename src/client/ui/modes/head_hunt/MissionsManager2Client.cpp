@@ -5,6 +5,7 @@
 #include "battle/setup/BattleReportSessionMeta.h"
 #include "battle/world/IBattleService.h"
 #include "client/battle/BattleContextShortcuts.h"
+#include "client/battle/service/BattleServiceClient.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceBus.h"
 #include "client/ui/framework/InventoryPanelView.h"
@@ -52,7 +53,9 @@ bool MissionsManager2Client::IsCurrentDifficultyAvailable() const {
 
 void MissionsManager2Client::SelectMission(MissionsDifficultyMode difficulty) {
     currentDifficultyMode_ = difficulty;
-    locator_->GetInstance<Battle::IBattleService>()->SetupContext(contextFactory_(shared_from_this(), difficulty));
+    auto battle = locator_->GetInstance<Battle::IBattleService>();
+    battle->SetupContext(contextFactory_(shared_from_this(), difficulty));
+    if (!BattleServiceClient::IsSetUp(*battle)) return;
     GameScreenSwitch::Current()->SwitchToBattleSettings();
 }
 
