@@ -323,10 +323,11 @@ public:
             }
             const ScreenRect screen = ScreenOf(a);
             const ScreenRect own = areas[k];
-            if (!Inside(own, screen)) {
+            // Wholly off the screen is how a page slid away is hidden; partly off, it is cut.
+            if (!Inside(own, screen) && Intersect(own, screen)) {
                 faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the screen " +
                                  Show(screen));
-            } else if (const auto safe = SafeOf(a); safe && !Inside(own, *safe)) {
+            } else if (const auto safe = SafeOf(a); safe && Inside(own, screen) && !Inside(own, *safe)) {
                 faults.push_back(nodes_[a].Path + " " + Show(own) +
                                  ": the control lies outside the safe area " + Show(*safe));
             }

@@ -52,8 +52,8 @@ struct ScreenTexts {
 //     or a node with a click handler of the game's) of which half or more lies under others of
 //     its window, popup or screen drawn above it, or under a list's viewport of its own panel (a
 //     rect mask that takes taps, there for the list's drags), its own ancestors and children
-//     aside; and one that lies outside the screen (its root canvas's rect) or, when given, its
-//     safe area;
+//     aside; and one that the screen's edge (its root canvas's rect) or, when given, its safe
+//     area cuts (a control wholly off the screen is a page slid away);
 //  - a shown label whose text is a missing key ("[key]", "[null]"), a localisation key, a
 //     stand-in text or a format with a part not filled in (": 2/30", "{0}"); on a filled screen,
 //     a button's caption or a caption label that is empty;

@@ -140,8 +140,9 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Sfx [Image Slider] rect=390,1380,600,60 interactable=true value=0.8 range=0..1 "
                 "handleAt=0.8\n",
          {"Canvas/Music: the slider's handle stands at 0 of its track, its value 1 at 1"}},
-        {"a control outside the screen is named; one a mask clips away is not shown",
+        {"a control cut by the screen's edge is named; one a mask clips away or slid wholly off is not shown",
          root + "Canvas/Tab [Image Button] rect=-50,0,100,100 interactable=true\n"
+                "Canvas/Away [Image Button] rect=1200,0,100,100 interactable=true\n"
                 "Canvas/List [RectMask2D] rect=0,500,500,500\n"
                 "Canvas/List/Far [Image Button] rect=0,1200,100,100 interactable=true\n"
                 "Canvas/List/Half [Image Button] rect=0,950,100,100 interactable=true\n",
