@@ -114,6 +114,7 @@ const std::vector<Road>& Roads() {
         {"hero_info", "hero_info", 230},
         {"heroes_page", "", 300},
         {"home_shop_shortcut", "", 300},
+        {"language_switch", "buy_card", 260},
         {"library", "library", 220},
         {"library_first_floor", "library_first_floor", 220},
         {"local_notifications", "", 400},
