@@ -89,6 +89,7 @@ const std::vector<Road>& Roads() {
         {"clan_chat_send", "clans_tab", 600},
         {"clans_search", "clans_search", 420},
         {"clans_tab", "clans_tab", 500},
+        {"clans_rules", "clans_tab_no_clan", 400},
         {"clans_tab_no_clan", "clans_tab_no_clan", 500, {}, "clans_tab"},
         {"consent_window", "", 400, {}, "", "", ClientRunOptions::DefaultDt, "", "", R"("consentWindowAnswered": false)"},
         {"currency_bar", "currency_bar", 251},
@@ -105,6 +106,7 @@ const std::vector<Road>& Roads() {
         // Its own test serves it a drop of the first handshake; the stand-ins answer it.
         {"handshake_retry", "", 400},
         {"head_hunt", "head_hunt", 200},
+        {"expedition_duration", "expeditions", 240},
         {"head_hunt_hard_battle", "head_hunt", 220},
         // Its own test damages the battle documents; over the shipped ones the battle sets up.
         {"head_hunt_hard_battle_failed", "head_hunt", 260},
@@ -112,6 +114,7 @@ const std::vector<Road>& Roads() {
         {"hero_info", "hero_info", 230},
         {"heroes_page", "", 300},
         {"home_shop_shortcut", "", 300},
+        {"language_switch", "buy_card", 260},
         {"library", "library", 220},
         {"library_first_floor", "library_first_floor", 220},
         {"local_notifications", "", 400},
@@ -149,6 +152,8 @@ const std::vector<Road>& Roads() {
         {"test_battle_formation_save", "test_battle", 571, kDevMenuWarmUp},
         {"test_battle_parade", "test_battle", 371, kDevMenuWarmUp},
         {"test_battle_place_enemies", "test_battle", 491, kDevMenuWarmUp},
+        {"tutorial_buy_card_back", "new_player_cards", 420},
+        {"tutorial_chest_back", "chest_opening", 260},
         {"widgets_column", "widgets_column", 240},
     };
     return roads;
