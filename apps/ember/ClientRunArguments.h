@@ -48,6 +48,8 @@ struct ClientRunOptions {
     // Called after each frame with its number, from 1 (set by tests, not an argument): what a
     // test does to the running client that no input can do yet.
     std::function<void(int32_t frame)> AfterFrame;
+    // Called once just before the first frame (set by benchmarks): where frame 1 starts.
+    std::function<void()> BeforeFrames;
     // Given the battle's logged input and command queue at the end of a run with --battle
     // (set by tests): what a headless replay of the same battle needs.
     std::function<void(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands)> AfterBattle;

@@ -793,6 +793,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     }
     BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
     bool brambleSiegeStarted = false;
+    if (options.BeforeFrames) options.BeforeFrames();
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
         if (options.AfterFrame) options.AfterFrame(frame + 1);
