@@ -65,7 +65,7 @@
 #include "platform/ui/UiDump.h"
 #include "StandInServers.h"
 #include "client/util/PathHelper.h"
-#include "tools/dev/UIDevkeysController.h"
+#include "tools/dev/DevSceneTools.h"
 #include "BattleOutcome.h"
 #include "ClientBattleRun.h"
 #include "LobbyRecordBattle.h"
@@ -665,6 +665,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
     // Its two tutorials join the scheduler's scripts.
     BrambleSiege::Tutorial::RegisterBrambleSiegeTutorial();
+    // The developer menu's component types, for the lobby's menu holder to make it when granted.
+    DevTools::RegisterDevToolTypes();
     const BrambleSiege::Screens::BrambleSiegeLobbyHooks brambleSiegeLobby;
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
@@ -763,7 +765,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return false;
         }
     };
-    bool devMenuOpened = false;
     if (options.Battle && !options.StandInServers) {
         // The unit views come from the bundles of the package.
         Platform::ApplicationPaths paths = Platform::Application::Paths();
@@ -804,11 +805,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 engine->Trace().SetSink({});
                 return 2;
             }
-        }
-        // The developer menu's layout comes with the lobby, after the handshake set the flags.
-        if (entry && !devMenuOpened && entry->IsGameLoaded()) {
-            devMenuOpened = true;
-            DevTools::OpenDevkeysMenu(rootCanvas);
         }
         if (options.Battle && !battle && !lobbyBattle && entry && entry->IsGameLoaded()) {
             if (!startLobbyBattle()) return 1;
