@@ -3,6 +3,7 @@
 // the holder asks once, when the layout is made, and only then makes the menu's own layout
 // under it, so a player without the grant pays for none of it.
 
+#include <cstdint>
 #include <string>
 
 #include "base/TypeName.h"
@@ -10,6 +11,8 @@
 #include "platform/resources/SerializedMembers.h"
 
 namespace Client {
+
+class EventGameLoaded;
 
 class DevkeysMenuHolder final : public Platform::Component {
 public:
@@ -19,10 +22,18 @@ public:
 
 protected:
     void OnCreate() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
+    void OnGameLoaded(EventGameLoaded& event);
+    void Unsubscribe();
+
     // The menu's layout, read only when granted.
     std::string menu_;
+    bool subscribed_ = false;
+    // The frame the game loaded in; -1 before.
+    int32_t loadedAt_ = -1;
 };
 
 }  // namespace Client

@@ -44,7 +44,7 @@ TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothi
         << granted;
     EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Buttons/FaultlineCrash "), std::string::npos) << granted;
     // In its default mode every menu button of the grid lies on the 1080 x 1920 screen.
-    const std::string button = "Canvas/DevkeysMenu(Clone)/Content/Buttons/";
+    const std::string button = "DevkeysCanvas/DevkeysMenu(Clone)/Content/Buttons/";
     const std::regex line(R"(^([^ /]+) \[[^\]]*\] rect=([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+))");
     std::istringstream lines(granted);
     int buttons = 0;
