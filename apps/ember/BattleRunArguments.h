@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "InstallFolders.h"
+
 namespace Ember {
 
 struct BattleRunOptions {
@@ -17,7 +19,7 @@ struct BattleRunOptions {
     static constexpr int32_t DefaultMaxSteps = 12000;
     static constexpr int32_t MaxConcurrent = 200;
 
-    std::filesystem::path DataDir = "data";
+    std::filesystem::path DataDir = InstalledDataFolder();
     // Empty (and All false): the default sample. With AutoTests: test keys (empty: all).
     std::vector<std::string> Names;
     bool All = false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "InstallFolders.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "config/ConfigManager.h"
@@ -23,7 +24,7 @@ using BrambleSiege::Gameplay::HeadlessLevelOptions;
 
 struct Parsed {
     std::optional<HeadlessLevelOptions> Options;
-    std::filesystem::path DataDir = "data";
+    std::filesystem::path DataDir = InstalledDataFolder();
     bool Help = false;
     std::string Error;
 };

@@ -40,7 +40,7 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             options.Help = true;
         } else if (arg == "--frames" || arg == "--dt" || arg == "--settings" || arg == "--input" ||
                    arg == "--dump-ui" || arg == "--battle" || arg == "--start-bramble-siege" || arg == "--self-bot" ||
-                   arg == "--persistent") {
+                   arg == "--persistent" || arg == "--data") {
             if (i + 1 >= args.size()) {
                 return fail(arg + " needs a value");
             }
@@ -65,6 +65,9 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
             } else if (arg == "--persistent") {
                 if (value.empty()) return fail("--persistent takes a folder");
                 options.PersistentDir = value;
+            } else if (arg == "--data") {
+                if (value.empty()) return fail("--data takes a folder");
+                options.DataDir = value;
             } else if (arg == "--input") {
                 options.Input = value;
             } else if (arg == "--dump-ui") {
@@ -104,7 +107,7 @@ ClientRunArguments ParseClientRunArguments(const std::vector<std::string>& args)
 
 void PrintClientRunUsage(std::ostream& out) {
     out << "usage: ember client --frames N [--dt S] [--settings FILE] [--input FILE] [--trace] [--dump-ui FILE]\n"
-           "                    [--stand-in-servers] [--persistent DIR] [--battle NAME [--compare]]\n"
+           "                    [--stand-in-servers] [--persistent DIR] [--data DIR] [--battle NAME [--compare]]\n"
            "                    [--start-bramble-siege LOCATION [--self-bot NAME]]\n"
            "  Runs the headless client for N frames of S seconds each (default 0.02) and prints the\n"
            "  engine console as it comes, then \"client: N frames\". --settings reads FILE, a JSON\n"
@@ -126,7 +129,10 @@ void PrintClientRunUsage(std::ostream& out) {
            "  --persistent DIR is the device's folder (its saves, preferences and credentials, and\n"
            "  with --stand-in-servers the player the stand-in game server keeps): made when missing\n"
            "  and kept, so a later run starts on the same device. Without it the run makes a fresh\n"
-           "  folder in the temporary folder, names it on standard error and removes it at the end.\n"
+           "  folder in the temporary folder, names it on standard error and removes it at the end;\n"
+           "  a folder another run is using is refused (exit 2). --data DIR reads the game data\n"
+           "  (battle records, templates, bots) from DIR (default: the folder data/ beside the\n"
+           "  program or above it).\n"
            "   Two runs with the same arguments print the same bytes. Bad arguments or a bad\n"
            "  settings file exit with 2.\n";
 }

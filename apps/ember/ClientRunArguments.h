@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "InstallFolders.h"
 #include "battle/input/CommandsSystem.h"
 
 namespace Ember {
@@ -37,7 +38,7 @@ struct ClientRunOptions {
     std::optional<std::string> StartBrambleSiege;
     std::optional<std::string> SelfBot;
     // Where the battle records and the game data are read from.
-    std::filesystem::path DataDir = "data";
+    std::filesystem::path DataDir = InstalledDataFolder();
     // The package stand-in the start-up scene reads its data folders from (set by the program,
     // not an argument); without it, "package" beside the program.
     std::optional<std::filesystem::path> PackageDir;

@@ -10,6 +10,9 @@
 
 #include <boost/json.hpp>
 
+#include "DeviceFolderLock.h"
+#include "InstallFolders.h"
+#include "battle/input/CommandLog.h"
 #include "base/ExceptionText.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
@@ -19,6 +22,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
+#include "client/persistence/saves/SaveDataProvider.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/analytics/AdRevenueWrappers.h"
 #include "client/features/analytics/AnrDiagnostician.h"
@@ -541,6 +545,16 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     std::optional<boost::json::object> standInClan;
     std::optional<std::string> standInRefusedJournal;
     std::optional<boost::json::object> standInPromoCodes;
+    // A kept device folder serves this run alone, held before anything is written in it.
+    std::optional<DeviceFolderLock> deviceHold;
+    if (options.PersistentDir) {
+        try {
+            deviceHold.emplace(*options.PersistentDir);
+        } catch (const std::exception& e) {
+            err << "ember: " << e.what() << "\n";
+            return 2;
+        }
+    }
     if (options.Settings) {
         try {
             ClientSettings read = ReadClientSettings(*options.Settings);
@@ -562,6 +576,13 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             err << "ember: " << e.what() << "\n";
             return 2;
         }
+    }
+    // The engine's templates and text assets come from the run's data folder, whatever the
+    // working folder, unless the settings file names folders of its own.
+    if (const Platform::PlatformSettings defaults; settings->ResourcesFolder == defaults.ResourcesFolder &&
+                                                   settings->TextAssetFolders == defaults.TextAssetFolders) {
+        settings->ResourcesFolder = (options.DataDir / "templates").string();
+        settings->TextAssetFolders = {{"Battle/Configs", (options.DataDir / "battle" / "Configs").string()}};
     }
     // The stand-ins' addresses hold over the settings file's, so the run goes to them.
     std::unique_ptr<StandInServers> standIns;
@@ -640,6 +661,18 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         } catch (const Ember::Exception& e) {
             err << "ember: cannot read the battle record: " << e.what() << "\n";
             return 2;
+        }
+        // A record or log that does not read is named by its path (the reason has the line and
+        // column), before anything runs.
+        std::filesystem::path reading = file;
+        try {
+            (void)Ember::ParseJson(recordText);
+            reading = commands;
+            (void)Battle::ReadCommandLog(commandsText);
+        } catch (const std::exception& e) {
+            err << "ember: " << Ember::Excerpt(*options.Battle) << ": cannot be played: "
+                << Ember::Excerpt(reading.string()) << ": " << e.what() << "\n";
+            return 1;
         }
     }
     // Settings first: the engine takes its seed and clock start from them when it is made.
@@ -730,8 +763,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
         }
     }
     const auto packageDir = [&options] {
-        return options.PackageDir ? *options.PackageDir
-                                  : std::filesystem::canonical("/proc/self/exe").parent_path() / "package";
+        return options.PackageDir ? *options.PackageDir : ProgramFolder() / "package";
     };
     // The record through the client's battle service, the lobby skipped; false (with the reason
     // written) when it cannot be played.
@@ -793,6 +825,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                                      scheduled.Event.EventKind == Platform::InputEvent::Kind::Pause});
     }
     BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
+    Client::SaveDataProvider::SetGameDataFolder(options.DataDir);
     bool brambleSiegeStarted = false;
     if (options.BeforeFrames) options.BeforeFrames();
     for (int32_t frame = 0; frame < options.Frames; ++frame) {

@@ -64,9 +64,9 @@ ClientSettings ReadClientSettings(const std::filesystem::path& file);
 // What the client does on the engine before the first frame.
 using ClientSetUp = std::function<void(Platform::HeadlessEngine& engine)>;
 
-// The settings file the program reads when --settings is not given, relative to the working
-// folder; used only when it exists.
-inline constexpr const char* DefaultClientSettingsFile = "data/client/settings.json";
+// The settings file the program reads when --settings is not given, in the run's data folder;
+// used only when it exists.
+inline constexpr const char* DefaultClientSettingsFile = "client/settings.json";
 
 // The client run: the start-up scene, with the last line saying where its loader queue is.
 // Exit status: 0 when the loader queue finished, 1 when it halted or has not finished, 2 when

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StreamLogger.h"
+#include "base/Excerpt.h"
 #include "base/ExceptionText.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
@@ -70,14 +71,15 @@ std::vector<BattlePlayResult> HeadlessBattlePlayer::PlayRecords(const std::vecto
     std::vector<Runner::TestInfo> tests;
     std::vector<size_t> indices;
     for (size_t i = 0; i < records.size(); ++i) {
-        // Each error names the file it comes from.
-        std::string file = records[i].Name + ".json";
+        // Each error names the file it comes from, by its path.
+        const auto battles = dataDir_ / "battles";
+        std::string file = Excerpt((battles / (records[i].Name + ".json")).string());
         try {
             Runner::TestInfo test;
             test.Key = records[i].Name;
             test.BattleInfo =
                 BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(records[i].Record, file);
-            file = records[i].Name + ".commands.json";
+            file = Excerpt((battles / (records[i].Name + ".commands.json")).string());
             test.UserInput = InContext(file, [&] { return Battle::ReadCommandLog(records[i].Commands); });
             tests.push_back(std::move(test));
             indices.push_back(i);

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "InstallFolders.h"
+
 namespace Ember {
 
 struct MetaRunOptions {
-    std::filesystem::path DataDir = "data";
+    std::filesystem::path DataDir = InstalledDataFolder();
     // Empty (and All false): the default journal.
     std::vector<std::string> Names;
     bool All = false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "InstallFolders.h"
 #include "base/ExceptionText.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
@@ -120,7 +121,7 @@ int RunSavesJob(const std::vector<std::string>& arguments, std::ostream& out, st
     std::unique_ptr<Client::SaveDataProvider> provider;
     try {
         provider = std::make_unique<Client::SaveDataProvider>(
-            nullptr, *user, Client::SaveDataProvider::DataFolderTexts("data"),
+            nullptr, *user, Client::SaveDataProvider::DataFolderTexts(InstalledDataFolder()),
             Client::SaveDataProvider::LocalRegistrations());
     } catch (const ArgumentException& e) {
         err << "ember: " << e.Message() << "\n";

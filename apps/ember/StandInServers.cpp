@@ -1056,7 +1056,7 @@ void ReadAs(const std::string& part, std::string_view answer, const boost::json:
     }
 }
 
-const boost::json::value* Part(const boost::json::object& script, std::string_view name) { return script.if_contains(name); }
+const boost::json::value* Member(const boost::json::object& script, std::string_view name) { return script.if_contains(name); }
 
 const boost::json::array& ArrayPart(const std::string& part, const boost::json::value& value) {
     if (!value.is_array()) Refuse(part, "must be a JSON array");
@@ -1102,12 +1102,12 @@ void CheckRace(const boost::json::object& race) {
     // The announcement made of the race's own members, member by member so that the one
     // refused is named.
     for (const char* name : {"RaceId", "RaceConfigId", "LocalLeagueRewardId", "GlobalLeagueRewardId", "GroupIndex"}) {
-        if (const auto* value = Part(race, name))
+        if (const auto* value = Member(race, name))
             ReadAs(std::string("race.") + name, "ResponseRaceSeason", boost::json::object{{name, *value}});
     }
     for (const auto& [member, answer] :
          {std::pair{"Local", "ResponseRaceLeaderboardLocal"}, std::pair{"Global", "ResponseRaceLeaderboardGlobal"}}) {
-        const auto* board = Part(race, member);
+        const auto* board = Member(race, member);
         if (board == nullptr) continue;
         const std::string part = std::string("race.") + member;
         const auto& entries = ArrayPart(part, *board);
@@ -1116,13 +1116,13 @@ void CheckRace(const boost::json::object& race) {
                    boost::json::object{{"Leaderboard", boost::json::array{entries[i]}}});
         }
     }
-    EachAs("race.UserInfos", Part(race, "UserInfos"), "UserInfoResponse");
-    TableAs<Client::ServerConfigs::ServerRewardConfigTable>("race.LeagueReward", Part(race, "LeagueReward"));
+    EachAs("race.UserInfos", Member(race, "UserInfos"), "UserInfoResponse");
+    TableAs<Client::ServerConfigs::ServerRewardConfigTable>("race.LeagueReward", Member(race, "LeagueReward"));
 }
 
 void CheckArena(const boost::json::object& arena) {
     OnlyMembers("arena", arena, {"Matchmaking", "PrepareBattle", "QuickMatch", "FinishBattle"});
-    if (const auto* answers = Part(arena, "Matchmaking")) {
+    if (const auto* answers = Member(arena, "Matchmaking")) {
         const auto& list = ArrayPart("arena.Matchmaking", *answers);
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string part = "arena.Matchmaking[" + std::to_string(i) + "]";
@@ -1135,7 +1135,7 @@ void CheckArena(const boost::json::object& arena) {
     for (const auto& [member, answer] :
          {std::pair{"PrepareBattle", "PrepareBattleResponse"}, std::pair{"QuickMatch", "PrepareBattleResult"},
           std::pair{"FinishBattle", "FinishBattleResult"}}) {
-        const auto* value = Part(arena, member);
+        const auto* value = Member(arena, member);
         if (value == nullptr) continue;
         const std::string part = std::string("arena.") + member;
         ReadAs(part, answer, ObjectPart(part, *value));
@@ -1144,16 +1144,16 @@ void CheckArena(const boost::json::object& arena) {
 
 void CheckBoss(const boost::json::object& boss) {
     OnlyMembers("boss", boss, {"LeaderBoard", "UserInfos", "BossLeague", "BossId"});
-    if (const auto* board = Part(boss, "LeaderBoard")) {
+    if (const auto* board = Member(boss, "LeaderBoard")) {
         const auto& entries = ArrayPart("boss.LeaderBoard", *board);
         for (size_t i = 0; i < entries.size(); ++i) {
             ReadAs("boss.LeaderBoard[" + std::to_string(i) + "]", "BossLeaderBoardResponse",
                    boost::json::object{{"LeaderBoard", boost::json::array{entries[i]}}});
         }
     }
-    EachAs("boss.UserInfos", Part(boss, "UserInfos"), "UserInfoResponse");
-    TableAs<Client::Boss::BossLeagueConfig>("boss.BossLeague", Part(boss, "BossLeague"));
-    if (const auto* bossId = Part(boss, "BossId"); bossId != nullptr && !bossId->is_string())
+    EachAs("boss.UserInfos", Member(boss, "UserInfos"), "UserInfoResponse");
+    TableAs<Client::Boss::BossLeagueConfig>("boss.BossLeague", Member(boss, "BossLeague"));
+    if (const auto* bossId = Member(boss, "BossId"); bossId != nullptr && !bossId->is_string())
         Refuse("boss.BossId", "must be a JSON string");
 }
 
@@ -1175,13 +1175,13 @@ void CheckClan(const boost::json::object& clan) {
          {std::pair{"Matching", "ClanMatchingResponse"}, std::pair{"Search", "ClanSearchResponse"},
           std::pair{"Info", "ClanInfoResponse"}, std::pair{"History", "ClanChatHistoryResponse"},
           std::pair{"Members", "ClanMembersResponse"}, std::pair{"Chest", "ClanGetChestResponse"}}) {
-        const auto* value = Part(clan, member);
+        const auto* value = Member(clan, member);
         if (value == nullptr) continue;
         const std::string part = std::string("clan.") + member;
         ReadAs(part, answer, ObjectPart(part, *value));
     }
-    EachAs("clan.Infos", Part(clan, "Infos"), "ClanInfoResponse");
-    if (const auto* clanId = Part(clan, "ClanId");
+    EachAs("clan.Infos", Member(clan, "Infos"), "ClanInfoResponse");
+    if (const auto* clanId = Member(clan, "ClanId");
         clanId != nullptr && (!clanId->is_string() || clanId->as_string().empty())) {
         Refuse("clan.ClanId", "must be a text that is not empty");
     }

@@ -1,5 +1,6 @@
 #include "VisibilityCheckJob.h"
 
+#include "InstallFolders.h"
 #include "ClientBattleRun.h"
 
 #include <exception>
@@ -48,7 +49,7 @@ void PrintVisibilityCheckUsage(std::ostream& out) {
 
 int RunVisibilityCheckJob(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     VisibilityCheckOptions options;
-    const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const auto& programDir = ProgramFolder();
     options.PackageDir = programDir / "package";
     options.PersistentDir = programDir / "persistent";
     for (size_t i = 0; i < args.size(); ++i) {
@@ -102,7 +103,7 @@ int RunVisibilityCheck(const VisibilityCheckOptions& options, std::ostream& out,
     restore.paths = Platform::Application::Install(paths);
     try {
         // The unit, hero and location templates and the icons come from these bundles.
-        restore.bundles = InstallUnitBundles("data", {"troops", "heroes", "icons", "locations"});
+        restore.bundles = InstallUnitBundles(InstalledDataFolder(), {"troops", "heroes", "icons", "locations"});
         Platform::RegisterPlatformAssetTypes();
         Platform::RegisterPlatformSceneComponentTypes();
         Client::Entry::RegisterAssetTypes();

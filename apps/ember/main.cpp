@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InstallFolders.h"
 #include "BattleRunArguments.h"
 #include "BrambleSiegeRunJob.h"
 #include "BattleRunJob.h"
@@ -30,8 +31,9 @@ void PrintUsage() {
     std::cout << "usage: ember [--data DIR] [--package DIR] [--persistent DIR]\n"
                  "  Commits the data folder \"configs\" of the package stand-in (default: package/\n"
                  "  beside the program) into the persistent folder (default: persistent/ beside the\n"
-                 "  program), then checks the bundled game data (default: ./data), loads every\n"
-                 "  config table, plays the default sample battle and replays the first_day journal.\n";
+                 "  program), then checks the bundled game data (default: the folder data/ beside\n"
+                 "  the program or above it), loads every config table, plays the default sample\n"
+                 "  battle and replays the first_day journal.\n";
     Ember::PrintBattleRunUsage(std::cout);
     Ember::PrintClientRunUsage(std::cout);
     Ember::PrintSavesUsage(std::cout);
@@ -72,8 +74,9 @@ int ClientJob(int argc, char** argv) {
     }
     auto options = *parsed.Options;
     std::error_code ec;
-    if (!options.Settings && std::filesystem::is_regular_file(Ember::DefaultClientSettingsFile, ec)) {
-        options.Settings = Ember::DefaultClientSettingsFile;
+    if (const auto file = options.DataDir / Ember::DefaultClientSettingsFile;
+        !options.Settings && std::filesystem::is_regular_file(file, ec)) {
+        options.Settings = file;
     }
     // Caught here, so that the run's own folders go with the unwinding.
     try {
@@ -124,8 +127,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "bramble-siege") == 0) {
         return Ember::RunBrambleSiegeJob(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     }
-    std::filesystem::path dataDir = "data";
-    const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    std::filesystem::path dataDir = Ember::InstalledDataFolder();
+    const auto& programDir = Ember::ProgramFolder();
     std::filesystem::path packageDir = programDir / "package";
     std::filesystem::path persistentDir = programDir / "persistent";
     for (int i = 1; i < argc; ++i) {

@@ -61,7 +61,7 @@ EMBER_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception)
 // Bytes that do not follow the format they claim (a broken compressed stream).
 EMBER_DECLARE_EXCEPTION(InvalidDataException, Exception)
 
-// Argument errors also name the parameter; the message stays the Part's text alone.
+// Argument errors also name the parameter; the message stays the caller's text alone.
 class ArgumentException : public Exception {
 public:
     explicit ArgumentException(const std::string& message, std::string paramName = {},

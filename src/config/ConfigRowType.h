@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "base/Exceptions.h"
@@ -23,6 +24,27 @@ struct ConfigRowType {
 
 namespace Detail {
 
+// Member names match without regard to case, and the first of a repeated name counts, as
+// the reader matches them.
+inline void CheckKeyIsName(const boost::json::value& row, std::string_view name) {
+    const auto* object = row.if_object();
+    if (object == nullptr) return;
+    for (const auto& member : *object) {
+        const std::string_view memberName(member.key().data(), member.key().size());
+        if (memberName.size() != 3 || (memberName[0] | 0x20) != 'k' || (memberName[1] | 0x20) != 'e' ||
+            (memberName[2] | 0x20) != 'y') {
+            continue;
+        }
+        const auto* key = member.value().if_string();
+        if (key != nullptr && std::string_view(key->data(), key->size()) != name) {
+            throw Ember::FormatException(
+                Ember::Format("member {0}: {1} is not the row's name", std::string(memberName),
+                              boost::json::serialize(boost::json::string(Ember::Excerpt(std::string_view(key->data(), key->size()))))));
+        }
+        return;
+    }
+}
+
 template <typename Row>
 std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const ConfigCreationConverter& creation) {
     if (!file.is_object()) Mismatch("an object of rows", file);
@@ -31,6 +53,9 @@ std::unique_ptr<IConfigRows> ReadTableOf(const boost::json::value& file, const C
         std::string key(entry.key());
         auto row = std::make_unique<Row>();
         try {
+            // A row is found by its name and knows itself by its Key: the two must agree, or
+            // a lookup by name would hand out a row that calls itself otherwise.
+            CheckKeyIsName(entry.value(), std::string_view(entry.key().data(), entry.key().size()));
             ReadConfigValue(*row, entry.value(), creation);
         } catch (const Ember::FormatException& e) {
             throw Ember::FormatException(

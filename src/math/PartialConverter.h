@@ -45,6 +45,9 @@ public:
 
 protected:
     PartialConverter() = default;
+    // With a reader that refuses repeated members, a name twice in a row is refused as any
+    // other repeat ("duplicate member") rather than by this converter's own rule.
+    explicit PartialConverter(bool repeatsAsDuplicates) : repeatsAsDuplicates_(repeatsAsDuplicates) {}
 
     // Called with the reader on the property name; leaves it on the value's last token.
     virtual void ReadValue(T& value, const std::string& name, JsonReader& reader,
@@ -65,6 +68,9 @@ private:
         std::optional<std::string> previous;
         while (reader.TokenType() == JsonToken::PropertyName) {
             const std::string name = reader.Value();
+            if (repeatsAsDuplicates_) {
+                reader.CheckMember();
+            }
             if (previous == name) {
                 throw Ember::Exception(Ember::Format(
                     "Failed to read type '{0}'. Possible loop when reading property '{1}'", typeName, name));
@@ -76,6 +82,8 @@ private:
         }
         return value;
     }
+
+    bool repeatsAsDuplicates_ = false;
 };
 
 }  // namespace JsonConverters

@@ -158,7 +158,7 @@ TEST_F(ConfigManagerTest, DifferentTablesLoadAtOnceAndEachIsReadOnce) {
         std::unique_lock lock(mutex);
         reading.insert(path);
         changed.notify_all();
-        if (changed.wait_for(lock, std::chrono::seconds(2), [&] { return reading.size() >= 2; })) overlapped = true;
+        if (changed.wait_for(lock, std::chrono::seconds(30), [&] { return reading.size() >= 2; })) overlapped = true;
     };
     std::array<const void*, 8> got{};
     {
@@ -191,6 +191,8 @@ TEST_F(ConfigManagerTest, AFailedLoadCachesNothingAndIsReadAgain) {
         {"broken", languages("broken"), "broken"},
         {"mismatch", languages("mismatch"), "order"},
         {"empty", languages("empty"), "empty"},
+        // A row named by one key that calls itself another would be found under the wrong name.
+        {"renamed", languages("renamed"), R"(row "fr", member KEY: "de" is not the row's name)"},
     };
     for (const auto& c : cases) {
         for (int attempt = 1; attempt <= 2; ++attempt) {

@@ -146,7 +146,8 @@ TEST_F(WebRequestTest, TransfersThatGetNoUsableReplyAreConnectionOrDataErrors) {
         closedPort = gone.Port();
     }
     server_.Route("GET", "/drop", {.DropConnection = true});
-    server_.Route("GET", "/slow", {.Body = "late", .Delay = 2500ms});
+    // Answered only when the server stops: a time-out is all that can end the request.
+    server_.Route("GET", "/slow", {.Body = "late", .Held = true});
     server_.Route("GET", "/garbled", {.Headers = {{"Content-Encoding", "gzip"}},
                                       .Body = "this is not gzip",
                                       .ContentType = "application/octet-stream"});
@@ -166,7 +167,10 @@ TEST_F(WebRequestTest, TransfersThatGetNoUsableReplyAreConnectionOrDataErrors) {
     slow->Send();
     RunFrames(1);
     EXPECT_TRUE(slow->IsDone());  // lock-step: within the frame it was sent in
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1900ms);
+    // Not before its time-out (the transfer keeps its own clock), and well before the server
+    // would answer, however busy the machine.
+    EXPECT_GE(std::chrono::steady_clock::now() - before, 900ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
     EXPECT_EQ(slow->Result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(slow->ResponseCode(), 0);
     EXPECT_EQ(slow->Error(), "Request timed out after 1 s");
@@ -310,7 +314,7 @@ TEST_F(WebRequestTest, FreeModeAbortEndsARunningRequestAndAReleasedOneIsAbandone
     Platform::PlatformSettings settings;
     settings.WebMode = Platform::WebRequestMode::Free;
     InstallEngine(settings);
-    server_.Route("GET", "/slow", {.Body = "late", .Delay = 1500ms});
+    server_.Route("GET", "/slow", {.Body = "late", .Held = true});
 
     auto aborted = WebRequest::Get(server_.Url("/slow"));
     aborted->SetRequestHeader("Authorization", "Bearer sekrit");
@@ -329,12 +333,13 @@ TEST_F(WebRequestTest, FreeModeAbortEndsARunningRequestAndAReleasedOneIsAbandone
     EXPECT_EQ(aborted->Error(), "Request aborted");
     released.reset();
     const auto before = std::chrono::steady_clock::now();
-    while (Engine().Network().InFlight() > 0 && std::chrono::steady_clock::now() - before < 3s) {
+    while (Engine().Network().InFlight() > 0 && std::chrono::steady_clock::now() - before < 20s) {
         std::this_thread::sleep_for(1ms);
         RunFrames(1);
     }
     EXPECT_EQ(Engine().Network().InFlight(), 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);  // not waiting for the server
+    // Not waiting for the server, which answers only when it stops.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
     EXPECT_EQ(TraceTexts(), (std::vector<std::string>{"[1] request: GET " + server_.Url("/slow") + " 0 (0 bytes)"}));
 }
 

@@ -50,7 +50,8 @@ void CheckCommand(const boost::json::value& command, std::string_view step, size
 
 CommandsSystem::Queue ReadCommandLog(std::string_view json) {
     if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        Refuse("The command log is empty.");
+        // Placed as the JSON reader places what it cannot read.
+        Refuse("line 1, column 1: the command log is empty");
     }
     boost::json::value log;
     try {

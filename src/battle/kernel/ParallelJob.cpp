@@ -94,20 +94,16 @@ public:
         finished_.store(false, std::memory_order_relaxed);
     }
 
-    // Every range of every step in order on this thread, after Defer; returns the time it
-    // took when timed. The indices run in one loop, whatever the number of ranges: only a
-    // failure lays out the ranges, to know its own, so a job on many workers costs no more
-    // here than on one.
-    Clock::duration RunInline(int count, bool timed) {
+    // Every range of every step in order on this thread, after Defer. The indices run in one
+    // loop, whatever the number of ranges: only a failure lays out the ranges, to know its
+    // own, so a job on many workers costs no more here than on one.
+    void RunInline(int count) {
         ClearFailures();
-        const auto begin = timed ? Clock::now() : Clock::time_point{};
         for (int step = 0; step < static_cast<int>(steps_.size()); ++step) {
             RunStepInline(step, count);
         }
-        const auto took = timed ? Clock::now() - begin : Clock::duration::zero();
         remaining_.store(0, std::memory_order_relaxed);
         finished_.store(true, std::memory_order_release);
-        return took;
     }
 
     void RunPart(int) noexcept override {
@@ -191,7 +187,11 @@ public:
     }
 
     int64_t WorkNs() const { return workNs_.load(std::memory_order_relaxed); }
-    int Step() const { return StepOf(claim_.load(std::memory_order_acquire)); }
+    // The steps not yet begun, the current one counted: every step while the first runs,
+    // none once the run has finished (or was given up).
+    int StepsLeft() const {
+        return std::max(0, StepCount() - StepOf(claim_.load(std::memory_order_acquire)));
+    }
     // The ranges of the last run; an inline run lays them out here if it has not yet.
     int Parts(int count) {
         SplitFor(count, Workers());
@@ -432,8 +432,8 @@ void ParallelJob::Start(int count) {
     }
     if (runInline) {
         deferred_ = true;
-        // Work far below the bound is measured only every TimeEveryNthRun-th run: the two
-        // clock reads would cost a small job about half of what the rest of a run costs.
+        // Every inline run is timed against the time-out; work far below the bound updates
+        // the estimate only every TimeEveryNthRun-th run, as a pooled run does.
         timedRun_ = !measured || nsPerIndex_ * count * 2 >= inlineBelow_.count() ||
                     ++runsSinceTimed_ >= TimeEveryNthRun;
         if (timedRun_) {
@@ -442,7 +442,6 @@ void ParallelJob::Start(int count) {
         run_->Defer();
         return;
     }
-    deadline_ = Clock::now() + timeout_;
     timedRun_ = nsPerIndex_ < 0 || ++runsSinceTimed_ >= TimeEveryNthRun;
     if (timedRun_) {
         runsSinceTimed_ = 0;
@@ -472,24 +471,23 @@ void ParallelJob::Complete() {
     if (failure_) {
         throw Ember::AggregateException({failure_});
     }
+    // The time-out counts from this call, on either path: work the battle did since Start is
+    // not the job's, and a Complete after one that timed out waits again for the same run.
+    const auto entered = Clock::now();
     if (deferred_) {
-        CompleteInline();
+        CompleteInline(entered);
         return;
     }
     // What a pooled run costs the battle thread: handing it over and waiting for it here.
     // Other jobs may run on the pool meanwhile, so the time since Start would overstate it.
     const bool pooled = !lateInline_;
     lateInline_ = false;
-    const auto entered = Clock::now();
-    // The time-out runs from Start; a Complete after one that timed out waits afresh.
-    const auto deadline = std::exchange(deadline_, entered + timeout_);
-    const auto joined = run_->WaitUntil(deadline);
+    const auto joined = run_->WaitUntil(entered + timeout_);
     if (joined == Run::Joined::Cancelled) {
         throw Ember::OperationCanceledException();
     }
     if (joined != Run::Joined::Finished) {
-        throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
-                                                             run_->Step(), run_->Parts(count_), run_->Active()));
+        ThrowTimeout();
     }
     if (pooled) {
         poolWallPerIndex_ =
@@ -508,22 +506,21 @@ void ParallelJob::Complete() {
     scheduled_ = false;
 }
 
-// Nothing waits for a run on this thread, so its time-out counts from when it began, and
-// only a measured run can be late.
-void ParallelJob::CompleteInline() {
+// Every run on this thread is timed, one clock read after it: it cannot be cut short, but
+// one that took longer than the time-out raises it afterwards. A call that never returns
+// keeps this thread, as any call on it would.
+void ParallelJob::CompleteInline(Clock::time_point entered) {
     deferred_ = false;
-    const bool timed = std::exchange(timedRun_, false);
-    const auto took = run_->RunInline(count_, timed);
-    if (timed) {
+    run_->RunInline(count_);
+    const auto took = Clock::now() - entered;
+    if (std::exchange(timedRun_, false)) {
         nsPerIndex_ = std::chrono::duration_cast<std::chrono::nanoseconds>(took).count() / count_;
         inlineWallPerIndex_ = nsPerIndex_;
     }
-    if (timed && took >= timeout_) {
+    if (took >= timeout_) {
         // The job stays scheduled; the next Complete finds the run finished.
         lateInline_ = true;
-        deadline_ = Clock::now() + timeout_;
-        throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
-                                                             run_->Step(), run_->Parts(count_), run_->Active()));
+        ThrowTimeout();
     }
     // A failed job stays scheduled: the battle cannot step on with its results missing.
     failure_ = run_->FirstFailure();
@@ -531,6 +528,11 @@ void ParallelJob::CompleteInline() {
         throw Ember::AggregateException({failure_});
     }
     scheduled_ = false;
+}
+
+void ParallelJob::ThrowTimeout() {
+    throw Ember::InvalidOperationException(Ember::Format("Timeout waiting job! step:{0} workers:{1} active:{2}",
+                                                         run_->StepsLeft(), run_->Parts(count_), run_->Active()));
 }
 
 bool ParallelJob::IsRunning() const { return scheduled_ && !run_->Finished(); }

@@ -36,8 +36,8 @@ public:
     // MaxPiecesPerRange of them, each claimed by whichever thread is free.
     static constexpr std::chrono::nanoseconds PieceWork{4000};
     static constexpr int MaxPiecesPerRange = 4;
-    // Parallel runs measure their work (a clock read around each piece) this seldom, and so
-    // do inline runs of work far below the inline bound.
+    // Parallel runs measure their work (a clock read around each piece) this seldom, and
+    // inline runs of work far below the inline bound update the estimate this seldom.
     static constexpr int TimeEveryNthRun = 8;
     // Work above the inline bound runs inline or on the pool, whichever was faster; the
     // other way is tried again after this many runs, up to MaxProbeEvery while it loses.
@@ -52,9 +52,10 @@ public:
     ~ParallelJob() override;
 
     void Start(int count) override;
-    // Waits, running nothing, until the timeout after Start has passed; a measured run on
-    // the calling thread times out when it took longer itself (it cannot be cut short). A
-    // failing index skips the rest of its range in that step; Complete raises an
+    // Waits, running nothing, at most the time-out from this call, and raises the time-out
+    // when the run has not finished by then; the job stays scheduled, and the next Complete
+    // waits again for the same run. A run on the calling thread cannot be cut short: it
+    // raises the time-out when it took longer itself. A failing index skips the rest of its range in that step; Complete raises an
     // AggregateException of the first failing range's failure (itself an aggregate when the
     // range failed in several steps), and the job stays scheduled: every later Complete
     // raises it again and every Start is refused.
@@ -84,7 +85,8 @@ public:
 private:
     class Run;
 
-    void CompleteInline();
+    void CompleteInline(std::chrono::steady_clock::time_point entered);
+    [[noreturn]] void ThrowTimeout();
 
     std::shared_ptr<Run> run_;
     int workers_;
@@ -111,7 +113,6 @@ private:
     bool probed_ = false;
     bool probedFrom_ = false;
     std::chrono::steady_clock::duration startCost_{};
-    std::chrono::steady_clock::time_point deadline_{};
     std::exception_ptr failure_;
 };
 

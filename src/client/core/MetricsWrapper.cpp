@@ -87,9 +87,9 @@ void MetricsWrapper::Activate(MetricsActivation activation) {
         activation_ = std::move(activation);
         ready_ = true;
     }
-    // The SDK may have been replaced since the wrapper was made.
+    // The SDK may have been replaced since the wrapper was made. The native bridge starts when
+    // the SDK reports its activation, which only the player's consent brings.
     ListenForActivation(false);
-    NotifyReady();
     SwitchOnIfGiven();
 }
 

@@ -30,6 +30,7 @@
 #include "client/startup/BattleAnalyticsSource.h"
 #include "client/ui/screens/UIScreenController.h"
 #include "config/economy/ExpeditionGlobalLevelConfig.h"
+#include "config/economy/ExpeditionTaskConfig.h"
 #include "config/economy/IRewardRoulette.h"
 #include "config/economy/RaceConfig.h"
 #include "config/economy/RouletteConfig.h"
@@ -183,6 +184,11 @@ public:
     }
     int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
         return Need<Meta::Managers::ExpeditionService>(locator_)->GetCurrentFactionProgress(faction);
+    }
+    int64_t ExpeditionRunDuration(const Model::Configs::ExpeditionTaskConfig& task,
+                                  const Model::Configs::HeroConfig& hero) const override {
+        return Need<Meta::Managers::ExpeditionService>(locator_)->GetDurationByHero(task.DurationSec(), hero,
+                                                                                  task.DurationRarity());
     }
     int32_t HeroLevel(const Model::Configs::HeroConfig& hero) const override {
         return Need<Meta::Managers::HeroesManager>(locator_)->GetLevel(hero);

@@ -81,15 +81,26 @@ TEST(BankBuyGemsScenarioTest, TheShopButtonOpensTheBankAndAGemPackIsBoughtAndSav
 // A new player's save holds no offers: the game server starts its "offers" section with the
 // shop's bank and skin offers, as no meta rule registers them, so the shop lists them.
 TEST(BankBuyGemsScenarioTest, ANewPlayersShopListsTheOffersTheServerRegisteredForIt) {
-    const auto run = Testing::RunScenario("shop_new_player", "campaign_road", 200);
+    // Read from the list's nodes: the lower sections lie below the window, so the dump leaves them out.
+    std::vector<std::string> items;
+    const std::string content = "LobbyCanvas/Windows/UIWindowBank(Clone)/Scroll/Content";
+    const auto run = Testing::RunScenario("shop_new_player", "campaign_road", 200, true, [&](int32_t frame) {
+        auto* list = frame == 200 ? Platform::UiDump::FindByPath(content) : nullptr;
+        if (!list) return;
+        for (const auto& section : list->Children()) {
+            if (!section->ActiveSelf()) continue;
+            for (const auto& item : section->Children()) {
+                if (item->ActiveSelf()) items.push_back(section->Name() + "/" + item->Name());
+            }
+        }
+    });
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
     ASSERT_NE(run.Printed.find("] ui: open UIWindowBank\n"), std::string::npos) << run.Printed;
-    const std::string& ui = run.Ui;
-    const std::string content = "LobbyCanvas/Windows/UIWindowBank(Clone)/Scroll/Content/";
-    EXPECT_NE(LineOf(ui, content + "Chest/UIOfferBankChestController(Clone)"), "") << ui;
-    EXPECT_NE(LineOf(ui, content + "Gems/UIOfferCurrencyController(Clone)"), "") << ui;
-    EXPECT_NE(LineOf(ui, content + "Gold/UIOfferCurrencyController(Clone)"), "") << ui;
-    EXPECT_NE(LineOf(ui, content + "Skins/UIOfferBankSkinController(Clone)"), "") << ui;
+    for (const char* item : {"Chest/UIOfferBankChestController(Clone)", "Gems/UIOfferCurrencyController(Clone)",
+                             "Gold/UIOfferCurrencyController(Clone)", "Skins/UIOfferBankSkinController(Clone)"}) {
+        EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item << "\n"
+                                                                             << testing::PrintToString(items);
+    }
 }
 
 TEST(BankBuyGemsScenarioTest, APriceInGemsTheWalletCannotPayOpensTheMiniShopForGems) {

@@ -31,7 +31,7 @@ TEST(BattleRunArgumentsTest, DefaultsAndEveryOption) {
     EXPECT_FALSE(none.Options->All);
     EXPECT_FALSE(none.Options->Check);
     EXPECT_TRUE(none.Options->Names.empty());
-    EXPECT_EQ(none.Options->DataDir, fs::path("data"));
+    EXPECT_EQ(none.Options->DataDir, InstalledDataFolder());
 
     const auto all = ParseBattleRunArguments(
         {"arena_plain", "--workers", "1", "--max-steps", "300", "--check", "boss_ash_golem", "--data", "/tmp/d"});

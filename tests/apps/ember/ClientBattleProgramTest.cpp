@@ -122,7 +122,7 @@ TEST(ClientBattleProgramTest, ARecordThatCannotStartEndsTheRunCleanly) {
     }
     const fs::path out = root / "out.txt";
     const std::string command = "cd '" + root.string() + "' && '" + fs::absolute(EMBER_PROGRAM).string() +
-                                "' client --frames 50 --battle unplayable >'" + out.string() + "' 2>&1";
+                                "' client --frames 50 --data data --battle unplayable >'" + out.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     const auto lines = Lines(out);
     fs::remove_all(root);

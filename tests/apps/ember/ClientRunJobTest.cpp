@@ -66,6 +66,10 @@ TEST(ClientRunArgumentsTest, EveryOption) {
     ASSERT_TRUE(device.Options) << device.Error;
     EXPECT_EQ(device.Options->PersistentDir, fs::path("my-device"));
     EXPECT_FALSE(plain.Options->PersistentDir);
+    EXPECT_EQ(plain.Options->DataDir, InstalledDataFolder());
+    const auto data = ParseClientRunArguments({"--frames", "5", "--data", "my-data"});
+    ASSERT_TRUE(data.Options) << data.Error;
+    EXPECT_EQ(data.Options->DataDir, fs::path("my-data"));
 }
 
 TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
@@ -86,6 +90,8 @@ TEST(ClientRunArgumentsTest, UnusableArgumentsAreRefusedWithAReason) {
         {"--frames", "5", "--compare"},
         {"--frames", "5", "--persistent"},
         {"--frames", "5", "--persistent", ""},
+        {"--frames", "5", "--data"},
+        {"--frames", "5", "--data", ""},
         {"--frames", "5", std::string(300, 'x')},
         {"--frames", "5", "--battle", "../campaign_valley"},
         {"--frames", "5", "--battle", "/tmp/campaign_valley"},

@@ -37,7 +37,7 @@ TEST(ProgramInputTest, DamagedCommandLogsAreRefusedWithTheirPlace) {
         {R"({"abc":[]})", "x.commands.json: step 'abc' is not a step number"},
         {R"({"120":[{"$type":5}]})", "x.commands.json: step 120, command 0: Unexpected token"},
         {R"({"120":[{"$type":"PlaceFlagCommand","Position":)", "x.commands.json: The command log is not valid JSON"},
-        {"", "x.commands.json: The command log is empty."},
+        {"", "x.commands.json: line 1, column 1: the command log is empty"},
         {R"({"120":{}})", "x.commands.json: step 120: the commands are not a list"},
     };
     const fs::path dir = fs::temp_directory_path() / ("ember_program_input_" + std::to_string(::getpid()));
@@ -56,12 +56,55 @@ TEST(ProgramInputTest, DamagedCommandLogsAreRefusedWithTheirPlace) {
         EXPECT_EQ(WEXITSTATUS(status), 1) << c.log;
         EXPECT_EQ(ReadAll(dir / "out"), "") << c.log;
         const std::string err = ReadAll(dir / "err");
-        EXPECT_EQ(err.rfind(std::string("x: cannot be played: ") + c.message, 0), 0u) << c.log << "\n" << err;
+        EXPECT_EQ(err.rfind("x: cannot be played: " + (dir / "battles").string() + "/" + c.message, 0), 0u)
+            << c.log << "\n"
+            << err;
     }
     fs::remove_all(dir);
 }
 
 
+
+
+// The client's --battle names a record or log that does not read by its path, with the line and
+// column, before anything runs.
+TEST(ProgramInputTest, DamagedRecordsOfTheClientsBattleNameTheirPathLineAndColumn) {
+    const fs::path dir = fs::temp_directory_path() / ("ember_client_records_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "battles");
+    for (const char* linked : {"configs", "battle", "templates", "bundles", "client"}) {
+        fs::create_directory_symlink(kData / linked, dir / linked);
+    }
+    const std::string record = (dir / "battles" / "x.json").string();
+    const std::string log = (dir / "battles" / "x.commands.json").string();
+    const struct {
+        const char* record;
+        const char* log;
+        std::string message;
+    } cases[] = {
+        {"{\"a\": ", nullptr, record + ": line 1, column 7, member a: incomplete JSON"},
+        {"", nullptr, record + ": line 1, column 1: incomplete JSON"},
+        {nullptr, "{\"1\": [", log + ": The command log is not valid JSON: line 1, column 8, member 1[0]: incomplete JSON"},
+        {nullptr, "", log + ": line 1, column 1: the command log is empty"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir / "battles" / "x.commands.json");
+        if (c.record) {
+            std::ofstream(record, std::ios::trunc) << c.record;
+        } else {
+            fs::copy_file(kData / "battles" / "campaign_valley.json", record, fs::copy_options::overwrite_existing);
+            std::ofstream(log, std::ios::trunc) << c.log;
+        }
+        const std::string command = std::string("'") + EMBER_PROGRAM + "' client --frames 5 --data '" + dir.string() +
+                                    "' --battle x >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.message;
+        const std::string err = ReadAll(dir / "err");
+        EXPECT_NE(err.find("ember: x: cannot be played: " + c.message), std::string::npos) << c.message << "\n" << err;
+    }
+    fs::remove_all(dir);
+}
 TEST(ProgramInputTest, DamagedGoldensAndBattleDocumentsNameTheirFile) {
     const fs::path dir = fs::temp_directory_path() / ("ember_program_goldens_" + std::to_string(::getpid()));
     fs::remove_all(dir);

@@ -103,8 +103,7 @@ TEST(SavesJobTest, DamagedSectionsAndPreferencesAreRefusedNamingTheRecordTheMemb
         {"journal_repeated_id", 1,
          "Save section \"SaveData/journalSaveData\" has the journal record Id 1 twice: record [1] at line 1, column 73"},
         {"journal_repeated_id_member", 1,
-         "journal record [0], line 2, column 6, member Journal[0].Id: Failed to read type 'JournalRecord'. Possible "
-         "loop when reading property 'Id'"},
+         "journal record [0], line 2, column 6, member Journal[0].Id: duplicate member"},
         {"float_beyond_fixed_point", 1,
          "settings: damaged: Can't read MusicValue: expected a number from -2147483648 to below 2147483648"},
         {"folder_in_place", 1, "settings: damaged: tests/apps/ember/damaged/saves/folder_in_place/Saves/settings.json is a "

@@ -66,7 +66,9 @@ TEST(StandInRoadsScenarioTest, TheCampaignRoadTwiceOverTheKeptPlayerPrintsNoErro
         options.PersistentDir = device;
         options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
         options.Settings = fs::path(EMBER_SOURCE_DIR "/data/scenarios/campaign_road.settings.json");
-        options.Input = fs::path(EMBER_SOURCE_DIR "/data/scenarios/campaign_road.jsonl");
+        // The kept player's lobby opens the community popup: the second road taps it away first.
+        options.Input = fs::path(EMBER_SOURCE_DIR "/data/scenarios/") /
+                        (level == 3 ? "campaign_road.jsonl" : "campaign_road_again.jsonl");
         std::ostringstream out;
         std::ostringstream err;
         ASSERT_EQ(RunClientJob(options, out, err), 0) << err.str() << out.str();

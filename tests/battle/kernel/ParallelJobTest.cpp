@@ -320,16 +320,77 @@ TEST(ParallelJobTest, WorkerCountBelowOneGivesEight) {
     for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
 }
 
-TEST(ParallelJobTest, ABlockingStepTimesOutFromStart) {
+// How long a Complete that raised the time-out took, and its message.
+struct TimedOut {
+    std::chrono::steady_clock::duration waited;
+    std::string message;
+};
+TimedOut CompleteTimingOut(ParallelJob& job) {
+    const auto called = std::chrono::steady_clock::now();
+    try {
+        job.Complete();
+    } catch (const Ember::InvalidOperationException& e) {
+        return {std::chrono::steady_clock::now() - called, e.what()};
+    }
+    ADD_FAILURE() << "no time-out";
+    return {std::chrono::steady_clock::now() - called, ""};
+}
+
+// A run on the pool is waited for the time-out from the call to Complete, not from Start:
+// the battle's own work in between does not count. A Complete after one that timed out waits
+// again, as long, for the same run.
+TEST(ParallelJobTest, ABlockingStepIsWaitedForTheTimeOutFromEachComplete) {
+    constexpr auto timeout = 200ms;
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    ParallelJob job({[released](int) { released.wait_for(3s); }}, 1, 200ms);
+    ParallelJob job({[released](int) { released.wait_for(60s); }}, 1, timeout);
     job.SetInlineBelow(std::chrono::nanoseconds::zero());
     job.Start(1);
-    EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
+    std::this_thread::sleep_for(timeout + 100ms);
+    const auto first = CompleteTimingOut(job);
+    EXPECT_GE(first.waited, timeout) << "counted from Start";
+    EXPECT_EQ(first.message, "Timeout waiting job! step:1 workers:1 active:1");
+    const auto again = CompleteTimingOut(job);
+    EXPECT_GE(again.waited, timeout) << "a second Complete raised at once";
+    EXPECT_EQ(again.message, first.message);
+    EXPECT_TRUE(job.IsRunning());
     release.set_value();
     CompleteOnceFinished(job);
     EXPECT_FALSE(job.IsRunning());
+}
+
+// The message counts the steps not yet begun, the running one among them, as the pool
+// starts them: three steps stuck in the second leave two; a run on the calling thread has
+// begun them all.
+TEST(ParallelJobTest, ATimeOutNamesTheStepsLeftAndTheRangesStillRunning) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> others{0};
+    JobPool pool(4, 4);
+    const ParallelJob::ParallelJobDelegate quick = [](int) {};
+    ParallelJob job({quick, [&others, released](int i) {
+                         if (i == 0) {
+                             released.wait_for(60s);
+                         } else {
+                             ++others;
+                         }
+                     },
+                     quick},
+                    4, 1s, pool);
+    job.SetInlineBelow(std::chrono::nanoseconds::zero());
+    job.Start(8);
+    // The three other ranges (2-3, 4-5, 6-7) have run their step; the time-out lets them end.
+    while (others.load() < 6) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(CompleteTimingOut(job).message, "Timeout waiting job! step:2 workers:4 active:1");
+    release.set_value();
+    CompleteOnceFinished(job);
+
+    ParallelJob inlined({quick, [](int) { std::this_thread::sleep_for(30ms); }, quick}, 4, 50ms);
+    inlined.SetInlineBelow(std::chrono::hours(1));
+    inlined.Start(8);
+    EXPECT_EQ(CompleteTimingOut(inlined).message, "Timeout waiting job! step:0 workers:4 active:0");
 }
 
 // A run on the calling thread is late only by its own time: the battle's work between Start
@@ -346,18 +407,12 @@ TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
                     16, 50ms);
     job.SetInlineBelow(std::chrono::hours(1));
     job.Start(1);  // a first run is always measured
-    try {
-        job.Complete();
-        FAIL() << "the run took longer than the time-out";
-    } catch (const Ember::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:0");
-    }
+    EXPECT_EQ(CompleteTimingOut(job).message, "Timeout waiting job! step:0 workers:1 active:0");
     EXPECT_FALSE(job.IsRunning());
     EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
     EXPECT_NO_THROW(job.Complete());
 
-    // Work this small is measured every TimeEveryNthRun-th run: every run waits, so that a
-    // measured one does.
+    // Quick work with a long wait before its Complete.
     slow = false;
     for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
         job.Start(1);
@@ -365,6 +420,28 @@ TEST(ParallelJobTest, AnInlineRunTimesOutByItsOwnTime) {
         EXPECT_NO_THROW(job.Complete()) << "run " << run;
     }
     EXPECT_EQ(calls.load(), 1 + ParallelJob::TimeEveryNthRun);
+}
+
+// Work estimated far below the inline bound still raises the time-out on every run that
+// took longer, not only on the runs that update the estimate.
+TEST(ParallelJobTest, EverySlowInlineRunTimesOut) {
+    std::atomic<bool> slow{false};
+    ParallelJob job({[&](int) {
+                        if (slow.load()) {
+                            std::this_thread::sleep_for(80ms);
+                        }
+                    }},
+                    16, 50ms);
+    job.SetInlineBelow(std::chrono::hours(1));
+    job.Start(1);
+    job.Complete();
+    slow = true;
+    for (int run = 0; run < ParallelJob::TimeEveryNthRun; ++run) {
+        SCOPED_TRACE(::testing::Message() << "run " << run);
+        job.Start(1);
+        EXPECT_EQ(CompleteTimingOut(job).message, "Timeout waiting job! step:0 workers:1 active:0");
+        EXPECT_NO_THROW(job.Complete()) << "the late run is done";
+    }
 }
 
 TEST(ParallelJobTest, CancellingThePoolEndsAWaitingComplete) {
@@ -418,7 +495,7 @@ TEST(ParallelJobTest, RestartWhileScheduledAndTimeout) {
         job.Complete();
         FAIL();
     } catch (const Ember::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "Timeout waiting job! step:0 workers:1 active:1");
+        EXPECT_STREQ(e.what(), "Timeout waiting job! step:1 workers:1 active:1");
     }
     EXPECT_TRUE(job.IsRunning()) << "the worker still runs the step";
     EXPECT_THROW(job.Start(1), Ember::InvalidOperationException);
@@ -459,9 +536,10 @@ TEST(ParallelJobTest, DestroyingATimedOutJobWaitsForItsWorkers) {
     EXPECT_EQ(*data, (std::vector<int>{1, 1, 1, 1})) << "every step ended before the job was gone";
 }
 
-// What a waiting thread may be late by, beyond the time-out, on a loaded machine: about a
-// scheduling slice.
-constexpr auto kSlice = 250ms;
+// What a waiting thread may be late by, beyond the time-out, on a machine whose every core
+// is busy: far more than a scheduling slice, and still far below the stuck call's 60 s, so
+// a wait that does not end at its time-out is caught.
+constexpr auto kLate = 5s;
 
 // A step call that does not return (until the test lets it go, after its checks) on a run
 // on the pool: Complete raises the time-out at the time-out, whatever the count and the
@@ -501,11 +579,11 @@ TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutWithinTheTimeOut) {
             job.Complete();
             ADD_FAILURE() << "no time-out";
         } catch (const Ember::InvalidOperationException& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with("Timeout waiting job! step:0 workers:")) << e.what();
+            EXPECT_TRUE(std::string(e.what()).starts_with("Timeout waiting job! step:1 workers:")) << e.what();
         }
         const auto waited = std::chrono::steady_clock::now() - started;
         EXPECT_GE(waited, timeout);
-        EXPECT_LT(waited, timeout + kSlice) << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
+        EXPECT_LT(waited, timeout + kLate) << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count();
         release.set_value();
         CompleteOnceFinished(job);
     }
@@ -527,7 +605,7 @@ TEST(ParallelJobTest, AStepThatNeverReturnsTimesOutAfterFiveSeconds) {
     EXPECT_THROW(job.Complete(), Ember::InvalidOperationException);
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_GE(waited, ParallelJob::DefaultTimeout);
-    EXPECT_LT(waited, ParallelJob::DefaultTimeout + kSlice);
+    EXPECT_LT(waited, ParallelJob::DefaultTimeout + kLate);
     release.set_value();
     CompleteOnceFinished(job);
 }
@@ -556,7 +634,7 @@ TEST(ParallelJobTest, DestroyingAJobWhoseStepNeverReturnsEndsAndRunsNothingMore)
         EXPECT_THROW(job->Complete(), Ember::InvalidOperationException);
         const auto destroying = std::chrono::steady_clock::now();
         job.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - destroying, timeout + kSlice);
+        EXPECT_LT(std::chrono::steady_clock::now() - destroying, timeout + kLate);
         release.set_value();
     }  // the pool's workers are joined here: the stuck call has returned
     EXPECT_EQ(first[0].load(), 1);

@@ -27,9 +27,8 @@ const SetupKit::Files Tables = {
     })"},
     {"unitParameterModifier", R"({"rally": {"Key": "rally"}})"},
     {"unitParameterModifierNested", R"({
-        "rally_attack": {"Key": "rally_attack", "ModifierKey": "rally", "Type": "AttackMultiplier", "Value": 1.5},
-        "rally_evasion": {"Key": "rally_evasion", "ModifierKey": "rally", "Type": "EvasionSum", "Value": 0.25},
-        "rally_again": {"Key": "rally_attack", "ModifierKey": "rally", "Type": "AttackMultiplier", "Value": 2}
+        "rally_attack": {"Key": "rally_attack", "ModifierKey": "rally", "Type": "AttackMultiplier", "Value": 2},
+        "rally_evasion": {"Key": "rally_evasion", "ModifierKey": "rally", "Type": "EvasionSum", "Value": 0.25}
     })"},
     {"unitSet", R"({"archers": {"Key": "archers"}})"},
     {"unitSetNested", R"({
@@ -74,7 +73,8 @@ TEST_F(BattlefieldAbilities, FactoryBuildsStatesFromTheRowsExactClass) {
     EXPECT_EQ(rally->UnitGroupSide, UnitsGroupSide::Ally);
     EXPECT_FALSE(rally->UnitIds.has_value());
     ASSERT_TRUE(rally->Modifiers.has_value());
-    // The repeated key keeps its first place with the later value.
+    // The child rows by their keys, in table order (a table holds each key once: its rows are
+    // named by their keys).
     Lines keys;
     for (const auto& [key, modifier] : *rally->Modifiers) {
         keys.push_back(key);

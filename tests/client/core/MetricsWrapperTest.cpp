@@ -433,6 +433,17 @@ TEST_F(MetricsPipelineTest, ReadyOnceTheSdkReportsActivationAndTheNativeBridgeSt
     EXPECT_EQ(parsed, (AnalyticsPayload{{"a", int64_t{1}}, {"b", 2.5}, {"c", AnalyticsJsonText{"[1]"}}}));
 }
 
+// The activation received makes the wrapper ready; the native bridge waits for the SDK's own
+// activation, which the player's consent brings.
+TEST_F(MetricsPipelineTest, TheNativeBridgeStartsOnlyOnceConsentHasSwitchedTheSdkOn) {
+    auto& metrics = MetricsWrapper::Instance();
+    metrics.Activate(MetricsActivation{"key"});
+    EXPECT_TRUE(metrics.IsReady());
+    EXPECT_EQ(Platform::NativeAnalyst::InitCount(), 0) << "started before consent";
+    Consent(Answer::Given);
+    EXPECT_EQ(Platform::NativeAnalyst::InitCount(), 1);
+}
+
 TEST_F(MetricsPipelineTest, AFailingFullPayloadLeavesTheCommonEnhancer) {
     auto& metrics = MetricsWrapper::Instance();
     Consent(Answer::Given);

@@ -139,7 +139,8 @@ TEST(RewardManager, TheSectionWritesEntriesInTheirStoredForm) {
 
 TEST(RewardSprites, KeysNameTheRewardKindsInAnyCase) {
     Economy e;
-    e.config.SetTable("rewardSprite", R"({"a": {"key": "money", "Icon": "i_gold"}, "b": {"key": "HUNTMEDAL", "Icon": "i_medal"}})");
+    e.config.SetTable("rewardSprite",
+                      R"({"money": {"key": "money", "Icon": "i_gold"}, "HUNTMEDAL": {"key": "HUNTMEDAL", "Icon": "i_medal"}})");
     e.config.SetTable("resourceBundleSprite", R"({"i_gold": {"key": "i_gold"}, "i_medal": {"key": "i_medal"}})");
     auto sprites = e.locator.GetInstance<Meta::Managers::RewardSprites>();
     using Meta::Modes::MatchRewardType;
@@ -150,7 +151,7 @@ TEST(RewardSprites, KeysNameTheRewardKindsInAnyCase) {
 }
 
 TEST(RewardSprites, AnUnknownOrRepeatedKindFails) {
-    for (const char* table : {R"({"a": {"key": "Money"}, "b": {"key": "MONEY"}})", R"({"a": {"key": "Gold"}})"}) {
+    for (const char* table : {R"({"Money": {"key": "Money"}, "MONEY": {"key": "MONEY"}})", R"({"Gold": {"key": "Gold"}})"}) {
         SCOPED_TRACE(table);
         Economy e;
         e.config.SetTable("rewardSprite", table);

@@ -487,7 +487,8 @@ AnalyticsPayload ProgressionAnalytics::ExpeditionRun(const Model::Configs::Exped
     }
     return {{"expedition_level", Need<IAnalyticsProgression>(locator_)->ExpeditionGlobalLevel()},
             {"race", expedition->FactionId()},
-            {"duration", task->DurationSec()},
+            // What the run lasts, the hero's shortening counted, not the task's listed time.
+            {"duration", Need<IAnalyticsProgression>(locator_)->ExpeditionRunDuration(*task, *hero)},
             {"hero_name", hero->Key()},
             {"expedition_id", expedition->Key()}};
 }
@@ -506,7 +507,8 @@ void ProgressionAnalytics::OnEventExpeditionCompleted(const EventExpeditionCompl
         "expedition_progress_bar",
         AnalyticsPayload{{"race", event.Expedition->FactionId()},
                          {"balance", Need<IAnalyticsProgression>(locator_)->ExpeditionFactionProgress(*faction)},
-                         {"duration", event.Task->DurationSec()},
+                         {"duration", Need<IAnalyticsProgression>(locator_)->ExpeditionRunDuration(
+                                          *event.Task, *event.Hero)},
                          {"expedition_id", event.Expedition->Key()}});
 }
 

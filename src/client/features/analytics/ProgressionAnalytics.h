@@ -88,6 +88,9 @@ public:
     // The level of the saved current global expedition level, and a faction's saved progress.
     virtual int32_t ExpeditionGlobalLevel() const = 0;
     virtual int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const = 0;
+    // How long a run of the task by the hero lasts, in seconds: the hero may shorten the task.
+    virtual int64_t ExpeditionRunDuration(const Model::Configs::ExpeditionTaskConfig& task,
+                                          const Model::Configs::HeroConfig& hero) const = 0;
     // The hero collections: a hero's level, a collection's tasks by target level, how many of
     // them are completed, and a task's progress and target.
     virtual int32_t HeroLevel(const Model::Configs::HeroConfig& hero) const = 0;

@@ -7,6 +7,7 @@
 #include "base/JsonText.h"
 #include "client/features/consent/ConsentHandlers.h"
 #include "platform/Engine.h"
+#include "platform/PlatformSettings.h"
 #include "platform/resources/Assets.h"
 
 namespace Client::Consent {
@@ -27,7 +28,11 @@ const ConsentHandlers& ConsentHandlers::Empty() {
 boost::json::value ReadJsonResource(std::string_view name) {
     auto resource = Platform::Engine::Current()->LoadResource(name);
     const auto* asset = dynamic_cast<const Platform::TextAsset*>(resource.get());
-    if (asset == nullptr) throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found", name));
+    if (asset == nullptr) {
+        // Named with the folder looked in: a run from the wrong folder finds none.
+        throw Ember::NullReferenceException(Ember::Format("Text resource `{0}` was not found in {1}", name,
+                                                          Platform::PlatformSettings::Current()->ResourcesFolder));
+    }
     try {
         return Ember::ParseJson(asset->Text);
     } catch (const Ember::FormatException& e) {

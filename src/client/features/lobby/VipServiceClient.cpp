@@ -48,4 +48,6 @@ std::string VipServiceClient::GetCaptionBySubscriptionType(const std::string& su
     return Localization::Get(subscriptionType == "daruv" ? "caption_daruv" : "caption_vip");
 }
 
+AbstractReward::~AbstractReward() = default;
+
 }  // namespace Client

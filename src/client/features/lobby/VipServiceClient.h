@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/TypeName.h"
+#include "client/config/settings/SettingsAssets.h"
 #include "services/IServiceLocator.h"
 
 namespace Meta::Managers {
@@ -47,6 +48,16 @@ private:
     bool subscribed_ = false;
 };
 
+// The subscription feature's settings asset base: no members, and no kind derives from it yet.
+class AbstractReward : public BaseSettingsAsset {
+public:
+    ~AbstractReward() override = 0;
+
+protected:
+    AbstractReward() = default;
+};
+
 }  // namespace Client
 
 EMBER_TYPE_NAME(Client::VipServiceClient, "Client.VipServiceClient")
+EMBER_TYPE_NAME(Client::AbstractReward, "Client.AbstractReward")

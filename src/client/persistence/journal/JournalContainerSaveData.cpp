@@ -39,7 +39,12 @@ std::unique_ptr<AbstractSaveData> JournalContainerSaveData::ReadFile(std::string
     const JournalRecordConverter converter;
     reader.Read();
     while (reader.TokenType() == JsonToken::PropertyName) {
-        reader.CheckMember();
+        try {
+            reader.CheckMember();
+        } catch (Ember::Exception& error) {
+            error.AddContext(Ember::Format("Save section \"{0}\", {1}", DefaultSavablePath, reader.DescribeCurrent(text)));
+            throw;
+        }
         if (reader.Value() != "Journal") {
             reader.Skip();  // a member the section does not declare
             reader.Read();

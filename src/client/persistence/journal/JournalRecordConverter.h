@@ -36,6 +36,9 @@ namespace Client {
 // Reads only: records are written in their plain JSON form.
 class JournalRecordConverter final : public JsonConverters::PartialConverter<JournalRecordFields> {
 public:
+    // In a journal section, which refuses repeated members, a repeated Id is a repeat, not a loop.
+    JournalRecordConverter() : PartialConverter(true) {}
+
     bool CanWrite() const override { return false; }
 
     // The record the reader stands on; none for a JSON null. The reader is left on its last token.

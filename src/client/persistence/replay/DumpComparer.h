@@ -47,7 +47,7 @@ public:
     // server-held ones with one request. A failed load fails the task and changes nothing.
     Tasks::Task<void> Initialize(std::shared_ptr<Net::GameServerRequestManager> serverRequestManager,
                                  std::string overrideUser,
-                                 SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::DataFolderTexts("data"));
+                                 SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::GameDataTexts());
 
     // Re-executes the record on the copy, then, for a record with a state hash that the copy
     // does not match, logs the differing sections. A desync raised by the replay is

@@ -144,6 +144,21 @@ SaveDataProvider::DefaultTexts SaveDataProvider::DataFolderTexts(fs::path folder
     };
 }
 
+namespace {
+
+fs::path& GameDataFolder() {
+    static fs::path folder = "data";
+    return folder;
+}
+
+}  // namespace
+
+SaveDataProvider::DefaultTexts SaveDataProvider::GameDataTexts() {
+    return [](std::string_view path) { return DataFolderTexts(GameDataFolder())(path); };
+}
+
+void SaveDataProvider::SetGameDataFolder(fs::path folder) { GameDataFolder() = std::move(folder); }
+
 SaveDataProvider::SaveDataProvider(std::shared_ptr<Net::GameServerRequestManager> serverRequestManager,
                                    std::string overrideUser, DefaultTexts defaultTexts,
                                    std::vector<Registration> registrations)

@@ -77,6 +77,10 @@ public:
     // Texts read from "<folder>/<path>.json" (or ".txt"), such as data/SaveData/settings.json
     // for "SaveData/settings".
     static DefaultTexts DataFolderTexts(std::filesystem::path folder);
+    // The same from the game's data folder as it is when a text is read: "data" of the
+    // working folder unless the program points it elsewhere.
+    static DefaultTexts GameDataTexts();
+    static void SetGameDataFolder(std::filesystem::path folder);
 
     // overrideUser: a plain folder name or empty (no user folder); anything else fails with
     // ArgumentException. A type without a descriptor, an empty section name, or a type or

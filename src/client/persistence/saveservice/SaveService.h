@@ -48,7 +48,7 @@ public:
     // defaultTexts and registrations go to the provider; the program uses the data folder and
     // every section.
     explicit SaveService(
-        SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::DataFolderTexts("data"),
+        SaveDataProvider::DefaultTexts defaultTexts = SaveDataProvider::GameDataTexts(),
         std::vector<SaveDataProvider::Registration> registrations = SaveDataProvider::DefaultRegistrations());
     ~SaveService() override;
     SaveService(const SaveService&) = delete;

@@ -53,9 +53,10 @@ UIPlayerAbility::UIPlayerAbility() : UIBase(Platform::ComponentUpdates::Update) 
 UIPlayerAbility::~UIPlayerAbility() = default;
 
 float UIPlayerAbility::CalculateMaxDeltaFill(float customMaxDeltaFill, float cooldownSeconds) {
-    // At a second or less the formula's term grows without bound: the fill takes the target.
-    const float byDuration =
-        cooldownSeconds > 1.0f ? 1.0f / (cooldownSeconds - 1.0f) : std::numeric_limits<float>::infinity();
+    // The term is negative below a second, so the custom speed holds there; at exactly a
+    // second it is unbounded, as the float division gives.
+    const float byDuration = cooldownSeconds == 1.0f ? std::numeric_limits<float>::infinity()
+                                                     : 1.0f / (cooldownSeconds - 1.0f);
     return std::max(customMaxDeltaFill, byDuration);
 }
 

@@ -1,16 +1,16 @@
 #include "modes/bramble_siege/model/AIConfig.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include <boost/json.hpp>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/JsonText.h"
 #include "modes/bramble_siege/model/Battlefield.h"
+#include "platform/storage/DurableFile.h"
 
 namespace BrambleSiege::Gameplay::AI {
 
@@ -188,14 +188,17 @@ AIConfig AIConfig::Read(std::string_view json, std::string_view source) {
     return config;
 }
 
+// The bot's file is named from outside (--self-bot): only a regular file of bounded size is
+// read, and its name is shown cut short.
 AIConfig AIConfig::ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw Ember::FormatException(Ember::Format("Bot settings `{0}`: the file cannot be read", path.string()));
+    const std::string shown = Ember::Excerpt(path.string());
+    std::string text;
+    try {
+        text = Platform::Storage::ReadOutsideFile(path);
+    } catch (const Ember::Exception& e) {
+        throw Ember::FormatException(Ember::Format("Bot settings `{0}`: the file cannot be read: {1}", shown, e.what()));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Read(text.str(), path.string());
+    return Read(text, shown);
 }
 
 }  // namespace BrambleSiege::Gameplay::AI

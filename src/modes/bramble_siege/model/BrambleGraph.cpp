@@ -2,14 +2,15 @@
 
 #include <boost/json.hpp>
 
-#include <fstream>
-#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"
 #include "base/JsonText.h"
+#include "platform/storage/DurableFile.h"
 
 namespace BrambleSiege::Gameplay::Data {
 
@@ -164,13 +165,14 @@ BrambleGraph BrambleGraphReader::Read(std::string_view text) {
 }
 
 BrambleGraph BrambleGraphReader::ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw Ember::InvalidOperationException(Ember::Format("Cannot read level document {0}", path));
+    std::string text;
+    try {
+        text = Platform::Storage::ReadOutsideFile(path);
+    } catch (const Ember::Exception& e) {
+        throw Ember::InvalidOperationException(
+            Ember::Format("Cannot read level document {0}: {1}", Ember::Excerpt(path), e.what()));
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Read(text.str());
+    return Read(text);
 }
 
 }  // namespace BrambleSiege::Gameplay::Data

@@ -268,11 +268,20 @@ TEST(BattleReportServiceTest, ControlStatChangesCountForTheSourceOnlyForControlS
     }
     EXPECT_TRUE(report.Errors().empty());
 
-    // A stack that grows counts as a second activation.
+    // Overlapping effects of one source stack the stat: each change that leaves it held is an
+    // activation of a target already held, logged, and the first start stands; the time runs
+    // once, from the first rise to the fall to 0.
+    report.BattleTimeAt(20.0);
     stat(&enemy, &player, "stun", 0, 1);
+    report.BattleTimeAt(21.0);
     stat(&enemy, &player, "stun", 1, 2);
+    report.BattleTimeAt(22.0);
+    stat(&enemy, &player, "stun", 2, 1);
+    report.BattleTimeAt(25.0);
+    stat(&enemy, &player, "stun", 1, 0);
+    EXPECT_FLOAT_EQ(report.Record(CharacterGroup::Player, "p").IncomingControlTime, 4.0f + 5.0f);
     EXPECT_EQ(report.Errors(),
-              std::vector<std::string>{"Error: Unexpected behaviour, multiple control effects on unit id 2, key "});
+              std::vector<std::string>(2, "Error: Unexpected behaviour, multiple control effects on unit id 2, key "));
 }
 
 TEST(BattleReportServiceTest, LifetimesRunFromTheWarStartOrTheCreationToTheLastDeathOrTheFinish) {

@@ -90,6 +90,11 @@ struct FixedProgression final : Analytics::IAnalyticsProgression {
     int32_t ExpeditionFactionProgress(const Model::Configs::ExpeditionFactionConfig& faction) const override {
         return faction.Key() == "ember" ? 6 : 0;
     }
+    // The hero takes a quarter off every task.
+    int64_t ExpeditionRunDuration(const Model::Configs::ExpeditionTaskConfig& task,
+                                  const Model::Configs::HeroConfig&) const override {
+        return task.DurationSec() * 3 / 4;
+    }
 
     int32_t HeroLevel(const Model::Configs::HeroConfig&) const override { return HeroLevelValue; }
     std::vector<Model::Configs::HeroCollectionTaskConfig*> CollectionTasks(const std::string& collection) const override {
@@ -314,11 +319,11 @@ TEST_F(ProgressionAnalyticsTest, ExpeditionsReportTheRunTheCardsAndThePick) {
     Publish(EventExpeditionRewardFactionClaimCall(&chest, Meta::Economy::LuckyCardMeta(std::string("ember"))));
     Publish(EventExpeditionRewardFactionSelected(config_->ExpeditionFactionTable()->Item("ember"), "archer_3", 0));
     const std::string run =
-        R"("expedition_level":3,"race":"ember","duration":1800,"hero_name":"ember_knight","expedition_id":"expedition_ember_first")";
+        R"("expedition_level":3,"race":"ember","duration":1350,"hero_name":"ember_knight","expedition_id":"expedition_ember_first")";
     EXPECT_EQ(Reports(), (std::vector<std::string>{
                              "expedition_start {" + run + "}",
                              "expedition_finish {" + run + R"(,"reward_value":100})",
-                             R"(expedition_progress_bar {"race":"ember","balance":6,"duration":1800,"expedition_id":"expedition_ember_first"})",
+                             R"(expedition_progress_bar {"race":"ember","balance":6,"duration":1350,"expedition_id":"expedition_ember_first"})",
                              R"(expedition_choose_reward {"expedition_level":3,"race":"ember","rewards":"archer_3,footman_2"})",
                              R"(expedition_get_reward {"expedition_level":3,"race":"ember","unit_id":"archer_3","value":0})"}));
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../support/GameDataTexts.h"
@@ -86,6 +87,14 @@ TEST_F(LobbyClientsTest, TheSubscriptionCaptionIsDaruvOnlyForDaruv) {
     for (const std::string type : {"vip", "", "gold"}) {
         EXPECT_EQ(Client::VipServiceClient::GetCaptionBySubscriptionType(type), Client::Localization::Get("caption_vip"));
     }
+}
+
+// The subscription feature's reward asset: a settings asset kind that only a derived kind
+// could make, named as the asset store names its types.
+TEST(AbstractRewardTest, IsAnAbstractSettingsAssetKind) {
+    EXPECT_TRUE(std::is_abstract_v<Client::AbstractReward>);
+    EXPECT_TRUE((std::is_base_of_v<Client::BaseSettingsAsset, Client::AbstractReward>));
+    EXPECT_EQ(Ember::TypeName<Client::AbstractReward>(), "Client.AbstractReward");
 }
 
 TEST_F(LobbyClientsTest, LocationUnlocksDuringStartUpWaitForTheGameLoadAndNeedAReason) {

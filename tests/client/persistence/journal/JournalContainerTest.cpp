@@ -161,10 +161,13 @@ TEST(JournalContainerSaveDataTest, AnUnusableRecordFailsTheWholeSection) {
         {R"({"Journal":[{"Id":1,"CommandData":"{}","Id":2}]})",
          R"(Save section "SaveData/journalSaveData", journal record [0], line 1, column 43, member Journal[0].Id: )"
          R"(duplicate member)"},
-        // Twice in a row the record reader's own rule names it, and the section says where.
+        // Twice in a row too: a repeat, not a loop.
         {R"({"Journal":[{"Id":1,"Id":2,"CommandData":"{}"}]})",
          R"(Save section "SaveData/journalSaveData", journal record [0], line 1, column 24, member Journal[0].Id: )"
-         R"(Failed to read type 'JournalRecord'. Possible loop when reading property 'Id')"},
+         R"(duplicate member)"},
+        // The section's own member repeated says where.
+        {R"({"Journal":[],"Journal":[]})",
+         R"(Save section "SaveData/journalSaveData", line 1, column 23, member Journal: duplicate member)"},
     };
     for (const auto& c : refused) {
         try {

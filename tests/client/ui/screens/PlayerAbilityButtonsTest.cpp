@@ -97,7 +97,8 @@ protected:
     TutorialListener tutorial_;
 };
 
-TEST_F(PlayerAbilityButtonsTest, TheFillSpeedIsOneOverTheCooldownLessOneAndUnlimitedAtASecondOrLess) {
+// Below a second the term is negative and the custom speed holds.
+TEST_F(PlayerAbilityButtonsTest, TheFillSpeedIsTheLargerOfTheCustomOneAndOneOverTheCooldownLessOne) {
     struct Case {
         float Custom;
         float Seconds;
@@ -105,7 +106,8 @@ TEST_F(PlayerAbilityButtonsTest, TheFillSpeedIsOneOverTheCooldownLessOneAndUnlim
     };
     const float unlimited = std::numeric_limits<float>::infinity();
     for (const Case& c : {Case{0.0f, 10.0f, 1.0f / 9.0f}, Case{0.0f, 2.0f, 1.0f}, Case{0.0f, 1.0f, unlimited},
-                          Case{0.0f, 0.5f, unlimited}, Case{0.5f, 10.0f, 0.5f}, Case{0.05f, 10.0f, 1.0f / 9.0f}}) {
+                          Case{0.0f, 0.5f, 0.0f}, Case{0.25f, 0.5f, 0.25f}, Case{0.25f, 0.0f, 0.25f},
+                          Case{0.5f, 10.0f, 0.5f}, Case{0.05f, 10.0f, 1.0f / 9.0f}}) {
         EXPECT_FLOAT_EQ(Client::UIPlayerAbility::CalculateMaxDeltaFill(c.Custom, c.Seconds), c.Speed) << c.Seconds;
     }
 }
@@ -130,9 +132,11 @@ TEST_F(PlayerAbilityButtonsTest, TheFillMovesAtMostItsSpeedPerSecondButANewCoold
     EXPECT_FLOAT_EQ(Fill("Power"), 1.0f);
 }
 
-TEST_F(PlayerAbilityButtonsTest, AShortCooldownsFillTakesItsTargetAtOnce) {
+// Below a second the duration's term is negative: the fill moves at the layout's custom speed
+// alone, none in this layout, until a new cooldown jumps it.
+TEST_F(PlayerAbilityButtonsTest, AShortCooldownsFillMovesAtTheCustomSpeedOnly) {
     battleService_->WarRunning = true;
-    for (const float seconds : {0.5f, 1.0f}) {
+    for (const float seconds : {0.5f, 2.0f}) {
         Hide("Fight");
         power_.Duration = F64::FromFloat(seconds);
         auto button = View<Client::UIPlayerAbility>("Fight/Abilities/Power");
@@ -143,7 +147,7 @@ TEST_F(PlayerAbilityButtonsTest, AShortCooldownsFillTakesItsTargetAtOnce) {
         power_.Cooldown = F64::FromFloat(0.4f);
         RunFrames(1, 0.1);
         // Resolved once for the button, with the first duration.
-        EXPECT_FLOAT_EQ(Fill("Power"), 0.4f) << seconds;
+        EXPECT_FLOAT_EQ(Fill("Power"), 0.9f) << seconds;
     }
     EXPECT_EQ(abilities_->Lookups, 1);
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <deque>
@@ -486,6 +488,32 @@ TEST(BotSettingsTest, ADocumentThatDoesNotReadNamesTheFileAndTheMember) {
         EXPECT_EQ(std::string(e.Message()).rfind("Bot settings `bots/x.json`: line 1", 0), 0u) << e.Message();
     }
     EXPECT_THROW(AIConfig::ReadFile("/nonexistent/bot.json"), Ember::FormatException);
+}
+
+// The bot's file is named from outside: a pipe or a device in its place is refused without
+// waiting on it or reading it to the end, and a long name is shown cut short.
+TEST(BotSettingsTest, ABotFileThatIsNoRegularFileIsRefusedAtOnceAndALongNameIsCut) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ember_bot_file_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.json");
+    for (const char* name : {"pipe.json", "zero.json"}) {
+        try {
+            AIConfig::ReadFile(folder / name);
+            ADD_FAILURE() << name << " was read";
+        } catch (const Ember::FormatException& e) {
+            EXPECT_NE(std::string(e.Message()).find("is not a regular file"), std::string::npos) << e.Message();
+        }
+    }
+    const std::string longName(131071, 'b');
+    try {
+        AIConfig::ReadFile(folder / longName);
+        ADD_FAILURE() << "no error";
+    } catch (const Ember::FormatException& e) {
+        EXPECT_LT(std::string(e.Message()).size(), 1000u);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -102,9 +102,14 @@ void UIQuestEntryView::SetContent(std::shared_ptr<Meta::Managers::SaveData::Ques
     isPremium_ = isPremium;
     isRewardClaimed_ = isRewardClaimed;
     if (config_ != nullptr) {
-        if (auto label = rewardSoft_.lock()) label->SetText(std::to_string(config_->RewardSoft()));
-        if (auto label = rewardHard_.lock()) label->SetText(std::to_string(config_->RewardHard()));
-        if (auto label = rewardBattlePassPoints_.lock()) label->SetText(std::to_string(config_->RewardBattlepass()));
+        // A reward the quest does not give is hidden rather than shown as "0".
+        const auto show = [](const std::weak_ptr<Platform::Label>& cell, int64_t amount) {
+            NodeActivation::SetActive(cell, amount > 0);
+            if (auto label = cell.lock()) label->SetText(std::to_string(amount));
+        };
+        show(rewardSoft_, config_->RewardSoft());
+        show(rewardHard_, config_->RewardHard());
+        show(rewardBattlePassPoints_, config_->RewardBattlepass());
     }
     if (auto layout = layoutElement_.lock()) layout->SetMinSize(Platform::RectTransform::Axis::Vertical, isPremium ? heightPremium_ : heightDefault_);
     if (auto image = background_.lock()) image->SetColor(isPremium ? colorPremium_ : colorDefault_);

@@ -180,9 +180,19 @@ void UIPopupPassiveReward::Update() {
 }
 
 void UIPopupPassiveReward::ButtonGetRewardClicked() {
+    auto manager = Manager();
+    // An empty chest pays nothing: the claim would only fill the journal.
+    auto aliases = Aliases();
+    const int64_t now = ServerNow();
+    const auto amount = [&](const Model::Configs::CurrencyConfig* currency) {
+        return manager != nullptr && currency != nullptr ? manager->GetAmount(*currency, now) : 0;
+    };
+    if (manager != nullptr && aliases != nullptr && amount(aliases->Soft()) == 0 && amount(aliases->Hard()) == 0) {
+        Close();
+        return;
+    }
     ServiceLocatorExtensions::ProcessCommand(ServiceLocator::Instance(),
                                              Meta::CommandProcessor::Commands::ClaimPassiveRewardCommand());
-    auto manager = Manager();
     auto source = rewardEmitSource_.lock();
     if (manager != nullptr && source != nullptr && ICurrencyFlyIn::Current()) {
         ICurrencyFlyIn::Current()->TryPlayAnimationEvent(manager->Placement(), *source);

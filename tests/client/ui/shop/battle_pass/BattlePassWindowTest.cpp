@@ -396,6 +396,19 @@ TEST_F(QuestsPageTest, EntriesShowTheirStateOrderAndProgress) {
     EXPECT_EQ(Text(*open->Node(), "Description").rfind("(0/" + std::to_string(config->Count()) + ") ", 0), 0u)
         << Text(*open->Node(), "Description");
     EXPECT_EQ(Text(*open->Node(), "Rewards/Soft"), std::to_string(config->RewardSoft()));
+    // A reward the quest does not give shows no "0": its label is hidden.
+    bool sawNone = false;
+    for (const auto& entry : entries) {
+        const auto* quest = entry->Config();
+        for (const auto& [label, amount] : {std::pair<const char*, int64_t>{"Rewards/Soft", quest->RewardSoft()},
+                                            std::pair<const char*, int64_t>{"Rewards/Hard", quest->RewardHard()},
+                                            std::pair<const char*, int64_t>{"Rewards/Points", quest->RewardBattlepass()}}) {
+            SCOPED_TRACE(quest->Key() + " " + std::string(label));
+            EXPECT_EQ(UiTests::NodeAt(*entry->Node(), label).ActiveSelf(), amount > 0);
+            sawNone = sawNone || amount == 0;
+        }
+    }
+    EXPECT_TRUE(sawNone) << "the bundled quests give some reward of none";
 }
 
 TEST_F(QuestsPageTest, AClaimShowsDoneOnlyOnceTheCommandWentThrough) {

@@ -185,6 +185,16 @@ TEST_F(UIPopupPassiveRewardTest, GatheredAmountsTickEveryThirtiethFrameAndTheCla
     EXPECT_EQ(flyIn_->Calls[0].Placement, Manager().Placement());
     RunFrames(1);
     EXPECT_EQ(UIManager::Instance()->FindPopup<Client::UIPopupPassiveReward>(), nullptr);
+
+    // Claimed again at once, the chest holds nothing: no claim is journaled and nothing flies.
+    const size_t journaled = meta_->Journal().size();
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->ButtonGetRewardClicked();
+    EXPECT_EQ(meta_->Journal().size(), journaled);
+    EXPECT_EQ(flyIn_->Calls.size(), 1u);
+    RunFrames(1);
+    EXPECT_EQ(UIManager::Instance()->FindPopup<Client::UIPopupPassiveReward>(), nullptr);
 }
 
 TEST_F(UIPopupPassiveRewardTest, InfoShowsTheNextTiersLevelsAndIncome) {
