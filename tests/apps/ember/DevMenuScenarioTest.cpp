@@ -61,7 +61,8 @@ TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothi
     EXPECT_EQ(buttons, 48);
 
     const std::string refused = RunAndDump("devmenu_no_grant.settings.json", "refused");
-    EXPECT_EQ(refused.find("DevkeysMenu(Clone)/Content"), std::string::npos) << refused;
+    // Not even the menu's hidden root is made: without the grant it costs nothing.
+    EXPECT_EQ(refused.find("DevkeysMenu(Clone)"), std::string::npos) << refused;
 }
 
 }  // namespace
