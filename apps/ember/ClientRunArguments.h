@@ -49,6 +49,9 @@ struct ClientRunOptions {
     // Called after each frame with its number, from 1 (set by tests, not an argument): what a
     // test does to the running client that no input can do yet.
     std::function<void(int32_t frame)> AfterFrame;
+    // Asked after AfterFrame (set by tests): true ends the run after that frame, for a driver
+    // that decides as it goes how long the run lasts.
+    std::function<bool(int32_t frame)> StopAfter;
     // Called once just before the first frame (set by benchmarks): where frame 1 starts.
     std::function<void()> BeforeFrames;
     // Given the battle's logged input and command queue at the end of a run with --battle

@@ -843,6 +843,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             if (!startLobbyBattle()) return 1;
         }
         if (lobbyBattle) lobbyBattle->AfterFrame();
+        if (options.StopAfter && options.StopAfter(frame + 1)) break;
     }
     engine->SetConsoleSink({});
     engine->Trace().SetSink({});

@@ -136,6 +136,11 @@ public:
     }
 };
 
+class RefusingOfferPurchaseValidator final : public IOfferPurchaseValidator {
+public:
+    CommandTask Validate(const std::string&, const std::string&) override { return Refuse<IOfferPurchaseValidator>(); }
+};
+
 class RefusingRaceValidator final : public IRaceValidator {
 public:
     CommandTask Validate(const std::string&, const std::string&, int64_t, int64_t, int32_t, int32_t) override {
@@ -163,12 +168,15 @@ std::set<std::string_view> CheatNames(const Meta::CommandProcessor::CommandList<
 
 std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> CreateHeadlessMeta(
     const HeadlessMetaHost& host, std::shared_ptr<SaveData::ISaveDataProvider> save) {
-    return Meta::ServerDependencies::CreateMeta(
+    auto locator = Meta::ServerDependencies::CreateMeta(
         host.ConfigManager, std::move(save), host.Logger, host.AnalyticsManager, host.CommandClock, host.ServerClock,
         host.QuestPointWatcher, host.TokenValidator, host.SignatureValidator, host.BossBattleFinisher,
         host.MailValidations, host.PromoCodesConsumeService, host.PvpExtraBattles, host.RouletteValidator,
         host.EnemyFormationValidator, host.ArenaBattleRunner, host.BattlePassArenaValidator,
         host.OfferScheduleValidator, host.RaceValidator, host.RacePointsValidator, host.RacePointWatcher);
+    // A store purchase's record resolves it; without it the record fails as an unknown service.
+    if (host.OfferPurchaseValidator) locator->Register<IOfferPurchaseValidator>(host.OfferPurchaseValidator);
+    return locator;
 }
 
 bool IsCheatCommandName(std::string_view commandType) {
@@ -206,6 +214,7 @@ HeadlessMetaHost::HeadlessMetaHost(std::shared_ptr<Model::Configs::IConfigManage
       ArenaBattleRunner(std::make_shared<RefusingArenaBattleRunner>()),
       BattlePassArenaValidator(std::make_shared<RefusingBattlePassArenaValidator>()),
       OfferScheduleValidator(std::make_shared<RefusingOfferScheduleValidator>()),
+      OfferPurchaseValidator(std::make_shared<RefusingOfferPurchaseValidator>()),
       RaceValidator(std::make_shared<RefusingRaceValidator>()),
       RacePointsValidator(std::make_shared<RefusingRacePointsValidator>()),
       RacePointWatcher(std::make_shared<QuietRacePointWatcher>()) {}

@@ -53,6 +53,8 @@ struct HeadlessMetaHost {
     std::shared_ptr<Meta::Managers::IArenaBattleRunner> ArenaBattleRunner;
     std::shared_ptr<Meta::Managers::IBattlePassArenaValidator> BattlePassArenaValidator;
     std::shared_ptr<Meta::Managers::IOfferScheduleValidator> OfferScheduleValidator;
+    // Registered beside the server's meta, which does not take it: a store receipt's check.
+    std::shared_ptr<Meta::Managers::IOfferPurchaseValidator> OfferPurchaseValidator;
     std::shared_ptr<Meta::Managers::IRaceValidator> RaceValidator;
     std::shared_ptr<Meta::Managers::IRacePointsValidator> RacePointsValidator;
     std::shared_ptr<Meta::Managers::IRacePointWatcher> RacePointWatcher;

@@ -48,6 +48,7 @@ struct StandInKeptPlayer::Rules {
         Host.ArenaBattleRunner = std::make_shared<Client::DummyArenaBattleRunner>();
         Host.BattlePassArenaValidator = std::make_shared<Client::DummyBattlePassArenaValidator>();
         Host.OfferScheduleValidator = std::make_shared<Client::DummyOfferScheduleValidator>();
+        Host.OfferPurchaseValidator = std::make_shared<Client::DummyOfferPurchaseValidator>();
         Host.RaceValidator = std::make_shared<Client::DummyRaceValidator>();
         Host.RacePointsValidator = std::make_shared<Client::DummyRacePointsValidator>();
     }

@@ -19,6 +19,18 @@
 
 namespace Client {
 
+namespace {
+
+// Active up to the root (the root itself may still be on its way in).
+bool IsShownWithin(const Platform::SceneNode& node, const Platform::SceneNode* root) {
+    for (const Platform::SceneNode* at = &node; at != nullptr && at != root; at = at->Parent()) {
+        if (!at->ActiveSelf() || at->IsDestroyed()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 TutorialGameView::TutorialGameView() = default;
 TutorialGameView::~TutorialGameView() = default;
 
@@ -62,6 +74,11 @@ bool TutorialGameView::TryTakeChestListTarget(UIOverlayBase& popup, bool rare, C
     const auto button = element->ButtonOpen();
     target.OpenButton = button ? button->Node() : nullptr;
     ReleaseChestListTarget();
+    // No chest, or one still waiting, shows no open button: nothing to hold the list open for.
+    if (target.OpenButton == nullptr || !IsShownWithin(*target.OpenButton, list->Node())) {
+        target.OpenButton = nullptr;
+        return true;
+    }
     list->SetDisableCloseMissclick(true);
     heldChestList_ = list->weak_from_this();
     return true;

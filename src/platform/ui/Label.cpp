@@ -6,6 +6,8 @@
 #include "base/Format.h"
 #include "base/Utf8.h"
 #include "platform/SceneNode.h"
+#include "platform/ui/Mesh.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Platform {
 
@@ -399,6 +401,24 @@ void Label::DumpValues(DumpedValues& values) const {
     if (!fontName_.empty()) values.emplace_back("font", fontName_);
     if (overflow_ != TextOverflow::Overflow) {
         values.emplace_back("shown", ShownText());
+    }
+    // The world rect the glyphs cover, which a test holds against other texts: the rect of a
+    // label is often wider than its text.
+    VertexBuffer glyphs;
+    OnPopulateMesh(glyphs);
+    const auto rect = Node() != nullptr ? RectTransform::Of(*Node()) : nullptr;
+    if (rect && glyphs.Count() > 0) {
+        rect->GetWorldCorners();  // lays the chain out first
+        const Transform& transform = Node()->GetTransform();
+        Vector3 low = transform.TransformPoint(glyphs.Vertices().front().Position);
+        Vector3 high = low;
+        for (const UIVertex& vertex : glyphs.Vertices()) {
+            const Vector3 at = transform.TransformPoint(vertex.Position);
+            low = {std::min(low.x, at.x), std::min(low.y, at.y), 0.0f};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y), 0.0f};
+        }
+        values.emplace_back("ink",
+                            Ember::Format("{0},{1},{2},{3}", low.x, low.y, high.x - low.x, high.y - low.y));
     }
     Graphic::DumpValues(values);
 }

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/math/FloatMath.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiDump.h"
 
 namespace Platform {
 
@@ -222,6 +223,22 @@ void Slider::DumpValues(DumpedValues& values) const {
     Selectable::DumpValues(values);
     values.emplace_back("value", Ember::Format("{0}", value_));
     values.emplace_back("range", Ember::Format("{0}..{1}", min_, max_));
+    // Where the handle's centre stands along its track, as drawn, in the value's sense: a test
+    // compares it with the value.
+    const auto handle = HandleRect();
+    const auto track = Track(*this, handle);
+    if (handle && track && track != handle) {
+        const int axis = AxisOf(direction_);
+        const auto h = handle->GetWorldCorners();
+        const auto t = track->GetWorldCorners();
+        const float from = axis == 0 ? t[0].x : t[0].y;
+        const float length = axis == 0 ? t[2].x - t[0].x : t[2].y - t[0].y;
+        const float centre = axis == 0 ? (h[0].x + h[2].x) / 2 : (h[0].y + h[2].y) / 2;
+        if (length != 0.0f) {
+            const float at = (centre - from) / length;
+            values.emplace_back("handleAt", Ember::Format("{0}", Reversed(direction_) ? 1.0f - at : at));
+        }
+    }
 }
 
 // Scroll rect
@@ -518,6 +535,9 @@ void ScrollRect::SetVerticalScrollbar(const std::shared_ptr<Scrollbar>& bar) { C
 void ScrollRect::DumpValues(DumpedValues& values) const {
     const Vector2 n = NormalizedPosition();
     values.emplace_back("normalized", Ember::Format("{0},{1}", n.x, n.y));
+    if (Node() != nullptr) {
+        DumpViewport(*Node(), Viewport().get(), values);
+    }
 }
 
 }  // namespace Platform

@@ -83,6 +83,10 @@ public:
     void DumpValues(DumpedValues& values) const override;
     static const SerializedMembers<Slider>& Serialized();
 
+protected:
+    // A slider read from a template shows the value it was read with.
+    void OnCreate() override { UpdateVisuals(); }
+
 private:
     void Set(float value, bool notify);
     void FollowPointer(const PointerEventData& data);

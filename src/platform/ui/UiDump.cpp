@@ -8,7 +8,9 @@
 #include "platform/ComponentOn.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Rect.h"
+#include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventData.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Platform {
@@ -153,7 +155,31 @@ std::string DumpedValue(const std::string& value) {
     return quoted + "\"";
 }
 
+// A component of the game's own that takes a click (the platform's controls dump themselves),
+// by its registered name.
+std::string ClickHandlerName(const Component& component) {
+    if (!component.IsActiveAndEnabled() || dynamic_cast<const IPointerClickHandler*>(&component) == nullptr) {
+        return {};
+    }
+    const auto* type = ResourceTypes::Of(component);
+    return type ? std::string(type->Name) : std::string("unregistered");
+}
+
 }  // namespace
+
+void DumpViewport(const SceneNode& scroll, const RectTransform* viewport, DumpedValues& values) {
+    if (viewport == nullptr || viewport->Node() == nullptr || viewport->Node() == &scroll) {
+        return;
+    }
+    std::string path = viewport->Node()->Name();
+    for (const SceneNode* at = viewport->Node()->Parent(); at != &scroll; at = at->Parent()) {
+        if (at == nullptr) {
+            return;
+        }
+        path = at->Name() + "/" + path;
+    }
+    values.emplace_back("viewport", path);
+}
 
 std::vector<SceneNode*> UiDump::VisibleNodes() {
     std::vector<SceneNode*> nodes;
@@ -188,6 +214,7 @@ void UiDump::Write(std::ostream& out) {
     for (SceneNode* node : VisibleNodes()) {
         std::vector<std::string> kinds;
         DumpedValues values;
+        std::string clicks;
         for (const auto& component : node->Components()) {
             if (component->IsDestroyed()) {
                 continue;
@@ -197,7 +224,13 @@ void UiDump::Write(std::ostream& out) {
                 dumped->DumpValues(values);
             } else {
                 AddBuiltInValues(*component, kinds, values);
+                if (const std::string name = ClickHandlerName(*component); !name.empty()) {
+                    clicks += (clicks.empty() ? "" : ",") + name;
+                }
             }
+        }
+        if (!clicks.empty()) {
+            values.emplace_back("clicks", clicks);
         }
         out << PathOf(*node) << " [";
         for (size_t i = 0; i < kinds.size(); ++i) {

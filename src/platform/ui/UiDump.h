@@ -8,6 +8,7 @@
 
 namespace Platform {
 
+class RectTransform;
 class SceneNode;
 
 using DumpedValues = std::vector<std::pair<std::string, std::string>>;
@@ -21,11 +22,17 @@ public:
     virtual void DumpValues(DumpedValues&) const {}
 };
 
+// A scroll view's viewport, for a test to hold what the list shows against: "viewport=<path
+// from the scroll view's node>", none when the viewport is that node or lies elsewhere.
+void DumpViewport(const SceneNode& scroll, const RectTransform* viewport, DumpedValues& values);
+
 // One line per visible node under the root canvases (VisibleNodes), in draw order:
 //   <path> [<kind> <kind> ...] rect=<x>,<y>,<w>,<h> <name>=<value> ...
 // The path is the node names from the canvas down, joined by "/"; the rect is the node's world
-// rect; values follow in component order. A value that is empty or holds a space, quote,
-// backslash, "=" or line break is written in double quotes with \", \\ and \n escaped.
+// rect; values follow in component order, then "clicks=<type>,..." naming the node's enabled
+// components of other kinds that take a click (the game's own buttons). A value that is empty
+// or holds a space, quote, backslash, "=" or line break is written in double quotes with \",
+// \\ and \n escaped.
 class UiDump {
 public:
     static std::string Text();

@@ -110,6 +110,9 @@ TEST(ArenaScenarioTest, ABattleTapAndAFightLeadToTheArenaLoadingWindow) {
     EXPECT_FALSE(LineOf(ui, window).empty()) << ui;
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/Name"), "text=Brannoc"));
     EXPECT_TRUE(Has(LineOf(ui, window + "/Enemy/PowerNode/Power"), "text=650"));
+    // The player's own portrait: the default avatar's icon.
+    EXPECT_TRUE(Has(LineOf(ui, window + "/Player/Avatar/Portrait"), "sprite=ironWarden_melee "))
+        << LineOf(ui, window + "/Player/Avatar/Portrait");
 }
 
 // Past the loading window the chosen opponent's battle waits on the game screen's set-up; Start

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "BattleHashHarness.h"
 #include "LobbyBattleWatch.h"
 #include "ScenarioRun.h"
+#include "ScreenCheck.h"
 
 namespace Ember {
 namespace {
@@ -23,6 +26,20 @@ std::string LineOf(const std::string& ui, const std::string& path) {
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Every dump line of the nodes at the path, in draw order.
+std::vector<std::string> LinesOf(const std::string& ui, const std::string& path) {
+    std::vector<std::string> found;
+    std::istringstream lines(ui);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(path + " [", 0) == 0) found.push_back(line);
+    }
+    return found;
+}
+
+bool Overlap(const Testing::ScreenRect& a, const Testing::ScreenRect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
 
 TEST(BossScenarioTest, TheWidgetOpensTheSeasonScreenAndItsRankingShowsTheBoard) {
     const auto run = Testing::RunScenario("boss_screen", "boss", 300);
@@ -106,6 +123,30 @@ TEST(BossScenarioTest, TheFightButtonPlaysTheBossFightToItsResultAndBackToTheSea
     const auto headless = Client::Tests::BattleHashHarness::PlayHeadless(
         watch.BattleInfo(), watch.Commands(), 1, static_cast<int32_t>(watch.StepHashes().size()));
     EXPECT_EQ(watch.StepHashes(), headless);
+}
+
+// The boss fight counts hunt medals and soft currency at once: its two HUD counters stand side
+// by side, not one on the other, and each shows its icon beside its value.
+TEST(BossScenarioTest, TheFightsTwoMoneyCountersStandSideBySide) {
+    const auto run = Testing::RunScenario("boss_fight", "boss", 400);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string counter = "LobbyCanvas/Screens/LobbyScreens/Game/Money/Content/BattleMoneyCounter(Clone)";
+    const auto icons = LinesOf(run.Ui, counter + "/Icon");
+    ASSERT_EQ(icons.size(), 2u) << run.Ui;
+    EXPECT_TRUE(Has(icons[0], "sprite=gold") || Has(icons[1], "sprite=gold")) << icons[0] << "\n" << icons[1];
+    EXPECT_TRUE(Has(icons[0], "sprite=hunt_medals") || Has(icons[1], "sprite=hunt_medals"))
+        << icons[0] << "\n" << icons[1];
+
+    std::vector<Testing::ScreenRect> counters;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const auto whole = Testing::RectOf(run.Ui, counter, i);
+        const auto icon = Testing::RectOf(run.Ui, counter + "/Icon", i);
+        const auto text = Testing::RectOf(run.Ui, counter + "/Text", i);
+        ASSERT_TRUE(whole && icon && text) << run.Ui;
+        EXPECT_FALSE(Overlap(*icon, *text)) << icons[i];
+        counters.push_back(*whole);
+    }
+    EXPECT_FALSE(Overlap(counters[0], counters[1])) << LinesOf(run.Ui, counter)[0];
 }
 
 // After the fight the season screen shows what it counted: the game server pushes the player's

@@ -123,5 +123,16 @@ TEST(CardFuseRunTest, TheTerritoryTileFusesThreeRareSquadsAndTheWindowComesBackW
     EXPECT_EQ(LinesWith(ui, root + "List/Viewport/Content/Row1/Header [Label]").size(), 1U) << ui;
 }
 
+// Just before the buy tap the confirmation's buy button names the deed and the price: three
+// rare squads at 250 gold each.
+TEST(CardFuseRunTest, TheConfirmationsBuyButtonShowsItsCaptionAndThePrice) {
+    const auto run = Testing::RunScenario("card_fuse", TakenTargets::kBuyFrame - 1);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string buy = "LobbyCanvas/Windows/UIWindowTempleFuse(Clone)/PopupRoot/UIPopupFuse(Clone)/Buy/";
+    EXPECT_NE(Testing::UiLine(run.Ui, buy + "Text").find("text=Fuse "), std::string::npos) << run.Ui;
+    EXPECT_NE(Testing::UiLine(run.Ui, buy + "Price/Icon").find("sprite=gold "), std::string::npos) << run.Ui;
+    EXPECT_NE(Testing::UiLine(run.Ui, buy + "Price/Amount").find("text=750 "), std::string::npos) << run.Ui;
+}
+
 }  // namespace
 }  // namespace Ember

@@ -47,9 +47,24 @@ TEST(ChestOpeningScenarioTest, TheLobbyChestOpensItsCutSceneWithTheCanvasHiddenA
               std::string::npos)
         << printed;
     EXPECT_NE(ui.find("text=Summary"), std::string::npos) << ui;
-    // The seeded rolls of the fourth troop chest: two troop kinds and a hero.
-    EXPECT_EQ(Count(ui, "text=\"Troop card\""), 2u) << ui;
-    EXPECT_EQ(Count(ui, "text=\"Hero card\""), 1u) << ui;
+    // The seeded rolls of the fourth troop chest: two troop kinds and a hero, each card with its
+    // portrait, name and level, none with a stand-in caption.
+    const std::string troops =
+        "GachaManager/GachaScene/Summary/Canvas/Troops/Cards/GachaSummaryTroopCard(Clone)/";
+    EXPECT_EQ(Count(ui, troops + "Card ["), 2u) << ui;
+    EXPECT_EQ(Count(ui, troops + "Card/Icon [Image] rect=360,990,160,160 sprite=wolficon "), 1u) << ui;
+    EXPECT_EQ(Count(ui, troops + "Card/NameBackground/Name [Label] rect=355,940,170,40 text=Wolf "), 1u)
+        << ui;
+    EXPECT_EQ(Count(ui, "sprite=sunacolyteicon "), 1u) << ui;
+    EXPECT_EQ(Count(ui, "text=\"Sun Acolyte\" "), 1u) << ui;
+    EXPECT_GT(Count(ui, troops + "Stars/Star0 [Image]"), 0u) << ui;
+    const std::string hero =
+        "GachaManager/GachaScene/Summary/Canvas/Heroes/Cards/GachaSummaryHeroCard(Clone)/Card/";
+    EXPECT_EQ(Count(ui, hero + "Icon [Image] rect=465,705,150,150 sprite=emberknighticon "), 1u) << ui;
+    EXPECT_EQ(Count(ui, hero + "Name [Label] rect=450,672,180,36 text=\"Ember Knight\" "), 1u) << ui;
+    EXPECT_EQ(Count(ui, hero + "Level [Label] rect=450,852,50,36 text=1 "), 1u) << ui;
+    EXPECT_EQ(Count(ui, "text=\"Troop card\""), 0u) << ui;
+    EXPECT_EQ(Count(ui, "text=\"Hero card\""), 0u) << ui;
     EXPECT_NE(ui.find("Overlay/Claim [Image Button]"), std::string::npos) << "the claim button waits\n" << ui;
     // The summary waits for its claim, so the lobby canvas is still hidden at the end.
     EXPECT_EQ(ui.find("LobbyCanvas/Screens"), std::string::npos) << "the lobby canvas is hidden\n" << ui;

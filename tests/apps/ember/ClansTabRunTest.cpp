@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -82,6 +84,17 @@ TEST(ClansTabRunTest, AMemberSeesTheChatModeAfterTheFiveRequestsInTurn) {
     EXPECT_NE(run.Ui.find("clan=clan-ember-7 name=\"Ashen Watch\" members=2 chest=4 "), std::string::npos)
         << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClansSearch]"), std::string::npos);
+    // The history is empty: the page says so, and none of the list's pooled rows shows.
+    const std::string chat = kModes + "PageClanChat(Clone)/";
+    EXPECT_NE(run.Ui.find(chat + "Chat/Empty [Label] rect=140,860,800,200 text=\"No messages yet."),
+              std::string::npos)
+        << run.Ui;
+    EXPECT_EQ(run.Ui.find(chat + "Chat/View/Content/Row"), std::string::npos) << run.Ui;
+    // The member count follows its caption.
+    EXPECT_NE(run.Ui.find(chat + "Header/MembersCaption [Label] rect=140,1730,200,60 text=Members "),
+              std::string::npos);
+    EXPECT_NE(run.Ui.find(chat + "Header/Members [Label] rect=340,1730,200,60 text=\": 2/30\" "),
+              std::string::npos);
 }
 
 TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClans) {
@@ -95,6 +108,43 @@ TEST(ClansTabRunTest, APlayerWithoutAClanSeesTheSearchModeWithTheRecommendedClan
     EXPECT_NE(run.Ui.find(kModes + "PageClansSearch(Clone) [PageClansSearch] "), std::string::npos) << run.Ui;
     EXPECT_NE(run.Ui.find("tab=BestForYou clans=clan-open-1,clan-open-2 shown=0,1 playerClanId=\"\""), std::string::npos) << run.Ui;
     EXPECT_EQ(run.Ui.find("[PageClanChat]"), std::string::npos);
+    // The two rows stand one under the other from the top of the result area (160 to 1560).
+    const std::string rows =
+        kModes + "PageClansSearch(Clone)/Tabs2/BestForYou/Result/Rows/UIPageClansElement(Clone) ";
+    EXPECT_NE(run.Ui.find(rows + "[Image UIPageClansElement] rect=40,1400,1000,140 "), std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "[Image UIPageClansElement] rect=40,1248,1000,140 "), std::string::npos)
+        << run.Ui;
+}
+
+// The rect (x, y, width, height) of the dump line of the node at the path; all zero without one.
+std::array<float, 4> RectAt(const std::string& ui, const std::string& path) {
+    std::array<float, 4> rect{};
+    const auto at = ui.find(path + " [");
+    if (at == std::string::npos)
+        return rect;
+    const auto field = ui.find(" rect=", at);
+    if (field != std::string::npos && field < ui.find('\n', at))
+        std::sscanf(ui.c_str() + field, " rect=%f,%f,%f,%f", &rect[0], &rect[1], &rect[2], &rect[3]);
+    return rect;
+}
+
+// The search page's info button opens the clan rules: their text starts at the top of its
+// scroll view and stays inside it, and the caption leaves the close button room.
+TEST(ClansTabRunTest, TheRulesTextStandsInsideItsScrollView) {
+    const ClansTabRun run = RunClansTab("clans_tab_no_clan", "clans_rules", 400);
+    const std::string popup = "LobbyCanvas/Popups/UIPopupLongText(Clone)/";
+    const auto view = RectAt(run.Ui, popup + "Target/Scroll");
+    const auto text = RectAt(run.Ui, popup + "Target/Scroll/Content/Text");
+    ASSERT_GT(view[2], 0) << run.Ui;
+    ASSERT_GT(text[3], 0) << run.Ui;
+    EXPECT_EQ(text[0], view[0]) << run.Ui;
+    EXPECT_LE(text[0] + text[2], view[0] + view[2]);
+    EXPECT_GE(text[1], view[1]);
+    EXPECT_NEAR(text[1] + text[3], view[1] + view[3], 0.5) << "the text begins at the view's top";
+    const auto caption = RectAt(run.Ui, popup + "Caption");
+    const auto close = RectAt(run.Ui, popup + "Close");
+    EXPECT_LE(caption[0] + caption[2], close[0]) << run.Ui;
 }
 
 // Without scripted infos the stand-in clan server answers the infos of the clans it suggested:
@@ -104,8 +154,12 @@ TEST(ClansTabRunTest, TheRecommendedClansShowTheInfosTheServerAnswersWithoutAScr
     EXPECT_EQ(run.Printed.find("\nerror: "), std::string::npos) << run.Printed;
     const std::string rows = kModes + "PageClansSearch(Clone)/Tabs2/BestForYou/Result/Rows/UIPageClansElement(Clone)/";
     EXPECT_EQ(run.Ui.find(rows + "Loading ["), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find(rows + "Content/Name [Label] rect=270,1910,420,60 text=clan-open-1 "), std::string::npos) << run.Ui;
-    EXPECT_NE(run.Ui.find(rows + "Content/Members [Label] rect=300,1708,200,50 text=7/30 "), std::string::npos) << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Name [Label] rect=270,1460,420,60 text=clan-open-1 "),
+              std::string::npos)
+        << run.Ui;
+    EXPECT_NE(run.Ui.find(rows + "Content/Members [Label] rect=300,1258,200,50 text=7/30 "),
+              std::string::npos)
+        << run.Ui;
 }
 
 // The member opens the Clans tab, taps the message button, types "hello" on the keyboard and

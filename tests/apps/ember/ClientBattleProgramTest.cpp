@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,6 +243,39 @@ TEST(ClientBattleProgramTest, TheResultPopupOpensTheReportAndNextTwiceAppliesThe
         << uiText.str();
     EXPECT_EQ(uiText.str().find("UIPopupBattleRe"), std::string::npos) << uiText.str();
     EXPECT_NE(client.back().find(", game loaded at frame "), std::string::npos) << client.back();
+}
+
+// The report opened from the result popup, before its back: the player's name stands above his
+// power, beside the portrait, none on another.
+TEST(ClientBattleProgramTest, TheReportsHeaderShowsThePlayersNameAboveHisPower) {
+    const fs::path out = fs::temp_directory_path() / ("ember_battle_report_" + std::to_string(::getpid()));
+    const fs::path dump =
+        fs::temp_directory_path() / ("ember_battle_report_ui_" + std::to_string(::getpid()));
+    RunProgram("client --frames 815 --stand-in-servers --battle campaign_valley --input '" +
+                   std::string(EMBER_SOURCE_DIR) + "/data/scenarios/battle_result_next.jsonl' --dump-ui '" +
+                   dump.string() + "'",
+               out);
+    fs::remove(out);
+    std::stringstream uiText;
+    uiText << std::ifstream(dump).rdbuf();
+    fs::remove(dump);
+    const std::string ui = uiText.str();
+    const std::string avatar = "LobbyCanvas/Popups/UIPopupBattleReport(Clone)/Left/HeadPlayer/Avatar/";
+    const auto rectOf = [&ui](const std::string& path) {
+        std::array<float, 4> rect{};
+        const auto at = ui.find(path + " [");
+        const auto field = at == std::string::npos ? std::string::npos : ui.find(" rect=", at);
+        if (field != std::string::npos)
+            std::sscanf(ui.c_str() + field, " rect=%f,%f,%f,%f", &rect[0], &rect[1], &rect[2], &rect[3]);
+        return rect;
+    };
+    const auto portrait = rectOf(avatar + "Portrait");
+    const auto name = rectOf(avatar + "Name");
+    const auto power = rectOf(avatar + "Power");
+    ASSERT_GT(name[2], 0) << ui;
+    EXPECT_LE(power[1] + power[3], name[1]) << "the power under the name";
+    EXPECT_LE(portrait[0] + portrait[2], name[0]) << "the portrait left of both";
+    EXPECT_LE(portrait[0] + portrait[2], power[0]);
 }
 
 namespace {

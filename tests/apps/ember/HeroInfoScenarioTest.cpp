@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +58,45 @@ TEST(HeroInfoScenarioTest, TheHeroCardOpensTheWindowThatLevelsTheHeroStepsToTheN
     EXPECT_EQ(LinesWith(ui, window + "SkinList/Scroll/Content/HeroSkinElement(Clone) [").size(), 3u) << ui;
     EXPECT_TRUE(Has(UiLine(ui, window + "Header/Name"), "Tide Caller")) << UiLine(ui, window + "Header/Name");
     EXPECT_TRUE(Has(UiLine(ui, window + "Header/LevelBg/Level"), "text=1 ")) << UiLine(ui, window + "Header/LevelBg/Level");
+}
+
+// Before the skins tap the window shows tide_caller's information; its next level costs
+// nothing, and the upgrade button says so in the player's language.
+TEST(HeroInfoScenarioTest, AFreeUpgradeReadsFree) {
+    const auto run = Testing::RunScenario("hero_info", 180);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string window = "LobbyCanvas/Windows/UIWindowHeroInfo(Clone)/";
+    const std::string free = UiLine(run.Ui, window + "Info/Upgrade/Free");
+    EXPECT_TRUE(Has(free, "text=Free ")) << run.Ui;
+    EXPECT_TRUE(UiLine(run.Ui, window + "Info/Upgrade/Price").empty()) << run.Ui;
+}
+
+std::array<float, 4> RectOf(const std::string& line) {
+    std::array<float, 4> rect{};
+    const auto at = line.find(" rect=");
+    if (at != std::string::npos)
+        std::sscanf(line.c_str() + at, " rect=%f,%f,%f,%f", &rect[0], &rect[1], &rect[2], &rect[3]);
+    return rect;
+}
+
+// On the heroes page (before the card's tap) each card's shard bar, level and count stay on
+// the card, so the three counts stand apart.
+TEST(HeroInfoScenarioTest, TheHeroCardsShardBarsStayOnTheirCards) {
+    const auto run = Testing::RunScenario("hero_info", 125);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string items =
+        "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/TabHeroes/Content/L0/Items/";
+    for (const char* card : {"C0", "C1", "C2"}) {
+        const auto face = RectOf(UiLine(run.Ui, items + card + "/Rarity"));
+        ASSERT_GT(face[2], 0) << card << "\n" << run.Ui;
+        for (const char* part : {"Shards/Bar", "Shards/Level", "Shards/Progress"}) {
+            const std::string line = UiLine(run.Ui, items + card + "/" + part);
+            const auto rect = RectOf(line);
+            EXPECT_GT(rect[2], 0) << line;
+            EXPECT_GE(rect[0], face[0]) << line;
+            EXPECT_LE(rect[0] + rect[2], face[0] + face[2]) << line;
+        }
+    }
 }
 
 }  // namespace

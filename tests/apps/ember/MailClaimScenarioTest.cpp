@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ScenarioRun.h"
 
@@ -15,6 +20,66 @@ namespace {
 std::string LineOf(const std::string& ui, const std::string& path) {
     const auto at = ui.find(path + " [");
     return at == std::string::npos ? std::string() : ui.substr(at, ui.find('\n', at) - at);
+}
+
+// The rect (x, y, width, height) of a dump line; all zero without one.
+std::array<float, 4> RectOf(const std::string& line) {
+    std::array<float, 4> rect{};
+    const auto at = line.find(" rect=");
+    if (at != std::string::npos)
+        std::sscanf(line.c_str() + at, " rect=%f,%f,%f,%f", &rect[0], &rect[1], &rect[2], &rect[3]);
+    return rect;
+}
+
+bool Inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[2] > 0 && inner[0] >= outer[0] && inner[1] >= outer[1] &&
+           inner[0] + inner[2] <= outer[0] + outer[2] && inner[1] + inner[3] <= outer[1] + outer[3];
+}
+
+// An opened letter's text and rewards lie inside its scroll view, from its left edge on.
+TEST(MailClaimScenarioTest, AnOpenedLettersTextAndRewardsLieInsideItsScrollView) {
+    struct Letter {
+        const char* Scenario;
+        const char* Panel;
+        std::vector<std::string> Parts;
+        // Parts that hold rows of their own: inside the view, but over the texts.
+        std::vector<std::string> Areas;
+    };
+    const std::vector<Letter> letters{
+        {"mail_claim", "ContentArena", {"Text", "Rewards", "Rewards/MailRewardCheck(Clone)"}, {}},
+        {"mail_race_letter", "ContentRace", {"TextFirst", "TextSecond"}, {"Modes"}}};
+    for (const auto& letter : letters) {
+        const auto run = Testing::RunScenario(letter.Scenario, "mail_claim", 290);
+        ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+        const std::string scroll =
+            std::string("LobbyCanvas/Popups/UIPopupMailMessage(Clone)/") + letter.Panel + "/Scroll";
+        const auto view = RectOf(LineOf(run.Ui, scroll));
+        ASSERT_GT(view[2], 0) << letter.Scenario << "\n" << run.Ui;
+        std::vector<std::array<float, 4>> texts;
+        for (const auto& part : letter.Parts) {
+            const std::string line = LineOf(run.Ui, scroll + "/Content/" + part);
+            const auto rect = RectOf(line);
+            EXPECT_TRUE(Inside(rect, view)) << letter.Scenario << ": " << line;
+            if (part.find('/') == std::string::npos) {
+                EXPECT_LE(rect[0], view[0] + 40) << part << " starts at the view's left edge";
+            }
+            texts.push_back(rect);
+        }
+        for (const auto& area : letter.Areas) {
+            const std::string line = LineOf(run.Ui, scroll + "/Content/" + area);
+            EXPECT_TRUE(Inside(RectOf(line), view)) << letter.Scenario << ": " << line;
+        }
+        // No two of them share a line.
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (letter.Parts[j].rfind(letter.Parts[i] + "/", 0) == 0)
+                    continue;
+                const float top = std::min(texts[i][1] + texts[i][3], texts[j][1] + texts[j][3]);
+                const float bottom = std::max(texts[i][1], texts[j][1]);
+                EXPECT_LE(top - bottom, 0.0f) << letter.Parts[i] << " over " << letter.Parts[j];
+            }
+        }
+    }
 }
 
 TEST(MailClaimScenarioTest, TheClaimedArenaLetterFliesItsRewardsAndMovesToTheEndOfTheInbox) {

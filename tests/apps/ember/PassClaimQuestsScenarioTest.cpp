@@ -63,7 +63,7 @@ TEST(PassClaimQuestsScenarioTest, ThePassBarOpensTheWindowWhichClaimsAndShowsThe
     EXPECT_NE(ui.substr(caption, ui.find('\n', caption) - caption).find(" text=Go "), std::string::npos);
     // The reward track is hidden behind the quests, its first level claimed.
     EXPECT_EQ(ui.find(page + "UIBattlePassPageContent(Clone) "), std::string::npos);
-    EXPECT_NE(ui.find("Header/Season [Label] rect=40,1830,300,60 text=\"Season 1\""), std::string::npos) << ui;
+    EXPECT_NE(ui.find("Header/Season [Label] rect=40,1830,300,60 text=\"Season 3\""), std::string::npos) << ui;
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ TEST(PassOfferRewardsScenarioTest, TheLobbyButtonOpensTheSameRewardsGridInEveryR
     EXPECT_EQ(first.Ui.find(std::string(Popup) + "/Bonus "), std::string::npos);
     EXPECT_NE(first.Ui.find(std::string(Popup) + "/Season/Ends [Label]"), std::string::npos);
     EXPECT_NE(first.Ui.find(std::string(Popup) + "/Season/Slider [Slider]"), std::string::npos);
+    // The two purchase panels stand side by side under the list (460 up), inside the popup
+    // (20 to 1060 across, from 260 up).
+    EXPECT_NE(first.Ui.find(std::string(Popup) + "/Buy [Image] rect=30,265,500,190 "), std::string::npos)
+        << first.Ui;
+    EXPECT_NE(first.Ui.find(std::string(Popup) + "/BuyExtra [Image] rect=550,265,500,190 "),
+              std::string::npos);
 
     // A second run, by the program itself: a client run leaves scene singletons in its process.
     const fs::path dump = fs::temp_directory_path() / ("ember-pass-offer-" + std::to_string(::getpid()) + ".txt");

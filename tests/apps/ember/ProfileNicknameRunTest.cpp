@@ -23,6 +23,10 @@ TEST(ProfileNicknameRunTest, TheOwnCardRenamesThePlayerThroughTheNicknameField) 
         << run.Printed;
     const std::string card = "LobbyCanvas/Popups/UIPopupProfile(Clone)/Content/Card/";
     EXPECT_NE(run.Ui.find(card + "Portrait/Name [Label] rect=370,1335,500,70 text=Mira "), std::string::npos) << run.Ui;
+    // A fresh player's portrait is the default avatar's icon.
+    EXPECT_NE(run.Ui.find(card + "Portrait/Image [Image] rect=150,1240,180,180 sprite=ironWarden_melee "),
+              std::string::npos)
+        << run.Ui;
     EXPECT_NE(run.Ui.find(card + "Power/Value [Label]"), std::string::npos) << "the own card shows the power";
     EXPECT_NE(run.Ui.find(card + "NoClan/Caption [Label]"), std::string::npos) << "a player in no clan";
     EXPECT_EQ(run.Ui.find("LobbyCanvas/Popups/UIPopupProfile(Clone)/Content/Actions "), std::string::npos);

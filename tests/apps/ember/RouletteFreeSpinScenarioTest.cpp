@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "ScenarioRun.h"
 
@@ -46,6 +47,20 @@ TEST(RouletteFreeSpinScenarioTest, TheFreeSpinIsSavedLandsAndAppliesItsReward) {
     EXPECT_NE(run.Ui.find(window + "/RewardsLine/Amount [Label] rect=40,1630,200,60 text=1/5 "), std::string::npos)
         << run.Ui;
     EXPECT_EQ(run.Ui.find("UIPopupNetworkError"), std::string::npos);
+    // The squad rays show their squad: portrait, name, level and count.
+    for (const auto& [ray, icon, name] :
+         {std::tuple{"Ray1", "footmanicon", "Footman"}, std::tuple{"Ray3", "archericon", "Archer"},
+          std::tuple{"Ray6", "footmanicon", "Footman"}}) {
+        const std::string card = window + "/Wheel/" + ray + "/Reward/Squad/Card/";
+        EXPECT_NE(Testing::UiLine(run.Ui, card + "Icon").find(std::string("sprite=") + icon + " "),
+                  std::string::npos)
+            << ray << "\n"
+            << run.Ui;
+        EXPECT_NE(Testing::UiLine(run.Ui, card + "Caption").find(std::string("text=") + name + " "),
+                  std::string::npos)
+            << ray;
+        EXPECT_NE(Testing::UiLine(run.Ui, card + "Count").find("text=x"), std::string::npos) << ray;
+    }
 }
 
 TEST(RouletteFreeSpinScenarioTest, ARefusedSaveStopsTheRollAndOffersARetry) {

@@ -86,6 +86,17 @@ std::string UiLine(const std::string& ui, const std::string& path) {
     return {};
 }
 
+std::string FirstErrorLine(const std::string& printed, const std::vector<std::string>& allowed) {
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("error:", 0) != 0) continue;
+        bool asked = false;
+        for (const auto& text : allowed) asked = asked || line.find(text) != std::string::npos;
+        if (!asked) return line;
+    }
+    return {};
+}
+
 int32_t TraceFrame(const std::string& printed, const std::string& text) {
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {

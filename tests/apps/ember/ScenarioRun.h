@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Ember::Testing {
 
@@ -37,6 +38,9 @@ std::string LineStartingWith(const std::string& printed, const std::string& pref
 
 // The dump line of the node at the path ("<path> [<components>] ..."), or "".
 std::string UiLine(const std::string& ui, const std::string& path);
+
+// The first printed line that begins with "error:" and holds none of the allowed texts, or "".
+std::string FirstErrorLine(const std::string& printed, const std::vector<std::string>& allowed = {});
 
 // The frame of the first trace line holding the text ("[<frame>] ..."), or -1.
 int32_t TraceFrame(const std::string& printed, const std::string& text);

@@ -1,6 +1,8 @@
 #include "ScreenCheck.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +18,68 @@ namespace {
 
 // Rects that only touch, or cross by a rounding error, do not overlap.
 constexpr float Slack = 0.5f;
+// Texts may touch by this many pixels (a descender on the next line's caps).
+constexpr float TextSlack = 3.0f;
+// A shadow or outline stands this far off its text at most.
+constexpr float ShadowOffset = 6.0f;
+// A graphic this opaque hides a text under it; a popup's dimming does not.
+constexpr float OpaqueAlpha = 0.75f;
+// Where a handle may stand off its value, as a share of the track.
+constexpr float HandleSlack = 0.02f;
+
+std::string Trim(const std::string& text) {
+    const size_t from = text.find_first_not_of(" \t");
+    if (from == std::string::npos)
+        return {};
+    return text.substr(from, text.find_last_not_of(" \t") - from + 1);
+}
+
+// Texts that stand in a template for what code fills in: shown, the filling did not happen.
+struct StandIn {
+    const char* Text;
+    const char* Reason;
+};
+constexpr StandIn StandIns[] = {
+    {"null", "a value that was not there, printed"},
+    {"Troop card", "the chest summary card's stand-in where the troop's name and level belong"},
+    {"Hero card", "the chest summary card's stand-in where the hero's name and level belong"},
+    {"New Text", "a label's text as made, before a caption was given"},
+};
+
+// A text that shows a key, a stand-in or a format with a part left out, as what it shows; empty
+// for a proper text.
+std::string TextFault(const std::string& text, const std::set<std::string>& keys) {
+    if (text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
+        text.find_first_of("[]", 1) == text.size() - 1) {
+        return "the missing key";
+    }
+    if (keys.count(text) > 0)
+        return "the localisation key";
+    for (const auto& standIn : StandIns) {
+        if (text == standIn.Text)
+            return "a stand-in text";
+    }
+    const std::string trimmed = Trim(text);
+    if (!trimmed.empty() && std::string(":,;/|").find(trimmed.front()) != std::string::npos) {
+        return "a format with its first part not filled in";
+    }
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
+            text[at + 2] == '}') {
+            return "a format not filled in";
+        }
+    }
+    if (text.find("%s") != std::string::npos || text.find("%d") != std::string::npos ||
+        text.find("()") != std::string::npos) {
+        return "a format not filled in";
+    }
+    return {};
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 struct Node {
     std::string Path;
@@ -92,10 +156,11 @@ void ReadValues(const std::string& rest, Node& node) {
 }
 
 // The dump walks each layer depth first, so a node's parent is the latest line whose path is
-// its path's head, even where siblings share a name.
+// its path's head, even where siblings share a name; a nested layer, printed in its own turn,
+// finds its parent the same way.
 std::vector<Node> ReadDump(const std::string& ui) {
     std::vector<Node> nodes;
-    std::vector<int> open;
+    std::map<std::string, int> latest;
     std::istringstream lines(ui);
     for (std::string line; std::getline(lines, line);) {
         const size_t kindsAt = line.find(" [");
@@ -106,9 +171,10 @@ std::vector<Node> ReadDump(const std::string& ui) {
         std::istringstream kinds(line.substr(kindsAt + 2, kindsEnd - kindsAt - 2));
         for (std::string kind; kinds >> kind;) node.Kinds.insert(kind);
         ReadValues(line.substr(kindsEnd + 1), node);
-        while (!open.empty() && node.Path.rfind(nodes[open.back()].Path + "/", 0) != 0) open.pop_back();
-        node.Parent = open.empty() ? -1 : open.back();
-        open.push_back(static_cast<int>(nodes.size()));
+        const size_t slash = node.Path.rfind('/');
+        const auto head = slash == std::string::npos ? latest.end() : latest.find(node.Path.substr(0, slash));
+        node.Parent = head == latest.end() ? -1 : head->second;
+        latest[node.Path] = static_cast<int>(nodes.size());
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -130,11 +196,6 @@ bool IsRaycastTarget(const Node& node) {
     return graphic && (target == node.Values.end() || target->second != "false");
 }
 
-bool IsMissingKey(const std::string& text) {
-    return text.size() >= 2 && text.front() == '[' && text.back() == ']' &&
-           text.find_first_of("[]", 1) == text.size() - 1;
-}
-
 class Screen {
 public:
     Screen(std::vector<Node> nodes, const std::optional<SafeArea>& safeArea) : nodes_(std::move(nodes)), safe_(safeArea) {}
@@ -152,6 +213,15 @@ public:
         return found;
     }
 
+    std::vector<TapCandidate> TapCandidates() const {
+        std::vector<TapCandidate> found;
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (!Shown(i) || !(IsControl(nodes_[i]) || IsRaycastTarget(nodes_[i])) || !TakesTaps(i)) continue;
+            found.push_back({nodes_[i].Path, i, IsControl(nodes_[i]), InPixels(i, *Visible(i))});
+        }
+        return found;
+    }
+
     std::optional<ScreenRect> RectOf(const std::string& path, size_t occurrence) const {
         size_t seen = 0;
         for (size_t i = 0; i < nodes_.size(); ++i) {
@@ -162,66 +232,134 @@ public:
         return std::nullopt;
     }
 
-    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed) {
-        auto isAllowed = [&allowed](const Node& a, const Node& b) {
+    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) {
+        auto isAllowed = [&allowed](const std::string& a, const std::string& b) {
             return std::any_of(allowed.begin(), allowed.end(), [&](const AllowedOverlap& o) {
-                return (o.Path == a.Path && o.Other == b.Path) || (o.Path == b.Path && o.Other == a.Path);
+                return (o.Path == a && o.Other == b) || (o.Path == b && o.Other == a);
             });
         };
         std::vector<std::string> faults;
-        std::vector<size_t> controls;
+        std::vector<size_t> takers;
         std::vector<size_t> labels;
         std::vector<size_t> viewports;
         for (size_t i = 0; i < nodes_.size(); ++i) {
             const Node& node = nodes_[i];
             if (!Shown(i)) continue;
-            if (node.Kinds.count("RectMask2D") > 0 && IsRaycastTarget(node) && TakesTaps(i)) viewports.push_back(i);
-            if (node.Kinds.count("Label") > 0) {
+            // A list's viewport takes the drags of its list wherever it is hit.
+            if (node.Kinds.count("RectMask2D") > 0 && IsRaycastTarget(node) && TakesTaps(i)) {
+                viewports.push_back(i);
+            }
+            if (node.Kinds.count("Label") > 0 && Opacity(i) > 0.0f) {
                 const std::string text = Value(node, "text");
-                if (IsMissingKey(text)) faults.push_back(node.Path + ": the label shows the missing key " + text);
-                if (!text.empty() && node.Rect) labels.push_back(i);
+                if (const std::string fault = TextFault(text, texts.Keys); !fault.empty()) {
+                    faults.push_back(
+                        Ember::Format("{0}: the label shows {1} \"{2}\"", node.Path, fault, text));
+                }
+                if (Trim(text).empty() && texts.Filled && IsCaption(i)) {
+                    faults.push_back(node.Path + ": the caption is empty");
+                }
+                if (!Trim(text).empty() && node.Rect)
+                    labels.push_back(i);
             }
-            if (IsControl(node) && TakesTaps(i)) controls.push_back(i);
+            if (TakesTap(i))
+                takers.push_back(i);
+            if (node.Kinds.count("Slider") > 0 && node.Values.count("handleAt") > 0) {
+                const float at = std::stof(Value(node, "handleAt"));
+                const float value = std::stof(Value(node, "value"));
+                const std::string range = Value(node, "range");
+                const size_t dots = range.find("..");
+                const float min = std::stof(range.substr(0, dots));
+                const float max = std::stof(range.substr(dots + 2));
+                const float expected = max > min ? (value - min) / (max - min) : 0.0f;
+                if (std::abs(at - expected) > HandleSlack) {
+                    faults.push_back(Ember::Format(
+                        "{0}: the slider's handle stands at {1} of its track, its value {2} at {3}",
+                        node.Path, at, value, expected));
+                }
+            }
+            FrameFaults(i, isAllowed, faults);
         }
-        for (size_t k = 0; k < controls.size(); ++k) {
-            const size_t a = controls[k];
-            const auto ra = *Visible(a);
-            const float cx = ra.X + ra.Width / 2;
-            const float cy = ra.Y + ra.Height / 2;
-            for (size_t m = k + 1; m < controls.size(); ++m) {
-                const size_t b = controls[m];
-                if (Related(a, b) || isAllowed(nodes_[a], nodes_[b])) continue;
-                if (Contains(*Visible(b), cx, cy)) {
-                    faults.push_back(nodes_[a].Path + " " + Show(ra) + ": covered by the control " + nodes_[b].Path + " " +
-                                     Show(*Visible(b)) + " drawn above it");
-                    break;
+        std::vector<ScreenRect> areas;
+        for (const size_t taker : takers)
+            areas.push_back(*TapArea(taker));
+        for (size_t k = 0; k < takers.size(); ++k) {
+            const size_t a = takers[k];
+            const ScreenRect ra = InPixels(a, areas[k]);
+            // The share of the node under the takers drawn above it, on a grid of points.
+            constexpr int Grid = 10;
+            int covered = 0;
+            std::map<size_t, int> by;
+            for (int gx = 0; gx < Grid; ++gx) {
+                for (int gy = 0; gy < Grid; ++gy) {
+                    const float x = ra.X + ra.Width * (static_cast<float>(gx) + 0.5f) / Grid;
+                    const float y = ra.Y + ra.Height * (static_cast<float>(gy) + 0.5f) / Grid;
+                    bool found = false;
+                    for (size_t m = k + 1; m < takers.size(); ++m) {
+                        const size_t b = takers[m];
+                        if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) ||
+                            isAllowed(nodes_[a].Path, nodes_[b].Path))
+                            continue;
+                        if (Contains(InPixels(b, areas[m]), x, y)) {
+                            ++covered;
+                            ++by[b];
+                            found = true;
+                            break;
+                        }
+                    }
+                    for (size_t m = 0; m < viewports.size() && !found; ++m) {
+                        const size_t port = viewports[m];
+                        if (port < a || Related(a, port) || !InPanelOf(port, a) ||
+                            isAllowed(nodes_[a].Path, nodes_[port].Path))
+                            continue;
+                        if (Contains(InPixels(port, *Visible(port)), x, y)) {
+                            ++covered;
+                            ++by[port];
+                            found = true;
+                        }
+                    }
                 }
             }
-            for (const size_t port : viewports) {
-                if (port < a || Related(a, port) || !InPanelOf(port, a) || isAllowed(nodes_[a], nodes_[port])) continue;
-                if (Contains(*Visible(port), cx, cy)) {
-                    faults.push_back(nodes_[a].Path + " " + Show(ra) + ": covered by the list " + nodes_[port].Path + " " +
-                                     Show(*Visible(port)) + " drawn above it");
-                    break;
-                }
+            if (covered * 2 >= Grid * Grid) {
+                const size_t top = std::max_element(by.begin(), by.end(), [](const auto& l, const auto& r) {
+                                       return l.second < r.second;
+                                   })->first;
+                const auto topAt = std::find(takers.begin(), takers.end(), top);
+                const bool list = topAt == takers.end();
+                faults.push_back(Ember::Format(
+                    "{0} {1}: {2}% lies under {3}{4} {5} drawn above it, which takes the tap first",
+                    nodes_[a].Path, Show(areas[k]), covered, list ? "the list " : "", nodes_[top].Path,
+                    Show(list ? *Visible(top) : areas[static_cast<size_t>(topAt - takers.begin())])));
             }
             const ScreenRect screen = ScreenOf(a);
-            if (!Inside(ra, screen)) {
-                faults.push_back(nodes_[a].Path + " " + Show(ra) + ": the control lies outside the screen " + Show(screen));
-            } else if (const auto safe = SafeOf(a); safe && !Inside(ra, *safe)) {
-                faults.push_back(nodes_[a].Path + " " + Show(ra) + ": the control lies outside the safe area " + Show(*safe));
+            const ScreenRect own = areas[k];
+            // Wholly off the screen is how a page slid away is hidden; partly off, it is cut.
+            if (!Inside(own, screen) && Intersect(own, screen)) {
+                faults.push_back(nodes_[a].Path + " " + Show(own) + ": the control lies outside the screen " +
+                                 Show(screen));
+            } else if (const auto safe = SafeOf(a); safe && Inside(own, screen) && !Inside(own, *safe)) {
+                faults.push_back(nodes_[a].Path + " " + Show(own) +
+                                 ": the control lies outside the safe area " + Show(*safe));
             }
         }
         for (size_t k = 0; k < labels.size(); ++k) {
             for (size_t m = k + 1; m < labels.size(); ++m) {
                 const size_t a = labels[k];
                 const size_t b = labels[m];
-                if (Related(a, b) || !SamePanel(a, b) || isAllowed(nodes_[a], nodes_[b])) continue;
-                if (Intersect(*Visible(a), *Visible(b))) {
-                    faults.push_back(Ember::Format("{0} {1} \"{2}\": overlaps the label {3} {4} \"{5}\"", nodes_[a].Path,
-                                                   Show(*Visible(a)), Value(nodes_[a], "text"), nodes_[b].Path,
-                                                   Show(*Visible(b)), Value(nodes_[b], "text")));
-                }
+                if (isAllowed(nodes_[a].Path, nodes_[b].Path))
+                    continue;
+                const auto inkA = Ink(a);
+                const auto inkB = Ink(b);
+                if (!inkA || !inkB)
+                    continue;
+                const auto both = Intersect(InPixels(a, *inkA), InPixels(b, *inkB));
+                if (!both || both->Width <= TextSlack || both->Height <= TextSlack)
+                    continue;
+                if (IsShadow(a, b) || Hidden(a, b, *Intersect(*inkA, *inkB)))
+                    continue;
+                faults.push_back(
+                    Ember::Format("{0} {1} \"{2}\": its text overlaps the text of {3} {4} \"{5}\"",
+                                  nodes_[a].Path, Show(*inkA), Value(nodes_[a], "text"), nodes_[b].Path,
+                                  Show(*inkB), Value(nodes_[b], "text")));
             }
         }
         return faults;
@@ -231,6 +369,186 @@ private:
     static std::string Value(const Node& node, const std::string& name) {
         const auto it = node.Values.find(name);
         return it == node.Values.end() ? std::string() : it->second;
+    }
+
+    // The node's colour alpha under the groups above it; a node without a colour is opaque.
+    float Opacity(size_t i) const {
+        float alpha = 1.0f;
+        const std::string color = Value(nodes_[i], "color");
+        if (const size_t last = color.rfind(','); last != std::string::npos)
+            alpha = std::stof(color.substr(last + 1));
+        for (int at = static_cast<int>(i); at >= 0; at = nodes_[at].Parent) {
+            if (nodes_[at].Kinds.count("CanvasGroup") > 0)
+                alpha *= std::stof(Value(nodes_[at], "alpha"));
+        }
+        return alpha;
+    }
+
+    bool IsGraphic(const Node& node) const {
+        return node.Kinds.count("Image") > 0 || node.Kinds.count("RawImage") > 0;
+    }
+
+    // A shown control, or a node with a click handler of the game's, under no group that blocks taps.
+    bool IsTaker(size_t i) const {
+        const Node& node = nodes_[i];
+        return Shown(i) && node.Rect && (IsControl(node) || node.Values.count("clicks") > 0) && TakesTaps(i);
+    }
+
+    // Where a taker takes a tap: its own rect when it is hit itself, else around the graphics
+    // under it that a tap hits and that reach it first of the takers; none when nothing is hit.
+    std::optional<ScreenRect> TapArea(size_t i) const {
+        if (!IsTaker(i))
+            return std::nullopt;
+        if (IsRaycastTarget(nodes_[i]))
+            return Visible(i);
+        std::optional<ScreenRect> area;
+        for (size_t k = i + 1; k < nodes_.size() && Above(i, k); ++k) {
+            if (!Shown(k) || !IsRaycastTarget(nodes_[k]) || !TakesTaps(k))
+                continue;
+            int owner = static_cast<int>(k);
+            while (owner >= 0 && !IsTaker(static_cast<size_t>(owner)))
+                owner = nodes_[owner].Parent;
+            if (owner != static_cast<int>(i))
+                continue;
+            const ScreenRect r = *Visible(k);
+            if (!area) {
+                area = r;
+            } else {
+                const float x0 = std::min(area->X, r.X);
+                const float y0 = std::min(area->Y, r.Y);
+                area = ScreenRect{x0, y0, std::max(area->X + area->Width, r.X + r.Width) - x0,
+                                  std::max(area->Y + area->Height, r.Y + r.Height) - y0};
+            }
+        }
+        return area;
+    }
+
+    bool TakesTap(size_t i) const { return TapArea(i).has_value(); }
+
+    // A label that a button or a caption shows; an input field's text is the player's to fill.
+    bool IsCaption(size_t i) const {
+        for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
+            if (nodes_[at].Kinds.count("InputField") > 0)
+                return false;
+        }
+        if (NameOf(nodes_[i].Path).find("Caption") != std::string::npos)
+            return true;
+        for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
+            if (TakesTap(static_cast<size_t>(at)))
+                return true;
+        }
+        return false;
+    }
+
+    // The window or popup the node belongs to (a child of the windows' or popups' root), else its
+    // root canvas; -1 for neither.
+    int ScreenOfNode(size_t i) const {
+        for (int at = static_cast<int>(i); at >= 0; at = nodes_[at].Parent) {
+            const int parent = nodes_[at].Parent;
+            if (parent < 0)
+                return at;
+            const std::string parentName = NameOf(nodes_[parent].Path);
+            if ((parentName == "Windows" || parentName == "Popups") &&
+                NameOf(nodes_[at].Path) != "Background")
+                return at;
+        }
+        return -1;
+    }
+
+    bool IsWindowOrPopup(int screen) const {
+        if (screen < 0 || nodes_[screen].Parent < 0)
+            return false;
+        const std::string parentName = NameOf(nodes_[nodes_[screen].Parent].Path);
+        return parentName == "Windows" || parentName == "Popups";
+    }
+
+    // The rect left of a rect of the node by the masks above it.
+    std::optional<ScreenRect> Clip(size_t i, std::optional<ScreenRect> rect) const {
+        for (int at = nodes_[i].Parent; at >= 0 && rect; at = nodes_[at].Parent) {
+            const Node& node = nodes_[at];
+            if ((node.Kinds.count("RectMask2D") > 0 || node.Kinds.count("Mask") > 0) && node.Rect) {
+                rect = Intersect(*rect, *node.Rect);
+            }
+        }
+        return rect;
+    }
+
+    // What is drawn of a text's glyphs (its rect when the dump gives none).
+    std::optional<ScreenRect> Ink(size_t i) const {
+        const auto ink = nodes_[i].Values.find("ink");
+        return ink == nodes_[i].Values.end() ? Visible(i) : Clip(i, ReadRect(ink->second));
+    }
+
+    // What the node draws: a graphic that is not clear, a text's glyphs, a control.
+    std::optional<ScreenRect> Drawn(size_t i) const {
+        const Node& node = nodes_[i];
+        if (!node.Rect)
+            return std::nullopt;
+        if (node.Kinds.count("Label") > 0) {
+            if (Trim(Value(node, "text")).empty() || Opacity(i) <= 0.0f)
+                return std::nullopt;
+            return Ink(i);
+        }
+        if ((IsGraphic(node) && Opacity(i) > 0.0f) || TakesTap(i))
+            return Visible(i);
+        return std::nullopt;
+    }
+
+    template <typename IsAllowed>
+    void FrameFaults(size_t i, const IsAllowed& isAllowed, std::vector<std::string>& faults) const {
+        const auto drawn = Drawn(i);
+        if (!drawn)
+            return;
+        const int screen = ScreenOfNode(i);
+        if (IsWindowOrPopup(screen) && static_cast<size_t>(screen) != i && nodes_[screen].Rect &&
+            !Inside(*drawn, *nodes_[screen].Rect) && !isAllowed(nodes_[i].Path, nodes_[screen].Path)) {
+            faults.push_back(nodes_[i].Path + " " + Show(*drawn) + ": lies outside its window or popup " +
+                             nodes_[screen].Path + " " + Show(*nodes_[screen].Rect));
+        }
+        for (int at = nodes_[i].Parent; at >= 0; at = nodes_[at].Parent) {
+            const Node& scroll = nodes_[at];
+            if (scroll.Kinds.count("ScrollRect") == 0 && scroll.Kinds.count("CustomScrollRect") == 0 &&
+                scroll.Kinds.count("InfinityScrollRect") == 0) {
+                continue;
+            }
+            const std::string viewportPath = scroll.Values.count("viewport") > 0
+                                                 ? scroll.Path + "/" + Value(scroll, "viewport")
+                                                 : scroll.Path;
+            int viewport = -1;
+            for (int up = nodes_[i].Parent; up >= at; up = nodes_[up].Parent) {
+                if (nodes_[up].Path == viewportPath)
+                    viewport = up;
+            }
+            if (viewport < 0 || !nodes_[viewport].Rect || Inside(*drawn, *nodes_[viewport].Rect) ||
+                isAllowed(nodes_[i].Path, scroll.Path)) {
+                continue;
+            }
+            faults.push_back(nodes_[i].Path + " " + Show(*drawn) +
+                             ": lies outside the viewport of the list " + scroll.Path + " " +
+                             Show(*nodes_[viewport].Rect));
+        }
+    }
+
+    // A text and its own shadow or outline: the same text a few pixels off.
+    bool IsShadow(size_t a, size_t b) const {
+        if (Value(nodes_[a], "text") != Value(nodes_[b], "text"))
+            return false;
+        const auto ra = Ink(a);
+        const auto rb = Ink(b);
+        return std::abs(ra->X - rb->X) <= ShadowOffset && std::abs(ra->Y - rb->Y) <= ShadowOffset &&
+               std::abs(ra->Width - rb->Width) <= 2 * ShadowOffset &&
+               std::abs(ra->Height - rb->Height) <= 2 * ShadowOffset;
+    }
+
+    // The first text is hidden where the two meet: an opaque graphic drawn after it covers there.
+    bool Hidden(size_t a, size_t b, const ScreenRect& area) const {
+        for (size_t k = a + 1; k < nodes_.size(); ++k) {
+            if (k == b || Above(a, k) || !IsGraphic(nodes_[k]) || !Shown(k) || !nodes_[k].Rect)
+                continue;
+            if (Opacity(k) >= OpaqueAlpha && Inside(area, *Visible(k)))
+                return true;
+        }
+        return false;
     }
 
     // Drawn at all: no group above it at alpha 0, and not clipped away by a mask.
@@ -253,16 +571,7 @@ private:
     }
 
     // The part of the rect left by the masks above it.
-    std::optional<ScreenRect> Visible(size_t i) const {
-        std::optional<ScreenRect> rect = nodes_[i].Rect;
-        for (int at = nodes_[i].Parent; at >= 0 && rect; at = nodes_[at].Parent) {
-            const Node& node = nodes_[at];
-            if ((node.Kinds.count("RectMask2D") > 0 || node.Kinds.count("Mask") > 0) && node.Rect) {
-                rect = Intersect(*rect, *node.Rect);
-            }
-        }
-        return rect;
-    }
+    std::optional<ScreenRect> Visible(size_t i) const { return Clip(i, nodes_[i].Rect); }
 
     bool Related(size_t a, size_t b) const { return Above(a, b) || Above(b, a); }
 
@@ -278,15 +587,6 @@ private:
     bool InPanelOf(size_t list, size_t node) const {
         const int parent = nodes_[list].Parent;
         return parent >= 0 && Above(static_cast<size_t>(parent), node);
-    }
-
-    bool SamePanel(size_t a, size_t b) const {
-        const int pa = nodes_[a].Parent;
-        const int pb = nodes_[b].Parent;
-        if (pa < 0 || pb < 0) return false;
-        if (pa == pb) return true;
-        const int ga = nodes_[pa].Parent;
-        return ga >= 0 && ga == nodes_[pb].Parent;
     }
 
     // The root canvas above the node: it prints its scale, and its rect is the screen.
@@ -325,22 +625,20 @@ private:
     std::optional<SafeArea> safe_;
 };
 
-std::string Trim(const std::string& text) {
-    const size_t from = text.find_first_not_of(" \t");
-    if (from == std::string::npos) return {};
-    return text.substr(from, text.find_last_not_of(" \t") - from + 1);
-}
-
 }  // namespace
 }  // namespace ScreenCheckDetail
 
 std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea,
-                                     const std::vector<AllowedOverlap>& allowed) {
-    return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), safeArea).Faults(allowed);
+                                     const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) {
+    return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), safeArea).Faults(allowed, texts);
 }
 
 std::optional<ScreenTarget> TapTargetAt(const std::string& ui, float x, float y) {
     return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), std::nullopt).TapTargetAt(x, y);
+}
+
+std::vector<TapCandidate> TapCandidates(const std::string& ui) {
+    return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), std::nullopt).TapCandidates();
 }
 
 std::optional<ScreenRect> RectOf(const std::string& ui, const std::string& path, size_t occurrence) {

@@ -3,6 +3,7 @@
 // one line per visible node in draw order, rects in canvas units from the bottom left.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,24 +25,44 @@ struct SafeArea {
     ScreenRect Rect;
 };
 
-// Two nodes that overlap by design (a badge on its button), by path, with the reason.
+// Two nodes that meet by design (a badge on its button), by path: or a node and the window or
+// popup it stands out of by design.
 struct AllowedOverlap {
     std::string Path;
     std::string Other;
 };
 
+// What the check knows of the screen's texts beyond the dump.
+struct ScreenTexts {
+    // The program has filled the screen (a screen it opened, not a template on its own): a
+    // button's caption or a caption label left empty is a fault.
+    bool Filled = true;
+    // The localisation keys, which a shown text never is.
+    std::set<std::string> Keys;
+};
+
 // The faults of the dump, each naming the node path and the rectangles:
-//  - a shown label whose text is a missing key ("[key]", "[null]");
-//  - a control (button, toggle, slider, dropdown, input field) whose centre, where a tap lands,
-//    lies under another control drawn above it, or under a list's viewport of its own panel (a
-//    rect mask that takes taps, there for the list's drags), its own ancestors and children aside;
-//  - two non-empty labels of one panel (the same parent or grandparent) that overlap;
-//  - a control of a shown panel that lies outside the screen (its root canvas's rect) or, when
-//    given, its safe area.
+//  - a drawn node (a graphic that is not clear, a text's glyphs, a control) of a window or popup
+//     that is not inside that window's or popup's rect, or not inside the viewport of a scroll
+//     view above it, once the masks above it have clipped it;
+//  - two shown texts whose glyphs overlap by more than a few pixels where no opaque graphic
+//     drawn between them hides the first, but for a text and its own shadow or outline (the
+//     same text a few pixels off);
+//  - a node that takes a tap (an interactable button, toggle, slider, dropdown or input field,
+//     or a node with a click handler of the game's) of which half or more lies under others of
+//     its window, popup or screen drawn above it, or under a list's viewport of its own panel (a
+//     rect mask that takes taps, there for the list's drags), its own ancestors and children
+//     aside; and one that the screen's edge (its root canvas's rect) or, when given, its safe
+//     area cuts (a control wholly off the screen is a page slid away);
+//  - a shown label whose text is a missing key ("[key]", "[null]"), a localisation key, a
+//     stand-in text or a format with a part not filled in (": 2/30", "{0}"); on a filled screen,
+//     a button's caption or a caption label that is empty;
+//  - a slider whose handle does not stand where its value says.
 // A node drawn invisible (a canvas group at alpha 0) or clipped away by a mask is not shown; a
-// control under a group that blocks no taps takes none.
+// control under a group that blocks no taps takes none. Pairs in the allowed list pass.
 std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea = {},
-                                     const std::vector<AllowedOverlap>& allowed = {});
+                                     const std::vector<AllowedOverlap>& allowed = {},
+                                     const ScreenTexts& texts = {});
 
 // The node a tap at a screen point lands on (the topmost control or raycast target drawn there),
 // named by its path
@@ -55,7 +76,19 @@ std::optional<ScreenTarget> TapTargetAt(const std::string& ui, float x, float y)
 // The screen rect of that node in another dump, when it is shown there.
 std::optional<ScreenRect> RectOf(const std::string& ui, const std::string& path, size_t occurrence);
 
+// Every shown node a tap can reach (a control, or a graphic that takes raycasts, under no group
+// that blocks taps), in draw order, with the index of its dump line and its visible rect in
+// screen pixels.
+struct TapCandidate {
+    std::string Path;
+    size_t Line = 0;
+    bool Control = false;
+    ScreenRect Rect;
+};
+std::vector<TapCandidate> TapCandidates(const std::string& ui);
+
 // The overlaps kept beside the check: "<path> | <other path> | <reason>" lines, '#' comments.
+// The other path of a node that stands out of its window or popup by design is that window's.
 std::vector<AllowedOverlap> ReadAllowedOverlaps(const std::string& file);
 
 }  // namespace Ember::Testing

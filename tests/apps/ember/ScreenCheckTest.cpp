@@ -31,9 +31,26 @@ std::vector<RuleCase> RuleCases() {
     const std::string root = Root;
     return {
         {"a missing key and a null key are named",
-         root + "Canvas/A [Label] rect=0,0,100,40 text=[hero_name]\nCanvas/B [Label] rect=0,100,100,40 text=[null]\n"
+         root + "Canvas/A [Label] rect=0,0,100,40 text=[hero_name]\nCanvas/B [Label] rect=0,100,100,40 "
+                "text=[null]\n"
                 "Canvas/C [Label] rect=0,200,100,40 text=\"[x] of [y]\"\n",
-         {"Canvas/A: the label shows the missing key [hero_name]", "Canvas/B: the label shows the missing key [null]"}},
+         {"Canvas/A: the label shows the missing key \"[hero_name]\"",
+          "Canvas/B: the label shows the missing key \"[null]\""}},
+        {"a localisation key, a stand-in and a format left half empty are named; a proper text is not",
+         root + "Canvas/Upgrade [Label] rect=0,0,300,40 text=Free_Button_Name\n"
+                "Canvas/Card [Label] rect=0,100,300,40 text=\"Troop card\"\n"
+                "Canvas/Header [Label] rect=0,200,300,40 text=\": 2/30\"\n"
+                "Canvas/Count [Label] rect=0,300,300,40 text=\"Level {0}\"\n"
+                "Canvas/Clan [Label] rect=0,400,300,40 text=\"Embers: 2/30\"\n",
+         {"Canvas/Upgrade: the label shows the localisation key \"Free_Button_Name\"",
+          "Canvas/Card: the label shows a stand-in text \"Troop card\"",
+          "Canvas/Header: the label shows a format with its first part not filled in \": 2/30\"",
+          "Canvas/Count: the label shows a format not filled in \"Level {0}\""}},
+        {"a button's empty caption is named on a filled screen; an empty label of no button is not",
+         root + "Canvas/Buy [Image] rect=0,0,300,100 clicks=Client.UIButton\n"
+                "Canvas/Buy/Text [Label] rect=0,0,300,100 text=\"\"\n"
+                "Canvas/Note [Label] rect=0,200,300,100 text=\"\"\n",
+         {"Canvas/Buy/Text: the caption is empty"}},
         {"a label under a group at alpha 0 is not shown",
          root + "Canvas/G [CanvasGroup] rect=0,0,10,10 alpha=0 groupInteractable=true blocksRaycasts=true\n"
                 "Canvas/G/A [Label] rect=0,0,100,40 text=[hero_name]\n",
@@ -41,7 +58,18 @@ std::vector<RuleCase> RuleCases() {
         {"a button whose centre lies under a later button is covered",
          root + "Canvas/Terms [Image Button] rect=340,900,400,120 interactable=true\n"
                 "Canvas/Accept [Image Button] rect=340,900,400,120 interactable=true\n",
-         {"Canvas/Terms (340,900,400,120): covered by the control Canvas/Accept"}},
+         {"Canvas/Terms (340,900,400,120): 100% lies under Canvas/Accept"}},
+        {"an image with a click handler mostly under another is covered; one a third under is not",
+         root + "Canvas/Home [Image] rect=0,0,300,300 clicks=Client.UIButton\n"
+                "Canvas/Setup [Image] rect=0,100,300,300 clicks=Client.UIButton\n"
+                "Canvas/Shop [Image] rect=500,0,300,300 clicks=Client.UIButton\n"
+                "Canvas/Badge [Image] rect=700,0,100,300 clicks=Client.UIButton\n",
+         {"Canvas/Home (0,0,300,300): 70% lies under Canvas/Setup"}},
+        {"a popup's controls over a window's are the popup's to cover",
+         root + "Canvas/Windows []\nCanvas/Windows/Home [Image] rect=0,0,1080,1920\n"
+                "Canvas/Windows/Home/Play [Image] rect=0,0,300,300 clicks=Client.UIButton\n"
+                "Canvas/Popups []\nCanvas/Popups/Shade [Image] rect=0,0,1080,1920 clicks=Client.UIButton\n",
+         {}},
         {"a button under a list's viewport of its panel drawn above it is covered; one inside the list or drawn above it "
          "is not, nor one under a mask that takes no taps or under another window's list",
          root + "Canvas/Page []\nCanvas/Page/Tab [Image Button] rect=100,1300,100,100 interactable=true\n"
@@ -51,7 +79,7 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Popup/List/Row [Image Button] rect=100,1000,800,100 interactable=true\n"
                 "Canvas/Popup/Above [Image Button] rect=150,400,100,100 interactable=true\n"
                 "Canvas/Popup/Bare [RectMask2D] rect=100,300,800,1200\n",
-         {"Canvas/Popup/Close (820,1200,100,100): covered by the list Canvas/Popup/List (100,300,800,1200) drawn above it"}},
+         {"Canvas/Popup/Close (820,1200,100,100): 80% lies under the list Canvas/Popup/List (100,300,800,1200) drawn above it"}},
         {"a button over its own parent, a disabled one and one that blocks no taps are not covers",
          root + "Canvas/Panel [Image Button] rect=0,0,500,500 interactable=true\n"
                 "Canvas/Panel/Close [Image Button] rect=0,0,500,500 interactable=true\n"
@@ -60,20 +88,61 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/G [CanvasGroup] rect=0,0,10,10 alpha=1 groupInteractable=true blocksRaycasts=false\n"
                 "Canvas/G/Ghost [Image Button] rect=0,600,100,100 interactable=true\n",
          {}},
-        {"two labels of one panel that overlap are stacked; of unrelated panels, or only touching, they are not",
-         root + "Canvas/Card [Image] rect=0,0,300,300\nCanvas/Card/Name [Label] rect=0,200,300,50 text=Knight\n"
-                "Canvas/Card/Faction [Label] rect=0,220,300,50 text=Mage\n"
-                "Canvas/Card/Level [Label] rect=0,150,300,50 text=2\n"
-                "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n"
-                "Canvas/Page []\nCanvas/Page/List []\nCanvas/Page/List/Other [Image] rect=0,0,300,300\n"
-                "Canvas/Page/List/Other/Name [Label] rect=0,200,300,50 text=Wolf\n",
-         {"Canvas/Card/Name (0,200,300,50) \"Knight\": overlaps the label Canvas/Card/Faction (0,220,300,50) \"Mage\""}},
+        {"two texts that overlap are stacked; only touching, or one empty, they are not",
+         root +
+             "Canvas/Card [Image] rect=0,0,300,300\nCanvas/Card/Name [Label] rect=0,200,300,50 text=Knight\n"
+             "Canvas/Card/Faction [Label] rect=0,220,300,50 text=Mage\n"
+             "Canvas/Card/Level [Label] rect=0,150,300,50 text=2\n"
+             "Canvas/Card/Empty [Label] rect=0,150,300,50 text=\"\"\n",
+         {"Canvas/Card/Name (0,200,300,50) \"Knight\": its text overlaps the text of Canvas/Card/Faction "
+          "(0,220,300,50) \"Mage\""}},
+        {"texts are held by their glyphs, a shadow of its own text and a text under an opaque panel pass",
+         root + "Canvas/Level [Label] rect=0,0,1000,100 text=3 ink=0,0,20,40\n"
+                "Canvas/Name [Label] rect=0,0,1000,100 text=Knight ink=900,0,100,40\n"
+                "Canvas/Power [Label] rect=0,0,1000,100 text=1200 ink=880,20,80,40\n"
+                "Canvas/Title [Label] rect=0,500,300,50 text=Heroes ink=0,500,150,50\n"
+                "Canvas/TitleShadow [Label] rect=3,497,300,50 text=Heroes ink=3,497,150,50\n"
+                "Canvas/Under [Label] rect=0,1000,500,100 text=Gone ink=0,1000,100,50\n"
+                "Canvas/Panel [Image] rect=0,1000,500,500 color=0.1,0.1,0.1,1\n"
+                "Canvas/Panel/Text [Label] rect=0,1000,500,100 text=Shop ink=0,1000,100,50\n",
+         {"Canvas/Name (900,0,100,40) \"Knight\": its text overlaps the text of Canvas/Power (880,20,80,40) "
+          "\"1200\""}},
         {"siblings that share a name are told apart by the dump's order",
-         root + "Canvas/Row [Image] rect=0,0,300,100\nCanvas/Row/Text [Label] rect=0,0,300,100 text=A\n"
-                "Canvas/Row [Image] rect=0,0,300,100\nCanvas/Row/Text [Label] rect=0,0,300,100 text=B\n",
-         {"Canvas/Row/Text (0,0,300,100) \"A\": overlaps the label Canvas/Row/Text (0,0,300,100) \"B\""}},
-        {"a control outside the screen is named; one a mask clips away is not shown",
+         root + "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 "
+                "text=A\n"
+                "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 "
+                "text=B\n",
+         {"Canvas/Row/Text (0,0,300,100) \"A\": its text overlaps the text of Canvas/Row/Text (0,0,300,100) "
+          "\"B\""}},
+        {"a node out of its popup's frame or its list's viewport is named, unless a mask clips it there",
+         root + "Canvas/Popups []\nCanvas/Popups/Letter [Image] rect=100,500,800,800\n"
+                "Canvas/Popups/Letter/Reward [Image] rect=600,600,640,100\n"
+                "Canvas/Popups/Letter/Scroll [ScrollRect] rect=100,500,800,600 normalized=0,1 "
+                "viewport=Viewport\n"
+                "Canvas/Popups/Letter/Scroll/Viewport [Image] rect=100,500,800,600\n"
+                "Canvas/Popups/Letter/Scroll/Viewport/Content []\n"
+                "Canvas/Popups/Letter/Scroll/Viewport/Content/Text [Label] rect=100,700,800,100 text=Won "
+                "ink=100,400,80,100\n"
+                "Canvas/Popups/Letter/Clipped [ScrollRect] rect=100,500,800,600 normalized=0,1 "
+                "viewport=Viewport\n"
+                "Canvas/Popups/Letter/Clipped/Viewport [Image RectMask2D] rect=100,500,800,600\n"
+                "Canvas/Popups/Letter/Clipped/Viewport/Row [Image] rect=100,450,800,100\n",
+         {"Canvas/Popups/Letter/Reward (600,600,640,100): lies outside its window or popup "
+          "Canvas/Popups/Letter",
+          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside its window or "
+          "popup",
+          "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside the viewport of "
+          "the list "
+          "Canvas/Popups/Letter/Scroll (100,500,800,600)"}},
+        {"a slider's handle off its value is named",
+         root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 "
+                "handleAt=0\n"
+                "Canvas/Sfx [Image Slider] rect=390,1380,600,60 interactable=true value=0.8 range=0..1 "
+                "handleAt=0.8\n",
+         {"Canvas/Music: the slider's handle stands at 0 of its track, its value 1 at 1"}},
+        {"a control cut by the screen's edge is named; one a mask clips away or slid wholly off is not shown",
          root + "Canvas/Tab [Image Button] rect=-50,0,100,100 interactable=true\n"
+                "Canvas/Away [Image Button] rect=1200,0,100,100 interactable=true\n"
                 "Canvas/List [RectMask2D] rect=0,500,500,500\n"
                 "Canvas/List/Far [Image Button] rect=0,1200,100,100 interactable=true\n"
                 "Canvas/List/Half [Image Button] rect=0,950,100,100 interactable=true\n",
@@ -84,7 +153,8 @@ std::vector<RuleCase> RuleCases() {
 TEST(ScreenCheckRules, EachRuleFindsItsFaultAndNothingElse) {
     for (const auto& c : RuleCases()) {
         SCOPED_TRACE(c.Name);
-        const auto faults = CheckScreen(c.Dump);
+        const auto faults =
+            CheckScreen(c.Dump, std::nullopt, {}, Testing::ScreenTexts{true, {"Free_Button_Name"}});
         ASSERT_EQ(faults.size(), c.Expected.size()) << testing::PrintToString(faults);
         for (size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(faults[i].rfind(c.Expected[i], 0), 0u) << faults[i];
     }
@@ -95,13 +165,14 @@ TEST(ScreenCheckRules, TheSafeAreaIsInScreenPixelsAndAnAllowedOverlapPasses) {
                              "Canvas/Top [Image Button] rect=0,1150,100,50 interactable=true\n"
                              "Canvas/Button [Image Button] rect=0,0,100,100 interactable=true\n"
                              "Canvas/Button/Caption [Label] rect=0,0,100,100 text=Buy\n"
-                             "Canvas/Badge [Image Button] rect=40,40,60,60 interactable=true\n";
+                             "Canvas/Badge [Image Button] rect=20,20,80,80 interactable=true\n";
     // 60 pixels off the top are 30 canvas units.
     const auto faults = CheckScreen(dump, Testing::SafeArea{1080, 2400, ScreenRect{0, 0, 1080, 2340}});
     ASSERT_EQ(faults.size(), 2u) << testing::PrintToString(faults);
     EXPECT_EQ(faults[0].rfind("Canvas/Top (0,1150,100,50): the control lies outside the safe area (0,0,540,1170)", 0), 0u)
         << faults[0];
-    EXPECT_EQ(faults[1].rfind("Canvas/Button (0,0,100,100): covered by the control Canvas/Badge", 0), 0u) << faults[1];
+    EXPECT_EQ(faults[1].rfind("Canvas/Button (0,0,100,100): 64% lies under Canvas/Badge", 0), 0u)
+        << faults[1];
     EXPECT_EQ(CheckScreen(dump, std::nullopt, {{"Canvas/Badge", "Canvas/Button"}}).size(), 0u);
 }
 

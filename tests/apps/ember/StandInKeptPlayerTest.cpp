@@ -160,6 +160,23 @@ TEST_F(StandInKeptPlayerTest, AFirstRunServesTheSaveFixtureOnlyWithoutAStoredPla
     EXPECT_EQ(TimeRider(*Keep(true, {{"player", player}})), 7260);
 }
 
+// A pack bought in the bank: the store's receipt is the stand-in's own, so the purchase record
+// applies and the player keeps the gems, where it was refused for want of a receipt check.
+TEST_F(StandInKeptPlayerTest, AStorePurchaseAppliesAndThePlayerKeepsWhatItBought) {
+    const auto offers = boost::json::parse(
+        R"({"Data":{"bank_gems_large":{"ConfigKey":"bank_gems_large","RegisteredAt":1800000000,"Data":{}}},"ExpiredData":{}})");
+    auto kept = Keep(false, {{"offers", offers.as_object()}});
+    const auto answer = kept->Apply(
+        {Born(), Record(2, Now, "OfferPayoutCommand", R"({"sku":"com.emberthrone.gems_large","OfferConfigKey":"bank_gems_large"})")});
+    EXPECT_FALSE(answer.Refusal.has_value()) << log_.str();
+    EXPECT_EQ(answer.ProcessedId, 2) << log_.str();
+    const auto player = Player(*kept);
+    ASSERT_TRUE(player.is_object());
+    const auto& wallet = player.at("Wallet").at("WalletDictionary").as_object();
+    ASSERT_TRUE(wallet.contains("gems")) << boost::json::serialize(player);
+    EXPECT_GT(wallet.at("gems").as_int64(), 0);
+}
+
 TEST_F(StandInKeptPlayerTest, ASectionTheServerDoesNotHoldIsRefused) {
     EXPECT_THROW(Keep(true, {{"noSuchSection", boost::json::object()}}), std::exception);
 }

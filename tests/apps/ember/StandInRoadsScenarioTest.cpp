@@ -20,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first line that begins with "error:" and holds none of the allowed texts, or "".
-std::string FirstErrorLine(const std::string& printed, const std::vector<std::string>& allowed = {}) {
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("error:", 0) != 0) continue;
-        bool asked = false;
-        for (const auto& text : allowed) asked = asked || line.find(text) != std::string::npos;
-        if (!asked) return line;
-    }
-    return {};
-}
-
 TEST(StandInRoadsScenarioTest, AnArenaFightAQuickMatchAndABossFightPrintNoErrorLine) {
     struct Road {
         const char* Input;
@@ -49,7 +37,7 @@ TEST(StandInRoadsScenarioTest, AnArenaFightAQuickMatchAndABossFightPrintNoErrorL
     for (const auto& road : roads) {
         const auto run = Testing::RunScenario(road.Input, road.Settings, road.Frames);
         ASSERT_EQ(run.Status, 0) << road.Input << "\n" << run.Errors << run.Printed;
-        EXPECT_EQ(FirstErrorLine(run.Printed, road.Logged), "") << road.Input;
+        EXPECT_EQ(Testing::FirstErrorLine(run.Printed, road.Logged), "") << road.Input;
     }
 }
 
@@ -76,7 +64,7 @@ TEST(StandInRoadsScenarioTest, TheCampaignRoadTwiceOverTheKeptPlayerPrintsNoErro
         EXPECT_NE(printed.find(R"("IsPlayerWin":true,"CoinsForKills":21,"CompletedLevel":)" + std::to_string(level) + "}"),
                   std::string::npos)
             << printed;
-        EXPECT_EQ(FirstErrorLine(printed), "") << "level " << level;
+        EXPECT_EQ(Testing::FirstErrorLine(printed), "") << "level " << level;
     }
     fs::remove_all(device);
 }

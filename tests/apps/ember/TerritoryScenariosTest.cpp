@@ -6,6 +6,7 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "ScenarioRun.h"
 
@@ -66,6 +67,27 @@ TEST(TerritoryScenariosTest, TheExpeditionsTileAnOfferedExpeditionAndSendStartTh
     EXPECT_FALSE(Has(ui, "UIPopupExpeditionSelect(Clone)")) << "the popup closed";
 }
 
+// The rect field of a dump line ("rect=x,y,w,h"), or "".
+std::string RectField(const std::string& line) {
+    const auto at = line.find(" rect=");
+    return at == std::string::npos ? std::string() : line.substr(at + 6, line.find(' ', at + 6) - at - 6);
+}
+
+// Choosing the longer duration moves the highlight onto that duration's tab.
+TEST(TerritoryScenariosTest, TheDurationHighlightCoversTheChosenDuration) {
+    const auto run = Testing::RunScenario("expedition_duration", "expeditions", 240);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    const std::string durations = "LobbyCanvas/Popups/UIPopupExpeditionSelect(Clone)/Durations/";
+    std::vector<std::string> tabs;
+    const std::regex tab(R"((^|\n))" + std::regex_replace(durations, std::regex(R"([()])"), R"(\$&)") +
+                         R"(SelectDuration\(Clone\) \[[^\n]*)");
+    for (auto it = std::sregex_iterator(run.Ui.begin(), run.Ui.end(), tab); it != std::sregex_iterator();
+         ++it)
+        tabs.push_back(RectField(it->str()));
+    ASSERT_EQ(tabs.size(), 2U) << run.Ui;
+    EXPECT_EQ(RectField(Testing::UiLine(run.Ui, durations + "Highlight")), tabs[1]) << run.Ui;
+}
+
 TEST(TerritoryScenariosTest, TheHeadHuntTileOpensTheWindowWithBothCards) {
     const auto run = Testing::RunScenario("head_hunt", 200);
     ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
@@ -81,6 +103,12 @@ TEST(TerritoryScenariosTest, TheHeadHuntTileOpensTheWindowWithBothCards) {
     EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Levels"), "text=1/2 ")) << ui;
     EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/Available/Title"), "text=\"Hunters' Valley\""));
     EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Title"), "text=\"Blade Gorge\""));
+    // Each button says what it does.
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/Available/Battle/Text"), "text=Battle "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/Available/Battle/Text"), "text=Battle "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Normal/InfoButton/Text"), "text=? "));
+    EXPECT_TRUE(Has(UiLine(ui, cards + "Hard/InfoButton/Text"), "text=? "));
+    EXPECT_TRUE(Has(UiLine(ui, "LobbyCanvas/Windows/UIWindowHeadHunt2(Clone)/Close2/Text"), "text=Back "));
 }
 
 TEST(TerritoryScenariosTest, TheLibraryTileOpensTheTowerOnThePlayersFloorAndItsInfoButtonTheRules) {

@@ -35,7 +35,8 @@ public:
         Platform::SceneNode* OpenButton = nullptr;
     };
     // Whether the popup is the chest list; then the common or rare element, and a touch
-    // outside the popup no longer closes it.
+    // outside the popup no longer closes it. The open button is null while the element shows
+    // none (no chest, or one still waiting); the list then closes on an outside touch as ever.
     virtual bool TryTakeChestListTarget(UIOverlayBase& popup, bool rare, ChestListTarget& target) = 0;
     // A touch outside the chest list taken last closes it again.
     virtual void ReleaseChestListTarget() = 0;

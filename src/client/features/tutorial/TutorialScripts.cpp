@@ -70,6 +70,14 @@ UIManager& Windows() {
     return *manager;
 }
 
+// A window or popup is open above the screen: a lock shown now would lie over it.
+bool IsOverlayOpen() {
+    const auto windows = UIManager::Instance();
+    const auto top = windows != nullptr ? windows->GetTopOverlay() : nullptr;
+    const Platform::SceneNode* node = top != nullptr ? top->Node() : nullptr;
+    return node != nullptr && node->ActiveInHierarchy();
+}
+
 // Opens a popup of a screen folder by its registered name, with an empty setup of its kind.
 void OpenPopupByName(const char* popupName, const char* setupName) {
     const auto* popup = UIManager::FindOverlayClass(popupName);
@@ -128,7 +136,7 @@ bool AbstractTutorialBuyCard::HoldsNextCardPrice() {
 
 bool AbstractTutorialBuyCard::CanShowOnGameScreen() {
     return button_.Get() != nullptr && CurrentLevel(Locator()) >= LevelForShow && GameView(Locator()).CurrentScreen() == ScreenIdentifier::Game &&
-           HoldsNextCardPrice();
+           !IsOverlayOpen() && HoldsNextCardPrice();
 }
 
 void AbstractTutorialBuyCard::Activate() {
@@ -293,7 +301,7 @@ bool AbstractTutorialChest::ActivationCondition() {
     if (currency == nullptr || !wallet_->Has(*currency, 1)) return false;
     auto& view = GameView(Locator());
     return view.CurrentScreen() == ScreenIdentifier::Menu && view.CurrentPage() == PageIdentifier::Main &&
-           !view.IsChestOpeningShowing();
+           !view.IsChestOpeningShowing() && !IsOverlayOpen();
 }
 
 void AbstractTutorialChest::Activate() {
@@ -307,12 +315,18 @@ void AbstractTutorialChest::OnPopupActivated(UIOverlayBase& popup) {
     if (!GameView(Locator()).TryTakeChestListTarget(popup, PointsAtRareChest(), target)) return;
     auto& overlay = Overlay();
     overlay.DestroyCursor();
-    overlay.CreateCursorDefault(target.AnimationTarget, target.OpenButton, true, true);
     if (!currencySubscribed_) {
         ServiceBus::Instance().Subscribe<Meta::BusEvents::EventCurrencyChanged>(this,
                                                                                &AbstractTutorialChest::OnCurrencyChanged);
         currencySubscribed_ = true;
     }
+    // Nothing to open yet: the list stays the player's, and the step starts again once it has
+    // closed (a chest opened from it for gems still completes the step).
+    if (target.OpenButton == nullptr) {
+        Restart();
+        return;
+    }
+    overlay.CreateCursorDefault(target.AnimationTarget, target.OpenButton, true, true);
 }
 
 void AbstractTutorialChest::OnCurrencyChanged(const Meta::BusEvents::EventCurrencyChanged& event) {
@@ -367,11 +381,13 @@ void TutorialUseHeroAbility::UpdateTutorialLogic() {
     if (!view.IsWarRunning()) return;
     Platform::SceneNode* inner = view.UseHeroButtonInner();
     if (inner == nullptr || !inner->ActiveInHierarchy()) return;
-    if (!view.IsHeroAbilityReady()) return;
+    if (!view.IsHeroAbilityReady() || IsOverlayOpen()) return;
     auto& overlay = Overlay();
     if (overlay.IsCreated()) return;
     overlay.ShowHint(Localization::Get("Tutorial_UseHeroAbility"), UIHintText::Anchor::Bottom, {0.0f, 0.0f});
     overlay.CreateCursorDefault(inner, inner, true, false);
+    if (unblockPending_) *unblockPending_ = false;
+    unblockPending_.reset();
     if (!shown_) ServiceBus::Instance().Subscribe<EventTutorialAbilityUsed>(this, &TutorialUseHeroAbility::OnAbilityUsed);
     shown_ = true;
     if (auto* time = GameTimeController::Instance()) time->SetModifier(this, Name, 0.0f);
@@ -388,7 +404,11 @@ void TutorialUseHeroAbility::TearDown() {
     shown_ = false;
     if (GameTimeController::HasInstance()) GameTimeController::Instance()->RemoveModifier(this);
     auto* locator = &Locator();
-    auto unblock = [locator] {
+    // A step shown again before the delay (after a popup gave it up) keeps the buttons blocked.
+    auto pending = std::make_shared<bool>(true);
+    unblockPending_ = pending;
+    auto unblock = [locator, pending] {
+        if (!*pending) return;
         if (auto view = locator->GetInstance<ITutorialGameView>()) view->SetOtherAbilityButtonsBlocked(false);
     };
     if (auto* timers = CentralizedTimerService::Instance()) {

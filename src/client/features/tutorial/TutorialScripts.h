@@ -221,6 +221,8 @@ private:
     bool IsHeroPresent();
 
     bool shown_ = false;
+    // The late unblock of the last tear-down; cleared when the step shows again before it runs.
+    std::shared_ptr<bool> unblockPending_;
 };
 
 class TutorialLibrary final : public AbstractTutorialScript {

@@ -7,6 +7,7 @@
 #include "client/core/ServiceBus.h"
 #include "client/core/events/BusEvents.h"
 #include "client/features/tutorial/TutorialScripts.h"
+#include "client/features/tutorial/TutorialUIManager.h"
 #include "meta/army/TutorialManager.h"
 
 namespace Client {
@@ -79,6 +80,19 @@ void TutorialServiceClient::FindTutorials(EventGameLoaded&) {
 }
 
 void TutorialServiceClient::UpdateService() {
+    // A step whose lock no longer leaves anything to press (its target's window closed, its
+    // screen left, another window opened above it) is given up; the pass below shows it again
+    // from its start once its condition holds.
+    if (TutorialUIManager::HasInstance() && TutorialUIManager::Instance()->IsHighlightLost()) {
+        if (activeScript_ != nullptr) {
+            activeScript_->TearDown();
+            activeScript_->ClearRestart();
+            activeScript_ = nullptr;
+        }
+        // Whoever made it, the lock must not outlive what it leaves usable.
+        if (TutorialUIManager::HasInstance()) TutorialUIManager::Instance()->DestroyCursor();
+    }
+
     // An active script gives way only to a strictly higher priority, unless it asked to restart.
     for (size_t i = 0; i < updateList_.size(); ++i) {
         AbstractTutorialScript* script = updateList_[i];

@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "client/ui/framework/CoreCanvas.h"
+#include "client/ui/framework/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/Canvas.h"
@@ -142,6 +143,8 @@ void TutorialUIManager::CreateCursor(Platform::SceneNode* cursorParent, Platform
         engine->AddComponent(*activeObject, raycaster);
         highlightCanvas_ = canvas;
         highlightRaycaster_ = raycaster;
+        highlighted_ = activeObject->Handle();
+        isLocked_ = true;
 
         const auto& lockTemplate = hasFader ? lockWindowTemplateWithFader_ : lockWindowTemplate_;
         if (lockTemplate) {
@@ -186,8 +189,25 @@ void TutorialUIManager::DestroyCursor() {
     lockWindow_ = {};
     highlightCanvas_.reset();
     highlightRaycaster_.reset();
+    highlighted_ = {};
+    isLocked_ = false;
     cursorPivot_ = {};
     isCreated_ = false;
+}
+
+bool TutorialUIManager::IsHighlightLost() const {
+    if (!isLocked_) return false;
+    const Platform::SceneNode* highlighted = highlighted_.Get();
+    if (highlighted == nullptr || highlighted->IsDestroyed() || !highlighted->ActiveInHierarchy()) return true;
+    // The lock is drawn above every overlay opened after it.
+    const auto windows = UIManager::Instance();
+    const auto top = windows != nullptr ? windows->GetTopOverlay() : nullptr;
+    const Platform::SceneNode* topNode = top != nullptr ? top->Node() : nullptr;
+    if (topNode == nullptr || !topNode->ActiveInHierarchy()) return false;
+    for (const Platform::SceneNode* node = highlighted; node != nullptr; node = node->Parent()) {
+        if (node == topNode) return false;
+    }
+    return true;
 }
 
 void TutorialUIManager::FollowPivot() {

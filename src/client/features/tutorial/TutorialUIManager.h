@@ -62,6 +62,12 @@ public:
 
     Platform::SceneNode* Cursor() const { return cursor_.Get(); }
     Platform::SceneNode* LockWindow() const { return lockWindow_.Get(); }
+    // The object left usable above the lock; null without a lock or once it is gone.
+    Platform::SceneNode* HighlightedObject() const { return highlighted_.Get(); }
+    // A lock is up whose highlighted object is gone or hidden (its window closed, its screen
+    // left) or lies under a window or popup opened above it: nothing the lock leaves can be
+    // pressed any more.
+    bool IsHighlightLost() const;
 
     static const Platform::SerializedMembers<TutorialUIManager>& Serialized();
 
@@ -85,6 +91,8 @@ private:
     Platform::NodeHandle cursor_;
     Platform::NodeHandle cursorPivot_;
     Platform::NodeHandle lockWindow_;
+    Platform::NodeHandle highlighted_;
+    bool isLocked_ = false;
     std::weak_ptr<Platform::Canvas> highlightCanvas_;
     std::weak_ptr<Platform::GraphicRaycaster> highlightRaycaster_;
     bool isCreated_ = false;

@@ -197,6 +197,7 @@ void UIHeroCardForSummary::SetContent(int32_t level, int32_t experienceForNextLe
         card->SetHeroImage(std::move(icon));
         card->SetFound(true);
         card->SetName(heroName);
+        card->SetLevel(level);
         card->SetRarity(rarity);
         card->SetCornerFlag(isNew ? UIHeroCard::CornerFlag::New : UIHeroCard::CornerFlag::None);
         card->SetProgress(nullptr, 0);

@@ -252,6 +252,11 @@ void UIWindowHeroInfo::RefreshStats() {
     if (auto toggle = upgradeButtonToggle_.lock()) toggle->SetState(canUpgrade && affordable);
 }
 
+void UIWindowHeroInfo::LocalizationChanged(const std::string& language) {
+    UIWindowBase::LocalizationChanged(language);
+    if (selectedHeroConfig_ != nullptr) RefreshPrice();
+}
+
 void UIWindowHeroInfo::RefreshPrice() {
     auto price = heroesManager_->GetUpgradePrice(*selectedHeroConfig_);
     if (!heroesManager_->IsHeroFound(selectedHeroConfig_->Key()))
@@ -262,8 +267,7 @@ void UIWindowHeroInfo::RefreshPrice() {
     if (!free) {
         if (auto reward = upgradePrice_.lock()) reward->SetContent(price.Currency, price.Amount);
     } else {
-        // The key itself, untranslated.
-        SetText(upgradePriceFree_, "Free_Button_Name");
+        SetText(upgradePriceFree_, Localization::Get("Free_Button_Name"));
     }
 }
 

@@ -160,6 +160,7 @@ public:
     int32_t upgradePriceNotFoundHeroes_ = 2000;
 
     static const Platform::SerializedMembers<UIWindowHeroInfo>& Serialized();
+    void LocalizationChanged(const std::string& language) override;
 
 protected:
     bool SetContent(UISetupWindowHeroInfo& setup) override;

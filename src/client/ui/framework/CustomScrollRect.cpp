@@ -6,13 +6,14 @@
 #include <limits>
 
 #include "base/Format.h"
-#include "platform/IEngine.h"
 #include "platform/Engine.h"
+#include "platform/IEngine.h"
 #include "platform/SceneNode.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/FloatMath.h"
 #include "platform/time/Time.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiDump.h"
 
 namespace Client {
 
@@ -422,6 +423,9 @@ void CustomScrollRect::SetLayout() {
 void CustomScrollRect::DumpValues(Platform::DumpedValues& values) const {
     const Vector2 n = NormalizedPosition();
     values.emplace_back("normalized", Ember::Format("{0},{1}", n.x, n.y));
+    if (Node() != nullptr) {
+        Platform::DumpViewport(*Node(), Viewport().get(), values);
+    }
 }
 
 std::span<const std::pair<std::string_view, CustomScrollRect::MovementType>> SerializedEnumNames(

@@ -41,6 +41,28 @@ Platform::Vector2 SizeOf(const Platform::RectTransform& rect) {
     return {r.width, r.height};
 }
 
+// The anchored position that puts the slider of that size on the target's centre: the two may
+// hang under different parents with different anchors.
+Platform::Vector2 PositionOver(const Platform::RectTransform& slider, const Platform::RectTransform& target,
+                               Platform::Vector2 size) {
+    const Platform::SceneNode* parent = slider.Node() != nullptr ? slider.Node()->Parent() : nullptr;
+    const auto parentRect = parent != nullptr ? Platform::RectTransform::Of(*parent) : nullptr;
+    if (target.Node() == nullptr || parentRect == nullptr) return target.AnchoredPosition();
+    // The corners bring both transforms up to date with a layout rebuilt this frame.
+    const auto corners = target.GetWorldCorners();
+    parentRect->GetWorldCorners();
+    const Platform::Vector3 world{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                                  (corners[0].z + corners[2].z) * 0.5f};
+    const Platform::Vector3 local = parent->GetTransform().InverseTransformPoint(world);
+    const Platform::Rect area = parentRect->GetRect();
+    const Platform::Vector2 min = slider.AnchorMin();
+    const Platform::Vector2 max = slider.AnchorMax();
+    const Platform::Vector2 pivot = slider.Pivot();
+    const float referenceX = area.x + area.width * (min.x + (max.x - min.x) * pivot.x);
+    const float referenceY = area.y + area.height * (min.y + (max.y - min.y) * pivot.y);
+    return {local.x + (pivot.x - 0.5f) * size.x - referenceX, local.y + (pivot.y - 0.5f) * size.y - referenceY};
+}
+
 void SetSize(Platform::RectTransform& rect, Platform::Vector2 size) {
     rect.SetSizeWithCurrentAnchors(Axis::Horizontal, size.x);
     rect.SetSizeWithCurrentAnchors(Axis::Vertical, size.y);
@@ -337,8 +359,9 @@ void UISliderTargetStrip<Element>::SetIndex(int32_t index) {
     auto slider = sliderTransform_.lock();
     if (!target || !slider) return;
     Platform::LayoutRebuilder::RebuildNow(*target);
-    slider->SetAnchoredPosition(target->AnchoredPosition() + sliderPositionCorrection_);
-    SetSize(*slider, SizeOf(*target) + sliderSizeCorrection_);
+    const Platform::Vector2 size = SizeOf(*target) + sliderSizeCorrection_;
+    SetSize(*slider, size);
+    slider->SetAnchoredPosition(PositionOver(*slider, *target, size) + sliderPositionCorrection_);
 }
 
 template <class Element>
@@ -356,12 +379,12 @@ void UISliderTargetStrip<Element>::SetIndexAnimated(int32_t index) {
     auto slider = sliderTransform_.lock();
     if (!target || !slider) return;
     auto* s = slider.get();
+    const Platform::Vector2 size = SizeOf(*target) + sliderSizeCorrection_;
+    const float x = PositionOver(*slider, *target, size).x + sliderPositionCorrection_.x;
     highlighterSequence_ = Platform::Tween::Sequence();
-    highlighterSequence_.Insert(
-        0.0f, AnchoredXTo(*slider, target->AnchoredPosition().x + sliderPositionCorrection_.x, time_).SetEase(ease_));
+    highlighterSequence_.Insert(0.0f, AnchoredXTo(*slider, x, time_).SetEase(ease_));
     highlighterSequence_.Insert(0.0f, Platform::Tween::To([s] { return SizeOf(*s); },
-                                                          [s](Platform::Vector2 v) { SetSize(*s, v); },
-                                                          SizeOf(*target) + sliderSizeCorrection_, time_)
+                                                          [s](Platform::Vector2 v) { SetSize(*s, v); }, size, time_)
                                           .SetEase(ease_));
 }
 

@@ -59,6 +59,11 @@ std::string UIStageInfoPopup::Description() const {
     return Ember::Format(Localization::Get(key), level_);
 }
 
+void UIStageInfoPopup::LocalizationChanged(const std::string& language) {
+    UIBase::LocalizationChanged(language);
+    if (auto caption = captionDescription_.lock()) caption->SetText(Description());
+}
+
 void UIStageInfoPopup::SetContent(int32_t level, int32_t positionIndex, std::shared_ptr<const Platform::Sprite> icon,
                                   UIStageInfoType type) {
     const bool hasIcon = icon != nullptr;

@@ -66,6 +66,7 @@ public:
     bool IsDescriptionShown() const { return isDescriptionShown_; }
     bool IsRewardShown() const { return isRewardShown_; }
     float DescriptionRightMargin() const;
+    void LocalizationChanged(const std::string& language) override;
     static const Platform::SerializedMembers<UIStageInfoPopup>& Serialized();
 
 protected:

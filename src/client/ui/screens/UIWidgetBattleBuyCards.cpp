@@ -208,9 +208,17 @@ void UIWidgetBattleBuyCards::Apply(const Look& look, bool animate) {
 }
 
 void UIWidgetBattleBuyCards::SetGlow(bool on) {
+    glowShown_ = on;
     SetNodeActive(glow_, on);
     SetNodeActive(particles_, on);
     if (auto caption = captionSlider_.lock()) caption->SetText(Localization::Get(on ? "Bonus_Name" : "caption_recruit"));
+}
+
+// The caption is a translated text set from code, so it follows the language itself.
+void UIWidgetBattleBuyCards::LocalizationChanged(const std::string& language) {
+    UIBase::LocalizationChanged(language);
+    if (auto caption = captionSlider_.lock())
+        caption->SetText(Localization::Get(glowShown_ ? "Bonus_Name" : "caption_recruit"));
 }
 
 void UIWidgetBattleBuyCards::SetPrice(const Model::Configs::CurrencyPrice& price) {

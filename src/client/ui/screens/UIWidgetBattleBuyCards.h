@@ -74,6 +74,7 @@ public:
     void RefreshView(bool animate);
     void OnBuyClicked();
     const Model::Configs::CurrencyPrice& ShownPrice() const { return shownPrice_; }
+    void LocalizationChanged(const std::string& language) override;
 
     static const Platform::SerializedMembers<UIWidgetBattleBuyCards>& Serialized();
 
@@ -112,6 +113,7 @@ private:
     Platform::NodeHandle particles_;
     Platform::NodeHandle reminder_;
     Model::Configs::CurrencyPrice shownPrice_;
+    bool glowShown_ = false;
     std::optional<Platform::TweenHandle> sliderTween_;
 };
 

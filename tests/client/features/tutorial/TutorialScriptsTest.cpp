@@ -30,6 +30,7 @@
 #include "client/ui/framework/UIManager.h"
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/ui/modes/library/UIPopupsLibrary.h"
+#include "platform/Engine.h"
 #include "platform/Resource.h"
 #include "platform/resources/ResourceTypes.h"
 #include "config/IConfigManager.h"
@@ -39,7 +40,9 @@
 #include "meta/economy/CardChestService.h"
 #include "meta/economy/EventCurrencyChanged.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiDump.h"
 #include "meta/army/PlayerManager.h"
+#include "meta/progression/ContentManager.h"
 #include "records/cheats/CheatCommands.h"
 #include "services/economy/IPlayerWalletManager.h"
 #include "client/ui/shop/services/PlayerWalletManagerClient.h"
@@ -82,11 +85,16 @@ public:
     bool IsBoughtCardShowing() override { return BoughtCardShowing; }
     bool IsWarRunning() override { return WarRunning; }
     bool IsPausePopupVisible() override { return false; }
-    Platform::SceneNode* ChestsWidget() override { return nullptr; }
-    bool TryTakeChestListTarget(Client::UIOverlayBase&, bool rare, ChestListTarget& target) override {
+    Platform::SceneNode* ChestsWidget() override { return Widget; }
+    bool TryTakeChestListTarget(Client::UIOverlayBase& popup, bool rare, ChestListTarget& target) override {
+        if (ElementInEachPopup && popup.Node() != nullptr) {
+            auto engine = Platform::Engine::Current();
+            ChestListElement = &engine->CreateNode("CommonChest");
+            engine->SetParent(*ChestListElement, popup.Node(), false);
+        }
         if (ChestListElement == nullptr) return false;
         TakenRare = rare;
-        target = {ChestListElement, ChestListElement};
+        target = {ChestListElement, OpenButtonShown ? ChestListElement : nullptr};
         return true;
     }
     void ReleaseChestListTarget() override { ++Releases; }
@@ -98,8 +106,13 @@ public:
     Client::PageIdentifier Page = Client::PageIdentifier::Main;
     bool BoughtCardShowing = false;
     bool WarRunning = false;
-    // Any popup stands for the chest list while this is set.
+    Platform::SceneNode* Widget = nullptr;
+    // Any popup stands for the chest list while this is set, or while each popup gets an
+    // element of its own.
     Platform::SceneNode* ChestListElement = nullptr;
+    bool ElementInEachPopup = false;
+    // False: the element's chest still waits and shows no open button.
+    bool OpenButtonShown = true;
     bool TakenRare = false;
     int Releases = 0;
     Platform::SceneNode* HeroButton = nullptr;
@@ -386,9 +399,118 @@ TEST_F(TutorialScriptsTest, AChestStepIsCompletedOnlyBySpendingItsOwnChestsCurre
     EXPECT_EQ(view_->Releases, 1) << "the chest list closes on an outside touch again";
 }
 
+// The player leaves the chest list without opening the chest (the back key, the list closing
+// by itself): the step goes back to the widget. A popup that is not the list gives the lock up
+// until it closes, and a list whose chest still waits is left to the player.
+TEST_F(TutorialScriptsTest, AChestStepFollowsItsListClosingAndWaitsUnderAnyOtherPopup) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
+    LoadAtLevel(5);
+    auto& troops = Script<Client::TutorialChestTroops>();
+    ASSERT_NE(troops.ChestConfig(), nullptr);
+    Get<Meta::Managers::ContentManager>().Unlock(*Alias().ContentLobbyChestIdRef());
+    AddCurrency(troops.ChestConfig()->CurrencyInWalletId(), 1);
+    auto& widget = Engine().CreateNode("ChestsWidget");
+    view_->Widget = &widget;
+    auto* overlay = Client::TutorialUIManager::Instance();
+    auto& windows = *Client::UIManager::Instance();
+    const auto openPopup = [&] {
+        windows.ActivatePopup<Client::UIPopupLibraryInfo>(std::make_shared<Client::UISetupPopupLibraryInfo>());
+        RunFrames(3);
+        Frame();
+    };
+    const auto closePopups = [&] {
+        windows.CloseAllPopups();
+        RunFrames(1);
+        Frame();
+    };
+    Frame();
+    ASSERT_EQ(scheduler_->ActiveScript(), &troops);
+    EXPECT_EQ(overlay->HighlightedObject(), &widget);
+
+    view_->ElementInEachPopup = true;
+    openPopup();
+    ASSERT_NE(view_->ChestListElement, nullptr);
+    EXPECT_EQ(overlay->HighlightedObject(), view_->ChestListElement) << "the list holds what the lock leaves";
+    EXPECT_EQ(scheduler_->ActiveScript(), &troops);
+
+    closePopups();
+    EXPECT_EQ(scheduler_->ActiveScript(), &troops);
+    EXPECT_EQ(overlay->HighlightedObject(), &widget) << "back on the widget once the list has gone";
+    EXPECT_NE(overlay->LockWindow(), nullptr);
+
+    view_->ElementInEachPopup = false;
+    view_->ChestListElement = nullptr;
+    openPopup();
+    EXPECT_FALSE(overlay->IsCreated()) << "no lock over a popup that is not the list";
+    EXPECT_EQ(scheduler_->ActiveScript(), nullptr);
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated()) << "nor while it stays open";
+    closePopups();
+    EXPECT_EQ(overlay->HighlightedObject(), &widget);
+
+    view_->ElementInEachPopup = true;
+    view_->OpenButtonShown = false;
+    openPopup();
+    EXPECT_FALSE(overlay->IsCreated()) << "nothing to open: the list is the player's";
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated());
+    closePopups();
+    EXPECT_EQ(scheduler_->ActiveScript(), &troops);
+    EXPECT_EQ(overlay->HighlightedObject(), &widget);
+    EXPECT_FALSE(troops.IsRestarted());
+}
+
+// The buy-card step's button is left with its screen (the back key from the battle settings):
+// no lock stays over the home page, and the step comes back with the screen.
+TEST_F(TutorialScriptsTest, TheBuyCardStepGivesUpItsLockWithItsScreenAndUnderAPopup) {
+    Client::RegisterFrameworkComponentTypes();
+    Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
+    PlaceBuyButton();
+    LoadAtLevel(2);
+    auto& step = Script<Client::TutorialBuyFirstPack>();
+    ASSERT_NE(step.BuyButton(), nullptr);
+    AddCurrency(Alias().SoftCurrencyId(), NextCardPrice());
+    view_->Screen = Client::ScreenIdentifier::Game;
+    Frame();
+    ASSERT_EQ(scheduler_->ActiveScript(), &step);
+    auto* overlay = Client::TutorialUIManager::Instance();
+    EXPECT_EQ(overlay->HighlightedObject(), step.BuyButton());
+
+    Platform::SceneNode* panel = step.BuyButton()->Parent();
+    Engine().SetActive(*panel, false);
+    view_->Screen = Client::ScreenIdentifier::Menu;
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated());
+    EXPECT_EQ(overlay->LockWindow(), nullptr);
+    EXPECT_EQ(scheduler_->ActiveScript(), nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(Platform::UiDump::FindByName("TutorialLockWindowWithFader(Clone)").empty());
+
+    Engine().SetActive(*panel, true);
+    view_->Screen = Client::ScreenIdentifier::Game;
+    Frame();
+    EXPECT_EQ(overlay->HighlightedObject(), step.BuyButton()) << "shown again with its screen";
+
+    Client::UIManager::Instance()->ActivatePopup<Client::UIPopupLibraryInfo>(
+        std::make_shared<Client::UISetupPopupLibraryInfo>());
+    RunFrames(3);
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated()) << "a popup over the screen is not locked under the fader";
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated());
+    Client::UIManager::Instance()->CloseAllPopups();
+    RunFrames(1);
+    Frame();
+    EXPECT_EQ(overlay->HighlightedObject(), step.BuyButton());
+}
+
 TEST_F(TutorialScriptsTest, TheHeroAbilityStepWaitsForTheCooldownAndFreesTheOtherButtonsASecondAfter) {
     Client::RegisterFrameworkComponentTypes();
     Client::RegisterSharedControlTypes();
+    Client::RegisterLibraryTypes();
     LoadAtLevel(5);
     auto& step = Script<Client::TutorialUseHeroAbility>();
     auto* timers = Client::CentralizedTimerService::Instance();
@@ -407,6 +529,23 @@ TEST_F(TutorialScriptsTest, TheHeroAbilityStepWaitsForTheCooldownAndFreesTheOthe
     EXPECT_TRUE(overlay->IsCreated());
     EXPECT_TRUE(view_->OthersBlocked);
     EXPECT_FLOAT_EQ(Client::GameTimeController::Instance()->GetModifier(&step), 0.0f);
+
+    // The back key's pause popup: the lock gives way while it is open and comes back after.
+    auto& windows = *Client::UIManager::Instance();
+    windows.ActivatePopup<Client::UIPopupLibraryInfo>(std::make_shared<Client::UISetupPopupLibraryInfo>());
+    RunFrames(3);
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated()) << "no lock over the popup";
+    EXPECT_FLOAT_EQ(Client::GameTimeController::Instance()->GetModifier(&step), 1.0f);
+    Frame();
+    EXPECT_FALSE(overlay->IsCreated()) << "nor while it stays open";
+    windows.CloseAllPopups();
+    RunFrames(1);
+    Frame();
+    EXPECT_TRUE(overlay->IsCreated());
+    EXPECT_EQ(overlay->HighlightedObject(), &button);
+    RunFrames(55);
+    EXPECT_TRUE(view_->OthersBlocked) << "the give-up's late unblock does not free them under the step";
 
     Client::ServiceBus::Instance().Publish(Client::EventTutorialAbilityUsed());
     Frame();

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "UiFrameworkFixture.h"
 #include "base/Exceptions.h"
@@ -171,6 +174,67 @@ TEST_F(TutorialUIManagerTest, ANonBlockingPointerAddsNothingAndABlockingOneNeeds
     RunFrames(1);
     EXPECT_EQ(Count("TutorialCursor(Clone)"), 0);
     EXPECT_EQ(Count("TutorialLockWindow(Clone)"), 0);
+}
+
+TEST_F(TutorialUIManagerTest, ALockLosesItsHighlightWhenTheObjectGoesHidesOrLiesUnderAnOverlayOpenedAbove) {
+    const auto openPopup = [this] {
+        std::shared_ptr<UiTests::UIPopupTest> opened;
+        Manager().ActivatePopup<UiTests::UIPopupTest>(
+            std::make_shared<UiTests::UISetupTest>("over"),
+            Client::ActivationSettings(false, [&opened](const auto& overlay) {
+                opened = std::dynamic_pointer_cast<UiTests::UIPopupTest>(overlay);
+            }));
+        return opened;
+    };
+    struct Case {
+        const char* name;
+        // Leaves the highlighted object in the lock's way; true when the lock has lost it.
+        std::function<bool(SceneNode& object)> leave;
+    };
+    const std::vector<Case> cases{
+        {"the object is destroyed", [this](SceneNode& object) {
+             Engine().Destroy(object);
+             RunFrames(1);
+             return true;
+         }},
+        {"its window is hidden", [this](SceneNode& object) {
+             Engine().SetActive(*object.Parent(), false);
+             return true;
+         }},
+        {"a popup opens above it", [openPopup](SceneNode&) {
+             EXPECT_NE(openPopup(), nullptr);
+             return true;
+         }},
+        {"it lies in the popup on top", [this, openPopup](SceneNode& object) {
+             auto popup = openPopup();
+             EXPECT_NE(popup, nullptr);
+             if (popup != nullptr) Engine().SetParent(object, popup->Node(), false);
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& holder = Rect(*windows_, "Holder", {0, 0}, {400, 400});
+        auto& object = Rect(holder, "Target", {0, 0}, {100, 100});
+        Tutorial().CreateCursorDefault(&object, &object, true, true);
+        EXPECT_EQ(Tutorial().HighlightedObject(), &object);
+        EXPECT_FALSE(Tutorial().IsHighlightLost());
+        const bool lost = c.leave(object);
+        EXPECT_EQ(Tutorial().IsHighlightLost(), lost);
+        Tutorial().DestroyCursor();
+        EXPECT_FALSE(Tutorial().IsHighlightLost()) << "no lock, nothing lost";
+        EXPECT_EQ(Tutorial().HighlightedObject(), nullptr);
+        Manager().CloseAllPopups();
+        Engine().Destroy(holder);
+        RunFrames(1);
+    }
+
+    // A pointer without a lock holds nobody: it is never lost.
+    auto& free = Rect(*windows_, "Free", {0, 0}, {100, 100});
+    Tutorial().CreateCursorDefault(&free, &free, false, false);
+    Engine().SetActive(free, false);
+    EXPECT_FALSE(Tutorial().IsHighlightLost());
+    Tutorial().DestroyCursor();
 }
 
 TEST_F(TutorialUIManagerTest, ThePointerFollowsItsPivotUntilThePivotIsGone) {

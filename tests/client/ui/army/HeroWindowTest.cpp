@@ -98,11 +98,12 @@ TEST_F(HeroWindowTest, OpeningANewHeroClearsItsMarkOnce) {
     EXPECT_EQ(Count("HeroesSetIsNewCommand", before), 1u);
 }
 
-TEST_F(HeroWindowTest, AFoundHeroAtAFreeLevelShowsTheFreeLabelWithTheKeyItself) {
+// The free label reads in the player's language, not as its key.
+TEST_F(HeroWindowTest, AFoundHeroAtAFreeLevelShowsTheFreeLabelInThePlayersLanguage) {
     OpenWindow(A, Mode::Default);
     EXPECT_FALSE(Shown(WindowAt("Info/Upgrade/Price")));
     EXPECT_TRUE(Shown(WindowAt("Info/Upgrade/Free")));
-    EXPECT_EQ(Text(WindowAt("Info/Upgrade/Free")), "Free_Button_Name");
+    EXPECT_EQ(Text(WindowAt("Info/Upgrade/Free")), "Free");
     EXPECT_TRUE(Shown(WindowAt("Info/Select")) || Heroes().ActiveHeroKey() == std::optional<std::string>(A));
 }
 

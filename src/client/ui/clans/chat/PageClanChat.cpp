@@ -272,6 +272,10 @@ void PageClanChat::UpdateChatMessages(Messages clanChatMessages, std::shared_ptr
     static const ClanMembersDto::Members noMembers;
     requester_->UpdateData(clanChatMessages, clanMembers != nullptr ? clanMembers->ClanMembers() : noMembers);
     auto list = uiClanChat_.lock();
+    // The list's pooled rows live under the viewport, so it goes with the list.
+    auto viewport = viewport_.lock();
+    if (viewport != nullptr)
+        NodeActivation::SetActive(viewport->Node(), requester_->TotalCount() > 0);
     if (requester_->TotalCount() > 0) {
         NodeActivation::SetActive(objectClanChatEmpty_, false);
         if (list != nullptr) list->SetVisibility(true);

@@ -306,7 +306,10 @@ UIPvpRewardsExchangeHeader::~UIPvpRewardsExchangeHeader() = default;
 void UIPvpRewardsExchangeHeader::SetContent(int32_t rewardPointsThreshold, const std::string& rewardPointsCurrencyId) {
     NodeActivation::SetActive(inner_, true);
     SetText(captionCount_, Ember::Format(Localization::Get("caption_arena_exchange2"), rewardPointsThreshold));
-    SetText(captionCurrency_, Localization::Get("currency_plural_" + rewardPointsCurrencyId));
+    // A season that names no exchange currency leaves the caption empty rather than showing the
+    // lookup of the bare key.
+    SetText(captionCurrency_,
+            rewardPointsCurrencyId.empty() ? std::string() : Localization::Get("currency_plural_" + rewardPointsCurrencyId));
     auto icon = icon_.lock();
     const auto products = Products::Instance();
     const auto configs = ServiceLocator::Instance().GetInstance<Model::Configs::IConfigManager>();

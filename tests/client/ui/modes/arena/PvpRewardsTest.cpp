@@ -191,6 +191,17 @@ TEST_F(PvpRewardsTest, ALeagueKeyTheTableLacksHidesItsBadge) {
     EXPECT_FALSE(ActiveAt(root, "Qualifying/Content/List/Content/Row1/League"));
 }
 
+// A season answer without an exchange currency (as the stand-in's default one) shows no raw key.
+TEST_F(PvpRewardsTest, ASeasonWithoutAnExchangeCurrencyShowsNoMissingKey) {
+    Script({R"({"GetSeasonInfoResult":{"SeasonKey":"S","SeasonNumber":3,"EndAt":)" +
+                std::to_string(FeatureTesting::ServerNow + 100000) + R"(,"PvpLeagues":[{"PvpLeagueKey":"","MinPoints":1}]}})",
+            Player(0, 0)});
+    auto& root = *OpenPopup(Tab::QualifyingRewards).Node();
+    Settle();
+    ASSERT_TRUE(ActiveAt(root, "Qualifying/Content/Header/Inner"));
+    EXPECT_EQ(TextAt(root, "Qualifying/Content/Header/Inner/Currency"), "");
+}
+
 TEST_F(PvpRewardsTest, AFailedSeasonShowsTheErrorLookWithItsCodes) {
     Script({R"({"GetSeasonInfoFailed":{"Error":"down","ErrorCode":503}})", Player(0, 0)});
     auto& root = *OpenPopup(Tab::QualifyingRewards).Node();

@@ -124,26 +124,53 @@ TEST_F(BoxListPopupTest, WithoutChestsBothShowNoBoxAndWithoutAdsNoAdLineShows) {
     EXPECT_FALSE(Shown(popup, "NoAds"));
 }
 
-TEST_F(BoxListPopupTest, TheTutorialPointsAtEitherChestAndHoldsTheListOpenUntilItLetsGo) {
+// The tutorial's hand goes to an element's open button and the list is held open for it; an
+// element with no chest, or whose chest still waits, shows no open button, and the list is left
+// to close on a touch outside as ever.
+TEST_F(BoxListPopupTest, TheTutorialPointsAtAReadyChestsOpenButtonAndHoldsTheListOpenUntilItLetsGo) {
+    TutorialGameView view;
+    const auto take = [&view](const std::shared_ptr<UIPopupBoxList>& popup, bool rare) {
+        ITutorialGameView::ChestListTarget target;
+        EXPECT_TRUE(view.TryTakeChestListTarget(*popup, rare, target));
+        const auto element = rare ? popup->BoxRare() : popup->BoxCommon();
+        EXPECT_EQ(target.AnimationTarget, element->AnimationTarget());
+        return target;
+    };
+    const auto tapOutside = [this] {
+        Tap({5, 5});
+        RunFrames(2);
+        return UIManager::Instance()->FindPopup<UIPopupBoxList>();
+    };
+
     auto popup = Open();
     ASSERT_NE(popup, nullptr);
-    TutorialGameView view;
     for (const bool rare : {false, true}) {
         SCOPED_TRACE(rare ? "rare" : "common");
-        const auto element = rare ? popup->BoxRare() : popup->BoxCommon();
-        ITutorialGameView::ChestListTarget target;
-        ASSERT_TRUE(view.TryTakeChestListTarget(*popup, rare, target));
-        EXPECT_EQ(target.AnimationTarget, element->AnimationTarget());
-        ASSERT_NE(element->ButtonOpen(), nullptr);
-        EXPECT_EQ(target.OpenButton, element->ButtonOpen()->Node());
+        EXPECT_EQ(take(popup, rare).OpenButton, nullptr) << "no chest";
     }
-    Tap({5, 5});
-    RunFrames(2);
-    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBoxList>(), popup) << "held open";
+    EXPECT_EQ(tapOutside(), nullptr) << "not held for a chest it cannot open";
+
+    GiveTroopChest();
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->BoxCommon()->CurrentMode(), Mode::Closed);
+    EXPECT_EQ(take(popup, false).OpenButton, nullptr) << "a chest still waiting";
+    EXPECT_EQ(tapOutside(), nullptr);
+
+    const auto* chest = config_->CampaignChestTable()->Item("campaign_chest_troops");
+    const auto end = Get<Meta::Managers::CampaignChestManager>().GetOpenBoxTime(*chest);
+    ASSERT_TRUE(end.has_value());
+    cloud_->Initialize(*end + 10);
+    clock_->SetCurrentTimestamp(*end + 10);
+    popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->BoxCommon()->CurrentMode(), Mode::ToOpen);
+    const auto target = take(popup, false);
+    ASSERT_NE(popup->BoxCommon()->ButtonOpen(), nullptr);
+    EXPECT_EQ(target.OpenButton, popup->BoxCommon()->ButtonOpen()->Node());
+    EXPECT_EQ(tapOutside(), popup) << "held open";
     view.ReleaseChestListTarget();
-    Tap({5, 5});
-    RunFrames(2);
-    EXPECT_EQ(UIManager::Instance()->FindPopup<UIPopupBoxList>(), nullptr) << "closed by a touch outside";
+    EXPECT_EQ(tapOutside(), nullptr) << "closed by a touch outside";
 }
 
 TEST_F(BoxListPopupTest, AWaitingChestIsClosedWithItsCountdownThenToOpenAndOpens) {

@@ -1,0 +1,821 @@
+#include "Explorer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <streambuf>
+#include <utility>
+
+#include "ClientRunArguments.h"
+#include "ClientRunJob.h"
+#include "platform/SceneNode.h"
+#include "platform/app/ApplicationEvents.h"
+#include "platform/app/DeviceServices.h"
+#include "platform/input/Input.h"
+#include "platform/ui/EventData.h"
+#include "platform/ui/UiDump.h"
+#include "support/TextFile.h"
+
+namespace Ember::Testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = Platform::InputEvent::Kind;
+
+// The error lines a wandering player meets by design, each with why it is no fault. A line
+// matches when it holds the text.
+struct ExpectedError {
+    const char* Text;
+    const char* Reason;
+};
+const std::vector<ExpectedError>& ExpectedErrors() {
+    static const std::vector<ExpectedError> table = {};
+    return table;
+}
+
+// What the program prints, kept whole and readable while its threads write: the stand-in
+// servers log from theirs.
+class LockedText : public std::streambuf {
+public:
+    std::string Snapshot() {
+        std::lock_guard lock(lock_);
+        return text_;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        std::lock_guard lock(lock_);
+        text_ += static_cast<char>(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        std::lock_guard lock(lock_);
+        text_.append(s, static_cast<size_t>(n));
+        return n;
+    }
+
+private:
+    std::mutex lock_;
+    std::string text_;
+};
+
+bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+std::string LastName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// One dump line's path and kinds.
+struct Line {
+    std::string Path;
+    std::string Kinds;
+    std::string Text;
+    bool HasText = false;
+};
+
+std::vector<Line> ReadLines(const std::string& ui) {
+    std::vector<Line> lines;
+    std::istringstream in(ui);
+    for (std::string text; std::getline(in, text);) {
+        const size_t kindsAt = text.find(" [");
+        const size_t kindsEnd = kindsAt == std::string::npos ? std::string::npos : text.find(']', kindsAt);
+        if (kindsEnd == std::string::npos) continue;
+        Line line{text.substr(0, kindsAt), text.substr(kindsAt + 2, kindsEnd - kindsAt - 2), {}, false};
+        if (const size_t at = text.find(" text=", kindsEnd); at != std::string::npos) {
+            line.HasText = true;
+            size_t from = at + 6;
+            if (from < text.size() && text[from] == '"') {
+                for (++from; from < text.size() && text[from] != '"'; ++from) {
+                    if (text[from] == '\\' && from + 1 < text.size()) ++from;
+                    line.Text += text[from];
+                }
+            } else {
+                line.Text = text.substr(from, text.find(' ', from) - from);
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool HasKind(const Line& line, const char* kind) {
+    std::istringstream kinds(line.Kinds);
+    for (std::string k; kinds >> k;) {
+        if (k == kind) return true;
+    }
+    return false;
+}
+
+// The windows, popups and screens shown (the instantiated templates right under a canvas
+// layer) and the lobby page: what a tap outside every control may change only by closing
+// the popup it was outside of.
+struct Screen {
+    std::vector<std::string> Windows;
+    std::string Page;
+    bool operator==(const Screen&) const = default;
+    std::string Name() const {
+        std::string name = Page;
+        for (const auto& w : Windows) name += " > " + w;
+        return name;
+    }
+};
+
+Screen ScreenOf(const std::vector<Line>& lines) {
+    Screen screen;
+    for (const auto& line : lines) {
+        const auto parts = std::count(line.Path.begin(), line.Path.end(), '/');
+        const bool layer = line.Path.find("/Windows/") != std::string::npos || line.Path.find("/Popups/") != std::string::npos;
+        if (parts == 2 && layer && line.Path.size() > 7 && line.Path.compare(line.Path.size() - 7, 7, "(Clone)") == 0) {
+            screen.Windows.push_back(line.Path);
+        }
+    }
+    // The lobby page shown.
+    static const std::string pages = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/";
+    for (const auto& line : lines) {
+        if (StartsWith(line.Path, pages) && line.Path.find('/', pages.size()) == std::string::npos) {
+            screen.Page = LastName(line.Path);
+        }
+    }
+    return screen;
+}
+
+std::string Json(const Platform::ScheduledInput& scheduled) {
+    static const std::map<Kind, const char*> names = {
+        {Kind::PointerDown, "pointerDown"}, {Kind::PointerMove, "pointerMove"}, {Kind::PointerUp, "pointerUp"},
+        {Kind::BackKey, "back"},           {Kind::Text, "text"},               {Kind::Submit, "submit"},
+        {Kind::Pause, "pause"},            {Kind::Resume, "resume"}};
+    boost::json::object line;
+    line["frame"] = scheduled.Frame;
+    line["event"] = names.at(scheduled.Event.EventKind);
+    const auto kind = scheduled.Event.EventKind;
+    if (kind == Kind::PointerDown || kind == Kind::PointerMove || kind == Kind::PointerUp) {
+        line["x"] = static_cast<int64_t>(std::lround(scheduled.Event.Position.x));
+        line["y"] = static_cast<int64_t>(std::lround(scheduled.Event.Position.y));
+    }
+    if (kind == Kind::Text) line["text"] = scheduled.Event.Text;
+    return boost::json::serialize(line);
+}
+
+Platform::InputEvent Pointer(Kind kind, float x, float y) {
+    Platform::InputEvent event;
+    event.EventKind = kind;
+    event.Position = {std::round(x), std::round(y)};
+    return event;
+}
+
+Platform::InputEvent Plain(Kind kind, std::string text = {}) {
+    Platform::InputEvent event;
+    event.EventKind = kind;
+    event.Text = std::move(text);
+    return event;
+}
+
+// The settings of the start with its screen; the save fixture, named beside the settings file,
+// is linked in beside the copy.
+fs::path WriteSettings(const fs::path& dir, const ExplorerStart& start) {
+    const fs::path scenarios = EMBER_SOURCE_DIR "/data/scenarios";
+    boost::json::object settings;
+    if (!start.Settings.empty()) {
+        settings = boost::json::parse(TestSupport::ReadTextFile(scenarios / (start.Settings + ".settings.json"))).as_object();
+    }
+    if (const auto* fixture = settings.if_contains("saveFixture")) {
+        const std::string name(fixture->as_string());
+        fs::create_directory_symlink(fs::absolute(scenarios / name), dir / name);
+    }
+    boost::json::object platform;
+    if (const auto* given = settings.if_contains("platform"); given && given->is_object()) platform = given->as_object();
+    if (!platform.contains("randomSeed")) platform["randomSeed"] = 7;
+    platform["screenWidth"] = start.ScreenWidth;
+    platform["screenHeight"] = start.ScreenHeight;
+    if (start.Safe) {
+        platform["safeArea"] = {{"x", start.Safe->X}, {"y", start.Safe->Y}, {"width", start.Safe->Width},
+                                {"height", start.Safe->Height}};
+    }
+    settings["platform"] = std::move(platform);
+    const fs::path file = dir / "explorer.settings.json";
+    std::ofstream(file) << boost::json::serialize(settings);
+    return file;
+}
+
+const std::vector<AllowedOverlap>& Allowed() {
+    static const auto allowed = ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
+    return allowed;
+}
+
+// A section of the kept player's file, by its name ("journalIndex") or its save path.
+const boost::json::object* KeptSection(const boost::json::object& kept, const std::string& name) {
+    for (const auto& [key, value] : kept) {
+        const std::string k(key);
+        if ((k == name || (k.size() > name.size() && k.compare(k.size() - name.size() - 1, name.size() + 1, "/" + name) == 0)) &&
+            value.is_object()) {
+            return &value.as_object();
+        }
+    }
+    return nullptr;
+}
+
+class Explorer {
+public:
+    Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps)
+        : start_(start), random_(seed), steps_(steps), seed_(seed) {
+        if (start.Safe) safe_ = SafeArea{static_cast<float>(start.ScreenWidth), static_cast<float>(start.ScreenHeight), *start.Safe};
+    }
+
+    ExplorerRun Run() {
+        dir_ = fs::temp_directory_path() /
+               ("ember-explorer-" + start_.Name + "-" + std::to_string(seed_) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ClientRunOptions options;
+        options.Frames = 200000;
+        options.Trace = true;
+        options.StandInServers = true;
+        options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
+        options.Settings = WriteSettings(dir_, start_);
+        options.PersistentDir = dir_ / "device";
+        options.AfterFrame = [this](int32_t frame) { AfterFrame(frame); };
+        options.StopAfter = [this](int32_t) { return done_; };
+        std::ostream out(&printed_);
+        std::ostream err(&errors_);
+        try {
+            const int status = RunClientJob(options, out, err);
+            if (status != 0 && run_.Fault.empty() && status != 1) {
+                Fail("the run ended with status " + std::to_string(status) + ": " + errors_.Snapshot());
+            }
+        } catch (const std::exception& e) {
+            Fail(std::string("an uncaught exception ended the run: ") + e.what());
+        }
+        if (run_.Fault.empty() && !finished_) Fail("the run ended before the explorer was done");
+        if (run_.Fault.empty()) CheckKeptPlayer();
+        run_.Steps = step_;
+        fs::remove_all(dir_);
+        return run_;
+    }
+
+private:
+    enum class Phase { Loading, Exploring, GoingHome, Syncing };
+
+    void Fail(const std::string& reason) {
+        if (!run_.Fault.empty()) return;
+        run_.Fault = "seed " + std::to_string(seed_) + ", " + start_.Name + ", step " + std::to_string(step_) + " (frame " +
+                     std::to_string(frame_) + "), screen \"" + screen_.Name() + "\": " + reason;
+        done_ = true;
+    }
+
+    void Log(const std::string& text) { run_.Log += "[" + std::to_string(frame_) + "] step " + std::to_string(step_) + ": " + text + "\n"; }
+
+    void Schedule(int32_t offset, const Platform::InputEvent& event) { queue_.push_back({frame_ + offset, event}); }
+
+    void InjectDue() {
+        while (!queue_.empty() && queue_.front().Frame <= frame_ + 1) {
+            auto scheduled = queue_.front();
+            queue_.pop_front();
+            scheduled.Frame = frame_ + 1;
+            const auto kind = scheduled.Event.EventKind;
+            if (kind == Kind::Pause || kind == Kind::Resume) {
+                // Application events, as the client run hands a script's to them.
+                Platform::ApplicationEvents::Current()->Inject({Platform::ApplicationEventKind::Pause, kind == Kind::Pause});
+            } else {
+                Platform::Input::Current()->Inject(scheduled.Event);
+            }
+            run_.Script += Json(scheduled) + "\n";
+        }
+    }
+
+    void AfterFrame(int32_t frame) {
+        frame_ = frame;
+        run_.Frames = frame;
+        if (done_) return;
+        InjectDue();
+        if (!queue_.empty() || frame < readyAt_) return;
+        ui_ = Platform::UiDump::Text();
+        lines_ = ReadLines(ui_);
+        screen_ = ScreenOf(lines_);
+        if (phase_ == Phase::Loading) {
+            // The lobby makes the developer menu the frame after it has loaded (the stand-ins grant it),
+            // after the start-up's own journal records; a popup the lobby opens by itself may
+            // stand over the home page then.
+            if (Shown("DevkeysCanvas/DevkeysMenu(Clone)") || frame > 300) {
+                phase_ = Phase::Exploring;
+                // The device's recorder outlives a run: only the links this run opens count.
+                linksSeen_ = OpenedLinks();
+                Settle(25);
+                ReadPrinted();
+            } else if (frame > 3000) {
+                Fail("the lobby did not load");
+            } else {
+                readyAt_ = frame + 10;
+            }
+            return;
+        }
+        CheckStep();
+        if (done_) return;
+        Decide();
+        InjectDue();
+    }
+
+    void Settle(int32_t frames) { readyAt_ = frame_ + frames; }
+
+    // ---- What the screen shows ----
+
+    // The lobby's main page with nothing over it: a tap on its battle button reaches it.
+    bool IsHome() const {
+        static const std::string start = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle";
+        const auto rect = RectOf(ui_, start, 0);
+        if (!rect || screen_.Page != "Main" || !screen_.Windows.empty()) return false;
+        const auto target = TapTargetAt(ui_, rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
+        return target && (target->Path == start || StartsWith(target->Path, start + "/"));
+    }
+
+    bool Shown(const std::string& path) const {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) { return line.Path == path; });
+    }
+
+    bool InBattle() const { return Shown("LobbyCanvas/Screens/LobbyScreens/Game/Fight/Pause"); }
+
+    // The nodes a finger can act on: controls, and images a click handler of the client hears.
+    std::vector<TapCandidate> Tappable() const {
+        std::vector<TapCandidate> found;
+        const auto nodes = Platform::UiDump::VisibleNodes();
+        const bool aligned = nodes.size() == lines_.size();
+        for (const auto& candidate : TapCandidates(ui_)) {
+            // The developer menu the stand-ins' grant opens is no player's.
+            if (StartsWith(candidate.Path, "DevkeysCanvas/DevkeysMenu")) continue;
+            bool takes = candidate.Control;
+            if (!takes && aligned && candidate.Line < nodes.size()) takes = HearsTaps(nodes[candidate.Line]);
+            if (!takes) continue;
+            const ScreenRect r = candidate.Rect;
+            // Where a tap lands: the middle of what shows on the screen.
+            const float x0 = std::max(r.X, 0.0f);
+            const float y0 = std::max(r.Y, 0.0f);
+            const float x1 = std::min(r.X + r.Width, static_cast<float>(start_.ScreenWidth));
+            const float y1 = std::min(r.Y + r.Height, static_cast<float>(start_.ScreenHeight));
+            if (x1 - x0 < 2 || y1 - y0 < 2) continue;
+            const auto target = TapTargetAt(ui_, std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
+            if (!target || !(target->Path == candidate.Path || StartsWith(target->Path, candidate.Path + "/"))) continue;
+            TapCandidate shown = candidate;
+            shown.Rect = {x0, y0, x1 - x0, y1 - y0};
+            found.push_back(shown);
+        }
+        return found;
+    }
+
+    // A tap on the node reaches a handler: its own or an ancestor's click, down or up handler
+    // (the event goes up to the nearest), but for a backdrop over the whole screen, which is the
+    // "outside" a popup closes on.
+    bool HearsTaps(const Platform::SceneNode* node) const {
+        for (const Platform::SceneNode* at = node; at != nullptr; at = at->Parent()) {
+            bool handler = false;
+            for (const auto& component : at->Components()) {
+                const auto* c = component.get();
+                if (component->IsDestroyed()) continue;
+                if (dynamic_cast<const Platform::IPointerClickHandler*>(c) != nullptr ||
+                    dynamic_cast<const Platform::IPointerDownHandler*>(c) != nullptr ||
+                    dynamic_cast<const Platform::IPointerUpHandler*>(c) != nullptr) {
+                    handler = true;
+                }
+            }
+            if (handler && !IsBackdrop(*at)) return true;
+        }
+        return false;
+    }
+
+    bool IsBackdrop(const Platform::SceneNode& node) const {
+        const auto rect = RectOf(ui_, Platform::UiDump::PathOf(node), 0);
+        return rect && rect->X <= 1 && rect->Y <= 1 && rect->X + rect->Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
+               rect->Y + rect->Height >= static_cast<float>(start_.ScreenHeight) - 1;
+    }
+
+    bool TakesTapAt(const std::vector<TapCandidate>& tappable, float x, float y) const {
+        const auto target = TapTargetAt(ui_, x, y);
+        if (!target) return false;
+        if (std::any_of(tappable.begin(), tappable.end(), [&](const TapCandidate& c) {
+                return target->Path == c.Path || StartsWith(target->Path, c.Path + "/");
+            }) || TakesTapsItself(target->Path)) {
+            return true;
+        }
+        const auto nodes = Platform::UiDump::VisibleNodes();
+        if (nodes.size() != lines_.size()) return true;
+        size_t seen = 0;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (lines_[i].Path == target->Path && seen++ == target->Occurrence) return HearsTaps(nodes[i]);
+        }
+        return true;
+    }
+
+    // A graphic that is itself a control or click target (one the tappable list left out for
+    // lying under another).
+    bool TakesTapsItself(const std::string& path) const {
+        for (const auto& candidate : TapCandidates(ui_)) {
+            if (candidate.Path == path && candidate.Control) return true;
+        }
+        return false;
+    }
+
+    // ---- The checks after a step ----
+
+    void ReadPrinted() {
+        const std::string printed = printed_.Snapshot();
+        newPrinted_ = printed.substr(std::min(readAt_, printed.size()));
+        readAt_ = printed.size();
+        const std::string errors = errors_.Snapshot();
+        newErrors_ = errors.substr(std::min(errorsAt_, errors.size()));
+        errorsAt_ = errors.size();
+    }
+
+    void CheckStep() {
+        ReadPrinted();
+        // 5. A record the stand-in game server refuses is never confirmed.
+        if (newErrors_.find("not applied") != std::string::npos) {
+            return Fail("the stand-in game server refused a journal record: " + newErrors_);
+        }
+        // 1. The program runs on.
+        std::istringstream lines(newPrinted_);
+        int32_t journalled = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (StartsWith(line, "error:")) {
+                const bool expected = std::any_of(ExpectedErrors().begin(), ExpectedErrors().end(),
+                                                  [&](const ExpectedError& e) { return line.find(e.Text) != std::string::npos; });
+                if (!expected) return Fail("the trace has the error line: " + line);
+            }
+            if (const size_t at = line.find("] journal: "); at != std::string::npos && StartsWith(line, "[")) {
+                ++journalled;
+                try {
+                    lastJournal_ = std::max<int64_t>(lastJournal_, std::stoll(line.substr(at + 11)));
+                } catch (const std::exception&) {
+                }
+            }
+        }
+        // 3. A tap outside every control acts on nothing.
+        if (lastEmptyTap_) {
+            lastEmptyTap_ = false;
+            if (journalled > 0) return Fail("a tap outside every control journalled a command:\n" + newPrinted_);
+            Screen closed = before_;
+            if (!closed.Windows.empty()) closed.Windows.pop_back();
+            if (!(screen_ == before_) && !(screen_ == closed)) {
+                return Fail("a tap outside every control changed the screen from \"" + before_.Name() + "\"");
+            }
+        }
+        // 2. A way home: a back key or a close that changed nothing, with no home reached.
+        // 4. The screen check.
+        const auto faults = CheckScreen(ui_, safe_, Allowed());
+        for (const auto& line : lines_) {
+            if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
+        }
+        if (!faults.empty()) return Fail("the screen check: " + faults.front());
+        run_.Screens.insert(screen_.Name());
+        std::string state = screen_.Name();
+        for (const auto& candidate : TapCandidates(ui_)) {
+            if (candidate.Control) state += "|" + candidate.Path;
+        }
+        run_.States.insert(state);
+    }
+
+    // Text a player should never read: an unfilled format argument or a key left as is.
+    static bool IsPlaceholder(const std::string& text) {
+        if (text.find("{0}") != std::string::npos || text.find("{1}") != std::string::npos) return true;
+        if (text.find("%s") != std::string::npos || text.find("%d") != std::string::npos) return true;
+        return false;
+    }
+
+    // ---- The next step ----
+
+    void Decide() {
+        if (phase_ == Phase::GoingHome) return GoHomeStep();
+        if (phase_ == Phase::Syncing) {
+            finished_ = true;
+            done_ = true;
+            return;
+        }
+        if (step_ >= steps_) {
+            Log("home at the end");
+            homeThen_ = Phase::Syncing;
+            return StartGoingHome();
+        }
+        ++step_;
+        before_ = screen_;
+        // A link the client opened takes the player to the browser and back: the device pauses
+        // the application and resumes it.
+        if (OpenedLinks() != linksSeen_) {
+            linksSeen_ = OpenedLinks();
+            const int32_t away = random_.Between(20, 200);
+            Log("follows the opened link and comes back after " + std::to_string(away) + " frames");
+            Schedule(1, Plain(Kind::Pause));
+            Schedule(1 + away, Plain(Kind::Resume));
+            return Settle(1 + away + 30);
+        }
+        if (random_.Chance(8)) {
+            Log("the way home");
+            homeThen_ = Phase::Exploring;
+            return StartGoingHome();
+        }
+        const auto tappable = Tappable();
+        // In a fight the player mostly watches it to its end, now and then taps the HUD, or
+        // pauses (and may leave through the pause menu).
+        if (InBattle() && random_.Chance(70)) {
+            const int32_t wait = random_.Between(100, 400);
+            Log("watches the fight " + std::to_string(wait) + " frames");
+            return Settle(wait);
+        }
+        const int32_t pick = static_cast<int32_t>(random_.Below(100));
+        if (pick < 50 && !tappable.empty()) return TapControl(tappable);
+        if (pick < 60) return TapEmpty(tappable);
+        if (pick < 70 && Drag()) return;
+        if (pick < 80) {
+            Log("back key");
+            Schedule(1, Plain(Kind::BackKey));
+            return Settle(30);
+        }
+        if (pick < 86 && Type(tappable)) return;
+        const int32_t wait = random_.Between(20, 300);
+        Log("waits " + std::to_string(wait) + " frames");
+        Settle(wait);
+    }
+
+    void Tap(float x, float y, int32_t settle) {
+        Schedule(1, Pointer(Kind::PointerDown, x, y));
+        Schedule(3, Pointer(Kind::PointerUp, x, y));
+        Settle(3 + settle);
+    }
+
+    static float Within(ExplorerRandom& random, float from, float size) {
+        return std::round(from + size * (0.25f + 0.5f * static_cast<float>(random.Below(1001)) / 1000.0f));
+    }
+
+    void TapControl(const std::vector<TapCandidate>& tappable) {
+        const auto& c = tappable[random_.Below(tappable.size())];
+        float x = Within(random_, c.Rect.X, c.Rect.Width);
+        float y = Within(random_, c.Rect.Y, c.Rect.Height);
+        const auto target = TapTargetAt(ui_, x, y);
+        if (!target || !(target->Path == c.Path || StartsWith(target->Path, c.Path + "/"))) {
+            x = std::round(c.Rect.X + c.Rect.Width / 2);
+            y = std::round(c.Rect.Y + c.Rect.Height / 2);
+        }
+        Log("taps " + c.Path + " at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        Tap(x, y, 30);
+    }
+
+    void TapEmpty(const std::vector<TapCandidate>& tappable) {
+        for (int tries = 0; tries < 30; ++tries) {
+            const float x = static_cast<float>(random_.Between(2, start_.ScreenWidth - 3));
+            const float y = static_cast<float>(random_.Between(2, start_.ScreenHeight - 3));
+            if (TakesTapAt(tappable, x, y)) continue;
+            const auto target = TapTargetAt(ui_, x, y);
+            Log("taps the empty spot " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
+                (target ? " on " + target->Path : std::string()));
+            lastEmptyTap_ = true;
+            return Tap(x, y, 30);
+        }
+        Log("finds no empty spot; waits");
+        Settle(20);
+    }
+
+    // A drag over a list, or from a control (a squad, a card) to another spot.
+    bool Drag() {
+        std::vector<ScreenRect> lists;
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            if (!HasKind(lines_[i], "ScrollRect") && !HasKind(lines_[i], "InfinityScrollRect") &&
+                !HasKind(lines_[i], "CustomScrollRect")) {
+                continue;
+            }
+            if (const auto rect = RectOf(ui_, lines_[i].Path, 0); rect && rect->Width > 20 && rect->Height > 20) {
+                lists.push_back(*rect);
+            }
+        }
+        const auto tappable = Tappable();
+        ScreenRect from;
+        std::string what;
+        if (!lists.empty() && (tappable.empty() || random_.Chance(70))) {
+            from = lists[random_.Below(lists.size())];
+            what = "a list";
+        } else if (!tappable.empty()) {
+            from = tappable[random_.Below(tappable.size())].Rect;
+            what = "a control";
+        } else {
+            return false;
+        }
+        const float x = Within(random_, std::max(from.X, 0.0f), std::min(from.Width, static_cast<float>(start_.ScreenWidth)));
+        const float y = Within(random_, std::max(from.Y, 0.0f), std::min(from.Height, static_cast<float>(start_.ScreenHeight)));
+        const bool vertical = random_.Chance(60);
+        const float reach = static_cast<float>(random_.Between(-600, 600));
+        const float tx = std::clamp(vertical ? x : x + reach, 1.0f, static_cast<float>(start_.ScreenWidth - 2));
+        const float ty = std::clamp(vertical ? y + reach : y, 1.0f, static_cast<float>(start_.ScreenHeight - 2));
+        Log("drags " + what + " from " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " to " +
+            std::to_string(static_cast<int>(tx)) + "," + std::to_string(static_cast<int>(ty)));
+        Schedule(1, Pointer(Kind::PointerDown, x, y));
+        constexpr int32_t moves = 8;
+        for (int32_t i = 1; i <= moves; ++i) {
+            Schedule(1 + i, Pointer(Kind::PointerMove, x + (tx - x) * static_cast<float>(i) / moves,
+                                    y + (ty - y) * static_cast<float>(i) / moves));
+        }
+        Schedule(2 + moves, Pointer(Kind::PointerUp, tx, ty));
+        Settle(2 + moves + 40);
+        return true;
+    }
+
+    bool Type(const std::vector<TapCandidate>& tappable) {
+        std::vector<const TapCandidate*> fields;
+        for (const auto& c : tappable) {
+            for (const auto& line : lines_) {
+                if (line.Path == c.Path && HasKind(line, "InputField")) fields.push_back(&c);
+            }
+        }
+        if (fields.empty()) return false;
+        const auto& field = *fields[random_.Below(fields.size())];
+        const float x = std::round(field.Rect.X + field.Rect.Width / 2);
+        const float y = std::round(field.Rect.Y + field.Rect.Height / 2);
+        static const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789 _-";
+        std::string text;
+        const int32_t length = random_.Between(1, 14);
+        for (int32_t i = 0; i < length; ++i) text += letters[random_.Below(letters.size())];
+        Log("types \"" + text + "\" into " + field.Path);
+        Schedule(1, Pointer(Kind::PointerDown, x, y));
+        Schedule(3, Pointer(Kind::PointerUp, x, y));
+        Schedule(6, Plain(Kind::Text, text));
+        if (random_.Chance(60)) Schedule(8, Plain(Kind::Submit));
+        Settle(8 + 30);
+        return true;
+    }
+
+    static size_t OpenedLinks() {
+        const auto* device = dynamic_cast<const Platform::RecordingDeviceServices*>(Platform::DeviceServices::Current().get());
+        if (device == nullptr) return 0;
+        const auto calls = device->Calls();
+        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [](const Platform::DeviceCall& call) { return call.Name == "OpenUrl"; }));
+    }
+
+    // ---- A way home ----
+
+    void StartGoingHome() {
+        phase_ = Phase::GoingHome;
+        homePresses_ = 0;
+        homeBefore_.reset();
+        lastHome_ = HomeTry::None;
+        backInARow_ = 0;
+        backStill_ = false;
+        closeStill_ = false;
+        GoHomeStep();
+    }
+
+    // The back key, or the screen's visible close when the back key changed nothing, at most a
+    // few times; a state where neither changes anything, or that never reaches home, is a dead end.
+    void GoHomeStep() {
+        if (IsHome()) {
+            Log("home after " + std::to_string(homePresses_) + " presses");
+            phase_ = homeThen_;
+            // The client sends its journal within seconds; the kept player is read once it has.
+            Settle(phase_ == Phase::Syncing ? 600 : 1);
+            return;
+        }
+        constexpr int32_t most = 8;
+        if (homePresses_ >= most) return Fail("no way home: " + std::to_string(most) + " presses of back or close left the screen here");
+        const bool unchanged = homeBefore_ && *homeBefore_ == ui_;
+        if (!unchanged) {
+            backStill_ = false;
+            closeStill_ = false;
+        } else if (lastHome_ == HomeTry::Back) {
+            backStill_ = true;
+        } else if (lastHome_ == HomeTry::Close) {
+            closeStill_ = true;
+        }
+        homeBefore_ = ui_;
+        ++homePresses_;
+        // A fight is left through its pause menu.
+        for (const auto& c : Tappable()) {
+            if (StartsWith(c.Path, "LobbyCanvas/Popups/UIPopupPause(Clone)/Menu")) {
+                lastHome_ = HomeTry::Close;
+                Log("home: leaves the fight by " + c.Path);
+                return Tap(std::round(c.Rect.X + c.Rect.Width / 2), std::round(c.Rect.Y + c.Rect.Height / 2), 60);
+            }
+        }
+        if (InBattle()) {
+            lastHome_ = HomeTry::Back;
+            Log("home: back key pauses the fight");
+            Schedule(1, Plain(Kind::BackKey));
+            return Settle(40);
+        }
+        const auto close = VisibleClose();
+        if (backStill_ && (closeStill_ || !close)) {
+            return Fail(std::string("a dead end: the back key changes nothing and ") +
+                        (close ? "neither does the close " + close->Path : "no close shows"));
+        }
+        // The back key first; the close when the back key changed nothing or keeps going round.
+        if (close && !closeStill_ && (backStill_ || backInARow_ >= 2)) {
+            lastHome_ = HomeTry::Close;
+            backInARow_ = 0;
+            Log("home: taps the close " + close->Path);
+            return Tap(std::round(close->Rect.X + close->Rect.Width / 2), std::round(close->Rect.Y + close->Rect.Height / 2), 40);
+        }
+        lastHome_ = HomeTry::Back;
+        ++backInARow_;
+        Log("home: back key");
+        Schedule(1, Plain(Kind::BackKey));
+        Settle(40);
+    }
+
+    // The topmost shown control whose name says it closes, leaves, goes back or on.
+    std::optional<TapCandidate> VisibleClose() const {
+        std::optional<TapCandidate> found;
+        for (const auto& c : Tappable()) {
+            // A reward summary or a result is left by its only button (Claim, Next, Ok).
+            const std::string name = Lower(LastName(c.Path));
+            for (const std::string word : {"close", "back", "exit", "leave", "quit", "home", "claim", "next", "ok", "continue"}) {
+                const bool starts = name.rfind(word, 0) == 0;
+                const bool ends = name.size() >= word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0;
+                if (starts || ends) found = c;
+            }
+        }
+        return found;
+    }
+
+    // 5. Every journalled command confirmed, and what the home page shows is what the player keeps.
+    void CheckKeptPlayer() {
+        const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
+        if (lastJournal_ == 0) return;
+        if (!fs::exists(file)) return Fail("the client journalled commands up to " + std::to_string(lastJournal_) + " and the stand-in game server kept none");
+        const auto kept = boost::json::parse(TestSupport::ReadTextFile(file));
+        if (!kept.is_object()) return Fail("the kept player is no JSON object");
+        const auto* index = KeptSection(kept.as_object(), "journalIndex");
+        const int64_t confirmed = index && index->contains("Index") && index->at("Index").is_int64() ? index->at("Index").as_int64() : 0;
+        if (confirmed < lastJournal_) {
+            return Fail("the client journalled commands up to " + std::to_string(lastJournal_) +
+                        ", the stand-in game server confirmed up to " + std::to_string(confirmed));
+        }
+        const auto* player = KeptSection(kept.as_object(), "player");
+        const auto* wallet = player && player->contains("Wallet") && player->at("Wallet").is_object()
+                                 ? player->at("Wallet").as_object().if_contains("WalletDictionary")
+                                 : nullptr;
+        if (wallet == nullptr || !wallet->is_object()) return;
+        static const std::vector<std::pair<std::string, std::string>> shown = {
+            {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
+        for (const auto& [currency, path] : shown) {
+            const auto* amount = wallet->as_object().if_contains(currency);
+            const int64_t keptAmount = amount && amount->is_int64() ? amount->as_int64() : 0;
+            for (const auto& line : lines_) {
+                if (line.Path != path) continue;
+                const bool digits = !line.Text.empty() && std::all_of(line.Text.begin(), line.Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+                if (digits && std::stoll(line.Text) != keptAmount) {
+                    return Fail("the home page shows " + line.Text + " " + currency + ", the kept player holds " + std::to_string(keptAmount));
+                }
+            }
+        }
+    }
+
+    ExplorerStart start_;
+    ExplorerRandom random_;
+    int32_t steps_;
+    uint64_t seed_;
+    std::optional<SafeArea> safe_;
+    fs::path dir_;
+    LockedText printed_;
+    LockedText errors_;
+    size_t readAt_ = 0;
+    size_t errorsAt_ = 0;
+    std::string newPrinted_;
+    std::string newErrors_;
+    ExplorerRun run_;
+    bool done_ = false;
+    bool finished_ = false;
+    int32_t frame_ = 0;
+    int32_t readyAt_ = 0;
+    int32_t step_ = 0;
+    Phase phase_ = Phase::Loading;
+    Phase homeThen_ = Phase::Exploring;
+    int32_t homePresses_ = 0;
+    std::optional<std::string> homeBefore_;
+    enum class HomeTry { None, Back, Close };
+    HomeTry lastHome_ = HomeTry::None;
+    int32_t backInARow_ = 0;
+    bool backStill_ = false;
+    bool closeStill_ = false;
+    std::deque<Platform::ScheduledInput> queue_;
+    std::string ui_;
+    std::vector<Line> lines_;
+    Screen screen_;
+    Screen before_;
+    bool lastEmptyTap_ = false;
+    int64_t lastJournal_ = 0;
+    size_t linksSeen_ = 0;
+};
+
+}  // namespace
+
+ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps) { return Explorer(start, seed, steps).Run(); }
+
+}  // namespace Ember::Testing
