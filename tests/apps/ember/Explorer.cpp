@@ -478,7 +478,7 @@ private:
         for (const auto& line : lines_) {
             if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
         }
-        if (!faults.empty()) return Fail("the screen check: " + faults.front());
+        for (const auto& fault : faults) run_.ScreenFaults.insert(screen_.Name() + ": " + fault);
         run_.Screens.insert(screen_.Name());
         std::string state = screen_.Name();
         for (const auto& candidate : TapCandidates(ui_)) {
