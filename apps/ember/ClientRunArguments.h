@@ -52,6 +52,8 @@ struct ClientRunOptions {
     // Asked after AfterFrame (set by tests): true ends the run after that frame, for a driver
     // that decides as it goes how long the run lasts.
     std::function<bool(int32_t frame)> StopAfter;
+    // Called once just before the first frame (set by benchmarks): where frame 1 starts.
+    std::function<void()> BeforeFrames;
     // Given the battle's logged input and command queue at the end of a run with --battle
     // (set by tests): what a headless replay of the same battle needs.
     std::function<void(const std::string& battleInfo, const Battle::CommandsSystem::Queue& commands)> AfterBattle;

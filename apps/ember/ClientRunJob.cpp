@@ -69,7 +69,7 @@
 #include "platform/ui/UiDump.h"
 #include "standins/StandInServers.h"
 #include "client/util/PathHelper.h"
-#include "tools/dev/UIDevkeysController.h"
+#include "tools/dev/DevSceneTools.h"
 #include "tools/battle_run/BattleOutcome.h"
 #include "tools/battle_run/ClientBattleRun.h"
 #include "tools/battle_run/LobbyRecordBattle.h"
@@ -698,6 +698,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     BrambleSiege::Screens::RegisterBrambleSiegeScreenTypes();
     // Its two tutorials join the scheduler's scripts.
     BrambleSiege::Tutorial::RegisterBrambleSiegeTutorial();
+    // The developer menu's component types, for the lobby's menu holder to make it when granted.
+    DevTools::RegisterDevToolTypes();
     const BrambleSiege::Screens::BrambleSiegeLobbyHooks brambleSiegeLobby;
     // Pause and resume go to the application events of their frame, once those are installed.
     std::vector<Platform::ScheduledInput> application;
@@ -795,7 +797,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
             return false;
         }
     };
-    bool devMenuOpened = false;
     if (options.Battle && !options.StandInServers) {
         // The unit views come from the bundles of the package.
         Platform::ApplicationPaths paths = Platform::Application::Paths();
@@ -826,6 +827,7 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
     Client::SaveDataProvider::SetGameDataFolder(options.DataDir);
     bool brambleSiegeStarted = false;
+    if (options.BeforeFrames) options.BeforeFrames();
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
         if (options.AfterFrame) options.AfterFrame(frame + 1);
@@ -836,11 +838,6 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 engine->Trace().SetSink({});
                 return 2;
             }
-        }
-        // The developer menu's layout comes with the lobby, after the handshake set the flags.
-        if (entry && !devMenuOpened && entry->IsGameLoaded()) {
-            devMenuOpened = true;
-            DevTools::OpenDevkeysMenu(rootCanvas);
         }
         if (options.Battle && !battle && !lobbyBattle && entry && entry->IsGameLoaded()) {
             if (!startLobbyBattle()) return 1;

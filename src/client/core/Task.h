@@ -30,6 +30,7 @@
 #include "client/core/Cancellation.h"
 #include "client/core/FrameClock.h"
 #include "client/core/TaskPool.h"
+#include "platform/time/LockStepWork.h"
 
 namespace Client::Tasks {
 
@@ -510,6 +511,7 @@ auto RunOnPool(F&& work) -> Task<std::invoke_result_t<std::decay_t<F>&>> {
     Task<R> task = job->GetTask();
     TaskScheduler::Main().PoolWorkStarted();
     if (TaskScheduler::Main().PoolLockStep()) {
+        const Platform::LockStepWork::Scope onWorker;
         job->RunPart(0);
         return task;
     }

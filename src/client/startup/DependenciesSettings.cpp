@@ -19,6 +19,7 @@
 #include "client/features/notifications/NotificationManager.h"
 #include "client/features/notifications/Notificators.h"
 #include "client/features/reminders/ModeReminderTypes.h"
+#include "client/startup/DevkeysMenuHolder.h"
 #include "client/startup/EntryPoint2.h"
 #include "client/ui/framework/UIButtons.h"
 #include "client/ui/framework/CoreCanvas.h"
@@ -139,6 +140,7 @@ void RegisterAssetTypes() {
     Platform::ResourceTypes::Register<NotificationManager>();
     Platform::ResourceTypes::Register<NotificatorDailyQuest>();
     Platform::ResourceTypes::Register<NotificatorRace>();
+    Platform::ResourceTypes::Register<DevkeysMenuHolder>();
     Platform::ResourceTypes::Register<Managers::AutoBattleManager>();
 }
 

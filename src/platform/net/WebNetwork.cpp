@@ -3,11 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/Format.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebTransfer.h"
 #include "platform/time/FrameClock.h"
+#include "platform/time/LockStepWork.h"
 #include "platform/trace/Trace.h"
 
 namespace Platform {
@@ -225,6 +227,8 @@ void WebNetwork::RunLockStep(std::vector<Entry> batch) {
     if (batch.empty()) {
         return;
     }
+    // The transfers themselves are a device's transfer thread's; their ends are the frame's.
+    std::optional<LockStepWork::Scope> onTransferThread(std::in_place);
     CURLM* multi = curl_multi_init();
     for (const auto& entry : batch) {
         if (entry.Transfer->Prepare()) {
@@ -254,6 +258,7 @@ void WebNetwork::RunLockStep(std::vector<Entry> batch) {
         }
     }
     curl_multi_cleanup(multi);
+    onTransferThread.reset();
     // In start order, so the trace is the same on every run.
     for (const auto& entry : batch) {
         if (const auto request = entry.Request.lock()) {

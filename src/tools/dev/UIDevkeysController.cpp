@@ -17,9 +17,6 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/DevicePreferences.h"
-#include "platform/Resource.h"
-#include "base/Exceptions.h"
-#include "tools/dev/DevSceneTools.h"
 
 namespace DevTools {
 
@@ -257,18 +254,6 @@ const Platform::SerializedMembers<DevkeyButtonRate>& DevkeyButtonRate::Serialize
     using M = Platform::SerializedMembers<DevkeyButtonRate>;
     static const M members{};
     return members;
-}
-
-}  // namespace DevTools
-
-namespace DevTools {
-
-Platform::SceneNode& OpenDevkeysMenu(Platform::SceneNode& canvas) {
-    RegisterDevToolTypes();
-    auto* engine = Platform::Engine::Current().get();
-    auto layout = std::dynamic_pointer_cast<const Platform::NodeTemplate>(engine->LoadResource("dev/DevkeysMenu"));
-    if (!layout) throw Ember::InvalidOperationException("The developer menu layout dev/DevkeysMenu is missing");
-    return engine->Instantiate(*layout, &canvas);
 }
 
 }  // namespace DevTools

@@ -137,14 +137,3 @@ public:
 EMBER_TYPE_NAME(DevTools::UIDevkeysController, "DevTools.UIDevkeysController")
 EMBER_TYPE_NAME(DevTools::ObjectToggler, "DevTools.ObjectToggler")
 EMBER_TYPE_NAME(DevTools::DevkeyButtonRate, "DevTools.DevkeyButtonRate")
-
-namespace Platform {
-class SceneNode;
-}
-
-namespace DevTools {
-
-// The developer menu's layout under the canvas; create it only after the handshake set the flags.
-Platform::SceneNode& OpenDevkeysMenu(Platform::SceneNode& canvas);
-
-}  // namespace DevTools

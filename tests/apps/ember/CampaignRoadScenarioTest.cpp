@@ -75,21 +75,8 @@ Seen Look() {
     return seen;
 }
 
-// The number of the journal record of the line that begins at `at` ("[f] journal: <n> ...").
-int32_t JournalId(const std::string& printed, size_t at) {
-    const auto tag = printed.find("journal: ", at);
-    return std::atoi(printed.c_str() + tag + 9);
-}
-
-// The highest record the stand-in game server confirmed.
-int32_t LastConfirmed(const std::string& printed) {
-    static const std::string tag = "\"JournalSynchronizeResponse\":{\"ProcessedId\":";
-    int32_t last = 0;
-    for (size_t at = printed.find(tag); at != std::string::npos; at = printed.find(tag, at + 1)) {
-        last = std::max(last, std::atoi(printed.c_str() + at + tag.size()));
-    }
-    return last;
-}
+using Testing::JournalId;
+using Testing::LastConfirmed;
 
 TEST(CampaignRoadScenarioTest, BattleInventoryDragStartWarResultAndNextBringTheNextLevelAndTheCoins) {
     std::map<int32_t, Seen> seen;

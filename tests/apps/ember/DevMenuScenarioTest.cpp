@@ -44,7 +44,7 @@ TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothi
         << granted;
     EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Buttons/FaultlineCrash "), std::string::npos) << granted;
     // In its default mode every menu button of the grid lies on the 1080 x 1920 screen.
-    const std::string button = "Canvas/DevkeysMenu(Clone)/Content/Buttons/";
+    const std::string button = "DevkeysCanvas/DevkeysMenu(Clone)/Content/Buttons/";
     const std::regex line(R"(^([^ /]+) \[[^\]]*\] rect=([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+))");
     std::istringstream lines(granted);
     int buttons = 0;
@@ -61,7 +61,8 @@ TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothi
     EXPECT_EQ(buttons, 48);
 
     const std::string refused = RunAndDump("devmenu_no_grant.settings.json", "refused");
-    EXPECT_EQ(refused.find("DevkeysMenu(Clone)/Content"), std::string::npos) << refused;
+    // Not even the menu's hidden root is made: without the grant it costs nothing.
+    EXPECT_EQ(refused.find("DevkeysMenu(Clone)"), std::string::npos) << refused;
 }
 
 }  // namespace

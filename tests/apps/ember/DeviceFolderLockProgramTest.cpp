@@ -17,17 +17,13 @@
 #include <thread>
 
 #include "DeviceFolderLock.h"
+#include "support/TextFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::ReadTextFile;
 
 class DeviceFolderLockProgramTest : public ::testing::Test {
 protected:
@@ -45,7 +41,7 @@ protected:
                                     std::to_string(frames) + " --persistent '" + device_.string() + "' >'" +
                                     (folder_ / out).string() + "' 2>&1";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileText(folder_ / out)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadTextFile(folder_ / out)};
     }
 
     fs::path folder_;
@@ -84,14 +80,14 @@ TEST_F(DeviceFolderLockProgramTest, TwoRunsAtOnceOverOneFolder) {
     while (!fs::exists(device_ / "preferences.json") && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_TRUE(fs::exists(device_ / "preferences.json")) << FileText(firstOut);
+    EXPECT_TRUE(fs::exists(device_ / "preferences.json")) << ReadTextFile(firstOut);
 
     const auto [status, output] = Client(300, "second");
     EXPECT_EQ(status, 2) << output;
     EXPECT_NE(output.find("is in use by another run"), std::string::npos) << output;
 
     int firstStatus = 0;
-    EXPECT_EQ(::waitpid(first, &firstStatus, WNOHANG), 0) << "the first run went on: " << FileText(firstOut);
+    EXPECT_EQ(::waitpid(first, &firstStatus, WNOHANG), 0) << "the first run went on: " << ReadTextFile(firstOut);
     ::kill(first, SIGKILL);
     ::waitpid(first, &firstStatus, 0);
 

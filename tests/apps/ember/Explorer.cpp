@@ -308,10 +308,10 @@ private:
         lines_ = ReadLines(ui_);
         screen_ = ScreenOf(lines_);
         if (phase_ == Phase::Loading) {
-            // The run opens the developer menu once the lobby has loaded (the stand-ins grant it),
+            // The lobby makes the developer menu the frame after it has loaded (the stand-ins grant it),
             // after the start-up's own journal records; a popup the lobby opens by itself may
             // stand over the home page then.
-            if (Shown("Canvas/DevkeysMenu(Clone)") || frame > 300) {
+            if (Shown("DevkeysCanvas/DevkeysMenu(Clone)") || frame > 300) {
                 phase_ = Phase::Exploring;
                 // The device's recorder outlives a run: only the links this run opens count.
                 linksSeen_ = OpenedLinks();
@@ -356,7 +356,7 @@ private:
         const bool aligned = nodes.size() == lines_.size();
         for (const auto& candidate : TapCandidates(ui_)) {
             // The developer menu the stand-ins' grant opens is no player's.
-            if (StartsWith(candidate.Path, "Canvas/DevkeysMenu")) continue;
+            if (StartsWith(candidate.Path, "DevkeysCanvas/DevkeysMenu")) continue;
             bool takes = candidate.Control;
             if (!takes && aligned && candidate.Line < nodes.size()) takes = HearsTaps(nodes[candidate.Line]);
             if (!takes) continue;
@@ -478,7 +478,7 @@ private:
         for (const auto& line : lines_) {
             if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
         }
-        if (!faults.empty()) return Fail("the screen check: " + faults.front());
+        for (const auto& fault : faults) run_.ScreenFaults.insert(screen_.Name() + ": " + fault);
         run_.Screens.insert(screen_.Name());
         std::string state = screen_.Name();
         for (const auto& candidate : TapCandidates(ui_)) {

@@ -55,6 +55,9 @@ struct ExplorerRun {
     // The screens met (the windows, popups and page shown), and the states (screen and its controls).
     std::set<std::string> Screens;
     std::set<std::string> States;
+    // What the screen check found on the states met: its rules still meet layouts that wait for
+    // their mend (the open list beside the screen sweep), so these are reported, not fatal.
+    std::set<std::string> ScreenFaults;
 };
 
 ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps);

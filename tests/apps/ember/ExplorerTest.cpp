@@ -94,6 +94,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     std::set<std::string> screens;
     size_t states = 0;
     std::vector<std::string> faults;
+    std::set<std::string> screenFaults;
     int runs = 0;
     const char* only = std::getenv("EMBER_EXPLORER_START");
     for (const auto& start : Starts()) {
@@ -103,6 +104,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             ++runs;
             screens.insert(run.Screens.begin(), run.Screens.end());
             states += run.States.size();
+            screenFaults.insert(run.ScreenFaults.begin(), run.ScreenFaults.end());
             if (!run.Fault.empty()) {
                 faults.push_back(run.Fault);
                 std::cout << Report(start, run) << "\n";
@@ -113,6 +115,8 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
               << " distinct screens, " << faults.size() << " faults\n";
     for (const auto& screen : screens) std::cout << "  screen: " << screen << "\n";
     for (const auto& fault : faults) std::cout << "  fault: " << fault << "\n";
+    std::cout << screenFaults.size() << " screen check findings\n";
+    for (const auto& fault : screenFaults) std::cout << "  screen: " << fault << "\n";
     EXPECT_TRUE(faults.empty());
 }
 

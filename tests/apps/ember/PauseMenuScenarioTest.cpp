@@ -40,20 +40,8 @@ const std::string kSoft = "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount";
 const std::vector<std::string> kFaults{"Rewards is not present", "Item is not registered",
                                        "Exception when closing battle", "War is not running"};
 
-int32_t JournalId(const std::string& printed, size_t at) {
-    const auto tag = printed.find("journal: ", at);
-    return std::atoi(printed.c_str() + tag + 9);
-}
-
-// The highest record the stand-in game server confirmed.
-int32_t LastConfirmed(const std::string& printed) {
-    static const std::string tag = "\"JournalSynchronizeResponse\":{\"ProcessedId\":";
-    int32_t last = 0;
-    for (size_t at = printed.find(tag); at != std::string::npos; at = printed.find(tag, at + 1)) {
-        last = std::max(last, std::atoi(printed.c_str() + at + tag.size()));
-    }
-    return last;
-}
+using Testing::JournalId;
+using Testing::LastConfirmed;
 
 size_t Count(const std::string& printed, const std::string& text) {
     size_t count = 0;

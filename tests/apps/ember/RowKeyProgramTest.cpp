@@ -12,16 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/TextFile.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using TestSupport::ReadTextFile;
 
 TEST(RowKeyProgramTest, ARowCallingItselfByAnotherKeyFailsTheDataCheckAndTheBattle) {
     const fs::path data = fs::absolute(fs::path(EMBER_SOURCE_DIR) / "data");
@@ -34,7 +31,7 @@ TEST(RowKeyProgramTest, ARowCallingItselfByAnotherKeyFailsTheDataCheckAndTheBatt
     fs::copy(data / "configs", dir / "data" / "configs", fs::copy_options::recursive);
     // footman's own Key made another troop's.
     const fs::path troops = dir / "data" / "configs" / "common" / "troops.json";
-    std::string text = FileText(troops);
+    std::string text = ReadTextFile(troops);
     const size_t row = text.find("\"footman\"");
     ASSERT_NE(row, std::string::npos);
     const size_t key = text.find("\"footman\"", text.find("\"Key\"", row));
@@ -48,7 +45,7 @@ TEST(RowKeyProgramTest, ARowCallingItselfByAnotherKeyFailsTheDataCheckAndTheBatt
                                     (dir / "out").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << arguments;
-        return FileText(dir / "out");
+        return ReadTextFile(dir / "out");
     };
     const std::string checked = run("--data '" + (dir / "data").string() + "' --persistent '" + (dir / "p").string() + "'");
     EXPECT_NE(checked.find("data check failed"), std::string::npos) << checked;

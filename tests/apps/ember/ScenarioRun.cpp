@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -84,6 +86,20 @@ std::string UiLine(const std::string& ui, const std::string& path) {
         if (at == 0 || ui[at - 1] == '\n') return ui.substr(at, ui.find('\n', at) - at);
     }
     return {};
+}
+
+int32_t JournalId(const std::string& printed, size_t at) {
+    const auto tag = printed.find("journal: ", at);
+    return std::atoi(printed.c_str() + tag + 9);
+}
+
+int32_t LastConfirmed(const std::string& printed) {
+    static const std::string tag = "\"JournalSynchronizeResponse\":{\"ProcessedId\":";
+    int32_t last = 0;
+    for (size_t at = printed.find(tag); at != std::string::npos; at = printed.find(tag, at + 1)) {
+        last = std::max(last, std::atoi(printed.c_str() + at + tag.size()));
+    }
+    return last;
 }
 
 std::string FirstErrorLine(const std::string& printed, const std::vector<std::string>& allowed) {

@@ -32,6 +32,10 @@ ScenarioRun RunScenarioWithSettingsFile(const std::string& name, const std::file
 // Where the first "journal: <n> <record>" trace line starts from `from` on, whatever its number: how
 // many records the start-up writes first depends on what the stand-ins answer.
 size_t FindJournalLine(const std::string& printed, const std::string& record, size_t from = 0);
+// The number of the journal record whose line is found from `at` ("[f] journal: <n> ...").
+int32_t JournalId(const std::string& printed, size_t at);
+// The highest journal record the stand-in game server confirmed in the printed run.
+int32_t LastConfirmed(const std::string& printed);
 
 // The first printed line that begins with the prefix (a battle's result line: "<record>: "), or "".
 std::string LineStartingWith(const std::string& printed, const std::string& prefix);

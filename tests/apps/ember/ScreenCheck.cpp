@@ -16,6 +16,10 @@ namespace Ember::Testing {
 namespace ScreenCheckDetail {
 namespace {
 
+// The other side of an allowed pair whose label may stay empty by design.
+constexpr const char* kEmptyCaption = "(empty caption)";
+
+
 // Rects that only touch, or cross by a rounding error, do not overlap.
 constexpr float Slack = 0.5f;
 // Texts may touch by this many pixels (a descender on the next line's caps).
@@ -255,7 +259,7 @@ public:
                     faults.push_back(
                         Ember::Format("{0}: the label shows {1} \"{2}\"", node.Path, fault, text));
                 }
-                if (Trim(text).empty() && texts.Filled && IsCaption(i)) {
+                if (Trim(text).empty() && texts.Filled && IsCaption(i) && !isAllowed(node.Path, kEmptyCaption)) {
                     faults.push_back(node.Path + ": the caption is empty");
                 }
                 if (!Trim(text).empty() && node.Rect)
