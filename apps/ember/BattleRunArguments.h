@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InstallFolders.h"
+#include "platform/storage/RecordName.h"
 #include "tools/battle_run/BattleOutcome.h"
 
 namespace Ember {
@@ -46,11 +47,6 @@ struct BattleRunArguments {
 
 // The arguments after "battle".
 BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args);
-
-// A record name selects data/battles/<name>.json and nothing else: letters, digits, '_', '-'
-// and '.', not starting with '.', so no separator, parent step or absolute path gets through.
-// The goldens file and the command logs are not records.
-bool IsPlainRecordName(std::string_view name);
 
 void PrintBattleRunUsage(std::ostream& out);
 
