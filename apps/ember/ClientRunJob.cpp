@@ -67,12 +67,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
-#include "StandInServers.h"
+#include "standins/StandInServers.h"
 #include "client/util/PathHelper.h"
 #include "tools/dev/DevSceneTools.h"
-#include "BattleOutcome.h"
-#include "ClientBattleRun.h"
-#include "LobbyRecordBattle.h"
+#include "tools/battle_run/BattleOutcome.h"
+#include "tools/battle_run/ClientBattleRun.h"
+#include "tools/battle_run/LobbyRecordBattle.h"
 
 namespace Ember {
 namespace {
