@@ -605,8 +605,8 @@ TEST(ShippedArt, EverySpriteIconAndTemplateTheDataNamesShips) {
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << text;
 }
 
-// A sprite cut from outside its texture has no pixels there: an atlas copy of it fails and
-// its native size is no region of the picture.
+// What a sprite shows is its region of its texture: a region past the texture's edge holds no
+// pixels of it, and copying such an atlas frame out fails.
 TEST(ShippedArt, EverySpriteCutsItsRegionFromInsideItsTexture) {
     Platform::RegisterPlatformAssetTypes();
     std::vector<fs::path> folders{EMBER_SOURCE_DIR "/data/templates"};
@@ -643,8 +643,8 @@ TEST(ShippedArt, EverySpriteCutsItsRegionFromInsideItsTexture) {
             if (const auto* sprite = dynamic_cast<const Platform::Sprite*>(resource.get()))
                 cuts.emplace_back("the sprite", sprite);
             if (const auto* atlas = dynamic_cast<const Platform::SpriteAtlas*>(resource.get())) {
-                for (const auto& [name, frame] : atlas->Frames)
-                    cuts.emplace_back("the frame \"" + name + "\"", atlas->GetSprite(name).get());
+                for (const auto& frame : atlas->Frames)
+                    cuts.emplace_back("the frame \"" + frame.first + "\"", atlas->GetSprite(frame.first).get());
             }
             for (const auto& [what, sprite] : cuts) {
                 ++sprites;
