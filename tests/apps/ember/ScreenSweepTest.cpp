@@ -33,6 +33,7 @@
 #include "platform/IEngine.h"
 #include "platform/Resource.h"
 #include "platform/input/Input.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/UiDump.h"
@@ -530,8 +531,7 @@ bool NamesArt(std::string_view member) {
            lower.find("template") != std::string::npos || lower.find("prefab") != std::string::npos;
 }
 
-// Off while resource.json names art that does not ship (the rows it lists): on once it ships.
-TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
+TEST(ShippedArt, EverySpriteIconAndTemplateTheDataNamesShips) {
     const fs::path templates = EMBER_SOURCE_DIR "/data/templates";
     std::vector<std::string> missing;
     // The resource rows name files under data/templates.
@@ -572,7 +572,9 @@ TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
             }
         }
     }
-    // A template's member that names art by a path of one of data/templates' folders.
+    // A template's or config row's member that names art by a path of one of data/templates'
+    // folders (the config rows name most art by a row of the tables above, which the data check
+    // resolves).
     std::set<std::string> folders;
     for (const auto& entry : fs::directory_iterator(templates)) {
         if (entry.is_directory())
@@ -596,18 +598,88 @@ TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
                 }
             }
         };
-    for (const auto& entry : fs::recursive_directory_iterator(templates)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json")
-            continue;
-        boost::json::error_code error;
-        const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
-        if (!error)
-            walk(document, "", fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string());
+    const fs::path configs = EMBER_SOURCE_DIR "/data/configs";
+    for (const fs::path& root : {templates, configs}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            // The resource rows are checked above, with paths of any folder.
+            if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
+                entry.path() == configs / "common" / "resource.json")
+                continue;
+            boost::json::error_code error;
+            const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+            if (!error)
+                walk(document, "", fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string());
+        }
     }
     std::string text;
     for (const auto& line : missing)
         text += "\n  " + line;
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << text;
+}
+
+// What a sprite shows is its region of its texture: a region past the texture's edge holds no
+// pixels of it, and copying such an atlas frame out fails.
+TEST(ShippedArt, EverySpriteCutsItsRegionFromInsideItsTexture) {
+    Platform::RegisterPlatformAssetTypes();
+    std::vector<fs::path> folders{EMBER_SOURCE_DIR "/data/templates"};
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/bundles")) {
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+    }
+    std::sort(folders.begin() + 1, folders.end());
+    std::vector<std::string> faults;
+    size_t sprites = 0;
+    for (const auto& folder : folders) {
+        // A bundle's sprites name a texture of their own bundle.
+        Platform::ResourceStore store(folder);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json")
+                continue;
+            boost::json::error_code error;
+            const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+            const auto* object = document.if_object();
+            const auto* type = object ? object->if_contains("type") : nullptr;
+            if (!type || (*type != "Platform.Sprite" && *type != "Platform.SpriteAtlas"))
+                continue;
+            const std::string file = fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string();
+            auto path = fs::relative(entry.path(), folder);
+            path.replace_extension();
+            std::vector<std::pair<std::string, const Platform::Sprite*>> cuts;
+            std::shared_ptr<const Platform::Resource> resource;
+            try {
+                resource = store.Load(path.generic_string());
+            } catch (const std::exception& e) {
+                faults.push_back(file + ": cannot read: " + e.what());
+                continue;
+            }
+            if (const auto* sprite = dynamic_cast<const Platform::Sprite*>(resource.get()))
+                cuts.emplace_back("the sprite", sprite);
+            if (const auto* atlas = dynamic_cast<const Platform::SpriteAtlas*>(resource.get())) {
+                for (const auto& frame : atlas->Frames)
+                    cuts.emplace_back("the frame \"" + frame.first + "\"", atlas->GetSprite(frame.first).get());
+            }
+            for (const auto& [what, sprite] : cuts) {
+                ++sprites;
+                if (!sprite || !sprite->Texture) {
+                    faults.push_back(file + ": " + what + " has no texture");
+                    continue;
+                }
+                const auto& rect = sprite->TextureRect;
+                const auto& texture = *sprite->Texture;
+                if (rect.width <= 0 || rect.height <= 0 || rect.XMin() < 0 || rect.YMin() < 0 ||
+                    rect.XMax() > static_cast<float>(texture.Width) || rect.YMax() > static_cast<float>(texture.Height)) {
+                    faults.push_back(Ember::Format("{0}: {1} cuts [{2}, {3}, {4}, {5}] from a {6} x {7} texture", file,
+                                                   what, rect.x, rect.y, rect.width, rect.height, texture.Width,
+                                                   texture.Height));
+                }
+            }
+        }
+    }
+    EXPECT_GT(sprites, 0u) << "the check read the sprites";
+    std::string text;
+    for (const auto& line : faults)
+        text += "\n  " + line;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " outside:" << text;
 }
 
 // ---- Every scroll view of every shipped template ----
