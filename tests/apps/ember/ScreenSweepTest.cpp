@@ -49,13 +49,16 @@ using Testing::ScreenRect;
 // ---- Every scenario through the program ----
 
 // How the sweep plays a scenario: its settings (a scenario's own by default), the platform
-// members a scenario needs beyond them, and how many frames (to its last tap and a second more,
-// by default).
+// members a scenario needs beyond them, how many frames (to its last tap and a second more,
+// by default), and the stored battle it plays from the lobby with its frame time, as its test
+// does: without it a battle scenario's taps meet the lobby, not the battle's screens.
 struct Scenario {
     std::string Name;
     std::string Settings;
     std::string Platform;
     int32_t Frames = 0;
+    std::string Battle = {};
+    double Dt = ClientRunOptions::DefaultDt;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -66,6 +69,12 @@ const std::vector<Scenario>& Overrides() {
         {"arena_page", "arena", "", 0},
         {"arena_popups", "arena", "", 0},
         {"bank_list_scrolled", "bank_buy_gems", "", 0},
+        {"battle_hud_pause", "", "", 0, "campaign_valley"},
+        {"battle_hud_speed", "battle_hud_speed", "", 0, "campaign_valley"},
+        {"battle_hud_vip_panel", "", "", 0, "campaign_valley"},
+        {"battle_input", "battle_input", "", 0, "campaign_valley"},
+        {"battle_result_next", "", "", 0, "campaign_valley"},
+        {"boss_battle_result", "boss_battle_result", "", 0, "boss_mire_kraken", 0.05},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
         {"clan_settings_popup", "clans_tab", "", 0},
@@ -304,6 +313,9 @@ protected:
         }
         ClientRunOptions options;
         options.Frames = GetParam().Frames;
+        options.Dt = GetParam().Dt;
+        if (!GetParam().Battle.empty())
+            options.Battle = GetParam().Battle;
         options.StandInServers = true;
         options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
         options.Settings = Settings(screen);

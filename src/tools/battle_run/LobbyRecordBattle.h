@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "battle/input/CommandsSystem.h"
 
 namespace Battle {

@@ -1,10 +1,9 @@
-#include "LobbyRecordBattle.h"
+#include "tools/battle_run/LobbyRecordBattle.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "BattleRunArguments.h"
 #include "battle/input/BattleInfoJsonSettings.h"
 #include "battle/input/CommandLog.h"
 #include "battle/kernel/SystemsManager.h"
@@ -63,7 +62,7 @@ void LobbyRecordBattle::Start() {
     subscribed_ = true;
     record_.Outcome.Mode = info->Mode;
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
-    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
+    record_.StepHashes.reserve(DefaultBattleMaxSteps);
     // The lobby's set-up opens the game screen on it; a record that cannot be set up fails its run.
     Client::BattleServiceClient::Instance()->SetupContextOrThrow(context_);
 }

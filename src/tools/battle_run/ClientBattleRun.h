@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "BattleOutcome.h"
+#include "tools/battle_run/BattleOutcome.h"
 #include "battle/input/CommandsSystem.h"
 #include "battle/kernel/BattleResult.h"
 #include "battle/setup/BattleReportSessionMeta.h"

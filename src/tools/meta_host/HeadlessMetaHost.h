@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "MetaRunJob.h"
 #include "config/IConfigManager.h"
 #include "meta/modes/MailValidation.h"
 #include "meta/modes/ModesHostServices.h"
@@ -74,19 +73,5 @@ std::string JournalRecordFailureText(const std::exception_ptr& error);
 // The tables of DIR/configs, every one loaded.
 std::shared_ptr<Model::Configs::IConfigManager> LoadMetaConfigs(const std::filesystem::path& configsDir,
                                                                 std::ostream& log);
-
-// Replays journals on the meta over DIR/configs (loaded once, at the first replay), each on a
-// new in-memory save; the meta's error and warning logs go to `log`.
-class HeadlessMetaPlayer final : public MetaJobPlayer {
-public:
-    HeadlessMetaPlayer(std::filesystem::path dataDir, std::ostream& log);
-    MetaReplayResult Replay(const MetaJournal& journal, bool allowCheats) override;
-    bool HoldsCheats(const MetaJournal& journal) override;
-
-private:
-    std::filesystem::path dataDir_;
-    std::ostream& log_;
-    std::shared_ptr<Model::Configs::IConfigManager> configs_;
-};
 
 }  // namespace Ember

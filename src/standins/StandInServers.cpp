@@ -1,4 +1,4 @@
-#include "StandInServers.h"
+#include "standins/StandInServers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-#include "StandInKeptPlayer.h"
+#include "standins/StandInKeptPlayer.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"
 #include "platform/storage/DurableFile.h"
@@ -25,14 +25,14 @@
 #include "client/features/boss/BossLeagueConfig.h"
 #include "client/features/server_configs/ServerRewardConfigTable.h"
 #include "client/net/ServerSupportedResponses.h"
-#include "support/StartupStandIns.h"
+#include "standins/StartupStandIns.h"
 
 namespace Ember {
 
 struct StandInServers::Servers {
     // Before the server: it goes after the server stops answering.
     std::unique_ptr<StandInKeptPlayer> Kept;
-    TestSupport::StartupStandIns StandIns;
+    StandIns::StartupStandIns StandIns;
     // The clan chat texts posted so far, and how many of them the chat reads have relayed.
     std::mutex ChatLock;
     std::vector<std::string> ChatPosted;
@@ -76,7 +76,7 @@ struct StandInServers::Servers {
 
 namespace {
 
-using Loopback = TestSupport::LoopbackServer;
+using Loopback = StandIns::LoopbackServer;
 using Servers = StandInServers::Servers;
 
 std::string Reply(boost::json::array responses) {
@@ -154,8 +154,8 @@ boost::json::object BossProgress(const Servers& servers, int64_t season) {
     // The tries come back at the next day's start after the server's time.
     const int64_t now = Now(servers);
     const int64_t day = 86400;
-    const int64_t resetAt = TestSupport::StartupStandIns::ServerNow +
-                            day * (1 + std::max<int64_t>(0, now - TestSupport::StartupStandIns::ServerNow) / day);
+    const int64_t resetAt = StandIns::StartupStandIns::ServerNow +
+                            day * (1 + std::max<int64_t>(0, now - StandIns::StartupStandIns::ServerNow) / day);
     return {{"Damage", damage},
             {"Place", place},
             {"Attempts", std::min(fights, MaxAttempts)},
@@ -476,7 +476,7 @@ boost::json::array GameAnswers(Servers& servers, const std::string& name, const 
     if (name == "BossProgress")
         return {One("BossProgressResponse", BossProgress(servers, IntOr(fields, "SeasonNumber", 0)))};
     if (name == "BossStartBattle") {
-        return {One("BossStartBattleResponse", {{"Token", TestSupport::StartupStandIns::BossBattleToken}})};
+        return {One("BossStartBattleResponse", {{"Token", StandIns::StartupStandIns::BossBattleToken}})};
     }
     if (name == "GetConfig") {
         const std::string table = TextOr(fields, "Name");
@@ -588,7 +588,7 @@ std::optional<boost::json::object> BankOffers(const std::filesystem::path& confi
             const auto* offer = row.is_object() ? row.as_object().if_contains("Offer") : nullptr;
             if (offer == nullptr || !offer->is_string() || offer->as_string().empty()) continue;
             offers[offer->as_string()] = boost::json::object{{"ConfigKey", *offer},
-                                                             {"RegisteredAt", TestSupport::StartupStandIns::ServerNow},
+                                                             {"RegisteredAt", StandIns::StartupStandIns::ServerNow},
                                                              {"Data", boost::json::object()}};
         }
     }
@@ -612,8 +612,8 @@ StandInServers::StandInServers(const std::map<std::string, boost::json::object>&
         entry["RouletteConfigId"] = rouletteRun->RouletteConfigId;
         entry["RouletteServerId"] = rouletteRun->RouletteServerId;
         entry["Signature"] = rouletteRun->Signature;
-        entry["StartAt"] = TestSupport::StartupStandIns::ServerNow;
-        entry["FinishAt"] = TestSupport::StartupStandIns::ServerNow + rouletteRun->Seconds;
+        entry["StartAt"] = StandIns::StartupStandIns::ServerNow;
+        entry["FinishAt"] = StandIns::StartupStandIns::ServerNow + rouletteRun->Seconds;
         boost::json::object response;
         response["ResponseRouletteSchedule"] = std::move(entry);
         servers_->StandIns.ServeInEveryReply(response);
@@ -676,12 +676,12 @@ std::vector<boost::json::value> RequestsNamed(const std::string& body, std::stri
 void StandInServers::KeepPlayer(const StandInPlayerKeeping& keeping,
                                 const std::map<std::string, boost::json::object>& saveFixture, bool allowCheats) {
     if (keeping.Log == nullptr) throw std::invalid_argument("A kept stand-in player needs a log");
-    using Loopback = TestSupport::LoopbackServer;
+    using Loopback = StandIns::LoopbackServer;
     auto* servers = servers_.get();
     servers->Kept = std::make_unique<StandInKeptPlayer>(keeping.Folder, keeping.ConfigsDir, saveFixture, allowCheats,
                                                         *keeping.Log);
     // The server's clock never goes back: a later run starts after the kept player's last record.
-    if (servers->Kept->ServerTime() > TestSupport::StartupStandIns::ServerNow) {
+    if (servers->Kept->ServerTime() > StandIns::StartupStandIns::ServerNow) {
         servers->StandIns.ServeHandshakeTime(servers->Kept->ServerTime());
     }
     auto& server = servers->StandIns.Server;
@@ -761,7 +761,7 @@ boost::json::object ObjectMember(const boost::json::object& object, std::string_
 }  // namespace
 
 void StandInServers::ServeRace(const boost::json::object& race) {
-    const auto now = TestSupport::StartupStandIns::ServerNow;
+    const auto now = StandIns::StartupStandIns::ServerNow;
     boost::json::object season;
     season["RaceId"] = MemberOr(race, "RaceId", "race-stand-in");
     season["RaceConfigId"] = MemberOr(race, "RaceConfigId", "race_temple");
@@ -847,7 +847,7 @@ void StandInServers::ServeBoss(const boost::json::object& boss) {
             throw std::invalid_argument("Unknown stand-in boss setting \"" + std::string(member.key()) + "\"");
         }
     }
-    const auto now = TestSupport::StartupStandIns::ServerNow;
+    const auto now = StandIns::StartupStandIns::ServerNow;
     boost::json::object board;
     board["LeaderBoard"] = ArrayMember(boss, "boss", "LeaderBoard");
     board["ExpiredAt"] = now + 3600;
@@ -878,7 +878,7 @@ void StandInServers::ServeBoss(const boost::json::object& boss) {
 }
 
 void StandInServers::ServeMail(const boost::json::object& mail) {
-    const auto now = TestSupport::StartupStandIns::ServerNow;
+    const auto now = StandIns::StartupStandIns::ServerNow;
     boost::json::object list;
     for (const auto& [kind, letters] : mail) {
         if (!letters.is_array()) {
@@ -950,7 +950,7 @@ void StandInServers::ServeClan(const boost::json::object& clan) {
 }
 
 void StandInServers::ServeClanChat(const std::string& clanId) {
-    using Loopback = TestSupport::LoopbackServer;
+    using Loopback = StandIns::LoopbackServer;
     auto* servers = servers_.get();
     auto& server = servers->StandIns.Server;
     // A posted text is accepted, and the next chat read relays it as the chat server does to
@@ -989,7 +989,7 @@ void StandInServers::ServeClanChat(const std::string& clanId) {
                                               {"ClanId", clanId},
                                               {"MessageId", "posted-" + std::to_string(seq)},
                                               {"SenderId", "u-100"},
-                                              {"CreatedAt", TestSupport::StartupStandIns::ServerNow},
+                                              {"CreatedAt", StandIns::StartupStandIns::ServerNow},
                                               {"Message", servers->ChatPosted[servers->ChatRelayed]}};
             list.push_back(boost::json::object{
                 {"Seq", seq}, {"Text", boost::json::serialize(boost::json::object{{"ClanMessage", message}})}});

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace TestSupport {
+namespace StandIns {
 
 class LoopbackServer {
 public:
@@ -235,4 +235,4 @@ private:
     std::vector<Request> requests_;
 };
 
-}  // namespace TestSupport
+}  // namespace StandIns

@@ -1,4 +1,4 @@
-#include "StandInKeptPlayer.h"
+#include "standins/StandInKeptPlayer.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,7 +10,7 @@
 
 #include <boost/json/serialize.hpp>
 
-#include "HeadlessMetaHost.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "base/Excerpt.h"
 #include "base/Exceptions.h"
 #include "base/JsonText.h"

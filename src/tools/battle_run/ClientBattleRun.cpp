@@ -1,4 +1,4 @@
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 #include <utility>
 
-#include "BattleRunArguments.h"
 #include "base/Format.h"
 #include "battle/content/BattleConfigManagerFileDataProvider.h"
 #include "battle/content/BattleConfigsContainer.h"
@@ -499,7 +498,7 @@ void ClientBattleRun::StartRun() {
     BeginWar();
     record_.Outcome.Mode = info->Mode;
     // One hash a step: room for a battle of the full step budget, so a frame allocates nothing.
-    record_.StepHashes.reserve(BattleRunOptions::DefaultMaxSteps);
+    record_.StepHashes.reserve(DefaultBattleMaxSteps);
     started_ = true;
 }
 

@@ -12,6 +12,9 @@
 
 namespace Ember {
 
+// The steps a recorded battle plays at the most unless the run gives another limit.
+inline constexpr int32_t DefaultBattleMaxSteps = 12000;
+
 struct BattleOutcome {
     Meta::Modes::BattleMode Mode = Meta::Modes::BattleMode::None;
     bool Finished = false;

@@ -15,9 +15,9 @@
 
 #include <boost/json.hpp>
 
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
-namespace TestSupport {
+namespace StandIns {
 
 class StartupStandIns {
 public:
@@ -200,4 +200,4 @@ private:
         boost::json::object{{"GetUserDataResponse", boost::json::object{{"UserData", boost::json::object{}}}}}};
 };
 
-}  // namespace TestSupport
+}  // namespace StandIns

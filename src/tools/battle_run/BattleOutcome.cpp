@@ -1,4 +1,4 @@
-#include "BattleOutcome.h"
+#include "tools/battle_run/BattleOutcome.h"
 
 #include <fstream>
 #include <stdexcept>
