@@ -199,7 +199,8 @@ void ReadValues(const std::string& rest, Node& node) {
 
 // The dump walks each layer depth first, so a node's parent is the latest line whose path is
 // its path's head, even where siblings share a name; a nested layer, printed in its own turn,
-// finds its parent the same way.
+// finds its parent the same way. A node a mask clips away wholly is left out while its children
+// may be printed: they hang from the nearest ancestor printed, under the same masks.
 std::vector<Node> ReadDump(const std::string& ui) {
     std::vector<Node> nodes;
     std::map<std::string, int> latest;
@@ -213,9 +214,13 @@ std::vector<Node> ReadDump(const std::string& ui) {
         std::istringstream kinds(line.substr(kindsAt + 2, kindsEnd - kindsAt - 2));
         for (std::string kind; kinds >> kind;) node.Kinds.insert(kind);
         ReadValues(line.substr(kindsEnd + 1), node);
-        const size_t slash = node.Path.rfind('/');
-        const auto head = slash == std::string::npos ? latest.end() : latest.find(node.Path.substr(0, slash));
-        node.Parent = head == latest.end() ? -1 : head->second;
+        for (size_t slash = node.Path.rfind('/'); slash != std::string::npos && slash > 0;
+             slash = node.Path.rfind('/', slash - 1)) {
+            if (const auto head = latest.find(node.Path.substr(0, slash)); head != latest.end()) {
+                node.Parent = head->second;
+                break;
+            }
+        }
         latest[node.Path] = static_cast<int>(nodes.size());
         nodes.push_back(std::move(node));
     }

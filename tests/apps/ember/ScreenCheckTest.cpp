@@ -148,6 +148,14 @@ std::vector<RuleCase> RuleCases() {
           "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside the viewport of "
           "the list "
           "Canvas/Popups/Letter/Scroll (100,500,800,600)"}},
+        {"a node whose parent a list's mask clipped away from the dump is still clipped by that mask",
+         root + "Canvas/Popups []\nCanvas/Popups/Mini [Image] rect=40,210,1000,1500\n"
+                "Canvas/Popups/Mini/BuyMore [Label] rect=90,1575,900,50 text=\"Buy more gems\" ink=90,1591,182,34\n"
+                "Canvas/Popups/Mini/Scroll [Image RectMask2D] rect=40,340,1000,1200 color=0,0,0,0\n"
+                "Canvas/Popups/Mini/Scroll/Content/Row/Price [] rect=80,1505,400,210\n"
+                "Canvas/Popups/Mini/Scroll/Content/Row/Price/Amount [Label] rect=30,1455,500,310 text=\"5 000\" "
+                "ink=235,1588,90,43\n",
+         {}},
         {"a slider's handle off its value is named",
          root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 "
                 "handleAt=0\n"
