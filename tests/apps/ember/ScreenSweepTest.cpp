@@ -68,6 +68,7 @@ const std::vector<Scenario>& Overrides() {
         {"bank_list_scrolled", "bank_buy_gems", "", 0},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
+        {"card_fuse_reveal_back", "card_fuse", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
         {"quest_go_headhunt", "quests", "", 0},
