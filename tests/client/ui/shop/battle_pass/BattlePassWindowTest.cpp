@@ -549,10 +549,27 @@ TEST_F(StylersTest, ACentreTileTakesTheStylesWidthAndTheHeightOfItsPage) {
     ActivateArena();
     const auto styles = BattlePassStyles::Instance();
     const auto season = std::find_if(styles->styles_.begin(), styles->styles_.end(),
-                                [](const BattlePassStyle& style) { return style.StyleId == "season"; });
+                                     [](const BattlePassStyle& style) { return style.StyleId == "season"; });
     ASSERT_NE(season, styles->styles_.end());
-    const BattlePassStyle savedSeason = *season;
-    const BattlePassStyle savedDefault = styles->defaultStyle_;
+    // The styles are the process's: the next cases see them as they were.
+    class Restore {
+    public:
+        Restore(BattlePassStyle& season, BattlePassStyle& fallback)
+            : season_(season), fallback_(fallback), savedSeason_(season), savedFallback_(fallback) {}
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        ~Restore() {
+            season_ = savedSeason_;
+            fallback_ = savedFallback_;
+        }
+
+    private:
+        BattlePassStyle& season_;
+        BattlePassStyle& fallback_;
+        const BattlePassStyle savedSeason_;
+        const BattlePassStyle savedFallback_;
+    };
+    const Restore restore(*season, styles->defaultStyle_);
     const auto tile = std::make_shared<Platform::Sprite>();
     for (BattlePassStyle* style : {&*season, &styles->defaultStyle_}) {
         style->BackgroundTiledCenter = tile;
@@ -586,8 +603,6 @@ TEST_F(StylersTest, ACentreTileTakesTheStylesWidthAndTheHeightOfItsPage) {
         UIManager::Instance()->CloseAllActiveWindows();
         RunFrames(2);
     }
-    *season = savedSeason;
-    styles->defaultStyle_ = savedDefault;
 }
 
 TEST_F(StylersTest, EachStylerTakesItsPassSeasonStyleOrTheDefaultAndHidesMissingPictures) {
