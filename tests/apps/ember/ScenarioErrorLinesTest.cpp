@@ -88,6 +88,7 @@ const std::vector<Road>& Roads() {
         {"chest_list_open", "chest_list_open", 400},
         {"chest_opening", "chest_opening", 900},
         {"clan_chat_send", "clans_tab", 600},
+        {"clan_settings_popup", "clans_tab", 300},
         {"clans_search", "clans_search", 420},
         {"clans_tab", "clans_tab", 500},
         {"clans_rules", "clans_tab_no_clan", 400},
