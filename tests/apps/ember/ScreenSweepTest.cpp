@@ -78,6 +78,7 @@ const std::vector<Scenario>& Overrides() {
         {"boss_battle_result", "boss_battle_result", "", 0, "boss_mire_kraken", 0.05},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
+        {"card_fuse_reveal_back", "card_fuse", "", 0},
         {"clan_settings_popup", "clans_tab", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
