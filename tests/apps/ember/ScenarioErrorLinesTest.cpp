@@ -83,6 +83,7 @@ const std::vector<Road>& Roads() {
         {"campaign_road_again", "campaign_road", 1800, {}, "", "", ClientRunOptions::DefaultDt, "", "", "", "campaign_road"},
         {"campaign_road_lost", "campaign_road_lost", 760},
         {"card_fuse", "card_fuse", 900},
+        {"card_fuse_reveal_back", "card_fuse", 450},
         {"chest_list_closed", "chest_list_closed", 400},
         {"chest_list_open", "chest_list_open", 400},
         {"chest_opening", "chest_opening", 900},

@@ -51,8 +51,9 @@ using Testing::ScreenRect;
 
 // How the sweep plays a scenario: its settings (a scenario's own by default), the platform
 // members a scenario needs beyond them, how many frames (to its last tap and a second more,
-// by default), and the stored battle it plays from the lobby with its frame time, as its test
-// does: without it a battle scenario's taps meet the lobby, not the battle's screens.
+// by default), and the stored battle it plays from the lobby with its frame time, or the
+// tower-capture level it starts in (with the bot that plays it), as its test does: without them
+// a battle scenario's taps meet the lobby, not the battle's screens.
 struct Scenario {
     std::string Name;
     std::string Settings;
@@ -60,6 +61,8 @@ struct Scenario {
     int32_t Frames = 0;
     std::string Battle = {};
     double Dt = ClientRunOptions::DefaultDt;
+    std::string StartBrambleSiege = {};
+    std::string SelfBot = {};
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -78,6 +81,9 @@ const std::vector<Scenario>& Overrides() {
         {"boss_battle_result", "boss_battle_result", "", 0, "boss_mire_kraken", 0.05},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
+        {"bramble_siege_dev_editor", "bramble_siege_dev_editor", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1"},
+        {"bramble_siege_map_after_win", "bramble_siege", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1", "player"},
+        {"card_fuse_reveal_back", "card_fuse", "", 0},
         {"clan_settings_popup", "clans_tab", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
@@ -317,6 +323,10 @@ protected:
         options.Dt = GetParam().Dt;
         if (!GetParam().Battle.empty())
             options.Battle = GetParam().Battle;
+        if (!GetParam().StartBrambleSiege.empty())
+            options.StartBrambleSiege = GetParam().StartBrambleSiege;
+        if (!GetParam().SelfBot.empty())
+            options.SelfBot = GetParam().SelfBot;
         options.StandInServers = true;
         options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
         options.Settings = Settings(screen);
