@@ -85,6 +85,7 @@ const std::vector<Scenario>& Overrides() {
         {"bramble_siege_map_after_win", "bramble_siege", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1", "player"},
         {"card_fuse_reveal_back", "card_fuse", "", 0},
         {"clan_settings_popup", "clans_tab", "", 0},
+        {"clans_create_tab", "clans_tab_no_clan", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
         {"quest_go_headhunt", "quests", "", 0},
