@@ -95,7 +95,7 @@ std::string NameOf(const std::string& path) {
 struct Node {
     std::string Path;
     std::set<std::string> Kinds;
-    // The ground the node covers; a mirrored node (a negative scale) dumps its rect backwards.
+    // The ground the node covers; a mirrored (or turned) node dumps its rect backwards.
     std::optional<ScreenRect> Rect;
     bool Mirrored = false;
     std::map<std::string, std::string> Values;
@@ -312,7 +312,6 @@ public:
                 if (Trim(text).empty() && texts.Filled && IsCaption(i) && !isAllowed(node.Path, kEmptyCaption)) {
                     faults.push_back(node.Path + ": the caption is empty");
                 }
-
                 if (!Trim(text).empty() && node.Rect)
                     labels.push_back(i);
             }

@@ -819,7 +819,8 @@ TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
             continue;
         const std::string file = fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string();
         const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path())).as_object();
-        // A template's references start below its root (its own path is ""), a scene's at its top nodes.
+        // A template's references start below its root (whose own path is ""), a scene's at its
+        // top nodes.
         boost::json::array top;
         const boost::json::object* root = nullptr;
         if (const auto* one = document.if_contains("root")) {
@@ -863,7 +864,8 @@ TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
                     if (!ref)
                         continue;
                     const std::string target(ref->as_string());
-                    const std::string where = file + ": " + (path.empty() ? "(root)" : path) + " " + half + " \"" + target + "\"";
+                    const std::string where =
+                        file + ": " + (path.empty() ? "(root)" : path) + " " + half + " \"" + target + "\"";
                     const size_t slash = target.rfind('/');
                     const std::string head = slash == std::string::npos ? std::string() : target.substr(0, slash);
                     if (target == path || target.empty() || path.rfind(target + "/", 0) == 0) {
@@ -881,7 +883,8 @@ TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
                     // A rect made without a size is 100 by 100.
                     const double height = size ? size->as_array().at(1).to_number<double>() : 100.0;
                     if (height != 0.0)
-                        faults.push_back(Ember::Format("{0} keeps {1} of its own height beyond the button's", where, height));
+                        faults.push_back(
+                            Ember::Format("{0} keeps {1} of its own height beyond the button's", where, height));
                 }
                 if (const auto* children = node.if_contains("children")) {
                     for (const auto& child : children->as_array()) {
