@@ -314,9 +314,17 @@ int64_t LayoutRebuilder::Passes() { return State()->Passes; }
 void LayoutRebuilder::AddGraphic(const std::shared_ptr<Graphic>& graphic) { State()->Graphics.push_back(graphic); }
 
 void LayoutRebuilder::RemoveGraphic(const Graphic& graphic) {
+    // By owner, so that a screen's worth of graphics going at once locks none of the others.
+    const std::weak_ptr<const Component> self = graphic.weak_from_this();
+    if (self.expired()) {
+        std::erase_if(State()->Graphics, [&](const std::weak_ptr<Graphic>& g) {
+            auto held = g.lock();
+            return !held || held.get() == &graphic;
+        });
+        return;
+    }
     std::erase_if(State()->Graphics, [&](const std::weak_ptr<Graphic>& g) {
-        auto held = g.lock();
-        return !held || held.get() == &graphic;
+        return g.expired() || (!g.owner_before(self) && !self.owner_before(g));
     });
 }
 
