@@ -1,5 +1,6 @@
 #include "LobbyRecordBattle.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/FindService.h"
+#include "client/core/FramePrewarm.h"
+#include "client/battle/views/UnitViewFactory.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventGameStateChanged.h"
@@ -25,6 +28,32 @@
 #include "services/ILogger.h"
 
 namespace Ember {
+
+void AddRecordViewsPrewarm(const std::string& record, Client::FramePrewarm& prewarm) {
+    using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
+    std::optional<Meta::Modes::BattleInfo> info;
+    try {
+        info = BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(record);
+    } catch (const std::exception&) {
+        return;  // the record's own reading names the fault
+    }
+    auto& locator = Client::ServiceLocator::Instance();
+    const auto troops = Client::FindService<Client::TroopViewFactory>(locator);
+    if (!troops) return;
+    const std::weak_ptr<Client::TroopViewFactory> factory = troops;
+    const auto add = [&](const std::optional<Meta::Modes::PvpFormationSquad>& squads, Battle::CharacterGroup group) {
+        if (!squads) return;
+        for (const auto& [view, units] : troops->ViewsOfSquads(*squads, group)) {
+            for (int32_t count = 1; count <= units; ++count) {
+                prewarm.Add([factory, view = view, count] {
+                    if (auto held = factory.lock()) held->Warm(*view, count);
+                });
+            }
+        }
+    };
+    add(info->PlayerSquad, Battle::CharacterGroup::Player);
+    add(info->ArenaEnemySquad, Battle::CharacterGroup::Enemy);
+}
 
 LobbyRecordBattle::LobbyRecordBattle(std::string record, std::string commands, bool waitForStart)
     : recordText_(std::move(record)), commandsText_(std::move(commands)), waitForStart_(waitForStart) {}
