@@ -17,6 +17,7 @@
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BossConfig.h"
+#include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "config/battle/TroopsLevelConfig.h"
@@ -70,6 +71,24 @@ void AddBattleSetUpPrewarm(FramePrewarm& prewarm, IServiceLocator& locator) {
     prewarm.Add([configs] {
         if (auto manager = configs.lock()) Model::Configs::TroopsLevelConfig::ListAbilitiesOfAll(*manager);
     });
+    // The level tables the army factories read for each squad and hero, a row a step: each
+    // row's first read walks the whole level table.
+    auto manager = configs.lock();
+    if (!manager) return;
+    for (const Model::Configs::TroopsConfig* row : manager->TroopsTable()->Values()) {
+        prewarm.Add([configs, row] {
+            if (!configs.lock()) return;
+            static_cast<void>(row->Levels());
+            static_cast<void>(row->LevelStats());
+        });
+    }
+    for (const Model::Configs::HeroConfig* row : manager->HeroTable()->Values()) {
+        prewarm.Add([configs, row] {
+            if (!configs.lock()) return;
+            static_cast<void>(row->Levels());
+            static_cast<void>(row->LevelStats());
+        });
+    }
 }
 
 }  // namespace Client::Startup

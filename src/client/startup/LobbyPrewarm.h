@@ -17,7 +17,8 @@ namespace Client::Startup {
 void AddLobbyManagersPrewarm(FramePrewarm& prewarm, Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 // Once the lobby runs: the camera settings, the hero points and the ability settings the war's
-// set-up reads, the products' art the battle screens show, and the troop levels' ability lists.
+// set-up reads, the products' art the battle screens show, and the troop and hero rows' level
+// tables and ability lists the army factories derive on first read.
 void AddBattleSetUpPrewarm(FramePrewarm& prewarm, Meta::Core::ServiceLocation::IServiceLocator& locator);
 
 }  // namespace Client::Startup
