@@ -4,8 +4,8 @@
 
 namespace Client {
 
-FramePrewarm::FramePrewarm(Platform::IEngine& engine, size_t stepsPerFrame)
-    : engine_(engine), stepsPerFrame_(stepsPerFrame == 0 ? 1 : stepsPerFrame) {}
+FramePrewarm::FramePrewarm(Platform::IEngine& engine, size_t stepsPerFrame, int32_t waitFrames)
+    : engine_(engine), stepsPerFrame_(stepsPerFrame == 0 ? 1 : stepsPerFrame), waitFrames_(waitFrames) {}
 
 FramePrewarm::~FramePrewarm() = default;
 
@@ -15,6 +15,10 @@ void FramePrewarm::Add(Step step) {
 }
 
 void FramePrewarm::RunSteps() {
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
     for (size_t i = 0; i < stepsPerFrame_ && !steps_.empty(); ++i) {
         const Step step = std::move(steps_.front());
         steps_.pop_front();

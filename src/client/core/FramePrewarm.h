@@ -6,6 +6,7 @@
 // run repeats frame for frame on any machine. Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -18,8 +19,9 @@ public:
     using Step = std::function<void()>;
 
     // Runs stepsPerFrame steps in each frame of the engine from the next one on, first added
-    // first, until none is left; stops when destroyed.
-    FramePrewarm(Platform::IEngine& engine, size_t stepsPerFrame);
+    // first, until none is left; the first waitFrames of those frames it leaves to heavier work
+    // of their own. Stops when destroyed.
+    FramePrewarm(Platform::IEngine& engine, size_t stepsPerFrame, int32_t waitFrames = 0);
     ~FramePrewarm();
     FramePrewarm(const FramePrewarm&) = delete;
     FramePrewarm& operator=(const FramePrewarm&) = delete;
@@ -32,6 +34,7 @@ public:
 private:
     Platform::IEngine& engine_;
     size_t stepsPerFrame_;
+    int32_t waitFrames_;
     std::deque<Step> steps_;
     Platform::HookHandle hook_;
 };

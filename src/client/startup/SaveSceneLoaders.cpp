@@ -127,8 +127,9 @@ void SceneLoader::Load() {
     auto engine = Platform::Engine::Current();
     context_->SceneLoadingAsyncOperation = engine->LoadSceneAsync(context_->TargetSceneName);
     context_->SceneLoadingAsyncOperation->SetAllowSceneActivation(false);
-    // Spread over the frames before the activation, which would read it all in one.
-    context_->ManagersPrewarm = std::make_shared<FramePrewarm>(*engine, ManagersPrewarmStepsPerFrame);
+    // Spread over the frames before the activation, which would read it all in one; the first
+    // loading frame reads the scene's own file.
+    context_->ManagersPrewarm = std::make_shared<FramePrewarm>(*engine, ManagersPrewarmStepsPerFrame, 1);
     AddLobbyManagersPrewarm(*context_->ManagersPrewarm, ServiceLocator::Instance());
 }
 

@@ -120,7 +120,7 @@ struct SceneLoadingContext {
 // Starts loading the target scene in the background with its activation held back.
 class SceneLoader final : public SimpleLoader {
 public:
-    // About the four loading frames before the activation for the templates the managers pool.
+    // The loading frames after the scene file's for the templates the managers pool.
     static constexpr size_t ManagersPrewarmStepsPerFrame = 48;
 
     explicit SceneLoader(std::shared_ptr<SceneLoadingContext> context)

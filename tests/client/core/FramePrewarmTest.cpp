@@ -38,19 +38,22 @@ protected:
 TEST_F(FramePrewarmTest, RunsItsStepsInOrderAFewEachFrameUntilNoneIsLeft) {
     struct Case {
         size_t PerFrame;
+        int32_t Wait;
         std::string Ran;  // "|" ends a frame
     };
     const std::vector<Case> cases = {
-        {1, "a|b|c|d|e||"},
-        {2, "ab|cd|e||||"},
-        {5, "abcde||||||"},
+        {1, 0, "a|b|c|d|e||"},
+        {2, 0, "ab|cd|e||||"},
+        {5, 0, "abcde||||||"},
         // Taken as one: a prewarm always moves on.
-        {0, "a|b|c|d|e||"},
+        {0, 0, "a|b|c|d|e||"},
+        {2, 1, "|ab|cd|e|||"},
+        {5, 3, "|||abcde|||"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.PerFrame);
+        SCOPED_TRACE(testing::Message() << c.PerFrame << " a frame after " << c.Wait);
         ran_.clear();
-        FramePrewarm prewarm(*engine_, c.PerFrame);
+        FramePrewarm prewarm(*engine_, c.PerFrame, c.Wait);
         for (const char* name : {"a", "b", "c", "d", "e"}) prewarm.Add(Step(name));
         for (int frame = 0; frame < 6; ++frame) RunFrame();
         EXPECT_EQ(Ran(), c.Ran);
