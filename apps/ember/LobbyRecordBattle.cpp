@@ -18,6 +18,8 @@
 #include "client/core/FindService.h"
 #include "client/core/FramePrewarm.h"
 #include "client/battle/views/UnitViewFactory.h"
+#include "config/IConfigManager.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventGameStateChanged.h"
@@ -41,12 +43,18 @@ void AddRecordViewsPrewarm(const std::string& record, Client::FramePrewarm& prew
     const auto troops = Client::FindService<Client::TroopViewFactory>(locator);
     if (!troops) return;
     const std::weak_ptr<Client::TroopViewFactory> factory = troops;
+    const std::weak_ptr<Model::Configs::IConfigManager> configs =
+        Client::FindService<Model::Configs::IConfigManager>(locator);
     const auto add = [&](const std::optional<Meta::Modes::PvpFormationSquad>& squads, Battle::CharacterGroup group) {
         if (!squads) return;
         for (const auto& [view, units] : troops->ViewsOfSquads(*squads, group)) {
             for (int32_t count = 1; count <= units; ++count) {
-                prewarm.Add([factory, view = view, count] {
-                    if (auto held = factory.lock()) held->Warm(*view, count);
+                // By key when the step runs: the tables may be read anew meanwhile.
+                prewarm.Add([factory, configs, key = view->Key(), count] {
+                    auto held = factory.lock();
+                    auto tables = configs.lock();
+                    auto* rows = tables ? tables->ResourceBundleTemplateTable() : nullptr;
+                    if (held && rows != nullptr && rows->ContainsKey(key)) held->Warm(*rows->Item(key), count);
                 });
             }
         }

@@ -1,6 +1,8 @@
 #include "client/startup/LobbyPrewarm.h"
 
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/world/CharacterGroup.h"
@@ -17,6 +19,7 @@
 #include "client/persistence/assets/BundlesTemplateService.h"
 #include "config/IConfigManager.h"
 #include "config/battle/BossConfig.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
 #include "config/battle/TroopsConfig.h"
@@ -28,29 +31,48 @@ namespace Client::Startup {
 using Meta::Core::ServiceLocation::IServiceLocator;
 using Model::Configs::ResourceBundleTemplateConfig;
 
+namespace {
+
+using Configs = Model::Configs::IConfigManager;
+
+// The row under the key when the step runs, not a row held since the steps were made: the
+// tables may be read anew meanwhile.
+template <class Table>
+auto RowOf(Table* table, const std::string& key) -> std::remove_reference_t<decltype(table->Item(key))> {
+    return table != nullptr && table->ContainsKey(key) ? table->Item(key) : nullptr;
+}
+
+}  // namespace
+
 void AddLobbyManagersPrewarm(FramePrewarm& prewarm, IServiceLocator& locator) {
-    auto templates = FindService<BundlesTemplateService>(locator);
-    auto configs = FindService<Model::Configs::IConfigManager>(locator);
+    const auto templates = FindService<BundlesTemplateService>(locator);
+    const auto configs = FindService<Configs>(locator);
     if (!templates || !configs) return;
+    const std::weak_ptr<BundlesTemplateService> weakTemplates = templates;
+    const std::weak_ptr<Configs> weakConfigs = configs;
     // Their component types first, as the factories register them before they read.
     prewarm.Add([] {
         RegisterViewTypes();
         RegisterAbilityViewSettingsTypes();
     });
-    const auto add = [&prewarm, templates](const ResourceBundleTemplateConfig* config) {
-        if (config != nullptr) prewarm.Add([templates, config] { static_cast<void>(templates->LoadSceneNode(config)); });
+    const auto load = [weakTemplates](const ResourceBundleTemplateConfig* config) {
+        if (auto held = weakTemplates.lock(); held && config != nullptr) static_cast<void>(held->LoadSceneNode(config));
+    };
+    const auto add = [&prewarm, load, weakConfigs](const ResourceBundleTemplateConfig* config) {
+        if (config == nullptr) return;
+        prewarm.Add([load, weakConfigs, key = config->Key()] {
+            if (auto held = weakConfigs.lock()) load(RowOf(held->ResourceBundleTemplateTable(), key));
+        });
     };
     for (const Model::Configs::TroopsConfig* row : configs->TroopsTable()->Values()) {
         add(row->PlayerTemplateRef());
         add(row->EnemyTemplateRef());
     }
-    prewarm.Add([templates] {
-        if (const auto* sheep = HexSettings::Instance()->SummonResource()) static_cast<void>(templates->LoadSceneNode(sheep));
-    });
-    prewarm.Add([templates] {
+    prewarm.Add([load] { load(HexSettings::Instance()->SummonResource()); });
+    prewarm.Add([load] {
         const auto golem = FireGolemSettings::Instance();
         for (const auto group : {Battle::CharacterGroup::Player, Battle::CharacterGroup::Enemy}) {
-            if (const auto* view = golem->GetView2ForCharacterGroup(group)) static_cast<void>(templates->LoadSceneNode(view));
+            load(golem->GetView2ForCharacterGroup(group));
         }
     });
     for (const Model::Configs::HeroSkinConfig* row : configs->HeroSkinTable()->Values()) add(row->BattleTemplateRef());
@@ -67,26 +89,30 @@ void AddBattleSetUpPrewarm(FramePrewarm& prewarm, IServiceLocator& locator) {
     prewarm.Add([] { static_cast<void>(Gameplay::HeroPointsSettings::Instance()); });
     prewarm.Add([] { static_cast<void>(PlayerAbilityAutoUse::Instance()); });
     prewarm.Add([] { static_cast<void>(Products::Instance()); });
-    std::weak_ptr<Model::Configs::IConfigManager> configs = FindService<Model::Configs::IConfigManager>(locator);
-    prewarm.Add([configs] {
-        if (auto manager = configs.lock()) Model::Configs::TroopsLevelConfig::ListAbilitiesOfAll(*manager);
+    const auto configs = FindService<Configs>(locator);
+    if (!configs) return;
+    const std::weak_ptr<Configs> weakConfigs = configs;
+    prewarm.Add([weakConfigs] {
+        if (auto held = weakConfigs.lock()) Model::Configs::TroopsLevelConfig::ListAbilitiesOfAll(*held);
     });
     // The level tables the army factories read for each squad and hero, a row a step: each
     // row's first read walks the whole level table.
-    auto manager = configs.lock();
-    if (!manager) return;
-    for (const Model::Configs::TroopsConfig* row : manager->TroopsTable()->Values()) {
-        prewarm.Add([configs, row] {
-            if (!configs.lock()) return;
-            static_cast<void>(row->Levels());
-            static_cast<void>(row->LevelStats());
+    for (const Model::Configs::TroopsConfig* row : configs->TroopsTable()->Values()) {
+        prewarm.Add([weakConfigs, key = row->Key()] {
+            auto held = weakConfigs.lock();
+            if (const auto* troop = held ? RowOf(held->TroopsTable(), key) : nullptr) {
+                static_cast<void>(troop->Levels());
+                static_cast<void>(troop->LevelStats());
+            }
         });
     }
-    for (const Model::Configs::HeroConfig* row : manager->HeroTable()->Values()) {
-        prewarm.Add([configs, row] {
-            if (!configs.lock()) return;
-            static_cast<void>(row->Levels());
-            static_cast<void>(row->LevelStats());
+    for (const Model::Configs::HeroConfig* row : configs->HeroTable()->Values()) {
+        prewarm.Add([weakConfigs, key = row->Key()] {
+            auto held = weakConfigs.lock();
+            if (const auto* hero = held ? RowOf(held->HeroTable(), key) : nullptr) {
+                static_cast<void>(hero->Levels());
+                static_cast<void>(hero->LevelStats());
+            }
         });
     }
 }
