@@ -19,6 +19,10 @@
 #include "client/core/FramePrewarm.h"
 #include "client/battle/views/UnitViewFactory.h"
 #include "config/IConfigManager.h"
+#include "config/battle/BossConfig.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/HeroSkinConfig.h"
+#include "meta/army/HeroSkinManager.h"
 #include "config/economy/ResourceBundleTemplateConfig.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
@@ -61,6 +65,29 @@ void AddRecordViewsPrewarm(const std::string& record, Client::FramePrewarm& prew
     };
     add(info->PlayerSquad, Battle::CharacterGroup::Player);
     add(info->ArenaEnemySquad, Battle::CharacterGroup::Enemy);
+    // The player's hero in the skin the player chose, and the boss: one view each, as the war's
+    // second build of the frame takes back what the first returned.
+    const auto tables = configs.lock();
+    if (!tables) return;
+    const auto one = [&](const Model::Configs::ResourceBundleTemplateConfig* view) {
+        if (view == nullptr) return;
+        prewarm.Add([factory, configs, key = view->Key()] {
+            auto held = factory.lock();
+            auto rows = configs.lock();
+            auto* templates = rows ? rows->ResourceBundleTemplateTable() : nullptr;
+            if (held && templates != nullptr && templates->ContainsKey(key)) held->Warm(*templates->Item(key), 1);
+        });
+    };
+    const auto skins = Client::FindService<Meta::Managers::HeroSkinManager>(locator);
+    auto* heroes = tables->HeroTable();
+    if (skins && info->PlayerSquad && info->PlayerSquad->Hero && heroes->ContainsKey(info->PlayerSquad->Hero->Name)) {
+        if (const auto* skin = skins->GetSelectedHeroSkin(*heroes->Item(info->PlayerSquad->Hero->Name))) {
+            one(skin->BattleTemplateRef());
+        }
+    }
+    if (auto* bosses = tables->BossTable(); info->BossId && bosses->ContainsKey(*info->BossId)) {
+        one(bosses->Item(*info->BossId)->BattleTemplateRef());
+    }
 }
 
 LobbyRecordBattle::LobbyRecordBattle(std::string record, std::string commands, bool waitForStart)
