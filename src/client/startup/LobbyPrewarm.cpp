@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "battle/world/CharacterGroup.h"
+#include "client/battle/effects/UnitsBurstlessCrowdParticlesSystem.h"
+#include "client/battle/runtime/CellVisualizer.h"
+#include "client/battle/runtime/HealthBarManager.h"
 #include "client/battle/runtime/HeroPointsManager.h"
 #include "client/battle/views/AbilityViewSettings.h"
 #include "client/battle/views/UnitView.h"
@@ -14,6 +17,7 @@
 #include "client/config/settings/ClientContentSettings.h"
 #include "client/config/settings/PlayerAbilitySettings.h"
 #include "client/config/settings/SettingsAssetTypes.h"
+#include "client/config/settings/UIStyleSettings.h"
 #include "client/core/FindService.h"
 #include "client/core/FramePrewarm.h"
 #include "client/persistence/assets/BundlesTemplateService.h"
@@ -81,6 +85,17 @@ void AddLobbyManagersPrewarm(FramePrewarm& prewarm, IServiceLocator& locator) {
         RegisterSettingsAssetTypes();
         static_cast<void>(BattleConfigManagerClient::Instance());
     });
+    // The settings the view service, the crowd's dust, the health bars, the cells and the
+    // buttons read when the managers start.
+    prewarm.Add([] { static_cast<void>(PowerJumpSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(SpiritSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(ResurrectionSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(WaterPuddlesSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(StormCloudSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(DustSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(HealthBarSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(CellVisualizerSettings::Instance()); });
+    prewarm.Add([] { static_cast<void>(UIButtonStyleSwitcherContents::Instance()); });
 }
 
 void AddBattleSetUpPrewarm(FramePrewarm& prewarm, IServiceLocator& locator) {
