@@ -20,6 +20,7 @@
 #include "client/battle/views/EffectViewStorage.h"
 #include "client/config/Globals.h"
 #include "client/core/EngineTaskPump.h"
+#include "client/core/FramePrewarm.h"
 #include "client/core/MetricsWrapper.h"
 #include "client/core/ServiceBus.h"
 #include "client/persistence/saves/SaveDataProvider.h"
@@ -85,6 +86,8 @@ constexpr std::string_view kSettingsMember = "settings";
 constexpr std::string_view kNameSaltSetting = "NameSalt";
 constexpr std::string_view kSaveFixtureMember = "saveFixture";
 constexpr std::string_view kStandInsMember = "standIns";
+// Two a frame: a boss fight's army is made by the middle of the lobby's second before its set-up.
+constexpr size_t kRecordViewsPerFrame = 2;
 
 // Every "<section>.json" of the folder, each a JSON object named as a section the game server
 // holds and one that section's own reader takes, as the client's save provider reads it when the
@@ -830,6 +833,8 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
     BrambleSiege::Gameplay::Data::BundledData::SetFolder(options.DataDir);
     Client::SaveDataProvider::SetGameDataFolder(options.DataDir);
     bool brambleSiegeStarted = false;
+    // The record's views, made while the loaded lobby idles before the war's set-up.
+    std::unique_ptr<Client::FramePrewarm> recordViews;
     if (options.BeforeFrames) options.BeforeFrames();
     for (int32_t frame = 0; frame < options.Frames; ++frame) {
         engine->RunFrame(options.Dt);
@@ -841,6 +846,10 @@ int RunClientJob(const ClientRunOptions& options, std::ostream& out, std::ostrea
                 engine->Trace().SetSink({});
                 return 2;
             }
+        }
+        if (options.Battle && standIns && !recordViews && entry && entry->IsQueueFinished()) {
+            recordViews = std::make_unique<Client::FramePrewarm>(*engine, kRecordViewsPerFrame);
+            AddRecordViewsPrewarm(recordText, *recordViews);
         }
         if (options.Battle && !battle && !lobbyBattle && entry && entry->IsGameLoaded()) {
             if (!startLobbyBattle()) return 1;

@@ -839,6 +839,14 @@ void HeadlessEngine::AdvanceSceneLoads() {
     const auto loads = sceneLoads_;
     for (const auto& load : loads) {
         if (load->framesLoaded_ < sceneLoadFrames_) {
+            if (load->framesLoaded_ == 0) {
+                // The scene's file is read while it loads, so its activation only builds it; a
+                // file that does not read fails the activation, which reads it again.
+                try {
+                    static_cast<void>(LoadResource("scenes/" + load->sceneName_));
+                } catch (...) {
+                }
+            }
             ++load->framesLoaded_;
             load->progress_ = 0.9f * (static_cast<float>(load->framesLoaded_) / static_cast<float>(sceneLoadFrames_));
         } else if (load->allowActivation_) {

@@ -554,6 +554,32 @@ TEST_F(ResourcesTest, ABadSceneFileFailsBeforeAnythingUnloads) {
     EXPECT_EQ(Engine().SceneRoots().size(), 1u);
 }
 
+// The file is read in the first loading frame, so the activation frame builds without reading;
+// a file that does not read fails the activation all the same, logged once.
+TEST_F(ResourcesTest, AnAsyncSceneLoadReadsItsFileWhileItLoads) {
+    Write("scenes/Lobby.json", R"({"type": "Platform.SceneAsset", "roots": [{"name": "Camera"}]})");
+    Write("scenes/Broken.json", R"({"type": "Platform.SceneAsset", "roots": [{"name": "A", "layer": "x"}]})");
+    auto lobby = Engine().LoadSceneAsync("Lobby");
+    lobby->SetAllowSceneActivation(false);
+    RunFrames(1);
+    EXPECT_EQ(Engine().Resources().FilesRead(), (std::vector<std::filesystem::path>{FileOf("scenes/Lobby")}));
+    RunFrames(3);
+    lobby->SetAllowSceneActivation(true);
+    RunFrames(1);
+    ASSERT_TRUE(lobby->IsDone());
+    EXPECT_EQ(Engine().ActiveSceneName(), "Lobby");
+    EXPECT_EQ(Engine().Resources().FilesRead().size(), 1u);
+
+    auto broken = Engine().LoadSceneAsync("Broken");
+    RunFrames(1);
+    EXPECT_TRUE(Engine().ConsoleLines().empty());
+    RunFrames(3);
+    ASSERT_TRUE(broken->IsDone());
+    EXPECT_NE(broken->Error().find("scenes/Broken.json"), std::string::npos) << broken->Error();
+    EXPECT_EQ(Engine().ActiveSceneName(), "Lobby");
+    EXPECT_EQ(Engine().ConsoleLines().size(), 1u);
+}
+
 struct BadFile {
     std::string Name;
     std::string Text;

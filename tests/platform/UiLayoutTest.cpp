@@ -307,6 +307,54 @@ TEST_F(UiLayoutTest, ARebuildRunsOnceAtTheEndOfTheFrameBeforeTheRenderHooks) {
     EXPECT_NEAR(TopAndHeight(list).first - TopAndHeight(second).first, 0, 1e-3f);
 }
 
+// Many roots marked in one frame, some twice, some of them gone and new ones made before the
+// end of the frame: each root still there is laid out once, the new ones included.
+TEST_F(UiLayoutTest, EveryMarkedRootIsLaidOutOnceHoweverManyAreMarked) {
+    auto& canvas = MakeCanvas();
+    struct List {
+        SceneNode* Node;
+        SceneNode* Row;
+        std::shared_ptr<LayoutElement> Element;
+    };
+    const auto makeList = [&](int i) {
+        auto& list = MakeRect(canvas, "List" + std::to_string(i), {}, {100, 300});
+        Add<VerticalLayoutGroup>(list)->SetChildForceExpand(Axis::Vertical, false);
+        auto& row = MakeRect(list, "Row", {}, {10, 10});
+        auto element = Add<LayoutElement>(row);
+        element->SetPreferredSize(Axis::Vertical, 20);
+        return List{&list, &row, element};
+    };
+    std::vector<List> lists;
+    for (int i = 0; i < 300; ++i) lists.push_back(makeList(i));
+    RunFrames(1);
+    const auto passes = LayoutRebuilder::Passes();
+    for (size_t i = 0; i < lists.size(); ++i) {
+        lists[i].Element->SetPreferredSize(Axis::Vertical, 30);
+        if (i % 2 == 0) lists[i].Element->SetPreferredSize(Axis::Vertical, 40);
+    }
+    // Gone after their marks.
+    for (size_t i = 0; i < 50; ++i) Engine().DestroyImmediate(*lists[i].Node);
+    lists.erase(lists.begin(), lists.begin() + 50);
+    RunFrames(1);
+    EXPECT_EQ(LayoutRebuilder::Passes(), passes + 250);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        ASSERT_NEAR(TopAndHeight(*lists[i].Row).second, (i + 50) % 2 == 0 ? 40.0f : 30.0f, 1e-3f) << i;
+    }
+
+    // Marked, gone and made anew within one frame: the new ones may sit where the gone ones were.
+    for (auto& list : lists) list.Element->SetPreferredSize(Axis::Vertical, 45);
+    for (size_t i = 0; i < 100; ++i) Engine().DestroyImmediate(*lists[i].Node);
+    lists.erase(lists.begin(), lists.begin() + 100);
+    for (int i = 0; i < 100; ++i) {
+        lists.push_back(makeList(300 + i));
+        lists.back().Element->SetPreferredSize(Axis::Vertical, 50);
+    }
+    RunFrames(1);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        ASSERT_NEAR(TopAndHeight(*lists[i].Row).second, i >= 150 ? 50.0f : 45.0f, 1e-3f) << i;
+    }
+}
+
 // Paints every vertex one colour and counts its runs.
 class Recolour : public Component, public IMeshModifier {
 public:

@@ -65,6 +65,8 @@
 #include "client/persistence/handlers/BackgroundLinkTaskServices.h"
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/startup/EntryPoint.h"
+#include "client/startup/LobbyPrewarm.h"
+#include "client/core/FramePrewarm.h"
 #include "client/ui/framework/BackButtonHandler.h"
 #include "client/ui/framework/GameStateController.h"
 #include "client/ui/framework/UIManager.h"
@@ -356,6 +358,9 @@ void EntryPoint2::Start() {
     if (auto* timers = CentralizedTimerService::Instance()) {
         timers->RegisterDelayed(GameLoadedDelay, &EntryPoint2::CallOnLoadingCompleted, "", false);
     }
+    // While the lobby waits for the player, so that Start's frame does not read it all.
+    setUpPrewarm_ = std::make_unique<FramePrewarm>(*Platform::Engine::Current(), 1);
+    AddBattleSetUpPrewarm(*setUpPrewarm_, ServiceLocator::Instance());
 }
 
 void EntryPoint2::Run(const std::vector<UpdateCallback>& callbacks) {

@@ -15,6 +15,10 @@
 #include "platform/resources/SerializedMembers.h"
 #include "services/IServiceLocator.h"
 
+namespace Client {
+class FramePrewarm;
+}
+
 namespace Client::Startup {
 
 class EntryPoint2 : public Platform::Component {
@@ -85,6 +89,7 @@ private:
     std::vector<UpdatableType> lateUpdatableTypes_;
     std::vector<ManagerStep> managerSteps_;
     ShowErrorPopup showErrorPopup_;
+    std::unique_ptr<FramePrewarm> setUpPrewarm_;
 };
 
 }  // namespace Client::Startup

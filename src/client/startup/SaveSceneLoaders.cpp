@@ -12,6 +12,7 @@
 #include "client/config/settings/SettingsAssetTypes.h"
 #include "client/config/settings/UIAssets.h"
 #include "client/core/CloudTimeManager.h"
+#include "client/core/FramePrewarm.h"
 #include "client/core/IClientCommandProcessor.h"
 #include "client/core/ServiceLocator.h"
 #include "client/features/player/RestartClientManager.h"
@@ -21,6 +22,7 @@
 #include "client/persistence/saveservice/SaveService.h"
 #include "client/persistence/saveservice/SaveServiceMigration.h"
 #include "client/startup/Dependencies.h"
+#include "client/startup/LobbyPrewarm.h"
 #include "client/startup/UILoadingCanvas.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -122,8 +124,13 @@ void PrewarmSettingsAssets::Load() {
 SceneLoader::~SceneLoader() = default;
 void SceneLoader::Load() {
     Platform::Application::SetBackgroundLoadingPriority(PriorityHigh);
-    context_->SceneLoadingAsyncOperation = Platform::Engine::Current()->LoadSceneAsync(context_->TargetSceneName);
+    auto engine = Platform::Engine::Current();
+    context_->SceneLoadingAsyncOperation = engine->LoadSceneAsync(context_->TargetSceneName);
     context_->SceneLoadingAsyncOperation->SetAllowSceneActivation(false);
+    // Spread over the frames before the activation, which would read it all in one; the first
+    // loading frame reads the scene's own file.
+    context_->ManagersPrewarm = std::make_shared<FramePrewarm>(*engine, ManagersPrewarmStepsPerFrame, 1);
+    AddLobbyManagersPrewarm(*context_->ManagersPrewarm, ServiceLocator::Instance());
 }
 
 SceneActivation::~SceneActivation() = default;

@@ -4,6 +4,7 @@
 // the lobby scene loaded in the background and activated once the tables are in, the battle
 // services, and the loading screen removed.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@
 
 namespace Platform {
 class SceneNode;
+}
+namespace Client {
+class FramePrewarm;
 }
 
 namespace Client::Startup {
@@ -109,11 +113,16 @@ protected:
 struct SceneLoadingContext {
     std::string TargetSceneName = "UISetup";
     std::shared_ptr<Platform::SceneLoadOperation> SceneLoadingAsyncOperation;
+    // What the scene's managers read at its activation, read ahead while it loads.
+    std::shared_ptr<FramePrewarm> ManagersPrewarm;
 };
 
 // Starts loading the target scene in the background with its activation held back.
 class SceneLoader final : public SimpleLoader {
 public:
+    // The loading frames after the scene file's for the templates the managers pool.
+    static constexpr size_t ManagersPrewarmStepsPerFrame = 48;
+
     explicit SceneLoader(std::shared_ptr<SceneLoadingContext> context)
         : SimpleLoader("SceneLoader"), context_(std::move(context)) {}
     ~SceneLoader() override;

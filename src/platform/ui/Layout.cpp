@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,64 @@ constexpr Axis Axes[] = {Axis::Horizontal, Axis::Vertical};
 
 size_t IndexOf(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
+// The roots queued for the next pass, by node, so that marking stays cheap however many are
+// queued: open addressing over a table kept with its room, so a frame allocates nothing. A slot
+// holds the root's place in the queue; a node freed and another made at its address is told
+// apart by the queue's handle, which reads empty for the freed one.
+class QueuedRoots {
+public:
+    // The queue position of the root, or npos; Add records it at the position given.
+    size_t Find(const SceneNode* node, const std::vector<NodeHandle>& queue) const {
+        if (count_ == 0) return npos;
+        for (size_t at = Slot(node);; at = (at + 1) & (slots_.size() - 1)) {
+            const auto& [held, position] = slots_[at];
+            if (held == nullptr) return npos;
+            if (held == node) return queue[position].Get() == node ? position : npos;
+        }
+    }
+    void Add(const SceneNode* node, size_t position) {
+        if ((count_ + 1) * 2 > slots_.size()) Grow();
+        for (size_t at = Slot(node);; at = (at + 1) & (slots_.size() - 1)) {
+            auto& [held, place] = slots_[at];
+            if (held == nullptr || held == node) {
+                if (held == nullptr) ++count_;
+                held = node;
+                place = position;
+                return;
+            }
+        }
+    }
+    void Clear() {
+        if (count_ == 0) return;
+        std::fill(slots_.begin(), slots_.end(), Entry{nullptr, 0});
+        count_ = 0;
+    }
+
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+private:
+    using Entry = std::pair<const SceneNode*, size_t>;
+    size_t Slot(const SceneNode* node) const {
+        // Fibonacci hashing: the product's high half mixes every bit of the address.
+        const uint64_t mixed = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> 32) & (slots_.size() - 1);
+    }
+    void Grow() {
+        std::vector<Entry> old(std::max<size_t>(64, slots_.size() * 2), Entry{nullptr, 0});
+        old.swap(slots_);
+        count_ = 0;
+        for (const auto& [node, position] : old) {
+            if (node != nullptr) Add(node, position);
+        }
+    }
+
+    std::vector<Entry> slots_;
+    size_t count_ = 0;
+};
+
 struct RebuildState {
     std::vector<NodeHandle> Queued;
+    QueuedRoots QueuedIndex;
     struct Hook {
         std::shared_ptr<bool> Registered;
         std::function<void()> Call;
@@ -170,9 +227,10 @@ void LayoutRebuilder::MarkForRebuild(RectTransform& rect) {
     while (root->Parent() != nullptr && DrivesChildren(*root->Parent())) {
         root = root->Parent();
     }
-    auto& queued = State()->Queued;
-    if (std::none_of(queued.begin(), queued.end(), [&](const NodeHandle& h) { return h.Get() == root; })) {
-        queued.push_back(root->Handle());
+    auto state = State();
+    if (state->QueuedIndex.Find(root, state->Queued) == QueuedRoots::npos) {
+        state->QueuedIndex.Add(root, state->Queued.size());
+        state->Queued.push_back(root->Handle());
     }
 }
 
@@ -188,6 +246,7 @@ void LayoutRebuilder::RunEndOfFrame() {
     std::vector<NodeHandle>& queued = state->QueuedNow;
     queued.clear();
     queued.swap(state->Queued);
+    state->QueuedIndex.Clear();
     const auto depth = [](const SceneNode* node) {
         int depth = 0;
         for (; node != nullptr; node = node->Parent()) {
@@ -255,9 +314,17 @@ int64_t LayoutRebuilder::Passes() { return State()->Passes; }
 void LayoutRebuilder::AddGraphic(const std::shared_ptr<Graphic>& graphic) { State()->Graphics.push_back(graphic); }
 
 void LayoutRebuilder::RemoveGraphic(const Graphic& graphic) {
+    // By owner, so that a screen's worth of graphics going at once locks none of the others.
+    const std::weak_ptr<const Component> self = graphic.weak_from_this();
+    if (self.expired()) {
+        std::erase_if(State()->Graphics, [&](const std::weak_ptr<Graphic>& g) {
+            auto held = g.lock();
+            return !held || held.get() == &graphic;
+        });
+        return;
+    }
     std::erase_if(State()->Graphics, [&](const std::weak_ptr<Graphic>& g) {
-        auto held = g.lock();
-        return !held || held.get() == &graphic;
+        return g.expired() || (!g.owner_before(self) && !self.owner_before(g));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "tools/battle_run/LobbyRecordBattle.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,14 @@
 #include "client/battle/effects/BattleReportService.h"
 #include "client/battle/service/BattleServiceClient.h"
 #include "client/core/FindService.h"
+#include "client/core/FramePrewarm.h"
+#include "client/battle/views/UnitViewFactory.h"
+#include "config/IConfigManager.h"
+#include "config/battle/BossConfig.h"
+#include "config/battle/HeroConfig.h"
+#include "config/battle/HeroSkinConfig.h"
+#include "meta/army/HeroSkinManager.h"
+#include "config/economy/ResourceBundleTemplateConfig.h"
 #include "client/core/ServiceBus.h"
 #include "client/core/ServiceLocator.h"
 #include "client/core/events/EventGameStateChanged.h"
@@ -24,6 +33,61 @@
 #include "services/ILogger.h"
 
 namespace Ember {
+
+void AddRecordViewsPrewarm(const std::string& record, Client::FramePrewarm& prewarm) {
+    using Battle::Utils::JsonConverters::BattleInfoJsonSettings;
+    std::optional<Meta::Modes::BattleInfo> info;
+    try {
+        info = BattleInfoJsonSettings::Serializer().Deserialize<Meta::Modes::BattleInfo>(record);
+    } catch (const std::exception&) {
+        return;  // the record's own reading names the fault
+    }
+    auto& locator = Client::ServiceLocator::Instance();
+    const auto troops = Client::FindService<Client::TroopViewFactory>(locator);
+    if (!troops) return;
+    const std::weak_ptr<Client::TroopViewFactory> factory = troops;
+    const std::weak_ptr<Model::Configs::IConfigManager> configs =
+        Client::FindService<Model::Configs::IConfigManager>(locator);
+    const auto add = [&](const std::optional<Meta::Modes::PvpFormationSquad>& squads, Battle::CharacterGroup group) {
+        if (!squads) return;
+        for (const auto& [view, units] : troops->ViewsOfSquads(*squads, group)) {
+            for (int32_t count = 1; count <= units; ++count) {
+                // By key when the step runs: the tables may be read anew meanwhile.
+                prewarm.Add([factory, configs, key = view->Key(), count] {
+                    auto held = factory.lock();
+                    auto tables = configs.lock();
+                    auto* rows = tables ? tables->ResourceBundleTemplateTable() : nullptr;
+                    if (held && rows != nullptr && rows->ContainsKey(key)) held->Warm(*rows->Item(key), count);
+                });
+            }
+        }
+    };
+    add(info->PlayerSquad, Battle::CharacterGroup::Player);
+    add(info->ArenaEnemySquad, Battle::CharacterGroup::Enemy);
+    // The player's hero in the skin the player chose, and the boss: one view each, as the war's
+    // second build of the frame takes back what the first returned.
+    const auto tables = configs.lock();
+    if (!tables) return;
+    const auto one = [&](const Model::Configs::ResourceBundleTemplateConfig* view) {
+        if (view == nullptr) return;
+        prewarm.Add([factory, configs, key = view->Key()] {
+            auto held = factory.lock();
+            auto rows = configs.lock();
+            auto* templates = rows ? rows->ResourceBundleTemplateTable() : nullptr;
+            if (held && templates != nullptr && templates->ContainsKey(key)) held->Warm(*templates->Item(key), 1);
+        });
+    };
+    const auto skins = Client::FindService<Meta::Managers::HeroSkinManager>(locator);
+    auto* heroes = tables->HeroTable();
+    if (skins && info->PlayerSquad && info->PlayerSquad->Hero && heroes->ContainsKey(info->PlayerSquad->Hero->Name)) {
+        if (const auto* skin = skins->GetSelectedHeroSkin(*heroes->Item(info->PlayerSquad->Hero->Name))) {
+            one(skin->BattleTemplateRef());
+        }
+    }
+    if (auto* bosses = tables->BossTable(); info->BossId && bosses->ContainsKey(*info->BossId)) {
+        one(bosses->Item(*info->BossId)->BattleTemplateRef());
+    }
+}
 
 LobbyRecordBattle::LobbyRecordBattle(std::string record, std::string commands, bool waitForStart)
     : recordText_(std::move(record)), commandsText_(std::move(commands)), waitForStart_(waitForStart) {}

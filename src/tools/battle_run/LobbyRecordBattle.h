@@ -22,7 +22,16 @@ class BattleComparer;
 class EventGameStateChanged;
 }
 
+namespace Client {
+class FramePrewarm;
+}
+
 namespace Ember {
+
+// The views of the record's own armies (its player squads and an arena enemy's) made ahead into
+// the lobby's pools, one a step, while the lobby waits before the war's set-up: that frame then
+// takes them from the pools instead of making them. A record that does not read adds none.
+void AddRecordViewsPrewarm(const std::string& record, Client::FramePrewarm& prewarm);
 
 class LobbyRecordBattle {
 public:

@@ -92,6 +92,13 @@ public:
         Register(*original, std::move(pool));
     }
 
+    // At least count free instances in the template's pool (none without a pool), made now
+    // instead of when they are taken.
+    template <typename T>
+    void Warm(const Platform::NodeTemplate& original, int32_t count) {
+        if (auto* pool = Typed<T>(original, /*throwWhenMissing=*/false)) pool->Get().Warmup(count, GetCurrentTs());
+    }
+
     template <typename T>
     std::shared_ptr<T> GetInstance(const Platform::NodeTemplate& original, Platform::Vector3 position,
                                    Platform::Quaternion rotation) {

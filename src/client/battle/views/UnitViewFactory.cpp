@@ -2,11 +2,14 @@
 
 #include <boost/json/value.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <typeinfo>
 
 #include "base/Exceptions.h"
+#include "battle/content/TroopSquadCellPatternStorageSharedDataRegistry.h"
+#include "battle/setup/PlayerArmyFactory.h"
 #include "battle/world/Unit.h"
 #include "client/battle/effects/LifetimePool2.h"
 #include "client/battle/service/BattleServiceClient.h"
@@ -19,8 +22,10 @@
 #include "config/battle/BossConfig.h"
 #include "config/battle/HeroConfig.h"
 #include "config/battle/HeroSkinConfig.h"
+#include "config/economy/PvpConstantsConfig.h"
 #include "config/battle/TroopsConfig.h"
 #include "meta/army/HeroSkinManager.h"
+#include "records/modes/PvpFormationSquad.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -108,6 +113,35 @@ UnitViewFactory::TemplatePtr UnitViewFactory::TryAddPool(const TemplateConfig* c
         Platform::Engine::Current()->LogError("Could not add pool for '" + config->Key() + "'");
         return nullptr;
     }
+}
+
+void UnitViewFactory::Warm(const TemplateConfig& config, int32_t count) {
+    Pool().Warm<UnitView>(*Template(config), count);
+}
+
+std::vector<std::pair<const UnitViewFactory::TemplateConfig*, int32_t>> TroopViewFactory::ViewsOfSquads(
+    const Meta::Modes::PvpFormationSquad& squads, Battle::CharacterGroup group) {
+    std::vector<std::pair<const TemplateConfig*, int32_t>> views;
+    const auto patterns = Locator().GetInstance<Battle::TroopSquadCellPatternStorageSharedDataRegistry>();
+    const auto army = Locator().GetInstance<Battle::PlayerArmyFactory>();
+    const Model::Configs::PvpConstantsConfig* constants = Configs().PvpConstants();
+    for (const Meta::Army::SquadData& squad : squads.Squads) {
+        const Model::Configs::TroopsConfig* row = army->GetTroopConfig(squad.Name);
+        if (row == nullptr && constants != nullptr) row = constants->MissingTroopIdRef();
+        if (row == nullptr) continue;
+        const int32_t level = std::min(squad.Level, row->MaxLevel());
+        if (!row->Levels().ContainsKey(level)) continue;
+        const TemplateConfig* view = group != Battle::CharacterGroup::Player ? row->EnemyTemplateRef() : row->PlayerTemplateRef();
+        if (view == nullptr) continue;
+        const auto units = static_cast<int32_t>(patterns->GetLocalUnitPositions(*row->Levels()[level]).size());
+        const auto known = std::find_if(views.begin(), views.end(), [view](const auto& entry) { return entry.first == view; });
+        if (known != views.end()) {
+            known->second += units;
+        } else {
+            views.emplace_back(view, units);
+        }
+    }
+    return views;
 }
 
 const UnitViewFactory::TemplateConfig* TroopViewFactory::GetViewResource(Battle::Unit& unit) {

@@ -2,7 +2,9 @@
 // Which template each unit kind's view comes from, with one lifetime pool per template,
 // registered empty the first time the factory is resolved.
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/TypeName.h"
@@ -12,6 +14,10 @@
 
 namespace Battle {
 class Unit;
+enum class CharacterGroup : int32_t;
+}
+namespace Meta::Modes {
+class PvpFormationSquad;
 }
 namespace Platform {
 class Material;
@@ -50,6 +56,9 @@ public:
     TemplatePtr GetTemplate(Battle::Unit& unit);
     // The template with its pool, or null (logged) when it cannot be loaded or pooled.
     TemplatePtr TryAddPool(const TemplateConfig* config);
+    // At least count free views of the template in its pool, made now instead of when an army
+    // takes them; nothing without a pool.
+    void Warm(const TemplateConfig& config, int32_t count);
 
 protected:
     Model::Configs::IConfigManager& Configs() const;
@@ -73,6 +82,11 @@ public:
 
     // The templates the prewarm pooled, in prewarm order.
     const std::vector<TemplatePtr>& PrewarmedTemplates() const { return prewarmed_; }
+    // Each template the squads' troops show on that side with how many units of it the squads
+    // field, in the order they come first, as the player's army factory fields them (a pet's
+    // units aside); a level the tables do not hold adds none.
+    std::vector<std::pair<const TemplateConfig*, int32_t>> ViewsOfSquads(const Meta::Modes::PvpFormationSquad& squads,
+                                                                         Battle::CharacterGroup group);
     // The shared materials of each prewarmed template's animated renderer: the first renderer
     // at or below its animator. Every copy of a template draws with these.
     std::vector<std::shared_ptr<Platform::Material>> AtlasMaterials() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,33 @@ TEST_F(LifetimePool2Test, TakenInstancesAreShownAgainAtTheirNewPlace) {
 
     auto deprecated = pool_->GetInstance<Marker>(*marker_);
     EXPECT_EQ(deprecated->Node()->GetTransform().Position(), Platform::Vector3(1.0f, 1.0f, 1.0f));
+}
+
+// Warmed to a count, a pool holds that many free copies whoever took some before, and hands
+// them out without making more; a template without a pool warms nothing.
+TEST_F(LifetimePool2Test, AWarmedPoolHoldsThatManyFreeCopiesAndHandsThemOut) {
+    pool_->AddPool<Marker>(marker_, 0);
+    const auto taken = pool_->GetInstance<Marker>(*marker_, Platform::Vector3(), Platform::Quaternion::Identity());
+    struct Case {
+        int32_t Count;
+        int Copies;  // made so far, the taken one included
+    };
+    for (const Case& c : {Case{2, 3}, Case{1, 3}, Case{4, 5}, Case{0, 5}}) {
+        SCOPED_TRACE(c.Count);
+        pool_->Warm<Marker>(*marker_, c.Count);
+        EXPECT_EQ(ChildrenOfHolder(), c.Copies);
+    }
+    std::vector<std::shared_ptr<Marker>> out;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(pool_->GetInstance<Marker>(*marker_, Platform::Vector3(), Platform::Quaternion::Identity()));
+    }
+    EXPECT_EQ(ChildrenOfHolder(), 5);
+    EXPECT_EQ(std::count(out.begin(), out.end(), taken), 0);
+
+    auto unpooled = std::make_shared<Platform::NodeTemplate>();
+    unpooled->Name = "Unpooled";
+    pool_->Warm<Marker>(*unpooled, 3);
+    EXPECT_FALSE(pool_->ContainsPool(*unpooled));
 }
 
 TEST_F(LifetimePool2Test, DelayedReturnsCountRealTime) {

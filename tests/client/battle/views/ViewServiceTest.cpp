@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "base/Exceptions.h"
 #include "battle/kernel/IBattleServiceBus.h"
 #include "battle/kernel/WarManagerEvents.h"
+#include "battle/navigation/LocationWrap.h"
+#include "battle/setup/PlayerArmyFactory.h"
 #include "battle/world/BattleEvents.h"
 #include "client/battle/effects/AbstractVFX.h"
 #include "client/battle/effects/LifetimePool2.h"
@@ -23,6 +26,7 @@
 #include "client/core/ServiceLocator.h"
 #include "config/IConfigManager.h"
 #include "config/battle/TroopsConfig.h"
+#include "records/modes/PvpFormationSquad.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
@@ -216,6 +220,43 @@ TEST_F(ViewServiceTest, TroopsTakeTheirSidesTemplateAndHeroesNeedAHeroRow) {
         EXPECT_EQ(e.ParamName(), "unit");
         EXPECT_EQ(std::string(e.what()), "Skins are not implemented for footman");
     }
+}
+
+// What the squads' views are warmed by is what an army of them takes from the pools: each
+// template as often as the player's army factory fields its units, on either side.
+TEST_F(ViewServiceTest, ASquadsViewsAreTheTemplatesAndCountsItsArmyTakes) {
+    auto factory = ServiceLocator::Instance().GetInstance<TroopViewFactory>();
+    auto army = ServiceLocator::Instance().GetInstance<Battle::PlayerArmyFactory>();
+    auto location = std::dynamic_pointer_cast<Battle::LocationWrap>(ServiceLocator::Instance().GetInstance<Battle::ILocation>());
+    ASSERT_NE(location, nullptr);
+    location->LoadLocationData("location_ember_valley");
+    Meta::Modes::PvpFormationSquad squads;
+    squads.Squads = {{1, "footman", 5, 1}, {2, "archer", 3, 8}, {3, "footman", 99, 3}, {4, "wolf", 1, 9}};
+    for (const CharacterGroup group : {CharacterGroup::Player, CharacterGroup::Enemy}) {
+        SCOPED_TRACE(static_cast<int>(group));
+        std::vector<std::pair<const UnitViewFactory::TemplateConfig*, int32_t>> taken;
+        const auto fielded = army->Create(squads, group, 5);
+        for (Battle::Unit* unit : fielded->Units) {
+            const auto* view = factory->GetViewResource(*unit);
+            auto known = std::find_if(taken.begin(), taken.end(), [view](const auto& e) { return e.first == view; });
+            if (known == taken.end()) {
+                taken.emplace_back(view, 1);
+            } else {
+                ++known->second;
+            }
+        }
+        ASSERT_EQ(taken.size(), 3u);
+        EXPECT_EQ(factory->ViewsOfSquads(squads, group), taken);
+    }
+
+    // Warmed to those counts, the army's set-up makes no node.
+    const auto views = factory->ViewsOfSquads(squads, CharacterGroup::Player);
+    for (const auto& [view, count] : views) factory->Warm(*view, count);
+    const int32_t nodes = Engine().NodesCreated();
+    std::vector<std::shared_ptr<UnitView>> made;
+    const auto fielded = army->Create(squads, CharacterGroup::Player, 5);
+    for (Battle::Unit* unit : fielded->Units) made.push_back(factory->CreateView(*unit));
+    EXPECT_EQ(Engine().NodesCreated(), nodes);
 }
 
 TEST_F(ViewServiceTest, PoolsAreRegisteredOnceEmptyAndBadTemplatesAreLoggedAndSkipped) {
