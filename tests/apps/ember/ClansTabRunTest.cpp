@@ -147,6 +147,29 @@ TEST(ClansTabRunTest, TheRulesTextStandsInsideItsScrollView) {
     EXPECT_LE(caption[0] + caption[2], close[0]) << run.Ui;
 }
 
+// The create tab's Create button stands centred under the form, its look two halves of its own
+// height side by side and its caption on it; with the button itself for its halves it shrank to
+// nothing at the form's right edge, its caption mirrored beside it.
+TEST(ClansTabRunTest, TheCreateTabShowsItsCreateButtonInPlaceDrawnAsTwoHalvesOfItsHeight) {
+    const ClansTabRun run = RunClansTab("clans_tab_no_clan", "clans_create_tab", 260);
+    const std::string form = kModes + "PageClansSearch(Clone)/Tabs2/Create/UIClanSettings(Clone)";
+    const auto settings = RectAt(run.Ui, form);
+    const auto button = RectAt(run.Ui, form + "/Create");
+    ASSERT_GT(settings[2], 0) << run.Ui;
+    EXPECT_EQ(button[2], 300) << run.Ui;
+    EXPECT_EQ(button[3], 90);
+    EXPECT_NEAR(button[0] + button[2] / 2, settings[0] + settings[2] / 2, 0.5) << "centred under the form";
+    const auto first = RectAt(run.Ui, form + "/Create/Background1");
+    const auto second = RectAt(run.Ui, form + "/Create/Background2");
+    // The second half is drawn mirrored: its rect runs back from the button's right edge.
+    EXPECT_EQ(first, (std::array<float, 4>{button[0], button[1], 150, 90})) << run.Ui;
+    EXPECT_EQ(second, (std::array<float, 4>{button[0] + 300, button[1], -150, 90})) << run.Ui;
+    const auto caption = RectAt(run.Ui, form + "/Create/Caption");
+    EXPECT_GT(caption[2], 0) << "the caption reads forwards";
+    EXPECT_GE(caption[0], button[0]);
+    EXPECT_LE(caption[0] + caption[2], button[0] + button[2]);
+}
+
 // Without scripted infos the stand-in clan server answers the infos of the clans it suggested:
 // the recommended rows leave their loading look and show each clan with its members.
 TEST(ClansTabRunTest, TheRecommendedClansShowTheInfosTheServerAnswersWithoutAScript) {

@@ -91,6 +91,7 @@ const std::vector<Road>& Roads() {
         {"clan_settings_popup", "clans_tab", 300},
         {"clans_search", "clans_search", 420},
         {"clans_tab", "clans_tab", 500},
+        {"clans_create_tab", "clans_tab_no_clan", 260},
         {"clans_rules", "clans_tab_no_clan", 400},
         {"clans_tab_no_clan", "clans_tab_no_clan", 500, {}, "clans_tab"},
         {"consent_window", "", 400, {}, "", "", ClientRunOptions::DefaultDt, "", "", R"("consentWindowAnswered": false)"},

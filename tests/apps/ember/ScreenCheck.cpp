@@ -32,6 +32,9 @@ constexpr float OpaqueAlpha = 0.75f;
 constexpr float HandleSlack = 0.02f;
 // A text goes on from the caption before it across at most this gap: a space's width or two.
 constexpr float CaptionGap = 12.0f;
+// A button's background may run past the button by this much (an edge's anti-aliasing, a
+// rounding of the layout); more, and the player sees the button's look off its place.
+constexpr float BackgroundSlack = 4.0f;
 
 constexpr const char* kFirstPartMissing = "a format with its first part not filled in";
 
@@ -92,7 +95,9 @@ std::string NameOf(const std::string& path) {
 struct Node {
     std::string Path;
     std::set<std::string> Kinds;
+    // The ground the node covers; a mirrored (or turned) node dumps its rect backwards.
     std::optional<ScreenRect> Rect;
+    bool Mirrored = false;
     std::map<std::string, std::string> Values;
     int Parent = -1;
 };
@@ -106,10 +111,29 @@ std::optional<ScreenRect> Intersect(const ScreenRect& a, const ScreenRect& b) {
     return ScreenRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Inside(const ScreenRect& inner, const ScreenRect& outer) {
-    return inner.X >= outer.X - Slack && inner.Y >= outer.Y - Slack &&
-           inner.X + inner.Width <= outer.X + outer.Width + Slack &&
-           inner.Y + inner.Height <= outer.Y + outer.Height + Slack;
+bool Inside(const ScreenRect& inner, const ScreenRect& outer, float slack = Slack) {
+    return inner.X >= outer.X - slack && inner.Y >= outer.Y - slack &&
+           inner.X + inner.Width <= outer.X + outer.Width + slack &&
+           inner.Y + inner.Height <= outer.Y + outer.Height + slack;
+}
+
+// The share of the outer rect's extent along one axis that the inner one covers.
+float Covered(float innerFrom, float innerSize, float outerFrom, float outerSize) {
+    if (outerSize <= Slack)
+        return innerFrom <= outerFrom + Slack && innerFrom + innerSize >= outerFrom - Slack ? 1.0f : 0.0f;
+    const float from = std::max(innerFrom, outerFrom);
+    const float to = std::min(innerFrom + innerSize, outerFrom + outerSize);
+    return std::max(0.0f, to - from) / outerSize;
+}
+
+// The inner rect is laid across the outer one: it spans it from side to side or from top to
+// bottom, and covers at least a good part of it the other way (as one of two halves does).
+bool LaidAcross(const ScreenRect& inner, const ScreenRect& outer) {
+    constexpr float Part = 0.4f;
+    const bool across = inner.X <= outer.X + Slack && inner.X + inner.Width >= outer.X + outer.Width - Slack;
+    const bool down = inner.Y <= outer.Y + Slack && inner.Y + inner.Height >= outer.Y + outer.Height - Slack;
+    return (across && Covered(inner.Y, inner.Height, outer.Y, outer.Height) >= Part) ||
+           (down && Covered(inner.X, inner.Width, outer.X, outer.Width) >= Part);
 }
 
 bool Contains(const ScreenRect& rect, float x, float y) {
@@ -156,7 +180,17 @@ void ReadValues(const std::string& rest, Node& node) {
             at = end;
         }
         if (name == "rect") {
-            node.Rect = ReadRect(value);
+            ScreenRect rect = ReadRect(value);
+            node.Mirrored = rect.Width < 0 || rect.Height < 0;
+            if (rect.Width < 0) {
+                rect.X += rect.Width;
+                rect.Width = -rect.Width;
+            }
+            if (rect.Height < 0) {
+                rect.Y += rect.Height;
+                rect.Height = -rect.Height;
+            }
+            node.Rect = rect;
         } else {
             node.Values.emplace(name, value);
         }
@@ -165,7 +199,8 @@ void ReadValues(const std::string& rest, Node& node) {
 
 // The dump walks each layer depth first, so a node's parent is the latest line whose path is
 // its path's head, even where siblings share a name; a nested layer, printed in its own turn,
-// finds its parent the same way.
+// finds its parent the same way. A node a mask clips away wholly is left out while its children
+// may be printed: they hang from the nearest ancestor printed, under the same masks.
 std::vector<Node> ReadDump(const std::string& ui) {
     std::vector<Node> nodes;
     std::map<std::string, int> latest;
@@ -179,9 +214,13 @@ std::vector<Node> ReadDump(const std::string& ui) {
         std::istringstream kinds(line.substr(kindsAt + 2, kindsEnd - kindsAt - 2));
         for (std::string kind; kinds >> kind;) node.Kinds.insert(kind);
         ReadValues(line.substr(kindsEnd + 1), node);
-        const size_t slash = node.Path.rfind('/');
-        const auto head = slash == std::string::npos ? latest.end() : latest.find(node.Path.substr(0, slash));
-        node.Parent = head == latest.end() ? -1 : head->second;
+        for (size_t slash = node.Path.rfind('/'); slash != std::string::npos && slash > 0;
+             slash = node.Path.rfind('/', slash - 1)) {
+            if (const auto head = latest.find(node.Path.substr(0, slash)); head != latest.end()) {
+                node.Parent = head->second;
+                break;
+            }
+        }
         latest[node.Path] = static_cast<int>(nodes.size());
         nodes.push_back(std::move(node));
     }
@@ -206,7 +245,13 @@ bool IsRaycastTarget(const Node& node) {
 
 class Screen {
 public:
-    Screen(std::vector<Node> nodes, const std::optional<SafeArea>& safeArea) : nodes_(std::move(nodes)), safe_(safeArea) {}
+    Screen(std::vector<Node> nodes, const std::optional<SafeArea>& safeArea)
+        : nodes_(std::move(nodes)), children_(nodes_.size()), safe_(safeArea) {
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            if (nodes_[i].Parent >= 0)
+                children_[static_cast<size_t>(nodes_[i].Parent)].push_back(i);
+        }
+    }
 
     // Of the nodes that take taps, the last drawn whose visible rect holds the point.
     std::optional<ScreenTarget> TapTargetAt(float x, float y) const {
@@ -287,6 +332,8 @@ public:
                 }
             }
             FrameFaults(i, isAllowed, faults);
+            BackgroundFaults(i, isAllowed, faults);
+            CollapseFaults(i, isAllowed, faults);
         }
         std::vector<ScreenRect> areas;
         for (const size_t taker : takers)
@@ -562,6 +609,75 @@ private:
         }
     }
 
+    // Two images of one size side by side, the second drawn mirrored: the two halves of a look.
+    bool Halves(size_t first, size_t second) const {
+        const Node& a = nodes_[first];
+        const Node& b = nodes_[second];
+        if (!IsGraphic(a) || !IsGraphic(b) || a.Mirrored || !b.Mirrored || !a.Rect || !b.Rect)
+            return false;
+        const ScreenRect& l = *a.Rect;
+        const ScreenRect& r = *b.Rect;
+        return std::abs(l.Width - r.Width) <= Slack && std::abs(l.Height - r.Height) <= Slack &&
+               std::abs(l.Y - r.Y) <= Slack && std::abs(l.X + l.Width - r.X) <= Slack;
+    }
+
+    // A button: a node that takes taps (a slider or a scrollbar is none: its handle stands out of
+    // its track), or one dressed in two halves.
+    bool IsButton(size_t i) const {
+        if (IsTaker(i))
+            return nodes_[i].Kinds.count("Slider") == 0 && nodes_[i].Kinds.count("Scrollbar") == 0;
+        const auto& children = children_[i];
+        for (size_t a = 0; a < children.size(); ++a) {
+            for (size_t b = 0; b < children.size(); ++b) {
+                if (a != b && Halves(children[a], children[b]))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The images a button's look is made of (a child image laid across it, as a whole background
+    // or one of two halves) stay on the button: one that runs past it shows the button broken,
+    // its look taller or wider than what takes the tap.
+    template <typename IsAllowed>
+    void BackgroundFaults(size_t i, const IsAllowed& isAllowed, std::vector<std::string>& faults) const {
+        if (!nodes_[i].Rect || !IsButton(i))
+            return;
+        const auto button = Visible(i);
+        if (!button)
+            return;
+        for (const size_t k : children_[i]) {
+            if (!IsGraphic(nodes_[k]) || !Shown(k) || Opacity(k) <= 0.0f || !nodes_[k].Rect ||
+                !LaidAcross(*nodes_[k].Rect, *nodes_[i].Rect))
+                continue;
+            const auto drawn = Visible(k);
+            if (!drawn || Inside(*drawn, *button, BackgroundSlack) || isAllowed(nodes_[k].Path, nodes_[i].Path))
+                continue;
+            faults.push_back(nodes_[k].Path + " " + Show(*drawn) + ": the background runs past its button " +
+                             nodes_[i].Path + " " + Show(*button));
+        }
+    }
+
+    // A button that draws its own look has shrunk to nothing (no width or no height) while what
+    // it holds is still drawn: its look is gone and no tap reaches it.
+    template <typename IsAllowed>
+    void CollapseFaults(size_t i, const IsAllowed& isAllowed, std::vector<std::string>& faults) const {
+        const Node& node = nodes_[i];
+        if (!node.Rect || !(IsControl(node) || node.Values.count("clicks") > 0) || !IsRaycastTarget(node) ||
+            !TakesTaps(i) || Opacity(i) <= 0.0f || (node.Rect->Width >= 1.0f && node.Rect->Height >= 1.0f))
+            return;
+        for (size_t k = i + 1; k < nodes_.size() && Above(i, k); ++k) {
+            if (!Shown(k))
+                continue;
+            const auto drawn = Drawn(k);
+            if (!drawn || drawn->Width < 1.0f || drawn->Height < 1.0f || isAllowed(node.Path, nodes_[k].Path))
+                continue;
+            faults.push_back(Ember::Format("{0} {1}: the button has shrunk to nothing while {2} {3} is drawn",
+                                           node.Path, Show(*node.Rect), nodes_[k].Path, Show(*drawn)));
+            return;
+        }
+    }
+
     // A text and its own shadow or outline: the same text a few pixels off.
     bool IsShadow(size_t a, size_t b) const {
         if (Value(nodes_[a], "text") != Value(nodes_[b], "text"))
@@ -655,6 +771,7 @@ private:
     }
 
     std::vector<Node> nodes_;
+    std::vector<std::vector<size_t>> children_;
     std::optional<SafeArea> safe_;
 };
 

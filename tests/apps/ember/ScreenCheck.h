@@ -57,8 +57,14 @@ struct ScreenTexts {
 //  - a shown label whose text is a missing key ("[key]", "[null]"), a localisation key, a
 //     stand-in text or a format with a part not filled in (": 2/30", "{0}"); on a filled screen,
 //     a button's caption or a caption label that is empty;
-//  - a slider whose handle does not stand where its value says.
-// A node drawn invisible (a canvas group at alpha 0) or clipped away by a mask is not shown; a
+//  - a slider whose handle does not stand where its value says;
+//  - an image of a button's look (a child image laid across the button: its background, or one
+//     of its two halves) that runs past the button's rect by more than a few pixels, a button
+//     being a node that takes a tap (not a slider) or one dressed in two halves (two images of one
+//     size side by side, the second drawn mirrored);
+//  - a button that draws its own look shrunk to nothing (no width or no height) while what it
+//     holds is drawn.
+// A mirrored or turned node is read as the ground it covers. A node drawn invisible (a canvas group at alpha 0) or clipped away by a mask is not shown; a
 // control under a group that blocks no taps takes none. Pairs in the allowed list pass.
 std::vector<std::string> CheckScreen(const std::string& ui, const std::optional<SafeArea>& safeArea = {},
                                      const std::vector<AllowedOverlap>& allowed = {},

@@ -148,6 +148,14 @@ std::vector<RuleCase> RuleCases() {
           "Canvas/Popups/Letter/Scroll/Viewport/Content/Text (100,400,80,100): lies outside the viewport of "
           "the list "
           "Canvas/Popups/Letter/Scroll (100,500,800,600)"}},
+        {"a node whose parent a list's mask clipped away from the dump is still clipped by that mask",
+         root + "Canvas/Popups []\nCanvas/Popups/Mini [Image] rect=40,210,1000,1500\n"
+                "Canvas/Popups/Mini/BuyMore [Label] rect=90,1575,900,50 text=\"Buy more gems\" ink=90,1591,182,34\n"
+                "Canvas/Popups/Mini/Scroll [Image RectMask2D] rect=40,340,1000,1200 color=0,0,0,0\n"
+                "Canvas/Popups/Mini/Scroll/Content/Row/Price [] rect=80,1505,400,210\n"
+                "Canvas/Popups/Mini/Scroll/Content/Row/Price/Amount [Label] rect=30,1455,500,310 text=\"5 000\" "
+                "ink=235,1588,90,43\n",
+         {}},
         {"a slider's handle off its value is named",
          root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 "
                 "handleAt=0\n"
@@ -161,6 +169,52 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/List/Far [Image Button] rect=0,1200,100,100 interactable=true\n"
                 "Canvas/List/Half [Image Button] rect=0,950,100,100 interactable=true\n",
          {"Canvas/Tab (-50,0,100,100): the control lies outside the screen (0,0,1080,1920)"}},
+        {"a button's halves taller than the button run past it, as does the background of a button that takes "
+         "no tap but is dressed in two halves; halves of its own height, a badge on its corner, an icon, a panel "
+         "beside it and a slider's handle do not",
+         root + "Canvas/Battle [Image] rect=590,280,300,120 clicks=Client.UIButton\n"
+                "Canvas/Battle/Bg1 [Image] rect=590,220,150,240 raycastTarget=false\n"
+                "Canvas/Battle/Bg2 [Image] rect=890,220,-150,240 raycastTarget=false\n"
+                "Canvas/Battle/Text [Label] rect=590,280,300,120 text=Battle\n"
+                "Canvas/Price [Image] rect=130,680,300,110\n"
+                "Canvas/Price/Background1 [Image] rect=130,630,150,210 raycastTarget=false\n"
+                "Canvas/Price/Background2 [Image] rect=430,630,-150,210 raycastTarget=false\n"
+                "Canvas/Buy [Image] rect=130,1000,300,110 clicks=Client.UIButton\n"
+                "Canvas/Buy/Background1 [Image] rect=130,1000,150,110 raycastTarget=false\n"
+                "Canvas/Buy/Background2 [Image] rect=430,1000,-150,110 raycastTarget=false\n"
+                "Canvas/Buy/Badge [Image] rect=400,1080,60,60\n"
+                "Canvas/Buy/Icon [Image] rect=150,1025,60,60\n"
+                "Canvas/Buy/Shade [Image] rect=128,998,304,114 color=0,0,0,0.5\n"
+                "Canvas/Speed [Image] rect=930,1450,100,100 clicks=Client.UIButtonGameSpeed\n"
+                "Canvas/Speed/Vip [Image] rect=460,1400,440,200\n"
+                "Canvas/Music [Image Slider] rect=390,1700,600,60 interactable=true value=1 range=0..1 handleAt=1\n"
+                "Canvas/Music/Handle [Image] rect=950,1680,80,100\n",
+         {"Canvas/Battle/Bg1 (590,220,150,240): the background runs past its button Canvas/Battle (590,280,300,120)",
+          "Canvas/Battle/Bg2 (740,220,150,240): the background runs past its button Canvas/Battle",
+          "Canvas/Price/Background1 (130,630,150,210): the background runs past its button Canvas/Price",
+          "Canvas/Price/Background2 (280,630,150,210): the background runs past its button Canvas/Price"}},
+        {"a half drawn mirrored is seen under a list's mask, and clipped by it: the part the list hides is no fault",
+         root + "Canvas/List [Image RectMask2D] rect=0,0,1080,1000 color=0,0,0,0\n"
+                "Canvas/List/Price [Image] rect=130,950,300,110\n"
+                "Canvas/List/Price/Background1 [Image] rect=130,950,150,110 raycastTarget=false\n"
+                "Canvas/List/Price/Background2 [Image] rect=430,950,-150,110 raycastTarget=false\n"
+                "Canvas/List/Gold [Image] rect=130,500,300,110\n"
+                "Canvas/List/Gold/Background1 [Image] rect=130,450,150,210 raycastTarget=false\n"
+                "Canvas/List/Gold/Background2 [Image] rect=430,450,-150,210 raycastTarget=false\n",
+         {"Canvas/List/Gold/Background1 (130,450,150,210): the background runs past its button Canvas/List/Gold",
+          "Canvas/List/Gold/Background2 (280,450,150,210): the background runs past its button Canvas/List/Gold"}},
+        {"a button whose look was made its own half has shrunk to nothing at its parent's edge while its "
+         "caption is drawn; a mirrored arrow inside its button and one hidden at scale 0 with all it holds are no "
+         "fault",
+         root + "Canvas/Settings [] rect=90,310,900,1100\n"
+                "Canvas/Settings/Create [Image] rect=990,265,0,1190 clicks=Client.UIButton\n"
+                "Canvas/Settings/Create/Caption [Label] rect=1130,830,-280,60 text=Create ink=1088,873,42,17\n"
+                "Canvas/Settings/Back [Image] rect=90,310,150,90 clicks=Client.UIButton\n"
+                "Canvas/Settings/Back/Arrow [Image] rect=240,310,-150,90 raycastTarget=false\n"
+                "Canvas/Settings/Popping [Image] rect=540,860,0,0 clicks=Client.UIButton\n"
+                "Canvas/Settings/Popping/Caption [Label] rect=540,860,0,0 text=Next ink=540,860,0,0\n",
+         {"Canvas/Settings/Create (990,265,0,1190): the button has shrunk to nothing while "
+          "Canvas/Settings/Create/Caption (1088,873,42,17) is drawn"}},
     };
 }
 

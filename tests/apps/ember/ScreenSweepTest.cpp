@@ -85,6 +85,7 @@ const std::vector<Scenario>& Overrides() {
         {"bramble_siege_map_after_win", "bramble_siege", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1", "player"},
         {"card_fuse_reveal_back", "card_fuse", "", 0},
         {"clan_settings_popup", "clans_tab", "", 0},
+        {"clans_create_tab", "clans_tab_no_clan", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
         {"quest_go_headhunt", "quests", "", 0},
@@ -792,6 +793,117 @@ TEST_F(EveryShippedTemplate, ClipsEachScrollViewToItsViewportWhichTakesADragAnyw
     std::string text;
     for (const auto& line : report) text += "\n  " + line;
     EXPECT_TRUE(report.empty()) << text;
+}
+
+// ---- Every two-half button of the shipped templates ----
+
+const boost::json::object* ComponentOf(const boost::json::object& node, std::string_view type) {
+    if (const auto* components = node.if_contains("components")) {
+        for (const auto& component : components->as_array()) {
+            if (component.as_object().at("type").as_string() == type)
+                return &component.as_object();
+        }
+    }
+    return nullptr;
+}
+
+// The button style switcher lays its two halves over its button: each from the button's top to
+// its bottom, where what a half keeps of its own height makes it taller than the button, and half
+// as wide, the second mirrored. A half that is the button itself moves and mirrors the button
+// instead, shrinking it each frame. The templates of screens no scenario shows (the clans page's
+// create tab, the chat's revenge rows, the developer editors) are read here too.
+TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::recursive_directory_iterator(EMBER_SOURCE_DIR "/data/templates")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
+            continue;
+        const std::string file = fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string();
+        const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path())).as_object();
+        // A template's references start below its root (whose own path is ""), a scene's at its
+        // top nodes.
+        boost::json::array top;
+        const boost::json::object* root = nullptr;
+        if (const auto* one = document.if_contains("root")) {
+            root = &one->as_object();
+            if (const auto* children = root->if_contains("children"))
+                top = children->as_array();
+        } else if (const auto* roots = document.if_contains("roots")) {
+            top = roots->as_array();
+        } else {
+            continue;
+        }
+        const auto find = [&top](const std::string& path) -> const boost::json::object* {
+            const boost::json::array* children = &top;
+            const boost::json::object* found = nullptr;
+            for (size_t from = 0; from <= path.size();) {
+                const size_t slash = std::min(path.find('/', from), path.size());
+                const std::string_view name = std::string_view(path).substr(from, slash - from);
+                found = nullptr;
+                if (!children)
+                    return nullptr;
+                for (const auto& child : *children) {
+                    if (child.as_object().at("name").as_string() == name) {
+                        found = &child.as_object();
+                        break;
+                    }
+                }
+                if (!found)
+                    return nullptr;
+                const auto* next = found->if_contains("children");
+                children = next ? &next->as_array() : nullptr;
+                from = slash + 1;
+            }
+            return found;
+        };
+        std::function<void(const boost::json::object&, const std::string&)> walk =
+            [&](const boost::json::object& node, const std::string& path) {
+                const auto* switcher = ComponentOf(node, "Client.UIButtonStyleSwitcher");
+                for (const char* half : {"_imageBackground1", "_imageBackground2"}) {
+                    const auto* named = switcher ? switcher->if_contains("members") : nullptr;
+                    const auto* ref = named ? named->as_object().if_contains(half) : nullptr;
+                    if (!ref)
+                        continue;
+                    const std::string target(ref->as_string());
+                    const std::string where =
+                        file + ": " + (path.empty() ? "(root)" : path) + " " + half + " \"" + target + "\"";
+                    const size_t slash = target.rfind('/');
+                    const std::string head = slash == std::string::npos ? std::string() : target.substr(0, slash);
+                    if (target == path || target.empty() || path.rfind(target + "/", 0) == 0) {
+                        faults.push_back(where + " is the button itself or holds it, not a half of it");
+                        continue;
+                    }
+                    const auto* found = find(target);
+                    if (!found || head != path) {
+                        faults.push_back(where + " is none of the button's children");
+                        continue;
+                    }
+                    const auto* rect = ComponentOf(*found, "Platform.RectTransform");
+                    const auto* members = rect ? rect->if_contains("members") : nullptr;
+                    const auto* size = members ? members->as_object().if_contains("sizeDelta") : nullptr;
+                    // A rect made without a size is 100 by 100.
+                    const double height = size ? size->as_array().at(1).to_number<double>() : 100.0;
+                    if (height != 0.0)
+                        faults.push_back(
+                            Ember::Format("{0} keeps {1} of its own height beyond the button's", where, height));
+                }
+                if (const auto* children = node.if_contains("children")) {
+                    for (const auto& child : children->as_array()) {
+                        const std::string name(child.as_object().at("name").as_string());
+                        walk(child.as_object(), path.empty() ? name : path + "/" + name);
+                    }
+                }
+            };
+        if (root) {
+            walk(*root, "");
+        } else {
+            for (const auto& node : top)
+                walk(node.as_object(), std::string(node.as_object().at("name").as_string()));
+        }
+    }
+    std::string text;
+    for (const auto& line : faults)
+        text += "\n  " + line;
+    EXPECT_TRUE(faults.empty()) << text;
 }
 
 }  // namespace
