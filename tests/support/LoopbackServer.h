@@ -63,8 +63,14 @@ public:
         while (!server_.is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        std::lock_guard lock(RegistryLock());
+        Registry()[port_] = this;
     }
     ~LoopbackServer() {
+        {
+            std::lock_guard lock(RegistryLock());
+            Registry().erase(port_);
+        }
         ReleaseHeld();
         server_.stop();
         thread_.join();
@@ -141,6 +147,42 @@ public:
         return requests_;
     }
 
+    // The server of this process on the port, if any.
+    static LoopbackServer* OnPort(int port) {
+        std::lock_guard lock(RegistryLock());
+        const auto it = Registry().find(port);
+        return it == Registry().end() ? nullptr : it->second;
+    }
+    // The reply the server's thread would make, made on the calling thread: for a forked copy of
+    // the process, whose copy of the server has no thread of its own (its socket is the parent's).
+    // Held replies and delays go out at once; a dropped connection is no reply (nullopt).
+    struct Answered {
+        int Status = 0;
+        std::vector<std::pair<std::string, std::string>> Headers;
+        std::string Body;
+    };
+    std::optional<Answered> AnswerHere(const std::string& method, const std::string& target,
+                                       const std::vector<std::pair<std::string, std::string>>& headers,
+                                       const std::string& body) {
+        httplib::Request request;
+        request.method = method;
+        request.target = target;
+        request.path = target.substr(0, target.find('?'));
+        request.body = body;
+        for (const auto& [name, value] : headers) request.headers.emplace(name, value);
+        httplib::Response response;
+        answeringHere_ = true;
+        Answer(request, response);
+        answeringHere_ = false;
+        if (droppedHere_) {
+            droppedHere_ = false;
+            return std::nullopt;
+        }
+        Answered answered{response.status, {}, response.body};
+        for (const auto& [name, value] : response.headers) answered.Headers.emplace_back(name, value);
+        return answered;
+    }
+
 private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::optional<Reply> reply;
@@ -195,6 +237,13 @@ private:
     }
 
     void Send(const Reply& reply, httplib::Response& response) {
+        if (answeringHere_) {
+            response.status = reply.Status;
+            for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
+            response.set_content(reply.Body, reply.ContentType);
+            droppedHere_ = reply.DropConnection;
+            return;
+        }
         if (reply.Held) {
             std::unique_lock lock(heldLock_);
             const auto seen = releases_;
@@ -213,8 +262,20 @@ private:
         response.set_content(reply.Body, reply.ContentType);
     }
 
+    static std::mutex& RegistryLock() {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::map<int, LoopbackServer*>& Registry() {
+        static std::map<int, LoopbackServer*> servers;
+        return servers;
+    }
+
     httplib::Server server_;
     int port_ = -1;
+    // Set while AnswerHere runs (on the one thread a forked copy has).
+    bool answeringHere_ = false;
+    bool droppedHere_ = false;
     std::thread thread_;
     mutable std::mutex lock_;
     std::mutex heldLock_;

@@ -1,5 +1,7 @@
 #include "Explorer.h"
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,9 +22,24 @@
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
+#include "platform/net/WebNetwork.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
+#include "support/LoopbackServer.h"
 #include "support/TextFile.h"
+
+// The way home is tried from every state on a forked copy of the run; ThreadSanitizer does not
+// follow a threaded process into its fork, so there only the walk's own ways home are tried.
+#if defined(__SANITIZE_THREAD__)
+#define EMBER_EXPLORER_FORKS 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define EMBER_EXPLORER_FORKS 0
+#endif
+#endif
+#ifndef EMBER_EXPLORER_FORKS
+#define EMBER_EXPLORER_FORKS 1
+#endif
 
 namespace Ember::Testing {
 
@@ -50,6 +67,8 @@ public:
         std::lock_guard lock(lock_);
         return text_;
     }
+    // Held across a fork, so the copy's lock is not left taken by a thread it has not.
+    std::mutex& Lock() { return lock_; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -230,6 +249,94 @@ const boost::json::object* KeptSection(const boost::json::object& kept, const st
     return nullptr;
 }
 
+// The files of a folder, kept to put back what a forked copy of the run wrote there; a file read
+// once is read again only when its size or time changed.
+class FolderCopy {
+public:
+    void Take(const fs::path& root) {
+        folders_.clear();
+        std::map<fs::path, File> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_directory()) folders_.insert(entry.path());
+            if (!entry.is_regular_file()) continue;
+            File file{entry.file_size(), entry.last_write_time(), {}};
+            if (const auto kept = files_.find(entry.path());
+                kept != files_.end() && kept->second.Size == file.Size && kept->second.Time == file.Time) {
+                file.Text = std::move(kept->second.Text);
+            } else {
+                file.Text = TestSupport::ReadTextFile(entry.path());
+            }
+            files.emplace(entry.path(), std::move(file));
+        }
+        files_ = std::move(files);
+    }
+
+    void PutBack(const fs::path& root) {
+        std::vector<fs::path> made;
+        std::set<fs::path> present;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_directory() && !folders_.contains(entry.path())) made.push_back(entry.path());
+            if (!entry.is_regular_file()) continue;
+            present.insert(entry.path());
+            const auto kept = files_.find(entry.path());
+            if (kept == files_.end()) {
+                made.push_back(entry.path());
+            } else if (kept->second.Size != entry.file_size() || kept->second.Time != entry.last_write_time()) {
+                Write(kept->first, kept->second);
+            }
+        }
+        for (const auto& path : made) fs::remove_all(path);
+        for (auto& [path, file] : files_) {
+            if (!present.contains(path)) Write(path, file);
+        }
+    }
+
+private:
+    struct File {
+        uintmax_t Size = 0;
+        fs::file_time_type Time;
+        std::string Text;
+    };
+    static void Write(const fs::path& path, File& file) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.Text;
+        file.Size = fs::file_size(path);
+        file.Time = fs::last_write_time(path);
+    }
+    std::map<fs::path, File> files_;
+    std::set<fs::path> folders_;
+};
+
+// A forked copy's transfers, answered by its copy of the loopback stand-ins on its own thread.
+bool AnswerInProcess(Platform::InProcessExchange& exchange) {
+    static const std::string head = "http://127.0.0.1:";
+    if (!StartsWith(exchange.Url, head)) return false;
+    const size_t slash = exchange.Url.find('/', head.size());
+    int port = 0;
+    try {
+        port = std::stoi(exchange.Url.substr(head.size(), slash - head.size()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto* server = TestSupport::LoopbackServer::OnPort(port);
+    if (server == nullptr) return false;
+    const auto answered = server->AnswerHere(exchange.Method, slash == std::string::npos ? "/" : exchange.Url.substr(slash),
+                                             exchange.Headers, exchange.Body);
+    if (!answered) return false;
+    exchange.Status = answered->Status;
+    exchange.ResponseHeaders = answered->Headers;
+    exchange.ResponseBody = answered->Body;
+    return true;
+}
+
+void WriteAll(int fd, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
+        if (wrote <= 0) return;
+        at += static_cast<size_t>(wrote);
+    }
+}
+
 class Explorer {
 public:
     Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps)
@@ -269,13 +376,15 @@ public:
     }
 
 private:
-    enum class Phase { Loading, Exploring, GoingHome, Syncing };
+    // Probed: a forked copy of the run that went home from its parent's state and reports.
+    enum class Phase { Loading, Exploring, GoingHome, Syncing, Probed };
 
     void Fail(const std::string& reason) {
         if (!run_.Fault.empty()) return;
         run_.Fault = "seed " + std::to_string(seed_) + ", " + start_.Name + ", step " + std::to_string(step_) + " (frame " +
-                     std::to_string(frame_) + "), screen \"" + screen_.Name() + "\": " + reason;
+                     std::to_string(frame_) + "), screen \"" + screen_.Name() + "\": " + (probe_ >= 0 ? "the way home from step " + std::to_string(step_) + ": " : "") + reason;
         done_ = true;
+        if (probe_ >= 0) ReportProbe();
     }
 
     void Log(const std::string& text) { run_.Log += "[" + std::to_string(frame_) + "] step " + std::to_string(step_) + ": " + text + "\n"; }
@@ -305,6 +414,10 @@ private:
         InjectDue();
         if (!queue_.empty() || frame < readyAt_) return;
         ui_ = Platform::UiDump::Text();
+        shown_ = std::make_unique<ShownScreen>(ui_, safe_);
+        candidates_.reset();
+        tappable_.reset();
+        nodes_.reset();
         lines_ = ReadLines(ui_);
         screen_ = ScreenOf(lines_);
         if (phase_ == Phase::Loading) {
@@ -326,8 +439,105 @@ private:
         }
         CheckStep();
         if (done_) return;
+        // 2. From every state the walk meets (the last one is the walk's own way home).
+        if (EMBER_EXPLORER_FORKS && probe_ < 0 && phase_ == Phase::Exploring && step_ < steps_) {
+            if (!IsHome()) ProbeWayHome();
+            if (done_) return;
+        }
         Decide();
         InjectDue();
+    }
+
+    // ---- 2. A way home from every state ----
+
+    // A forked copy of the run goes home from here while this one waits; what it wrote to the
+    // device folder is put back, and its transfers go to its own copy of the stand-ins, so this
+    // run goes on as if it had never been made.
+    void ProbeWayHome() {
+        int fds[2];
+        if (::pipe(fds) != 0) return Fail("no pipe for the way home's copy");
+        deviceCopy_.Take(dir_ / "device");
+        pid_t pid = 0;
+        {
+            std::scoped_lock held(printed_.Lock(), errors_.Lock());
+            pid = ::fork();
+        }
+        if (pid < 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return Fail("no fork for the way home's copy");
+        }
+        if (pid == 0) {
+            ::close(fds[0]);
+            probe_ = fds[1];
+            Platform::WebNetwork::SetInProcessTransport(AnswerInProcess);
+            homeThen_ = Phase::Probed;
+            ResetGoingHome();
+            return;
+        }
+        ::close(fds[1]);
+        std::string report;
+        bool hung = false;
+        for (;;) {
+            pollfd wait{fds[0], POLLIN, 0};
+            // Only a copy that hangs meets this bound; its outcome never depends on it.
+            if (::poll(&wait, 1, 300000) <= 0) {
+                hung = true;
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            char buffer[65536];
+            const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            report.append(buffer, static_cast<size_t>(got));
+        }
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        deviceCopy_.PutBack(dir_ / "device");
+        ++run_.WaysHome;
+        if (hung) return Fail("the way home from here hung the program");
+        if (WIFSIGNALED(status)) return Fail("the way home from here ended the program with signal " + std::to_string(WTERMSIG(status)));
+        boost::json::value parsed;
+        try {
+            parsed = boost::json::parse(report);
+        } catch (const std::exception&) {
+            return Fail("the way home from here ended the program (status " + std::to_string(WEXITSTATUS(status)) + ")");
+        }
+        const auto& copy = parsed.as_object();
+        // What the copy met on its way home the player meets too.
+        for (auto& [name, into] : MetSets()) {
+            for (const auto& item : copy.at(name).as_array()) into->insert(std::string(item.as_string()));
+        }
+        if (const std::string fault(copy.at("Fault").as_string()); !fault.empty()) {
+            // The copy's road is this run's so far and its own way home after it.
+            run_.Fault = fault;
+            run_.Log = std::string(copy.at("Log").as_string());
+            run_.Script = std::string(copy.at("Script").as_string());
+            run_.Frames = static_cast<int32_t>(copy.at("Frames").as_int64());
+            done_ = true;
+        }
+    }
+
+    std::vector<std::pair<const char*, std::set<std::string>*>> MetSets() {
+        return {{"ScreenFaults", &run_.ScreenFaults}, {"Screens", &run_.Screens}, {"States", &run_.States}};
+    }
+
+    // The copy's report to its parent, and its end.
+    [[noreturn]] void ReportProbe() {
+        boost::json::object report;
+        report["Fault"] = run_.Fault;
+        report["Log"] = run_.Log;
+        report["Script"] = run_.Script;
+        report["Frames"] = run_.Frames;
+        for (const auto& [name, items] : MetSets()) {
+            boost::json::array list;
+            for (const auto& item : *items) list.emplace_back(item);
+            report[name] = std::move(list);
+        }
+        WriteAll(probe_, boost::json::serialize(report));
+        ::close(probe_);
+        ::_exit(0);
     }
 
     void Settle(int32_t frames) { readyAt_ = frame_ + frames; }
@@ -337,9 +547,9 @@ private:
     // The lobby's main page with nothing over it: a tap on its battle button reaches it.
     bool IsHome() const {
         static const std::string start = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle";
-        const auto rect = RectOf(ui_, start, 0);
+        const auto rect = shown_->RectOf(start, 0);
         if (!rect || screen_.Page != "Main" || !screen_.Windows.empty()) return false;
-        const auto target = TapTargetAt(ui_, rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
+        const auto target = shown_->TapTargetAt(rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
         return target && (target->Path == start || StartsWith(target->Path, start + "/"));
     }
 
@@ -350,11 +560,27 @@ private:
     bool InBattle() const { return Shown("LobbyCanvas/Screens/LobbyScreens/Game/Fight/Pause"); }
 
     // The nodes a finger can act on: controls, and images a click handler of the client hears.
-    std::vector<TapCandidate> Tappable() const {
+    // Read once a state: every question of a step is asked of the same screen.
+    const std::vector<TapCandidate>& Candidates() const {
+        if (!candidates_) candidates_ = shown_->TapCandidates();
+        return *candidates_;
+    }
+
+    const std::vector<Platform::SceneNode*>& Nodes() const {
+        if (!nodes_) nodes_ = Platform::UiDump::VisibleNodes();
+        return *nodes_;
+    }
+
+    const std::vector<TapCandidate>& Tappable() const {
+        if (!tappable_) tappable_ = FindTappable();
+        return *tappable_;
+    }
+
+    std::vector<TapCandidate> FindTappable() const {
         std::vector<TapCandidate> found;
-        const auto nodes = Platform::UiDump::VisibleNodes();
+        const auto& nodes = Nodes();
         const bool aligned = nodes.size() == lines_.size();
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             // The developer menu the stand-ins' grant opens is no player's.
             if (StartsWith(candidate.Path, "DevkeysCanvas/DevkeysMenu")) continue;
             bool takes = candidate.Control;
@@ -367,7 +593,7 @@ private:
             const float x1 = std::min(r.X + r.Width, static_cast<float>(start_.ScreenWidth));
             const float y1 = std::min(r.Y + r.Height, static_cast<float>(start_.ScreenHeight));
             if (x1 - x0 < 2 || y1 - y0 < 2) continue;
-            const auto target = TapTargetAt(ui_, std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
+            const auto target = shown_->TapTargetAt(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
             if (!target || !(target->Path == candidate.Path || StartsWith(target->Path, candidate.Path + "/"))) continue;
             TapCandidate shown = candidate;
             shown.Rect = {x0, y0, x1 - x0, y1 - y0};
@@ -397,20 +623,20 @@ private:
     }
 
     bool IsBackdrop(const Platform::SceneNode& node) const {
-        const auto rect = RectOf(ui_, Platform::UiDump::PathOf(node), 0);
+        const auto rect = shown_->RectOf(Platform::UiDump::PathOf(node), 0);
         return rect && rect->X <= 1 && rect->Y <= 1 && rect->X + rect->Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
                rect->Y + rect->Height >= static_cast<float>(start_.ScreenHeight) - 1;
     }
 
     bool TakesTapAt(const std::vector<TapCandidate>& tappable, float x, float y) const {
-        const auto target = TapTargetAt(ui_, x, y);
+        const auto target = shown_->TapTargetAt(x, y);
         if (!target) return false;
         if (std::any_of(tappable.begin(), tappable.end(), [&](const TapCandidate& c) {
                 return target->Path == c.Path || StartsWith(target->Path, c.Path + "/");
             }) || TakesTapsItself(target->Path)) {
             return true;
         }
-        const auto nodes = Platform::UiDump::VisibleNodes();
+        const auto& nodes = Nodes();
         if (nodes.size() != lines_.size()) return true;
         size_t seen = 0;
         for (size_t i = 0; i < lines_.size(); ++i) {
@@ -422,7 +648,7 @@ private:
     // A graphic that is itself a control or click target (one the tappable list left out for
     // lying under another).
     bool TakesTapsItself(const std::string& path) const {
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             if (candidate.Path == path && candidate.Control) return true;
         }
         return false;
@@ -474,14 +700,14 @@ private:
         }
         // 2. A way home: a back key or a close that changed nothing, with no home reached.
         // 4. The screen check.
-        const auto faults = CheckScreen(ui_, safe_, Allowed());
+        const auto faults = shown_->Faults(Allowed());
         for (const auto& line : lines_) {
             if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
         }
         for (const auto& fault : faults) run_.ScreenFaults.insert(screen_.Name() + ": " + fault);
         run_.Screens.insert(screen_.Name());
         std::string state = screen_.Name();
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             if (candidate.Control) state += "|" + candidate.Path;
         }
         run_.States.insert(state);
@@ -497,6 +723,7 @@ private:
     // ---- The next step ----
 
     void Decide() {
+        if (phase_ == Phase::Probed) ReportProbe();
         if (phase_ == Phase::GoingHome) return GoHomeStep();
         if (phase_ == Phase::Syncing) {
             finished_ = true;
@@ -525,7 +752,7 @@ private:
             homeThen_ = Phase::Exploring;
             return StartGoingHome();
         }
-        const auto tappable = Tappable();
+        const auto& tappable = Tappable();
         // In a fight the player mostly watches it to its end, now and then taps the HUD, or
         // pauses (and may leave through the pause menu).
         if (InBattle() && random_.Chance(70)) {
@@ -562,7 +789,7 @@ private:
         const auto& c = tappable[random_.Below(tappable.size())];
         float x = Within(random_, c.Rect.X, c.Rect.Width);
         float y = Within(random_, c.Rect.Y, c.Rect.Height);
-        const auto target = TapTargetAt(ui_, x, y);
+        const auto target = shown_->TapTargetAt(x, y);
         if (!target || !(target->Path == c.Path || StartsWith(target->Path, c.Path + "/"))) {
             x = std::round(c.Rect.X + c.Rect.Width / 2);
             y = std::round(c.Rect.Y + c.Rect.Height / 2);
@@ -576,7 +803,7 @@ private:
             const float x = static_cast<float>(random_.Between(2, start_.ScreenWidth - 3));
             const float y = static_cast<float>(random_.Between(2, start_.ScreenHeight - 3));
             if (TakesTapAt(tappable, x, y)) continue;
-            const auto target = TapTargetAt(ui_, x, y);
+            const auto target = shown_->TapTargetAt(x, y);
             Log("taps the empty spot " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
                 (target ? " on " + target->Path : std::string()));
             lastEmptyTap_ = true;
@@ -594,11 +821,11 @@ private:
                 !HasKind(lines_[i], "CustomScrollRect")) {
                 continue;
             }
-            if (const auto rect = RectOf(ui_, lines_[i].Path, 0); rect && rect->Width > 20 && rect->Height > 20) {
+            if (const auto rect = shown_->RectOf(lines_[i].Path, 0); rect && rect->Width > 20 && rect->Height > 20) {
                 lists.push_back(*rect);
             }
         }
-        const auto tappable = Tappable();
+        const auto& tappable = Tappable();
         ScreenRect from;
         std::string what;
         if (!lists.empty() && (tappable.empty() || random_.Chance(70))) {
@@ -663,6 +890,11 @@ private:
     // ---- A way home ----
 
     void StartGoingHome() {
+        ResetGoingHome();
+        GoHomeStep();
+    }
+
+    void ResetGoingHome() {
         phase_ = Phase::GoingHome;
         homePresses_ = 0;
         homeBefore_.reset();
@@ -670,7 +902,6 @@ private:
         backInARow_ = 0;
         backStill_ = false;
         closeStill_ = false;
-        GoHomeStep();
     }
 
     // The back key, or the screen's visible close when the back key changed nothing, at most a
@@ -806,12 +1037,19 @@ private:
     bool closeStill_ = false;
     std::deque<Platform::ScheduledInput> queue_;
     std::string ui_;
+    std::unique_ptr<ShownScreen> shown_;
+    mutable std::optional<std::vector<TapCandidate>> candidates_;
+    mutable std::optional<std::vector<TapCandidate>> tappable_;
+    mutable std::optional<std::vector<Platform::SceneNode*>> nodes_;
     std::vector<Line> lines_;
     Screen screen_;
     Screen before_;
     bool lastEmptyTap_ = false;
     int64_t lastJournal_ = 0;
     size_t linksSeen_ = 0;
+    // The device folder's files before a copy is made, and in a copy the pipe to its parent.
+    FolderCopy deviceCopy_;
+    int probe_ = -1;
 };
 
 }  // namespace

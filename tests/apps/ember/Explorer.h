@@ -52,6 +52,8 @@ struct ExplorerRun {
     std::string Log;
     int32_t Steps = 0;
     int32_t Frames = 0;
+    // The states the way home was tried from, each on a copy of the run.
+    int32_t WaysHome = 0;
     // The screens met (the windows, popups and page shown), and the states (screen and its controls).
     std::set<std::string> Screens;
     std::set<std::string> States;

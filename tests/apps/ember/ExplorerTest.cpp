@@ -64,7 +64,9 @@ class ExplorerSeed : public testing::TestWithParam<Case> {};
 TEST_P(ExplorerSeed, EveryStepKeepsThePlayersRules) {
     const auto& start = Starts()[GetParam().Start];
     const auto run = Testing::Explore(start, GetParam().Seed, StepsPerRun);
-    if (std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) std::cout << Report(start, run);
+    if (std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) {
+        std::cout << Report(start, run) << run.States.size() << " states, the way home tried from " << run.WaysHome << "\n";
+    }
     EXPECT_EQ(run.Fault, "") << Report(start, run);
     EXPECT_EQ(run.Steps, StepsPerRun) << run.Fault;
 }
@@ -93,6 +95,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     const uint64_t from = first != nullptr ? std::strtoull(first, nullptr, 10) : 1000;
     std::set<std::string> screens;
     size_t states = 0;
+    int64_t waysHome = 0;
     std::vector<std::string> faults;
     std::set<std::string> screenFaults;
     int runs = 0;
@@ -104,6 +107,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             ++runs;
             screens.insert(run.Screens.begin(), run.Screens.end());
             states += run.States.size();
+            waysHome += run.WaysHome;
             screenFaults.insert(run.ScreenFaults.begin(), run.ScreenFaults.end());
             if (!run.Fault.empty()) {
                 faults.push_back(run.Fault);
@@ -112,7 +116,8 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
         }
     }
     std::cout << "explorer soak: " << runs << " runs, " << states << " states visited, " << screens.size()
-              << " distinct screens, " << faults.size() << " faults\n";
+              << " distinct screens, " << waysHome
+              << " states the way home was tried from, " << faults.size() << " faults\n";
     for (const auto& screen : screens) std::cout << "  screen: " << screen << "\n";
     for (const auto& fault : faults) std::cout << "  fault: " << fault << "\n";
     std::cout << screenFaults.size() << " screen check findings\n";
