@@ -688,13 +688,30 @@ private:
                 }
             }
         }
-        // 3. A tap outside every control acts on nothing.
-        if (lastEmptyTap_) {
-            lastEmptyTap_ = false;
+        // 3. A tap outside every control acts on nothing: it journals nothing, and changes nothing
+        // shown but for closing the popup on top when it fell outside that popup.
+        if (emptyTap_) {
+            const EmptyTap tap = std::move(*emptyTap_);
+            emptyTap_.reset();
             if (journalled > 0) return Fail("a tap outside every control journalled a command:\n" + newPrinted_);
             Screen closed = before_;
             if (!closed.Windows.empty()) closed.Windows.pop_back();
-            if (!(screen_ == before_) && !(screen_ == closed)) {
+            if (screen_ == before_) {
+                const auto now = Controls();
+                std::string changed;
+                for (const auto& path : tap.Controls) {
+                    if (!now.contains(path)) changed += "\n  - " + path;
+                }
+                for (const auto& path : now) {
+                    if (!tap.Controls.contains(path)) changed += "\n  + " + path;
+                }
+                if (!changed.empty()) return Fail("a tap outside every control changed the controls shown:" + changed);
+            } else if (screen_ == closed && !before_.Windows.empty()) {
+                const std::string& popup = before_.Windows.back();
+                if (!tap.Backdrop && StartsWith(tap.Target, popup + "/")) {
+                    return Fail("a tap on " + tap.Target + ", inside the popup and on none of its controls, closed it");
+                }
+            } else {
                 return Fail("a tap outside every control changed the screen from \"" + before_.Name() + "\"");
             }
         }
@@ -711,6 +728,15 @@ private:
             if (candidate.Control) state += "|" + candidate.Path;
         }
         run_.States.insert(state);
+    }
+
+    // The controls shown, by path, but the developer menu's.
+    std::set<std::string> Controls() const {
+        std::set<std::string> controls;
+        for (const auto& candidate : Candidates()) {
+            if (candidate.Control && !StartsWith(candidate.Path, "DevkeysCanvas/")) controls.insert(candidate.Path);
+        }
+        return controls;
     }
 
     // Text a player should never read: an unfilled format argument or a key left as is.
@@ -806,7 +832,14 @@ private:
             const auto target = shown_->TapTargetAt(x, y);
             Log("taps the empty spot " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
                 (target ? " on " + target->Path : std::string()));
-            lastEmptyTap_ = true;
+            // A graphic over the whole screen is the outside a popup closes on.
+            const bool backdrop = !target || (target->Rect.X <= 1 && target->Rect.Y <= 1 &&
+                                              target->Rect.X + target->Rect.Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
+                                              target->Rect.Y + target->Rect.Height >= static_cast<float>(start_.ScreenHeight) - 1);
+            // The gacha's stages go on at a tap anywhere (the scene's tap hint): there the whole
+            // screen is the control.
+            const bool gacha = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return StartsWith(line.Path, "GachaManager/GachaScene/"); });
+            if (!gacha) emptyTap_ = EmptyTap{target ? target->Path : std::string(), backdrop, Controls()};
             return Tap(x, y, 30);
         }
         Log("finds no empty spot; waits");
@@ -1044,7 +1077,13 @@ private:
     std::vector<Line> lines_;
     Screen screen_;
     Screen before_;
-    bool lastEmptyTap_ = false;
+    // The last step's tap outside every control: what it landed on and the controls before it.
+    struct EmptyTap {
+        std::string Target;
+        bool Backdrop = false;
+        std::set<std::string> Controls;
+    };
+    std::optional<EmptyTap> emptyTap_;
     int64_t lastJournal_ = 0;
     size_t linksSeen_ = 0;
     // The device folder's files before a copy is made, and in a copy the pipe to its parent.
