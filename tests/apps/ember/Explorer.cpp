@@ -18,6 +18,8 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "client/core/IClientRewardDisplay.h"
+#include "client/core/ServiceLocator.h"
 #include "platform/SceneNode.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
@@ -25,6 +27,8 @@
 #include "platform/net/WebNetwork.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
+#include "records/economy/RewardManagerSaveData.h"
+#include "services/economy/IRewardManager.h"
 #include "support/LoopbackServer.h"
 #include "support/TextFile.h"
 
@@ -715,7 +719,14 @@ private:
                 return Fail("a tap outside every control changed the screen from \"" + before_.Name() + "\"");
             }
         }
-        // 2. A way home: a back key or a close that changed nothing, with no home reached.
+        // A reward's flight to the bar ends within seconds: only a difference that stays is one.
+        if (const auto differs = ShownPlayerDiffers(false)) {
+            if (!shownDiffers_ || shownDiffers_->first != *differs) shownDiffers_ = std::pair{*differs, frame_};
+            if (frame_ - shownDiffers_->second >= SettledFrames) return Fail(*differs + " (for " + std::to_string(frame_ - shownDiffers_->second) + " frames)");
+        } else {
+            shownDiffers_.reset();
+        }
+        if (done_) return;
         // 4. The screen check.
         const auto faults = shown_->Faults(Allowed());
         for (const auto& line : lines_) {
@@ -752,6 +763,8 @@ private:
         if (phase_ == Phase::Probed) ReportProbe();
         if (phase_ == Phase::GoingHome) return GoHomeStep();
         if (phase_ == Phase::Syncing) {
+            // Home, with every command sent: what it shows is what the server keeps.
+            if (const auto differs = ShownPlayerDiffers(true)) return Fail(*differs);
             finished_ = true;
             done_ = true;
             return;
@@ -1008,7 +1021,83 @@ private:
         return found;
     }
 
-    // 5. Every journalled command confirmed, and what the home page shows is what the player keeps.
+    // 5. What the screens show of the player is what the stand-in game server keeps whenever it
+    // has confirmed every command the client journalled (at the end it must have): the wallet on
+    // the currency bar, with a reward still flying to the bar counted as shown (the bar adds it as
+    // it lands), and the campaign level the battle's start button names.
+    std::optional<std::string> ShownPlayerDiffers(bool atEnd) {
+        static const std::vector<std::pair<std::string, std::string>> wallet = {
+            {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
+        static const std::string start = "LobbyCanvas/Screens/LobbyScreens/Game/Settings/Start/Caption";
+        static const std::string levelWord = "Level ";
+        const auto number = [](const std::string& text) -> std::optional<int64_t> {
+            if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+            return std::stoll(text);
+        };
+        std::vector<std::pair<std::string, int64_t>> coins;
+        std::optional<int64_t> level;
+        for (const auto& line : lines_) {
+            for (const auto& [currency, path] : wallet) {
+                if (line.Path == path) {
+                    if (const auto amount = number(line.Text)) coins.emplace_back(currency, *amount);
+                }
+            }
+            if (line.Path == start && StartsWith(line.Text, levelWord)) level = number(line.Text.substr(levelWord.size()));
+        }
+        if (coins.empty() && !level) return std::nullopt;
+        const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
+        if (!fs::exists(file)) return std::nullopt;
+        const auto kept = boost::json::parse(TestSupport::ReadTextFile(file));
+        if (!kept.is_object()) return "the kept player is no JSON object";
+        const auto* index = KeptSection(kept.as_object(), "journalIndex");
+        const int64_t confirmed = index && index->contains("Index") && index->at("Index").is_int64() ? index->at("Index").as_int64() : 0;
+        if (confirmed < lastJournal_) {
+            if (!atEnd) return std::nullopt;
+            return "the client journalled commands up to " + std::to_string(lastJournal_) +
+                   ", the stand-in game server confirmed up to " + std::to_string(confirmed) + " at the end";
+        }
+        const auto* player = KeptSection(kept.as_object(), "player");
+        if (player == nullptr) return std::nullopt;
+        const auto* held = player->contains("Wallet") && player->at("Wallet").is_object()
+                               ? player->at("Wallet").as_object().if_contains("WalletDictionary")
+                               : nullptr;
+        for (const auto& [currency, shown] : coins) {
+            const auto* amount = held && held->is_object() ? held->as_object().if_contains(currency) : nullptr;
+            const int64_t keptAmount = amount && amount->is_int64() ? amount->as_int64() : 0;
+            const int64_t flying = Flying(currency);
+            if (shown + flying != keptAmount) {
+                return "the currency bar shows " + std::to_string(shown) + " " + currency +
+                       (flying != 0 ? " with " + std::to_string(flying) + " still flying to it" : std::string()) +
+                       ", the kept player holds " + std::to_string(keptAmount);
+            }
+        }
+        // The level of the campaign's first version; a balance version of the game data keeps its own.
+        const auto* migrated = player->if_contains("MigrationCampaignLevel");
+        const auto* newLevel = player->if_contains("NewCampaignLevel");
+        if (level && newLevel && newLevel->is_int64() && (!migrated || !migrated->is_object() || migrated->as_object().empty())) {
+            const int64_t keptLevel = std::max<int64_t>(newLevel->as_int64(), 1);
+            if (*level != keptLevel) {
+                return "the start button names level " + std::to_string(*level) + ", the kept player is at level " +
+                       std::to_string(keptLevel);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The reward of a currency still flying to the bar.
+    static int64_t Flying(const std::string& currency) {
+        const auto rewards = std::dynamic_pointer_cast<Client::IDelayedRewardList>(
+            Client::ServiceLocator::Instance().GetInstance<Meta::Managers::IRewardManager>());
+        if (rewards == nullptr) return 0;
+        int64_t flying = 0;
+        for (const auto& reward : rewards->DelayedRewards()) {
+            const auto* entry = dynamic_cast<const Meta::Managers::SaveData::Reward::RewardManagerSaveDataCurrency*>(reward.get());
+            if (entry != nullptr && entry->CurrencyKey == currency) flying += entry->ChangeCount;
+        }
+        return flying;
+    }
+
+    // Every journalled command confirmed.
     void CheckKeptPlayer() {
         const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
         if (lastJournal_ == 0) return;
@@ -1020,24 +1109,6 @@ private:
         if (confirmed < lastJournal_) {
             return Fail("the client journalled commands up to " + std::to_string(lastJournal_) +
                         ", the stand-in game server confirmed up to " + std::to_string(confirmed));
-        }
-        const auto* player = KeptSection(kept.as_object(), "player");
-        const auto* wallet = player && player->contains("Wallet") && player->at("Wallet").is_object()
-                                 ? player->at("Wallet").as_object().if_contains("WalletDictionary")
-                                 : nullptr;
-        if (wallet == nullptr || !wallet->is_object()) return;
-        static const std::vector<std::pair<std::string, std::string>> shown = {
-            {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
-        for (const auto& [currency, path] : shown) {
-            const auto* amount = wallet->as_object().if_contains(currency);
-            const int64_t keptAmount = amount && amount->is_int64() ? amount->as_int64() : 0;
-            for (const auto& line : lines_) {
-                if (line.Path != path) continue;
-                const bool digits = !line.Text.empty() && std::all_of(line.Text.begin(), line.Text.end(), [](char c) { return c >= '0' && c <= '9'; });
-                if (digits && std::stoll(line.Text) != keptAmount) {
-                    return Fail("the home page shows " + line.Text + " " + currency + ", the kept player holds " + std::to_string(keptAmount));
-                }
-            }
         }
     }
 
@@ -1084,6 +1155,9 @@ private:
         std::set<std::string> Controls;
     };
     std::optional<EmptyTap> emptyTap_;
+    // What the screens show of the player that differs from the kept player, since which frame.
+    static constexpr int32_t SettledFrames = 150;
+    std::optional<std::pair<std::string, int32_t>> shownDiffers_;
     int64_t lastJournal_ = 0;
     size_t linksSeen_ = 0;
     // The device folder's files before a copy is made, and in a copy the pipe to its parent.
