@@ -561,6 +561,11 @@ private:
         return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) { return line.Path == path; });
     }
 
+    // The gacha's scene, which hears a tap anywhere.
+    bool InGacha() const {
+        return std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return StartsWith(line.Path, "GachaManager/GachaScene/"); });
+    }
+
     bool InBattle() const { return Shown("LobbyCanvas/Screens/LobbyScreens/Game/Fight/Pause"); }
 
     // The nodes a finger can act on: controls, and images a click handler of the client hears.
@@ -851,8 +856,7 @@ private:
                                               target->Rect.Y + target->Rect.Height >= static_cast<float>(start_.ScreenHeight) - 1);
             // The gacha's stages go on at a tap anywhere (the scene's tap hint): there the whole
             // screen is the control.
-            const bool gacha = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return StartsWith(line.Path, "GachaManager/GachaScene/"); });
-            if (!gacha) emptyTap_ = EmptyTap{target ? target->Path : std::string(), backdrop, Controls()};
+            if (!InGacha()) emptyTap_ = EmptyTap{target ? target->Path : std::string(), backdrop, Controls()};
             return Tap(x, y, 30);
         }
         Log("finds no empty spot; waits");
@@ -948,6 +952,7 @@ private:
         backInARow_ = 0;
         backStill_ = false;
         closeStill_ = false;
+        gachaTaps_ = 0;
     }
 
     // The back key, or the screen's visible close when the back key changed nothing, at most a
@@ -988,6 +993,16 @@ private:
             return Settle(40);
         }
         const auto close = VisibleClose();
+        // The gacha's stages go on at a tap anywhere, as its tap hint says, and the back key waits
+        // for them: each stage is a way on, not a press.
+        if (InGacha() && !close) {
+            constexpr int32_t stages = 40;
+            if (++gachaTaps_ > stages) return Fail("no way home: the gacha went on through " + std::to_string(stages) + " taps");
+            --homePresses_;
+            lastHome_ = HomeTry::None;
+            Log("home: taps the gacha scene");
+            return Tap(std::round(static_cast<float>(start_.ScreenWidth) / 2), std::round(static_cast<float>(start_.ScreenHeight) / 2), 40);
+        }
         if (backStill_ && (closeStill_ || !close)) {
             return Fail(std::string("a dead end: the back key changes nothing and ") +
                         (close ? "neither does the close " + close->Path : "no close shows"));
@@ -1139,6 +1154,7 @@ private:
     int32_t backInARow_ = 0;
     bool backStill_ = false;
     bool closeStill_ = false;
+    int32_t gachaTaps_ = 0;
     std::deque<Platform::ScheduledInput> queue_;
     std::string ui_;
     std::unique_ptr<ShownScreen> shown_;
