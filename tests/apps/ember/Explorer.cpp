@@ -236,6 +236,10 @@ fs::path WriteSettings(const fs::path& dir, const ExplorerStart& start) {
     return file;
 }
 
+// Whether a screen check finding stops the run (check 4) or is only reported with the soak's
+// figures: the rules still meet layouts that wait for their mend.
+constexpr bool ScreenFaultsStopTheRun = false;
+
 const std::vector<AllowedOverlap>& Allowed() {
     static const auto allowed = ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
     return allowed;
@@ -513,6 +517,9 @@ private:
         for (auto& [name, into] : MetSets()) {
             for (const auto& item : copy.at(name).as_array()) into->insert(std::string(item.as_string()));
         }
+        for (const auto& [fault, where] : copy.at("ScreenFaults").as_object()) {
+            run_.ScreenFaults.emplace(std::string(fault), "the way home from " + std::string(where.as_string()));
+        }
         if (const std::string fault(copy.at("Fault").as_string()); !fault.empty()) {
             // The copy's road is this run's so far and its own way home after it.
             run_.Fault = fault;
@@ -524,7 +531,7 @@ private:
     }
 
     std::vector<std::pair<const char*, std::set<std::string>*>> MetSets() {
-        return {{"ScreenFaults", &run_.ScreenFaults}, {"Screens", &run_.Screens}, {"States", &run_.States}};
+        return {{"Screens", &run_.Screens}, {"States", &run_.States}};
     }
 
     // The copy's report to its parent, and its end.
@@ -539,6 +546,9 @@ private:
             for (const auto& item : *items) list.emplace_back(item);
             report[name] = std::move(list);
         }
+        boost::json::object faults;
+        for (const auto& [fault, where] : run_.ScreenFaults) faults[fault] = where;
+        report["ScreenFaults"] = std::move(faults);
         WriteAll(probe_, boost::json::serialize(report));
         ::close(probe_);
         ::_exit(0);
@@ -737,7 +747,10 @@ private:
         for (const auto& line : lines_) {
             if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
         }
-        for (const auto& fault : faults) run_.ScreenFaults.insert(screen_.Name() + ": " + fault);
+        if (ScreenFaultsStopTheRun && !faults.empty()) return Fail("the screen check: " + faults.front());
+        for (const auto& fault : faults) {
+            run_.ScreenFaults.emplace(screen_.Name() + ": " + fault, "step " + std::to_string(step_) + " (frame " + std::to_string(frame_) + ")");
+        }
         run_.Screens.insert(screen_.Name());
         std::string state = screen_.Name();
         for (const auto& candidate : Candidates()) {

@@ -5,6 +5,7 @@
 // run, and the run's input is kept as an input script (`--input`) that replays it.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -57,9 +58,10 @@ struct ExplorerRun {
     // The screens met (the windows, popups and page shown), and the states (screen and its controls).
     std::set<std::string> Screens;
     std::set<std::string> States;
-    // What the screen check found on the states met: its rules still meet layouts that wait for
-    // their mend (the open list beside the screen sweep), so these are reported, not fatal.
-    std::set<std::string> ScreenFaults;
+    // What the screen check found on the states met, each with the step that first met it: its
+    // rules still meet layouts that wait for their mend, so unless the explorer's switch
+    // (ScreenFaultsStopTheRun) says otherwise these are reported, not fatal.
+    std::map<std::string, std::string> ScreenFaults;
 };
 
 ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,7 +98,8 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     size_t states = 0;
     int64_t waysHome = 0;
     std::vector<std::string> faults;
-    std::set<std::string> screenFaults;
+    // Each finding with the first run and step that met it.
+    std::map<std::string, std::string> screenFaults;
     int runs = 0;
     const char* only = std::getenv("EMBER_EXPLORER_START");
     for (const auto& start : Starts()) {
@@ -108,7 +110,9 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             screens.insert(run.Screens.begin(), run.Screens.end());
             states += run.States.size();
             waysHome += run.WaysHome;
-            screenFaults.insert(run.ScreenFaults.begin(), run.ScreenFaults.end());
+            for (const auto& [fault, where] : run.ScreenFaults) {
+                screenFaults.emplace(fault, "seed " + std::to_string(from + static_cast<uint64_t>(i)) + ", " + start.Name + ", " + where);
+            }
             if (!run.Fault.empty()) {
                 faults.push_back(run.Fault);
                 std::cout << Report(start, run) << "\n";
@@ -121,7 +125,7 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     for (const auto& screen : screens) std::cout << "  screen: " << screen << "\n";
     for (const auto& fault : faults) std::cout << "  fault: " << fault << "\n";
     std::cout << screenFaults.size() << " screen check findings\n";
-    for (const auto& fault : screenFaults) std::cout << "  screen: " << fault << "\n";
+    for (const auto& [fault, where] : screenFaults) std::cout << "  screen: " << fault << " [" << where << "]\n";
     EXPECT_TRUE(faults.empty());
 }
 
