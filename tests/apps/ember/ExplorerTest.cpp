@@ -113,10 +113,8 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             for (const auto& [fault, where] : run.ScreenFaults) {
                 screenFaults.emplace(fault, "seed " + std::to_string(from + static_cast<uint64_t>(i)) + ", " + start.Name + ", " + where);
             }
-            if (!run.Fault.empty()) {
-                faults.push_back(run.Fault);
-                std::cout << Report(start, run) << "\n";
-            }
+            if (!run.Fault.empty()) faults.push_back(run.Fault);
+            if (!run.Fault.empty() || std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) std::cout << Report(start, run) << "\n";
         }
     }
     std::cout << "explorer soak: " << runs << " runs, " << states << " states visited, " << screens.size()

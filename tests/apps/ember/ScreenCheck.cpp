@@ -93,6 +93,8 @@ struct Node {
     std::optional<ScreenRect> Rect;
     std::map<std::string, std::string> Values;
     int Parent = -1;
+    // The nearest ancestor shown, the parent when that is shown: what clips the node.
+    int Above = -1;
 };
 
 std::optional<ScreenRect> Intersect(const ScreenRect& a, const ScreenRect& b) {
@@ -180,6 +182,12 @@ std::vector<Node> ReadDump(const std::string& ui) {
         const size_t slash = node.Path.rfind('/');
         const auto head = slash == std::string::npos ? latest.end() : latest.find(node.Path.substr(0, slash));
         node.Parent = head == latest.end() ? -1 : head->second;
+        // A node a mask clips away is left out of the dump while a child that reaches past it is
+        // shown: that child is still clipped by the masks above the nearest ancestor shown.
+        node.Above = node.Parent;
+        for (size_t at = slash; node.Above < 0 && at != std::string::npos && at > 0; at = node.Path.rfind('/', at - 1)) {
+            if (const auto up = latest.find(node.Path.substr(0, at)); up != latest.end()) node.Above = up->second;
+        }
         latest[node.Path] = static_cast<int>(nodes.size());
         nodes.push_back(std::move(node));
     }
@@ -480,7 +488,7 @@ private:
 
     // The rect left of a rect of the node by the masks above it.
     std::optional<ScreenRect> Clip(size_t i, std::optional<ScreenRect> rect) const {
-        for (int at = nodes_[i].Parent; at >= 0 && rect; at = nodes_[at].Parent) {
+        for (int at = nodes_[i].Above; at >= 0 && rect; at = nodes_[at].Above) {
             const Node& node = nodes_[at];
             if ((node.Kinds.count("RectMask2D") > 0 || node.Kinds.count("Mask") > 0) && node.Rect) {
                 rect = Intersect(*rect, *node.Rect);
