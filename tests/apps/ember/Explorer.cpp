@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -551,7 +552,7 @@ private:
         report["ScreenFaults"] = std::move(faults);
         WriteAll(probe_, boost::json::serialize(report));
         ::close(probe_);
-        ::_exit(0);
+        std::_Exit(0);
     }
 
     void Settle(int32_t frames) { readyAt_ = frame_ + frames; }
@@ -1052,7 +1053,8 @@ private:
     // 5. What the screens show of the player is what the stand-in game server keeps whenever it
     // has confirmed every command the client journalled (at the end it must have): the wallet on
     // the currency bar, with a reward still flying to the bar counted as shown (the bar adds it as
-    // it lands), and the campaign level the battle's start button names.
+    // it lands), the campaign level the battle's start button names, and the troops found that the
+    // heroes page's troops tab counts.
     std::optional<std::string> ShownPlayerDiffers(bool atEnd) {
         static const std::vector<std::pair<std::string, std::string>> wallet = {
             {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
@@ -1062,8 +1064,10 @@ private:
             if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
             return std::stoll(text);
         };
+        static const std::string troopsTab = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/Tabs/E1/Text";
         std::vector<std::pair<std::string, int64_t>> coins;
         std::optional<int64_t> level;
+        std::optional<int64_t> troops;
         for (const auto& line : lines_) {
             for (const auto& [currency, path] : wallet) {
                 if (line.Path == path) {
@@ -1071,8 +1075,16 @@ private:
                 }
             }
             if (line.Path == start && StartsWith(line.Text, levelWord)) level = number(line.Text.substr(levelWord.size()));
+            // "<Troops> <found>/<all>".
+            if (line.Path == troopsTab) {
+                const size_t space = line.Text.rfind(' ');
+                const size_t slash = line.Text.rfind('/');
+                if (space != std::string::npos && slash != std::string::npos && slash > space) {
+                    troops = number(line.Text.substr(space + 1, slash - space - 1));
+                }
+            }
         }
-        if (coins.empty() && !level) return std::nullopt;
+        if (coins.empty() && !level && !troops) return std::nullopt;
         const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
         if (!fs::exists(file)) return std::nullopt;
         const auto kept = boost::json::parse(TestSupport::ReadTextFile(file));
@@ -1108,6 +1120,12 @@ private:
                 return "the start button names level " + std::to_string(*level) + ", the kept player is at level " +
                        std::to_string(keptLevel);
             }
+        }
+        const auto* squads = KeptSection(kept.as_object(), "squadsData");
+        const auto* found = squads != nullptr ? squads->if_contains("FoundSquads") : nullptr;
+        if (troops && found != nullptr && found->is_array() && *troops != static_cast<int64_t>(found->as_array().size())) {
+            return "the troops tab counts " + std::to_string(*troops) + " troops found, the kept player has found " +
+                   std::to_string(found->as_array().size());
         }
         return std::nullopt;
     }

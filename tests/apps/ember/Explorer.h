@@ -2,7 +2,9 @@
 // A seeded explorer: plays the program's client run against the in-process stand-ins as a
 // wandering player would, each step picked from what the UI tree shows at that moment, and
 // checks the player's rules after every step. The seed alone picks, so a seed gives the same
-// run, and the run's input is kept as an input script (`--input`) that replays it.
+// run, and the run's input is kept as an input script (`--input`) that replays it. The way home
+// is tried from every state the walk meets on a forked copy of the run, so the walk itself goes
+// on from where it was.
 
 #include <cstdint>
 #include <map>
