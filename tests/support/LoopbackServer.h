@@ -171,20 +171,15 @@ public:
         request.body = body;
         for (const auto& [name, value] : headers) request.headers.emplace(name, value);
         httplib::Response response;
-        answeringHere_ = true;
-        Answer(request, response);
-        answeringHere_ = false;
-        if (droppedHere_) {
-            droppedHere_ = false;
-            return std::nullopt;
-        }
+        if (Answer(request, response, true)) return std::nullopt;
         Answered answered{response.status, {}, response.body};
         for (const auto& [name, value] : response.headers) answered.Headers.emplace_back(name, value);
         return answered;
     }
 
 private:
-    void Answer(const httplib::Request& request, httplib::Response& response) {
+    // Here: on the calling thread, for AnswerHere. True when the reply drops the connection.
+    bool Answer(const httplib::Request& request, httplib::Response& response, bool here = false) {
         std::optional<Reply> reply;
         {
             std::lock_guard lock(lock_);
@@ -216,8 +211,7 @@ private:
             }
         }
         if (reply) {
-            Send(*reply, response);
-            return;
+            return Send(*reply, response, here);
         }
         Reply routed;
         {
@@ -229,20 +223,19 @@ private:
             if (it == routes_.end()) {
                 response.status = 404;
                 response.set_content("no route", "text/plain");
-                return;
+                return false;
             }
             routed = it->second;
         }
-        Send(routed, response);
+        return Send(routed, response, here);
     }
 
-    void Send(const Reply& reply, httplib::Response& response) {
-        if (answeringHere_) {
+    bool Send(const Reply& reply, httplib::Response& response, bool here) {
+        if (here) {
             response.status = reply.Status;
             for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
             response.set_content(reply.Body, reply.ContentType);
-            droppedHere_ = reply.DropConnection;
-            return;
+            return reply.DropConnection;
         }
         if (reply.Held) {
             std::unique_lock lock(heldLock_);
@@ -257,9 +250,10 @@ private:
         if (reply.DropConnection) {
             response.set_chunked_content_provider(reply.ContentType,
                                                   [](size_t, httplib::DataSink&) { return false; });
-            return;
+            return true;
         }
         response.set_content(reply.Body, reply.ContentType);
+        return false;
     }
 
     static std::mutex& RegistryLock() {
@@ -273,9 +267,6 @@ private:
 
     httplib::Server server_;
     int port_ = -1;
-    // Set while AnswerHere runs (on the one thread a forked copy has).
-    bool answeringHere_ = false;
-    bool droppedHere_ = false;
     std::thread thread_;
     mutable std::mutex lock_;
     std::mutex heldLock_;
