@@ -1053,8 +1053,8 @@ private:
     // 5. What the screens show of the player is what the stand-in game server keeps whenever it
     // has confirmed every command the client journalled (at the end it must have): the wallet on
     // the currency bar, with a reward still flying to the bar counted as shown (the bar adds it as
-    // it lands), the campaign level the battle's start button names, and the troops found that the
-    // heroes page's troops tab counts.
+    // it lands), the campaign level the battle's start button names, and the heroes and troops
+    // found that the heroes page's tabs count.
     std::optional<std::string> ShownPlayerDiffers(bool atEnd) {
         static const std::vector<std::pair<std::string, std::string>> wallet = {
             {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
@@ -1064,9 +1064,18 @@ private:
             if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
             return std::stoll(text);
         };
+        static const std::string heroesTab = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/Tabs/E0/Text";
         static const std::string troopsTab = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/Tabs/E1/Text";
+        // "<Troops> <found>/<all>".
+        const auto foundOf = [&number](const std::string& text) -> std::optional<int64_t> {
+            const size_t space = text.rfind(' ');
+            const size_t slash = text.rfind('/');
+            if (space == std::string::npos || slash == std::string::npos || slash < space) return std::nullopt;
+            return number(text.substr(space + 1, slash - space - 1));
+        };
         std::vector<std::pair<std::string, int64_t>> coins;
         std::optional<int64_t> level;
+        std::optional<int64_t> heroes;
         std::optional<int64_t> troops;
         for (const auto& line : lines_) {
             for (const auto& [currency, path] : wallet) {
@@ -1075,16 +1084,10 @@ private:
                 }
             }
             if (line.Path == start && StartsWith(line.Text, levelWord)) level = number(line.Text.substr(levelWord.size()));
-            // "<Troops> <found>/<all>".
-            if (line.Path == troopsTab) {
-                const size_t space = line.Text.rfind(' ');
-                const size_t slash = line.Text.rfind('/');
-                if (space != std::string::npos && slash != std::string::npos && slash > space) {
-                    troops = number(line.Text.substr(space + 1, slash - space - 1));
-                }
-            }
+            if (line.Path == heroesTab) heroes = foundOf(line.Text);
+            if (line.Path == troopsTab) troops = foundOf(line.Text);
         }
-        if (coins.empty() && !level && !troops) return std::nullopt;
+        if (coins.empty() && !level && !heroes && !troops) return std::nullopt;
         const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
         if (!fs::exists(file)) return std::nullopt;
         const auto kept = boost::json::parse(TestSupport::ReadTextFile(file));
@@ -1120,6 +1123,13 @@ private:
                 return "the start button names level " + std::to_string(*level) + ", the kept player is at level " +
                        std::to_string(keptLevel);
             }
+        }
+        // A hero is found once the player keeps its progress.
+        const auto* hero = KeptSection(kept.as_object(), "hero");
+        const auto* progress = hero != nullptr ? hero->if_contains("HeroesProgress") : nullptr;
+        if (heroes && progress != nullptr && progress->is_object() && *heroes != static_cast<int64_t>(progress->as_object().size())) {
+            return "the heroes tab counts " + std::to_string(*heroes) + " heroes found, the kept player has found " +
+                   std::to_string(progress->as_object().size());
         }
         const auto* squads = KeptSection(kept.as_object(), "squadsData");
         const auto* found = squads != nullptr ? squads->if_contains("FoundSquads") : nullptr;
