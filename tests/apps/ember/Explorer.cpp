@@ -348,8 +348,8 @@ void WriteAll(int fd, const std::string& text) {
 
 class Explorer {
 public:
-    Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps)
-        : start_(start), random_(seed), steps_(steps), seed_(seed) {
+    Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome)
+        : start_(start), random_(seed), steps_(steps), seed_(seed), waysHome_(waysHome && EMBER_EXPLORER_FORKS) {
         if (start.Safe) safe_ = SafeArea{static_cast<float>(start.ScreenWidth), static_cast<float>(start.ScreenHeight), *start.Safe};
     }
 
@@ -379,6 +379,9 @@ public:
         }
         if (run_.Fault.empty() && !finished_) Fail("the run ended before the explorer was done");
         if (run_.Fault.empty()) CheckKeptPlayer();
+        if (const fs::path kept = dir_ / "device" / "stand-in-server" / "player.json"; fs::exists(kept)) {
+            run_.KeptPlayer = TestSupport::ReadTextFile(kept);
+        }
         run_.Steps = step_;
         fs::remove_all(dir_);
         return run_;
@@ -449,7 +452,7 @@ private:
         CheckStep();
         if (done_) return;
         // 2. From every state the walk meets (the last one is the walk's own way home).
-        if (EMBER_EXPLORER_FORKS && probe_ < 0 && phase_ == Phase::Exploring && step_ < steps_) {
+        if (waysHome_ && probe_ < 0 && phase_ == Phase::Exploring && step_ < steps_) {
             if (!IsHome()) ProbeWayHome();
             if (done_) return;
         }
@@ -1172,6 +1175,7 @@ private:
     ExplorerRandom random_;
     int32_t steps_;
     uint64_t seed_;
+    bool waysHome_;
     std::optional<SafeArea> safe_;
     fs::path dir_;
     LockedText printed_;
@@ -1224,6 +1228,10 @@ private:
 
 }  // namespace
 
-ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps) { return Explorer(start, seed, steps).Run(); }
+bool TriesWaysHomeOnCopies() { return EMBER_EXPLORER_FORKS != 0; }
+
+ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome) {
+    return Explorer(start, seed, steps, waysHome).Run();
+}
 
 }  // namespace Ember::Testing

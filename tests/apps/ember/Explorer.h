@@ -57,6 +57,8 @@ struct ExplorerRun {
     int32_t Frames = 0;
     // The states the way home was tried from, each on a copy of the run.
     int32_t WaysHome = 0;
+    // The stand-in game server's kept player at the end.
+    std::string KeptPlayer;
     // The screens met (the windows, popups and page shown), and the states (screen and its controls).
     std::set<std::string> Screens;
     std::set<std::string> States;
@@ -66,6 +68,9 @@ struct ExplorerRun {
     std::map<std::string, std::string> ScreenFaults;
 };
 
-ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps);
+// waysHome: the way home is tried from every state, each on a forked copy of the run (where the
+// process can fork: not under ThreadSanitizer); without it only the walk's own ways home are.
+ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome = true);
+bool TriesWaysHomeOnCopies();
 
 }  // namespace Ember::Testing

@@ -88,6 +88,22 @@ TEST(ExplorerTest, ASeedGivesTheSameRunTwice) {
     EXPECT_FALSE(first.Script.empty());
 }
 
+// The way home is tried on copies of the run: what they do (their journal, the stand-ins' kept
+// player, the device's files) must leave the run itself as it would have gone without them.
+TEST(ExplorerTest, TheWaysHomeTriedOnCopiesLeaveTheRunAsItWas) {
+    const auto& start = Starts()[2];
+    const auto tried = Testing::Explore(start, 11, 40);
+    const auto plain = Testing::Explore(start, 11, 40, false);
+    EXPECT_EQ(tried.Fault, "");
+    EXPECT_EQ(tried.Script, plain.Script);
+    EXPECT_EQ(tried.Log, plain.Log);
+    EXPECT_EQ(tried.KeptPlayer, plain.KeptPlayer);
+    EXPECT_EQ(plain.WaysHome, 0);
+    if (Testing::TriesWaysHomeOnCopies()) {
+        EXPECT_GT(tried.WaysHome, 0);
+    }
+}
+
 TEST(ExplorerTest, SoakOverMoreSeeds) {
     const char* count = std::getenv("EMBER_EXPLORER_SEEDS");
     if (count == nullptr) GTEST_SKIP() << "EMBER_EXPLORER_SEEDS=N plays N seeds from every start";
