@@ -10,9 +10,6 @@ namespace Ember {
 
 namespace {
 
-constexpr std::string_view kCommandsSuffix = ".commands";
-constexpr size_t kMaxNameLength = 128;
-
 // The whole text as a decimal in [min, max], or nothing.
 std::optional<int32_t> ParseCount(const std::string& text, int32_t min, int32_t max) {
     int32_t value = 0;
@@ -25,22 +22,6 @@ std::optional<int32_t> ParseCount(const std::string& text, int32_t min, int32_t 
 }
 
 }  // namespace
-
-bool IsPlainRecordName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') {
-        return false;
-    }
-    for (const char c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.';
-        if (!plain) {
-            return false;
-        }
-    }
-    const bool log = name.size() >= kCommandsSuffix.size() &&
-                     name.substr(name.size() - kCommandsSuffix.size()) == kCommandsSuffix;
-    return !log && name != "goldens";
-}
 
 BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args) {
     BattleRunOptions options;

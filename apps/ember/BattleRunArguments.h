@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "InstallFolders.h"
+#include "platform/storage/RecordName.h"
+#include "tools/battle_run/BattleOutcome.h"
 
 namespace Ember {
 
 struct BattleRunOptions {
     static constexpr int32_t DefaultWorkers = 16;
-    static constexpr int32_t DefaultMaxSteps = 12000;
+    static constexpr int32_t DefaultMaxSteps = DefaultBattleMaxSteps;
     static constexpr int32_t MaxConcurrent = 200;
 
     std::filesystem::path DataDir = InstalledDataFolder();
@@ -45,11 +47,6 @@ struct BattleRunArguments {
 
 // The arguments after "battle".
 BattleRunArguments ParseBattleRunArguments(const std::vector<std::string>& args);
-
-// A record name selects data/battles/<name>.json and nothing else: letters, digits, '_', '-'
-// and '.', not starting with '.', so no separator, parent step or absolute path gets through.
-// The goldens file and the command logs are not records.
-bool IsPlainRecordName(std::string_view name);
 
 void PrintBattleRunUsage(std::ostream& out);
 

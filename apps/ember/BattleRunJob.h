@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "BattleOutcome.h"
+#include "tools/battle_run/BattleOutcome.h"
 #include "BattleRunArguments.h"
 #include "battle/regression/BattleAutoTestsContainer.h"
 

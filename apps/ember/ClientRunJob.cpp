@@ -33,6 +33,7 @@
 #include "client/startup/SaveSceneLoaders.h"
 #include "client/startup/StartupScene.h"
 #include "client/startup/StepLoaders.h"
+#include "client/startup/managers/CutsceneManager.h"
 #include "client/config/settings/BattleConfigManagerClient.h"
 #include "client/config/settings/CameraSettings.h"
 #include "client/config/settings/GachaInfo.h"
@@ -67,12 +68,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiDump.h"
-#include "StandInServers.h"
+#include "standins/StandInServers.h"
 #include "client/util/PathHelper.h"
 #include "tools/dev/DevSceneTools.h"
-#include "BattleOutcome.h"
-#include "ClientBattleRun.h"
-#include "LobbyRecordBattle.h"
+#include "tools/battle_run/BattleOutcome.h"
+#include "tools/battle_run/ClientBattleRun.h"
+#include "tools/battle_run/LobbyRecordBattle.h"
 
 namespace Ember {
 namespace {
@@ -396,6 +397,8 @@ private:
         Client::EffectViewStorage::Reset();
         // So are its battle documents, read from the run's own text folders.
         Client::BattleConfigManagerClient::Reset();
+        // A run that ended inside a card-draw cut-scene must not leave the next run's lobby shown under it.
+        Client::CutsceneManager::Instance().ResetForNewRun();
     }
 
     std::vector<std::pair<std::string, std::string>> settings_;

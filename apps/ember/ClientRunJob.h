@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ClientRunArguments.h"
-#include "StandInServers.h"
+#include "standins/StandInServers.h"
 #include "platform/HeadlessEngine.h"
 #include "platform/PlatformSettings.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "StreamLogger.h"
+#include "tools/meta_host/StreamLogger.h"
 #include "base/Excerpt.h"
 #include "base/ExceptionText.h"
 #include "battle/content/AutoTestsSharedDataRegistry.h"

@@ -13,41 +13,12 @@
 #include <vector>
 
 #include "MetaRunArguments.h"
+#include "tools/meta_host/MetaJournalFiles.h"
 
 namespace Ember {
 
 // The journal the program replays when it runs without arguments.
 inline constexpr std::string_view DefaultMetaJournal = "first_day";
-
-// One journal record as stored: a record with StateHash is checked against the state after it.
-struct MetaJournalRecord {
-    int64_t Id = 0;
-    int64_t Timestamp = 0;
-    std::string CommandType;
-    std::string CommandData;
-    std::optional<int32_t> StateHash;
-};
-
-struct MetaJournal {
-    std::string Name;
-    std::vector<MetaJournalRecord> Records;
-};
-
-// A JSON array of records; throws FormatException naming the record and member at fault.
-std::vector<MetaJournalRecord> ParseMetaJournal(std::string_view text);
-
-struct MetaGolden {
-    int64_t Records = 0;
-    int32_t StateHash = 0;
-    bool operator==(const MetaGolden&) const = default;
-};
-using MetaGoldens = std::map<std::string, MetaGolden, std::less<>>;
-
-// {"<name>": {"Records": N, "StateHash": h}}; throws FormatException when it is not that.
-MetaGoldens ParseMetaGoldens(std::string_view text);
-
-// The goldens file's text: one journal a line, in name order.
-std::string FormatMetaGoldens(const MetaGoldens& goldens);
 
 // One journal replayed: the full state hash after the last record, or the record that failed.
 struct MetaReplayResult {
@@ -67,9 +38,6 @@ public:
     // Whether a record of the journal is a developer (cheat) command.
     virtual bool HoldsCheats(const MetaJournal& journal) = 0;
 };
-
-// The journals of a meta folder, by name: every <name>.journal.json with a plain name.
-std::vector<std::string> ListMetaJournals(const std::filesystem::path& metaDir);
 
 // "<name>: <N> records, state hash <h>".
 std::string FormatMetaReplay(std::string_view name, int64_t records, int32_t stateHash);

@@ -1,7 +1,7 @@
 #include "VisibilityCheckJob.h"
 
 #include "InstallFolders.h"
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 
 #include <exception>
 #include <ostream>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "CountingAllocator.h"
 #include "client/battle/service/BattleServiceHooks.h"
 #include "client/core/ServiceLocator.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "CountingAllocator.h"
 #include "battle/kernel/SystemsManager.h"
 #include "client/battle/effects/VfxService.h"

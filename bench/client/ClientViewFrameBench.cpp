@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "ClientHorde.h"
 #include "CountingAllocator.h"
 #include "battle/kernel/SystemsManager.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "ClientHorde.h"
 
 namespace {

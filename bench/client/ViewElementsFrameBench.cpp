@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "ClientHorde.h"
 #include "CountingAllocator.h"
 #include "client/battle/effects/VfxService.h"

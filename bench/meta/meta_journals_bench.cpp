@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessMetaHost.h"
+#include "HeadlessMetaPlayer.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "MetaRunJob.h"
 
 namespace {

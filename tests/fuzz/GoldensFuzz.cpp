@@ -5,7 +5,7 @@
 #include <exception>
 #include <string_view>
 
-#include "MetaRunJob.h"
+#include "tools/meta_host/MetaJournalFiles.h"
 #include "battle/regression/BattleGoldens.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

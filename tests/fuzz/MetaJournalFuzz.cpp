@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "MetaRunJob.h"
+#include "tools/meta_host/MetaJournalFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

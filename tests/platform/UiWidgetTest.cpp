@@ -358,5 +358,53 @@ TEST_F(WidgetTest, TextLayoutAndWidgetsAreReadFromTemplates) {
     EXPECT_FLOAT_EQ(node.Children()[1]->GetComponent<Scrollbar>()->Size(), 1);
 }
 
+// A slider read from a template stands its handle where its value says before anything sets
+// the value again; setting the same value (as a screen filling itself from saved settings does)
+// leaves it there. The handle is made at the track's start, as templates ship it.
+TEST_F(WidgetTest, ASliderReadFromATemplateShowsItsValueAtOnce) {
+    struct Case {
+        const char* Direction;
+        float Value;
+        int Axis;
+        float At;
+    };
+    const Case cases[] = {
+        {"LeftToRight", 1, 0, 1},
+        {"LeftToRight", 0.25f, 0, 0.25f},
+        {"RightToLeft", 1, 0, 0},
+        {"BottomToTop", 0.5f, 1, 0.5f},
+    };
+    const auto folder = TempDir() / "resources";
+    std::filesystem::create_directories(folder / "UI");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::ofstream(folder / "UI" / ("Volume" + std::to_string(i) + ".json"))
+            << R"({"type": "Platform.NodeTemplate", "root": {"name": "Volume", "components": [
+                {"type": "Platform.RectTransform", "members": {"sizeDelta": [600, 60]}},
+                {"type": "Platform.Image"},
+                {"type": "Platform.Slider", "members": {"minValue": 0, "maxValue": 1, "direction": ")"
+            << cases[i].Direction << R"(", "value": )" << cases[i].Value << R"(, "handleRect": "Handle"}}],
+                "children": [{"name": "Handle", "components": [{"type": "Platform.RectTransform", "members":
+                    {"anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 60]}}, {"type": "Platform.Image"}]}]}})";
+    }
+    PlatformSettings settings;
+    settings.ResourcesFolder = folder.string();
+    InstallEngine(settings);
+    auto& canvas = MakeCanvas();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(std::string(c.Direction) + " at " + std::to_string(c.Value));
+        const auto volume = std::dynamic_pointer_cast<const NodeTemplate>(Engine().LoadResource("UI/Volume" + std::to_string(i)));
+        ASSERT_TRUE(volume);
+        auto& node = Engine().Instantiate(*volume, &canvas);
+        const auto slider = node.GetComponent<Slider>();
+        const auto handle = RectTransform::Of(*node.Children()[0]);
+        EXPECT_FLOAT_EQ(slider->Value(), c.Value);
+        EXPECT_FLOAT_EQ(c.Axis == 0 ? handle->AnchorMin().x : handle->AnchorMin().y, c.At);
+        EXPECT_FLOAT_EQ(c.Axis == 0 ? handle->AnchorMax().x : handle->AnchorMax().y, c.At);
+        slider->SetValueWithoutNotify(c.Value);
+        EXPECT_FLOAT_EQ(c.Axis == 0 ? handle->AnchorMin().x : handle->AnchorMin().y, c.At);
+    }
+}
+
 }  // namespace
 }  // namespace PlatformTests

@@ -13,7 +13,7 @@
 #include "platform/time/Time.h"
 #include "Probe.h"
 #include "support/HeadlessEngineFixture.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace PlatformTests {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Platform::WebRequest;
 using Platform::WebRequestResult;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 
 class WebRequestTest : public TestSupport::HeadlessEngineFixture {
 protected:
@@ -47,7 +47,7 @@ protected:
         return texts;
     }
 
-    TestSupport::LoopbackServer server_;
+    StandIns::LoopbackServer server_;
 };
 
 TEST_F(WebRequestTest, AGetAndAPostArriveAsSentAndTheirRepliesReadBack) {
@@ -142,7 +142,7 @@ TEST_F(WebRequestTest, RedirectsAreFollowedUpToTheLimit) {
 TEST_F(WebRequestTest, TransfersThatGetNoUsableReplyAreConnectionOrDataErrors) {
     int closedPort = 0;
     {
-        TestSupport::LoopbackServer gone;
+        StandIns::LoopbackServer gone;
         closedPort = gone.Port();
     }
     server_.Route("GET", "/drop", {.DropConnection = true});

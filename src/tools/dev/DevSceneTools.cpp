@@ -204,6 +204,7 @@ void RegisterDevToolTypes() {
         Platform::ResourceTypes::Register<UIDevkeysController>();
         Platform::ResourceTypes::Register<ObjectToggler>();
         Platform::ResourceTypes::Register<DevkeyButtonRate>();
+        Platform::ResourceTypes::Register<CoverMenuArea>();
         Platform::ResourceTypes::Register<UICheatsFaultlineCrash>();
         Platform::ResourceTypes::Register<UICheatsAnrSimulator>();
         Platform::ResourceTypes::Register<UICheatsChatRestore>();

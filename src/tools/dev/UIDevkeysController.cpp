@@ -1,6 +1,7 @@
 #include "tools/dev/UIDevkeysController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <boost/json.hpp>
 
@@ -13,6 +14,9 @@
 #include "client/ui/framework/UIButton.h"
 #include "client/ui/framework/UIEffects.h"
 #include "platform/Engine.h"
+#include "platform/Transform.h"
+#include "platform/math/Rect.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
@@ -253,6 +257,52 @@ void DevkeyButtonRate::OnPointerClick(Platform::PointerEventData&) {
 const Platform::SerializedMembers<DevkeyButtonRate>& DevkeyButtonRate::Serialized() {
     using M = Platform::SerializedMembers<DevkeyButtonRate>;
     static const M members{};
+    return members;
+}
+
+CoverMenuArea::CoverMenuArea() : Platform::Component(Platform::ComponentUpdates::None) {}
+
+CoverMenuArea::~CoverMenuArea() = default;
+
+void CoverMenuArea::OnEnable() {
+    // After the frame's layout pass, so a panel moved by the column or a drag is followed at once.
+    hook_ = Platform::Canvas::AddBeforeRenderHook([this] { Apply(); });
+    Apply();
+}
+
+void CoverMenuArea::OnDisable() { hook_ = {}; }
+
+void CoverMenuArea::Apply() {
+    auto* node = Node();
+    const auto area = area_.lock();
+    if (node == nullptr || node->Parent() == nullptr || !area) return;
+    const auto own = Platform::RectTransform::Of(*node);
+    const auto parent = Platform::RectTransform::Of(*node->Parent());
+    if (!own || !parent) return;
+    // The area's corners in the parent's own units, against the parent's rect.
+    const auto corners = area->GetWorldCorners();
+    const Platform::Transform& space = node->Parent()->GetTransform();
+    const Platform::Vector3 min = space.InverseTransformPoint(corners[0]);
+    const Platform::Vector3 max = space.InverseTransformPoint(corners[2]);
+    const Platform::Rect rect = parent->GetRect();
+    const Platform::Vector2 offsetMin{min.x - rect.XMin(), min.y - rect.YMin()};
+    const Platform::Vector2 offsetMax{max.x - rect.XMax(), max.y - rect.YMax()};
+    const auto near = [](Platform::Vector2 a, Platform::Vector2 b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+    };
+    // Unchanged, it is left alone: a change would lay the menu out again.
+    if (own->AnchorMin() == Platform::Vector2{0.0f, 0.0f} && own->AnchorMax() == Platform::Vector2{1.0f, 1.0f} &&
+        near(own->OffsetMin(), offsetMin) && near(own->OffsetMax(), offsetMax))
+        return;
+    own->SetAnchorMin({0.0f, 0.0f});
+    own->SetAnchorMax({1.0f, 1.0f});
+    own->SetOffsetMin(offsetMin);
+    own->SetOffsetMax(offsetMax);
+}
+
+const Platform::SerializedMembers<CoverMenuArea>& CoverMenuArea::Serialized() {
+    using M = Platform::SerializedMembers<CoverMenuArea>;
+    static const M members{M::Member<&CoverMenuArea::area_>("_area")};
     return members;
 }
 

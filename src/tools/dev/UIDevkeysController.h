@@ -14,6 +14,7 @@
 #include "base/TypeName.h"
 #include "client/ui/framework/UIComponentBase.h"
 #include "platform/Component.h"
+#include "platform/IEngine.h"
 #include "platform/SceneNode.h"
 #include "platform/math/Vector2.h"
 #include "platform/resources/SerializedMembers.h"
@@ -132,8 +133,28 @@ public:
     static const Platform::SerializedMembers<DevkeyButtonRate>& Serialized();
 };
 
+// Keeps its node over the whole menu area, wherever the panel that holds it is laid out or
+// dragged to: a panel's catcher of taps on the battlefield, drawn under the menu's controls,
+// that its panel shows and hides with itself.
+class CoverMenuArea final : public Platform::Component {
+public:
+    CoverMenuArea();
+    ~CoverMenuArea() override;
+    void Apply();
+    static const Platform::SerializedMembers<CoverMenuArea>& Serialized();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::weak_ptr<Platform::RectTransform> area_;
+    Platform::HookHandle hook_;
+};
+
 }  // namespace DevTools
 
 EMBER_TYPE_NAME(DevTools::UIDevkeysController, "DevTools.UIDevkeysController")
 EMBER_TYPE_NAME(DevTools::ObjectToggler, "DevTools.ObjectToggler")
 EMBER_TYPE_NAME(DevTools::DevkeyButtonRate, "DevTools.DevkeyButtonRate")
+EMBER_TYPE_NAME(DevTools::CoverMenuArea, "DevTools.CoverMenuArea")

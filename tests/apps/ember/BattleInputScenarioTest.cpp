@@ -20,12 +20,12 @@
 #include <utility>
 #include <vector>
 
-#include "BattleOutcome.h"
-#include "ClientBattleRun.h"
+#include "tools/battle_run/BattleOutcome.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
 #include "ScenarioRun.h"
-#include "StreamLogger.h"
+#include "tools/meta_host/StreamLogger.h"
 #include "battle/input/PlaceFlagCommand.h"
 #include "battle/input/UseAbilityCommand.h"
 #include "battle/input/BattleInfoJsonSettings.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleOutcome.h"
+#include "tools/battle_run/BattleOutcome.h"
 #include "base/Exceptions.h"
 #include "BattleRunArguments.h"
 #include "BattleRunJob.h"

@@ -127,7 +127,7 @@ TEST(BrambleSiegeMapAfterWinScenarioTest, TheFlagsStandApartAndEachOpensItsOwnMi
     const size_t secondStart =
         Testing::FindJournalLine(printed, R"(BattleStartedCommand {"Mode":8})", printed.find("] ui: open UIWindowBrambleSiegeMap"));
     EXPECT_NE(secondStart, std::string::npos) << printed;
-    EXPECT_NE(Testing::UiLine(ui, "BrambleSiegeBattleManager/Screen/Mission").find("text=\"Mission 2\""), std::string::npos)
+    EXPECT_NE(Testing::UiLine(ui, "BrambleSiegeBattleManager/Screen/Safe/Mission").find("text=\"Mission 2\""), std::string::npos)
         << ui;
 }
 

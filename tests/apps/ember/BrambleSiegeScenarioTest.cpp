@@ -36,10 +36,10 @@ TEST(BrambleSiegeScenarioTest, TheLobbyTileLeadsThroughTheMapAndTheMissionsIntoT
     const std::string& ui = run.Ui;
     const std::string hud = "BrambleSiegeBattleManager/Screen";
     EXPECT_NE(ui.find(hud + " [Canvas] "), std::string::npos) << ui;
-    EXPECT_NE(ui.find(hud + "/Timer/Time [Label] "), std::string::npos) << ui;
-    EXPECT_NE(ui.find(hud + "/OwnUnits [Label] "), std::string::npos) << ui;
-    EXPECT_NE(ui.find(hud + "/EnemyUnits [Label] "), std::string::npos) << ui;
-    EXPECT_NE(ui.find(hud + "/Mission [Label] rect=240,1650,600,60 text=\"Mission 1\" "), std::string::npos) << ui;
+    EXPECT_NE(ui.find(hud + "/Safe/Timer/Time [Label] "), std::string::npos) << ui;
+    EXPECT_NE(ui.find(hud + "/Safe/OwnUnits [Label] "), std::string::npos) << ui;
+    EXPECT_NE(ui.find(hud + "/Safe/EnemyUnits [Label] "), std::string::npos) << ui;
+    EXPECT_NE(ui.find(hud + "/Safe/Mission [Label] rect=240,1650,600,60 text=\"Mission 1\" "), std::string::npos) << ui;
     EXPECT_EQ(ui.find("UIWindowBrambleSiegeMap(Clone)"), std::string::npos) << ui;
     EXPECT_EQ(ui.find("UIPopupBrambleSiegeMissions(Clone)"), std::string::npos) << ui;
 }
@@ -59,7 +59,7 @@ TEST(BrambleSiegeScenarioTest, PauseInTheBattleEndsOnThePausePopupWithTheConditi
     EXPECT_NE(ui.find(popup + "/Continue "), std::string::npos) << ui;
     EXPECT_NE(ui.find(popup + "/Exit "), std::string::npos) << ui;
     // The battle waits under the popup.
-    EXPECT_NE(ui.find("BrambleSiegeBattleManager/Screen/Timer/Time [Label] "), std::string::npos) << ui;
+    EXPECT_NE(ui.find("BrambleSiegeBattleManager/Screen/Safe/Timer/Time [Label] "), std::string::npos) << ui;
 }
 
 }  // namespace

@@ -134,5 +134,16 @@ TEST(CardFuseRunTest, TheConfirmationsBuyButtonShowsItsCaptionAndThePrice) {
     EXPECT_NE(Testing::UiLine(run.Ui, buy + "Price/Amount").find("text=750 "), std::string::npos) << run.Ui;
 }
 
+// The revealed card covers the whole window: a tap where the window's Back button lies under it
+// is the reveal's, and the window stays open with the card shown.
+TEST(CardFuseRunTest, ATapOnTheRevealedCardLeavesTheWindowUnderItOpen) {
+    const auto run = Testing::RunScenario("card_fuse_reveal_back", "card_fuse", 450);
+    ASSERT_EQ(run.Status, 0) << run.Errors << run.Printed;
+    ASSERT_NE(run.Printed.find("ui: close UIPopupFuse"), std::string::npos) << run.Printed;
+    EXPECT_EQ(run.Printed.find("ui: close UIWindowTempleFuse"), std::string::npos) << run.Printed;
+    EXPECT_FALSE(LinesWith(run.Ui, "/RevealRoot/GachaManagerFuseCard(Clone)/CanvasMain/Card/Ok ").empty())
+        << run.Ui;
+}
+
 }  // namespace
 }  // namespace Ember

@@ -12,6 +12,7 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "ScenarioRun.h"
 #include "support/TextFile.h"
 
 namespace Ember {
@@ -70,6 +71,22 @@ TEST(ChestOpeningScenarioTest, TheLobbyChestOpensItsCutSceneWithTheCanvasHiddenA
     EXPECT_EQ(ui.find("LobbyCanvas/Screens"), std::string::npos) << "the lobby canvas is hidden\n" << ui;
     EXPECT_NE(printed.find(", game loaded at frame "), std::string::npos) << printed;
     EXPECT_EQ(ui.find("UIPopupBoxList"), std::string::npos) << "the open closes the chest list\n" << ui;
+}
+
+// The cut-scene's state is the process's: a run that ends while the chest's cut-scene plays must
+// leave the next run of the same process to hide its own lobby under its own cut-scene.
+TEST(ChestOpeningScenarioTest, ARunAfterOneEndedInsideTheCutSceneHidesItsLobbyToo) {
+    const auto first = Testing::RunScenario("chest_opening", 200, false);
+    ASSERT_EQ(first.Status, 0) << first.Errors << first.Printed;
+    ASSERT_NE(first.Ui.find("GachaManager/GachaScene/"), std::string::npos)
+        << "the first run ends inside the cut-scene\n" << first.Ui;
+    ASSERT_EQ(first.Ui.find("LobbyCanvas/Screens"), std::string::npos) << first.Ui;
+
+    const auto second = Testing::RunScenario("chest_opening", 200, false);
+    ASSERT_EQ(second.Status, 0) << second.Errors << second.Printed;
+    EXPECT_NE(second.Ui.find("GachaManager/GachaScene/"), std::string::npos) << second.Ui;
+    EXPECT_EQ(second.Ui.find("LobbyCanvas/Screens"), std::string::npos)
+        << "the second run's lobby is hidden\n" << second.Ui;
 }
 
 }  // namespace

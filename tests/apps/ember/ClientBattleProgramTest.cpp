@@ -18,8 +18,8 @@
 
 #include <boost/json.hpp>
 
-#include "ClientBattleRun.h"
-#include "support/StartupStandIns.h"
+#include "tools/battle_run/ClientBattleRun.h"
+#include "standins/StartupStandIns.h"
 
 namespace {
 
@@ -320,7 +320,7 @@ TEST(ClientBattleProgramTest, ABossFightFromTheLobbyIsReportedUnderItsTokenAndPa
     // The trace masks the battle token; it reaches no printed line.
     EXPECT_EQ(finish.at("Token"), "***");
     for (const auto& line : client) {
-        EXPECT_EQ(line.find(TestSupport::StartupStandIns::BossBattleToken), std::string::npos) << line;
+        EXPECT_EQ(line.find(StandIns::StartupStandIns::BossBattleToken), std::string::npos) << line;
     }
     EXPECT_EQ(finish.at("BossId"), "mire_kraken");
     EXPECT_EQ(finish.at("SeasonNumber"), 1);
@@ -330,8 +330,8 @@ TEST(ClientBattleProgramTest, ABossFightFromTheLobbyIsReportedUnderItsTokenAndPa
     const auto& reward = rewards[0];
     EXPECT_EQ(reward.at("BossConfigKey"), "mire_kraken");
     EXPECT_EQ(reward.at("Damage"), finish.at("Damage"));
-    EXPECT_EQ(reward.at("Timestamp"), TestSupport::StartupStandIns::ServerNow);
-    EXPECT_EQ(reward.at("Signature"), TestSupport::StartupStandIns::BossResultSignature);
+    EXPECT_EQ(reward.at("Timestamp"), StandIns::StartupStandIns::ServerNow);
+    EXPECT_EQ(reward.at("Signature"), StandIns::StartupStandIns::BossResultSignature);
 
     size_t finishAt = 0;
     size_t rewardAt = 0;

@@ -25,7 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/storage/DurableFile.h"
-#include "support/StartupStandIns.h"
+#include "standins/StartupStandIns.h"
 
 namespace Ember {
 namespace {
@@ -563,7 +563,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // A settings file pointing the run at the stand-ins.
-    fs::path StandInSettings(const TestSupport::StartupStandIns& standIns, const std::string& salt = "SALT-0001") {
+    fs::path StandInSettings(const StandIns::StartupStandIns& standIns, const std::string& salt = "SALT-0001") {
         const fs::path file = dir_ / "standins.settings.json";
         std::ofstream(file) << R"({"platform": {"randomSeed": 7}, "settings": {"credentials.AuthUrl": ")"
                             << standIns.AuthUrl() << R"(", "credentials.HandshakeUrl": ")" << standIns.HandshakeUrl()
@@ -591,7 +591,7 @@ protected:
 };
 
 TEST_F(StartupRunTest, TheLoaderQueueFinishesAndTheLoadingScreenIsInTheDump) {
-    TestSupport::StartupStandIns standIns;
+    StandIns::StartupStandIns standIns;
     // The loading screen goes a second (50 frames) after the queue has finished.
     options.Frames = 60;
     options.Settings = StandInSettings(standIns);
@@ -664,7 +664,7 @@ TEST_F(StartupRunTest, TheDeviceFolderIsNamedAndRemovedUnlessItWasChosen) {
 }
 
 TEST_F(StartupRunTest, PauseAndResumeFromTheInputReachTheEntryPoint) {
-    TestSupport::StartupStandIns standIns;
+    StandIns::StartupStandIns standIns;
     options.Settings = StandInSettings(standIns);
     std::ofstream(dir_ / "pause.jsonl") << "{\"frame\": 45, \"event\": \"pause\"}\n{\"frame\": 46, \"event\": \"resume\"}\n";
     options.Input = dir_ / "pause.jsonl";
@@ -712,7 +712,7 @@ namespace Ember {
 namespace {
 
 TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
-    TestSupport::StartupStandIns standIns;
+    StandIns::StartupStandIns standIns;
     options.Frames = 200;
     options.Settings = StandInSettings(standIns, "SALT-7F3A-LOCAL");
     options.DumpUi = dir_ / "ui.txt";
@@ -737,8 +737,8 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
     EXPECT_NE(dump.str().find("TransactionHandler"), std::string::npos) << dump.str();
 
     // Neither the salt nor the tokens reach a printed line or the trace.
-    for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(TestSupport::StartupStandIns::GameToken),
-                                     std::string(TestSupport::StartupStandIns::HandshakeToken)}) {
+    for (const std::string& secret : {std::string("SALT-7F3A-LOCAL"), std::string(StandIns::StartupStandIns::GameToken),
+                                     std::string(StandIns::StartupStandIns::HandshakeToken)}) {
         EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
     }
     // The game API got the handshake's token.
@@ -748,9 +748,9 @@ TEST_F(StartupRunTest, AgainstTheStandInsTheLobbySceneIsActivated) {
         sawGame = true;
         bool tokenSent = false;
         for (const auto& [name, value] : request.Headers) {
-            if (value.find(TestSupport::StartupStandIns::GameToken) != std::string::npos) tokenSent = true;
+            if (value.find(StandIns::StartupStandIns::GameToken) != std::string::npos) tokenSent = true;
         }
-        EXPECT_TRUE(tokenSent || request.Body.find(TestSupport::StartupStandIns::GameToken) != std::string::npos);
+        EXPECT_TRUE(tokenSent || request.Body.find(StandIns::StartupStandIns::GameToken) != std::string::npos);
     }
     EXPECT_TRUE(sawGame);
     // The lobby root gave the new player a default name.
@@ -779,7 +779,7 @@ TEST_F(StartupRunTest, WithTheInProcessStandInsTheRunReachesTheLobby) {
     ASSERT_NE(loaded, std::string::npos) << last;
     EXPECT_NE(printed.find("HandshakeLoader succeed"), std::string::npos);
     EXPECT_NE(printed.find("] request: "), std::string::npos);
-    EXPECT_EQ(printed.find(TestSupport::StartupStandIns::GameToken), std::string::npos);
+    EXPECT_EQ(printed.find(StandIns::StartupStandIns::GameToken), std::string::npos);
 
     // The lobby's music starts and the player's sliders reach the mixer.
     const auto music = printed.find("] audio: music LOBBY starts on ");

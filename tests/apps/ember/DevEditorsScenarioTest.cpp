@@ -35,8 +35,8 @@ TEST(DevEditorsScenarioTest, AHeroGrantFromTheMenuIsJournaledAndTopsTheHistory) 
     const std::string history = "Content/Panels/Heroes/History/CheatsEditorSquadsElement(Clone)";
     const auto first = ui.find(history + " ");
     ASSERT_NE(first, std::string::npos) << ui;
-    EXPECT_NE(ui.find(history + "/Count [Label] rect=590,781,45,44 text=x2 "), std::string::npos) << ui;
-    EXPECT_NE(ui.find(history + " [Image] rect=355,781,"), std::string::npos) << ui;  // the top row
+    EXPECT_NE(ui.find(history + "/Count [Label] rect=590,591,45,44 text=x2 "), std::string::npos) << ui;
+    EXPECT_NE(ui.find(history + " [Image] rect=355,591,"), std::string::npos) << ui;  // the top row
 }
 
 }  // namespace

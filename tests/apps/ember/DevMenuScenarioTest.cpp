@@ -39,7 +39,7 @@ std::string RunAndDump(const char* settings, const std::string& tag) {
 
 TEST(DevMenuScenarioTest, TheGrantedMenuOpensItsGridAndTheUngrantedOneShowsNothing) {
     const std::string granted = RunAndDump("devmenu_open_menu.settings.json", "granted");
-    EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Controls/ShowOrHide/Caption [Label] rect=365,1785,160,80 text=Hide "),
+    EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Controls/ShowOrHide/Caption [Label] rect=15,1830,160,80 text=Hide "),
               std::string::npos)
         << granted;
     EXPECT_NE(granted.find("DevkeysMenu(Clone)/Content/Buttons/FaultlineCrash "), std::string::npos) << granted;

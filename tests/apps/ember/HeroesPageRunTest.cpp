@@ -41,7 +41,8 @@ TEST(HeroesPageRunTest, TheLobbysHeroesTabLeadsToATroopsPopupThatStepsAndSwaps) 
     EXPECT_NE(printed.find("] analytics: troopInfo_switch_level {\"Level\":3,"), std::string::npos);
     EXPECT_NE(printed.find("] analytics: troopInfo_swap {\"SquadInfoName\":\"sun_acolyte_squad\","), std::string::npos);
     const std::string page = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/";
-    EXPECT_NE(ui.find(page + "Tabs/E0/Text [Label] rect=40,1810,320,100 text=\"Heroes 0/5\""), std::string::npos) << ui;
+    // The tab bar stands under the currency bar, which ends 105 below the top.
+    EXPECT_NE(ui.find(page + "Tabs/E0/Text [Label] rect=40,1700,320,100 text=\"Heroes 0/5\""), std::string::npos) << ui;
     EXPECT_NE(ui.find(page + "TabTroops/Content/"), std::string::npos) << "a player without heroes sees the troops";
     EXPECT_EQ(ui.find(page + "TabHeroes/Content/"), std::string::npos);
     // Level 3 of the archers, then their linked troop at the same level.

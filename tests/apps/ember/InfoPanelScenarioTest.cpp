@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ScenarioRun.h"
-#include "support/StartupStandIns.h"
+#include "standins/StartupStandIns.h"
 
 namespace Ember {
 namespace {
@@ -25,7 +25,7 @@ TEST(InfoPanelScenarioTest, TheReportShowsTheServerAndNoToken) {
     EXPECT_NE(line.find(R"(\nUrl: http://127.0.0.1:)"), std::string::npos) << line;
     EXPECT_NE(line.find(R"(/game\nGroup: \nConfigs Path : configs\n)"), std::string::npos) << line;
     EXPECT_NE(line.find(R"(\nArena Points: 0\n)"), std::string::npos) << line;
-    for (const std::string token : {TestSupport::StartupStandIns::HandshakeToken, TestSupport::StartupStandIns::GameToken}) {
+    for (const std::string token : {StandIns::StartupStandIns::HandshakeToken, StandIns::StartupStandIns::GameToken}) {
         EXPECT_EQ(ui.find(token), std::string::npos) << token;
         EXPECT_EQ(run.Printed.find(token), std::string::npos) << token;
         EXPECT_EQ(run.Errors.find(token), std::string::npos) << token;

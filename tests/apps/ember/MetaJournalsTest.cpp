@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessMetaHost.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "MetaRunJob.h"
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "meta/state/JournalHelper.h"

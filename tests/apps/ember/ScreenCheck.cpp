@@ -32,6 +32,10 @@ constexpr float ShadowOffset = 6.0f;
 constexpr float OpaqueAlpha = 0.75f;
 // Where a handle may stand off its value, as a share of the track.
 constexpr float HandleSlack = 0.02f;
+// A text goes on from the caption before it across at most this gap: a space's width or two.
+constexpr float CaptionGap = 12.0f;
+
+constexpr const char* kFirstPartMissing = "a format with its first part not filled in";
 
 std::string Trim(const std::string& text) {
     const size_t from = text.find_first_not_of(" \t");
@@ -67,7 +71,7 @@ std::string TextFault(const std::string& text, const std::set<std::string>& keys
     }
     const std::string trimmed = Trim(text);
     if (!trimmed.empty() && std::string(":,;/|").find(trimmed.front()) != std::string::npos) {
-        return "a format with its first part not filled in";
+        return kFirstPartMissing;
     }
     for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
         if (at + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) &&
@@ -269,7 +273,8 @@ public:
             }
             if (node.Kinds.count("Label") > 0 && Opacity(i) > 0.0f) {
                 const std::string text = Value(node, "text");
-                if (const std::string fault = TextFault(text, texts.Keys); !fault.empty()) {
+                if (const std::string fault = TextFault(text, texts.Keys);
+                    !fault.empty() && !(fault == kFirstPartMissing && ContinuesCaption(i, texts.Keys))) {
                     faults.push_back(
                         Ember::Format("{0}: the label shows {1} \"{2}\"", node.Path, fault, text));
                 }
@@ -501,6 +506,30 @@ private:
     std::optional<ScreenRect> Ink(size_t i) const {
         const auto ink = nodes_[i].Values.find("ink");
         return ink == nodes_[i].Values.end() ? Visible(i) : Clip(i, ReadRect(ink->second));
+    }
+
+    // The text goes on from a proper caption drawn just before it on its line: "Members" then
+    // ": 2/30" read as one.
+    bool ContinuesCaption(size_t i, const std::set<std::string>& keys) const {
+        const auto ink = Ink(i);
+        if (!ink)
+            return false;
+        for (size_t k = 0; k < nodes_.size(); ++k) {
+            const Node& other = nodes_[k];
+            if (k == i || other.Kinds.count("Label") == 0 || !Shown(k) || Opacity(k) <= 0.0f)
+                continue;
+            const std::string text = Value(other, "text");
+            if (Trim(text).empty() || !TextFault(text, keys).empty())
+                continue;
+            const auto before = Ink(k);
+            if (!before)
+                continue;
+            const float gap = ink->X - (before->X + before->Width);
+            if (gap >= -TextSlack && gap <= CaptionGap && std::abs(before->Y - ink->Y) <= TextSlack &&
+                std::abs(before->Height - ink->Height) <= TextSlack)
+                return true;
+        }
+        return false;
     }
 
     // What the node draws: a graphic that is not clear, a text's glyphs, a control.

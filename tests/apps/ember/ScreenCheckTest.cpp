@@ -46,6 +46,20 @@ std::vector<RuleCase> RuleCases() {
           "Canvas/Card: the label shows a stand-in text \"Troop card\"",
           "Canvas/Header: the label shows a format with its first part not filled in \": 2/30\"",
           "Canvas/Count: the label shows a format not filled in \"Level {0}\""}},
+        {"a format goes on from the caption just before it on its line; one far from its caption, under another "
+         "line or after a key is left half empty",
+         root + "Canvas/Caption [Label] rect=0,0,200,60 text=Members ink=151,43,49,17\n"
+                "Canvas/Members [Label] rect=200,0,200,60 text=\": 2/30\" ink=200,43,42,17\n"
+                "Canvas/FarCaption [Label] rect=0,100,200,60 text=Members ink=0,143,49,17\n"
+                "Canvas/Far [Label] rect=200,100,200,60 text=\": 2/30\" ink=200,143,42,17\n"
+                "Canvas/LowCaption [Label] rect=0,200,200,60 text=Members ink=151,243,49,17\n"
+                "Canvas/Low [Label] rect=200,180,200,60 text=\": 2/30\" ink=200,223,42,17\n"
+                "Canvas/KeyCaption [Label] rect=0,300,200,60 text=[caption_clan_members] ink=60,343,140,17\n"
+                "Canvas/AfterKey [Label] rect=200,300,200,60 text=\": 2/30\" ink=200,343,42,17\n",
+         {"Canvas/Far: the label shows a format with its first part not filled in \": 2/30\"",
+          "Canvas/Low: the label shows a format with its first part not filled in \": 2/30\"",
+          "Canvas/KeyCaption: the label shows the missing key \"[caption_clan_members]\"",
+          "Canvas/AfterKey: the label shows a format with its first part not filled in \": 2/30\""}},
         {"a button's empty caption is named on a filled screen; an empty label of no button is not",
          root + "Canvas/Buy [Image] rect=0,0,300,100 clicks=Client.UIButton\n"
                 "Canvas/Buy/Text [Label] rect=0,0,300,100 text=\"\"\n"

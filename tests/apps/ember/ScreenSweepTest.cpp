@@ -33,6 +33,7 @@
 #include "platform/IEngine.h"
 #include "platform/Resource.h"
 #include "platform/input/Input.h"
+#include "platform/resources/Assets.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/resources/ResourceTypes.h"
 #include "platform/ui/UiDump.h"
@@ -49,13 +50,19 @@ using Testing::ScreenRect;
 // ---- Every scenario through the program ----
 
 // How the sweep plays a scenario: its settings (a scenario's own by default), the platform
-// members a scenario needs beyond them, and how many frames (to its last tap and a second more,
-// by default).
+// members a scenario needs beyond them, how many frames (to its last tap and a second more,
+// by default), and the stored battle it plays from the lobby with its frame time, or the
+// tower-capture level it starts in (with the bot that plays it), as its test does: without them
+// a battle scenario's taps meet the lobby, not the battle's screens.
 struct Scenario {
     std::string Name;
     std::string Settings;
     std::string Platform;
     int32_t Frames = 0;
+    std::string Battle = {};
+    double Dt = ClientRunOptions::DefaultDt;
+    std::string StartBrambleSiege = {};
+    std::string SelfBot = {};
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.Name; }
@@ -66,8 +73,18 @@ const std::vector<Scenario>& Overrides() {
         {"arena_page", "arena", "", 0},
         {"arena_popups", "arena", "", 0},
         {"bank_list_scrolled", "bank_buy_gems", "", 0},
+        {"battle_hud_pause", "", "", 0, "campaign_valley"},
+        {"battle_hud_speed", "battle_hud_speed", "", 0, "campaign_valley"},
+        {"battle_hud_vip_panel", "", "", 0, "campaign_valley"},
+        {"battle_input", "battle_input", "", 0, "campaign_valley"},
+        {"battle_result_next", "", "", 0, "campaign_valley"},
+        {"boss_battle_result", "boss_battle_result", "", 0, "boss_mire_kraken", 0.05},
         {"boss_fight", "boss", "", 0},
         {"boss_screen", "boss", "", 0},
+        {"bramble_siege_dev_editor", "bramble_siege_dev_editor", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1"},
+        {"bramble_siege_map_after_win", "bramble_siege", "", 0, "", ClientRunOptions::DefaultDt, "bs_chapter_1_level_1", "player"},
+        {"card_fuse_reveal_back", "card_fuse", "", 0},
+        {"clan_settings_popup", "clans_tab", "", 0},
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
         {"quest_go_headhunt", "quests", "", 0},
@@ -303,6 +320,13 @@ protected:
         }
         ClientRunOptions options;
         options.Frames = GetParam().Frames;
+        options.Dt = GetParam().Dt;
+        if (!GetParam().Battle.empty())
+            options.Battle = GetParam().Battle;
+        if (!GetParam().StartBrambleSiege.empty())
+            options.StartBrambleSiege = GetParam().StartBrambleSiege;
+        if (!GetParam().SelfBot.empty())
+            options.SelfBot = GetParam().SelfBot;
         options.StandInServers = true;
         options.PackageDir = fs::path(EMBER_PROGRAM).parent_path() / "package";
         options.Settings = Settings(screen);
@@ -518,8 +542,7 @@ bool NamesArt(std::string_view member) {
            lower.find("template") != std::string::npos || lower.find("prefab") != std::string::npos;
 }
 
-// Off while resource.json names art that does not ship (the rows it lists): on once it ships.
-TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
+TEST(ShippedArt, EverySpriteIconAndTemplateTheDataNamesShips) {
     const fs::path templates = EMBER_SOURCE_DIR "/data/templates";
     std::vector<std::string> missing;
     // The resource rows name files under data/templates.
@@ -560,7 +583,9 @@ TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
             }
         }
     }
-    // A template's member that names art by a path of one of data/templates' folders.
+    // A template's or config row's member that names art by a path of one of data/templates'
+    // folders (the config rows name most art by a row of the tables above, which the data check
+    // resolves).
     std::set<std::string> folders;
     for (const auto& entry : fs::directory_iterator(templates)) {
         if (entry.is_directory())
@@ -584,18 +609,88 @@ TEST(ShippedArt, DISABLED_EverySpriteIconAndTemplateTheDataNamesShips) {
                 }
             }
         };
-    for (const auto& entry : fs::recursive_directory_iterator(templates)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json")
-            continue;
-        boost::json::error_code error;
-        const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
-        if (!error)
-            walk(document, "", fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string());
+    const fs::path configs = EMBER_SOURCE_DIR "/data/configs";
+    for (const fs::path& root : {templates, configs}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            // The resource rows are checked above, with paths of any folder.
+            if (!entry.is_regular_file() || entry.path().extension() != ".json" ||
+                entry.path() == configs / "common" / "resource.json")
+                continue;
+            boost::json::error_code error;
+            const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+            if (!error)
+                walk(document, "", fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string());
+        }
     }
     std::string text;
     for (const auto& line : missing)
         text += "\n  " + line;
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << text;
+}
+
+// What a sprite shows is its region of its texture: a region past the texture's edge holds no
+// pixels of it, and copying such an atlas frame out fails.
+TEST(ShippedArt, EverySpriteCutsItsRegionFromInsideItsTexture) {
+    Platform::RegisterPlatformAssetTypes();
+    std::vector<fs::path> folders{EMBER_SOURCE_DIR "/data/templates"};
+    for (const auto& entry : fs::directory_iterator(EMBER_SOURCE_DIR "/data/bundles")) {
+        if (entry.is_directory())
+            folders.push_back(entry.path());
+    }
+    std::sort(folders.begin() + 1, folders.end());
+    std::vector<std::string> faults;
+    size_t sprites = 0;
+    for (const auto& folder : folders) {
+        // A bundle's sprites name a texture of their own bundle.
+        Platform::ResourceStore store(folder);
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json")
+                continue;
+            boost::json::error_code error;
+            const auto document = boost::json::parse(TestSupport::ReadTextFile(entry.path()), error);
+            const auto* object = document.if_object();
+            const auto* type = object ? object->if_contains("type") : nullptr;
+            if (!type || (*type != "Platform.Sprite" && *type != "Platform.SpriteAtlas"))
+                continue;
+            const std::string file = fs::relative(entry.path(), EMBER_SOURCE_DIR).generic_string();
+            auto path = fs::relative(entry.path(), folder);
+            path.replace_extension();
+            std::vector<std::pair<std::string, const Platform::Sprite*>> cuts;
+            std::shared_ptr<const Platform::Resource> resource;
+            try {
+                resource = store.Load(path.generic_string());
+            } catch (const std::exception& e) {
+                faults.push_back(file + ": cannot read: " + e.what());
+                continue;
+            }
+            if (const auto* sprite = dynamic_cast<const Platform::Sprite*>(resource.get()))
+                cuts.emplace_back("the sprite", sprite);
+            if (const auto* atlas = dynamic_cast<const Platform::SpriteAtlas*>(resource.get())) {
+                for (const auto& frame : atlas->Frames)
+                    cuts.emplace_back("the frame \"" + frame.first + "\"", atlas->GetSprite(frame.first).get());
+            }
+            for (const auto& [what, sprite] : cuts) {
+                ++sprites;
+                if (!sprite || !sprite->Texture) {
+                    faults.push_back(file + ": " + what + " has no texture");
+                    continue;
+                }
+                const auto& rect = sprite->TextureRect;
+                const auto& texture = *sprite->Texture;
+                if (rect.width <= 0 || rect.height <= 0 || rect.XMin() < 0 || rect.YMin() < 0 ||
+                    rect.XMax() > static_cast<float>(texture.Width) || rect.YMax() > static_cast<float>(texture.Height)) {
+                    faults.push_back(Ember::Format("{0}: {1} cuts [{2}, {3}, {4}, {5}] from a {6} x {7} texture", file,
+                                                   what, rect.x, rect.y, rect.width, rect.height, texture.Width,
+                                                   texture.Height));
+                }
+            }
+        }
+    }
+    EXPECT_GT(sprites, 0u) << "the check read the sprites";
+    std::string text;
+    for (const auto& line : faults)
+        text += "\n  " + line;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " outside:" << text;
 }
 
 // ---- Every scroll view of every shipped template ----

@@ -12,15 +12,15 @@
 
 #include <boost/json.hpp>
 
-#include "StandInKeptPlayer.h"
-#include "support/StartupStandIns.h"
+#include "standins/StandInKeptPlayer.h"
+#include "standins/StartupStandIns.h"
 
 namespace Ember {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int64_t Now = TestSupport::StartupStandIns::ServerNow;
+constexpr int64_t Now = StandIns::StartupStandIns::ServerNow;
 
 boost::json::object Record(int64_t id, int64_t timestamp, const std::string& type, const std::string& data) {
     return {{"Id", id}, {"Timestamp", timestamp}, {"CommandType", type}, {"CommandData", data}};

@@ -13,7 +13,7 @@
 
 #include <boost/json.hpp>
 
-#include "StandInServers.h"
+#include "standins/StandInServers.h"
 #include "client/net/RequestManagers.h"
 #include "client/net/ServerSupportedResponses.h"
 #include "client/net/requests/ClanRequests.h"

@@ -23,7 +23,7 @@
 #include "platform/ui/UiDump.h"
 #include "records/core/JournalRecord.h"
 #include "platform/time/Time.h"
-#include "support/StartupStandIns.h"
+#include "standins/StartupStandIns.h"
 
 namespace Ember {
 namespace {
@@ -89,7 +89,7 @@ protected:
         return text.str();
     }
 
-    TestSupport::StartupStandIns standIns;
+    StandIns::StartupStandIns standIns;
     fs::path dir_;
     ClientRunOptions options;
 };
@@ -141,13 +141,13 @@ TEST_F(StartupScenarioTest, AFreshDeviceStartsIntoTheLobbyInTheListsOrder) {
         if (requests[i].Path.starts_with("/chat/")) {
             bool token = false;
             for (const auto& [name, value] : requests[i].Headers) {
-                token = token || (name == "X-HandshakeAuthorization" && value == TestSupport::StartupStandIns::GameToken);
+                token = token || (name == "X-HandshakeAuthorization" && value == StandIns::StartupStandIns::GameToken);
             }
             EXPECT_TRUE(token) << requests[i].Path;
             continue;
         }
         EXPECT_TRUE(requests[i].Path == "/game" || requests[i].Path == "/mm") << requests[i].Path;
-        EXPECT_NE(requests[i].Body.find(TestSupport::StartupStandIns::GameToken), std::string::npos) << requests[i].Body;
+        EXPECT_NE(requests[i].Body.find(StandIns::StartupStandIns::GameToken), std::string::npos) << requests[i].Body;
     }
 }
 
@@ -156,8 +156,8 @@ TEST_F(StartupScenarioTest, ASecondRunOnTheSameDeviceReachesTheLobbyWithoutAskin
     // The first registration hands out an access token, which the second start signs in with.
     standIns.Server.Route(
         "POST", "/auth/v1/glowfort/register",
-        {.Body = TestSupport::StartupStandIns::AuthReply(
-             "authSuccess", std::string(R"({"token":")") + TestSupport::StartupStandIns::HandshakeToken +
+        {.Body = StandIns::StartupStandIns::AuthReply(
+             "authSuccess", std::string(R"({"token":")") + StandIns::StartupStandIns::HandshakeToken +
                                 R"(","accessToken":"at-7731-secret","needLink":false})")});
     const std::string first = Run();
     ASSERT_NE(first.find("analytics: google_authorization"), std::string::npos);
@@ -225,7 +225,7 @@ TEST_F(StartupScenarioTest, OnAFreshDeviceStartUpWaitsForTheConsentWindowsAccept
 TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRestartsTheList) {
     standIns.Server.RouteInTurn("POST", "/handshake",
                                 {{.DropConnection = true},
-                                 {.Body = TestSupport::StartupStandIns::HandshakeReply(200, standIns.HandshakeFields())}});
+                                 {.Body = StandIns::StartupStandIns::HandshakeReply(200, standIns.HandshakeFields())}});
     options.Input = fs::path(EMBER_SOURCE_DIR) / "data/scenarios/handshake_retry.jsonl";
     // Before the click: the popup with its button, shown after its delay, over the loading screen.
     options.Frames = 175;
@@ -247,7 +247,7 @@ TEST_F(StartupScenarioTest, ADroppedHandshakeShowsTheNetworkPopupWhoseButtonRest
     // A fresh stand-in for the whole run, which drops the first handshake again.
     standIns.Server.RouteInTurn("POST", "/handshake",
                                 {{.DropConnection = true},
-                                 {.Body = TestSupport::StartupStandIns::HandshakeReply(200, standIns.HandshakeFields())}});
+                                 {.Body = StandIns::StartupStandIns::HandshakeReply(200, standIns.HandshakeFields())}});
     options.Frames = 400;
     options.DumpUi = dir_ / "after.txt";
     const std::string after = Run();
@@ -320,7 +320,7 @@ void WriteLeftJournal(const fs::path& persistent) {
     Client::JournalContainerSaveData section;
     for (const int64_t id : {1, 2}) {
         section.Journal.push_back(std::make_shared<const Meta::Journal::JournalRecordExtended>(
-            id, TestSupport::StartupStandIns::ServerNow - 100, 7000 + static_cast<int32_t>(id), "LeftCommand", "{}"));
+            id, StandIns::StartupStandIns::ServerNow - 100, 7000 + static_cast<int32_t>(id), "LeftCommand", "{}"));
     }
     fs::create_directories(persistent / "Saves");
     std::ofstream(persistent / "Saves" / "journalSaveData.json", std::ios::binary)
@@ -336,7 +336,7 @@ TEST_F(StartupScenarioTest, TheJournalLeftFromTheLastRunGoesToTheServerBeforeThe
     for (const Case& c : {Case{"accepted", R"({"JournalSynchronizeResponse":{"ProcessedId":2}})", false},
                           Case{"refused", R"({"JournalDesyncResponse":{"LogId":"L1","ExpectedHash":3,"Hash":4}})", true}}) {
         SCOPED_TRACE(c.name);
-        TestSupport::StartupStandIns server;
+        StandIns::StartupStandIns server;
         std::ofstream(*options.Settings) << R"({"settings": {"credentials.AuthUrl": ")" << server.AuthUrl()
                                          << R"(", "credentials.HandshakeUrl": ")" << server.HandshakeUrl()
                                          << R"(", "auth.LocalTokenSalt": "SALT-0042"}})";

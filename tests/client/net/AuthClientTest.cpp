@@ -33,13 +33,13 @@
 #include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client::Net {
 namespace {
 
 using namespace std::chrono_literals;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 using Tasks::Task;
 
 std::string AuthReply(const std::string& code, const std::string& body = "{}", int32_t retryAfter = 0,
@@ -119,7 +119,7 @@ protected:
         float Real;
         float Game;
     };
-    TestSupport::LoopbackServer second_;
+    StandIns::LoopbackServer second_;
     AuthServiceSettings settings_;
     std::shared_ptr<AuthRequestManager> authRequests_;
     std::shared_ptr<AuthManager> auth_;
@@ -180,7 +180,7 @@ TEST_F(AuthClientTest, AnEmptyLocationGoesBackToTheConfiguredAddress) {
 }
 
 TEST_F(AuthClientTest, ARedirectOutsideTheAllowedHostsSendsNoToken) {
-    TestSupport::LoopbackServer stranger;
+    StandIns::LoopbackServer stranger;
     stranger.Route("POST", "/x", {.Body = HandshakeReply(200)});
     server_.Route("POST", "/hs",
                   {.Body = HandshakeReply(302, R"(,"location":")" + stranger.Url("/x") + "\"")});

@@ -25,13 +25,13 @@
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
 #include "platform/trace/Trace.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client::Net {
 namespace {
 
 using namespace std::chrono_literals;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 using Tasks::Task;
 
 struct Published {

@@ -25,7 +25,7 @@
 #include "platform/PlatformSettings.h"
 #include "platform/net/WebNetwork.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client::Net {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/net/WebNetwork.h"
 #include "platform/net/WebRequest.h"
 #include "support/HeadlessEngineFixture.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace NetTesting {
 
@@ -54,8 +54,8 @@ protected:
         ASSERT_TRUE(done());
     }
 
-    std::vector<TestSupport::LoopbackServer::Request> Received(const std::string& path) const {
-        std::vector<TestSupport::LoopbackServer::Request> out;
+    std::vector<StandIns::LoopbackServer::Request> Received(const std::string& path) const {
+        std::vector<StandIns::LoopbackServer::Request> out;
         for (auto& request : server_.Requests()) {
             if (request.Path == path) {
                 out.push_back(request);
@@ -63,7 +63,7 @@ protected:
         }
         return out;
     }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
+    static std::string Header(const StandIns::LoopbackServer::Request& request, const std::string& name) {
         for (const auto& [key, value] : request.Headers) {
             if (Platform::EqualsIgnoringCase(key, name)) {
                 return value;
@@ -72,7 +72,7 @@ protected:
         return "<none>";
     }
 
-    TestSupport::LoopbackServer server_;
+    StandIns::LoopbackServer server_;
     std::unique_ptr<Client::Tasks::EngineTaskPump> pump_;
 };
 

@@ -32,13 +32,13 @@
 #include "platform/trace/Trace.h"
 #include "records/core/JournalRecord.h"
 #include "services/ServiceLocatorCore.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client::Net {
 namespace {
 
 using namespace std::chrono_literals;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 using Tasks::Task;
 
 const std::string kError = "<color=#ff0000>[Server API]</color> <color=#ff0000>Error: </color>";
@@ -466,7 +466,7 @@ TEST_F(ServerRequestManagerTest, CredentialsReachTheServerButNoLogTraceOrFailure
 }
 
 TEST_F(ServerRequestManagerTest, ATokenGoesOnlyToAnAllowedAddress) {
-    TestSupport::LoopbackServer other;
+    StandIns::LoopbackServer other;
     other.Route("", "/game", {.Body = R"({"ResponseCode":200})"});
     for (const std::string& url :
          {other.Url("/game"), std::string("ftp://127.0.0.1:") + std::to_string(server_.Port()) + "/game",

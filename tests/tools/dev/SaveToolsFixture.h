@@ -18,7 +18,7 @@
 #include "client/core/EngineTaskPump.h"
 #include "client/core/Task.h"
 #include "client/ui/framework/UIManager.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client {
 class SaveService;
@@ -69,7 +69,7 @@ protected:
     // The file with the text, its folders made.
     static void WriteText(const std::filesystem::path& file, const std::string& text);
 
-    TestSupport::LoopbackServer server_;
+    StandIns::LoopbackServer server_;
     std::shared_ptr<Client::SaveService> service_;
     std::shared_ptr<Client::Net::AuthInfoManager> authInfo_;
     std::shared_ptr<Client::Net::GameServerRequestManager> game_;

@@ -50,7 +50,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/resources/Assets.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "tools/dev/DevSceneTools.h"
 #include "tools/dev/TestBattleFormations.h"
@@ -244,6 +246,55 @@ TEST_F(UICheatsTestBattleTest, InGalleryModeBattlefieldClicksPlaceOrErase) {
     EXPECT_FALSE(UICheatsTestBattle::IsGalleryModeOn());
     EXPECT_FALSE(Client::TestBattleGallerySwitch::IsGalleryModeOn());
     EXPECT_FALSE(Shown("BattlefieldClick"));
+}
+
+// The battlefield's tap catcher of gallery mode spans the menu's whole area and no more, wherever
+// the menu is dragged, and lies under the menu's frame controls and the panel's own controls.
+TEST_F(UICheatsTestBattleTest, TheBattlefieldCatcherCoversTheMenuAreaUnderTheMenusControls) {
+    ShowPanel();
+    Click("EnemyArmy");
+    RunFrames(1);
+    const auto node = [this](const std::string& path) -> Platform::SceneNode& {
+        Platform::SceneNode* at = menu_;
+        for (size_t from = 0; from < path.size();) {
+            const size_t slash = std::min(path.find('/', from), path.size());
+            Platform::SceneNode* next = nullptr;
+            for (const auto& child : at->Children()) {
+                if (child->Name() == path.substr(from, slash - from)) next = child.get();
+            }
+            EXPECT_NE(next, nullptr) << path;
+            if (next == nullptr) return *at;
+            at = next;
+            from = slash + 1;
+        }
+        return *at;
+    };
+    const auto centre = [](Platform::SceneNode& of) {
+        const auto corners = Platform::RectTransform::Of(of)->GetWorldCorners();
+        return Platform::Vector2{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    };
+    // The topmost node that takes a tap at a screen point.
+    const auto topmost = [](Platform::Vector2 at) -> std::string {
+        const auto hits = Platform::EventSystem::Current()->RaycastAll(at);
+        return hits.empty() ? std::string() : hits.front()->Node()->Name();
+    };
+    const auto area = Platform::RectTransform::Of(*menu_)->GetWorldCorners();
+    for (const Platform::Vector2 drag : {Platform::Vector2{5.0f, -5.0f}, Platform::Vector2{260.0f, -330.0f}}) {
+        SCOPED_TRACE(drag.x);
+        Platform::RectTransform::Of(node("Content"))->SetAnchoredPosition(drag);
+        RunFrames(1);
+        const auto corners = Platform::RectTransform::Of(At("BattlefieldClick"))->GetWorldCorners();
+        for (const size_t corner : {size_t{0}, size_t{2}}) {
+            EXPECT_NEAR(corners[corner].x, area[corner].x, 0.5f);
+            EXPECT_NEAR(corners[corner].y, area[corner].y, 0.5f);
+        }
+        for (const char* control : {"Content/Controls/ShowOrHide", "Content/Controls/ScalePlus",
+                                    "Content/Panels/TestBattle/Exit", "Content/Panels/TestBattle/DrawMode"}) {
+            EXPECT_EQ(topmost(centre(node(control))), std::string(control).substr(std::string(control).rfind('/') + 1));
+        }
+        // Beside the menu the battlefield takes the tap.
+        EXPECT_EQ(topmost({area[2].x - 10.0f, area[0].y + 10.0f}), "BattlefieldClick");
+    }
 }
 
 TEST_F(UICheatsTestBattleTest, HealthBarsAndGodModeFollowTheUnitsOfTheTestBattle) {

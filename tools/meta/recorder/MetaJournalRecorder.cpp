@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "HeadlessMetaHost.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "base/ExceptionText.h"
 #include "base/Exceptions.h"
 #include "base/Format.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BattleRunArguments.h"
-#include "HeadlessMetaHost.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
 #include "MetaJournalRecorder.h"
 #include "base/ExceptionText.h"
 

@@ -15,6 +15,9 @@ public:
 
     void CallCutscene();
     void ReleaseCutscene();
+    // A fresh client run in the same process starts idle: the canvas and camera a cut-scene
+    // turned off were the ended run's, so nothing is handed back.
+    void ResetForNewRun() { isCutscenePlayed_ = false; }
 
 protected:
     virtual void HandleCutsceneStart();

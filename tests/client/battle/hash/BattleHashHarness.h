@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 
 namespace Model::Configs {
 class IConfigManager;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BattleHashHarness.h"
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "HashTestFixture.h"
 #include "platform/time/Time.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../views/ViewsFixture.h"
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "battle/world/BattleEvents.h"
 #include "battle/world/BusEvents.h"
 #include "client/battle/effects/AbstractVFX.h"

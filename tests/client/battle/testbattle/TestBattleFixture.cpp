@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/IParallelJob.h"

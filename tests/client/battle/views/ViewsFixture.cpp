@@ -4,7 +4,7 @@
 
 #include "base/Exceptions.h"
 
-#include "ClientBattleRun.h"
+#include "tools/battle_run/ClientBattleRun.h"
 #include "battle/content/BattleConfigsContainer.h"
 #include "battle/kernel/BattleServiceBus.h"
 #include "battle/kernel/IParallelJob.h"

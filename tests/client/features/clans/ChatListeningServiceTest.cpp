@@ -34,7 +34,7 @@ namespace ClanTesting {
 namespace {
 
 using Client::ChatListeningService;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 
 struct Heard {
     std::vector<bool> status;
@@ -132,7 +132,7 @@ protected:
         return std::any_of(all.begin(), all.end(),
                            [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
-    static std::string Header(const TestSupport::LoopbackServer::Request& request, const std::string& name) {
+    static std::string Header(const StandIns::LoopbackServer::Request& request, const std::string& name) {
         for (const auto& [key, value] : request.Headers) {
             if (key == name)
                 return value;

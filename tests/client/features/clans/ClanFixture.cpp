@@ -64,7 +64,7 @@ void ClanFixture::Answer(const std::string& responses) {
 }
 
 void ClanFixture::AnswerInTurn(const std::vector<std::string>& responses) {
-    std::vector<TestSupport::LoopbackServer::Reply> replies;
+    std::vector<StandIns::LoopbackServer::Reply> replies;
     for (const auto& item : responses) replies.push_back({.Body = Reply(item)});
     server_.RouteInTurn("POST", "/clan", std::move(replies));
 }

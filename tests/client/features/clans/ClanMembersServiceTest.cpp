@@ -244,7 +244,7 @@ TEST_F(ClanMembersServiceTest, AnErrorAnswerIsHeldUntilTheReserveDeadline) {
 TEST_F(ClanMembersServiceTest, NoAnswerOrAFailedBatchFailsForFiveSeconds) {
     const struct {
         const char* name;
-        TestSupport::LoopbackServer::Reply reply;
+        StandIns::LoopbackServer::Reply reply;
         std::string seen;  // empty: any failure
     } cases[] = {
         {"no answer", {.Body = R"({"ResponseCode":200,"Responses":[]})"}, NoAnswerSeen},

@@ -20,7 +20,7 @@
 #include "meta/state/InMemorySaveDataProvider.h"
 #include "services/IServiceLocator.h"
 #include "support/HeadlessEngineFixture.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client {
 class UIManager;
@@ -91,7 +91,7 @@ protected:
     std::shared_ptr<Client::AuthFlagsService> auth_ = std::make_shared<Client::AuthFlagsService>();
     std::shared_ptr<Client::Net::AuthInfoManager> authInfo_ = std::make_shared<Client::Net::AuthInfoManager>();
     std::unique_ptr<Meta::Core::ServiceLocation::IServiceLocator> meta_;
-    TestSupport::LoopbackServer server_;
+    StandIns::LoopbackServer server_;
 
 private:
     std::unique_ptr<Client::Tasks::EngineTaskPump> pump_;

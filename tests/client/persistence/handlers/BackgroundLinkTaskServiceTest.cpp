@@ -32,7 +32,7 @@
 namespace Client {
 namespace {
 
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 using Parameters = MetricsWrapper::Parameters;
 
 constexpr const char* LinkPath = "/auth/v1/glowfort/link";
@@ -161,7 +161,7 @@ TEST_F(BackgroundLinkTaskServiceTest, LinkRepliesAndWhatEachReports) {
     const Parameters none;
     struct Case {
         std::string Name;
-        TestSupport::LoopbackServer::Reply Reply;
+        StandIns::LoopbackServer::Reply Reply;
         std::vector<Parameters> Events;
     };
     const std::vector<Case> cases = {

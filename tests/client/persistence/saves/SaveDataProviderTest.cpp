@@ -284,7 +284,7 @@ TEST_F(SaveDataProviderTest, ADamagedSectionNamesItsFileAndABuiltInDefaultItsPat
 
 struct ServerCase {
     const char* Name;
-    TestSupport::LoopbackServer::Reply Reply;
+    StandIns::LoopbackServer::Reply Reply;
     const char* Failure;      // a part of the failure's message, or empty when the load succeeds
     const char* PublicCode;   // the failure's public error code, or empty
     const char* LoggedError;  // a part of an error line, or empty

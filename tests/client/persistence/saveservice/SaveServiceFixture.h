@@ -38,7 +38,7 @@ namespace Client::SaveTesting {
 
 namespace fs = std::filesystem;
 using ConsoleKind = Platform::HeadlessEngine::ConsoleKind;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 
 inline constexpr const char* GameToken = "tok-SECRET-77";
 inline constexpr int64_t ServerNow = 1'800'000'000;

@@ -32,14 +32,14 @@
 #include "services/ServiceLocatorCore.h"
 #include "support/AnalyticsFields.h"
 #include "support/HeadlessEngineFixture.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 
 namespace Client {
 namespace {
 
 using namespace std::chrono_literals;
 using Meta::Journal::JournalRecord;
-using Reply = TestSupport::LoopbackServer::Reply;
+using Reply = StandIns::LoopbackServer::Reply;
 using Tasks::Task;
 using ConsoleKind = Platform::HeadlessEngine::ConsoleKind;
 
@@ -157,7 +157,7 @@ protected:
         return nullptr;
     }
 
-    TestSupport::LoopbackServer server_;
+    StandIns::LoopbackServer server_;
     std::unique_ptr<Tasks::EngineTaskPump> pump_;
     std::shared_ptr<Platform::RecordingAnalytics> analytics_ =
         std::make_shared<Platform::RecordingAnalytics>();

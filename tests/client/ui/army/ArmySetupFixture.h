@@ -63,7 +63,7 @@ protected:
     std::vector<std::string> DragEvents() const { return dragEvents_; }
     // The program's client run of this folder's <script>.jsonl over our lobby screens with the
     // army set-up view shown over them from the first frame; this test's own copy of the view
-    // goes first.
+    // goes first. Only the program's tests run it (ArmySetupLobbyRun.cpp in tests/apps/ember).
     ScreenTests::LobbyRun RunArmyScenario(const std::string& script, int frames);
     // The lines of a UI dump that hold the part.
     static std::vector<std::string> DumpLines(const std::string& text, const std::string& part);

@@ -64,7 +64,8 @@ protected:
     void DestroyLobby();
     // The program's client run of data/scenarios/<scenario>.jsonl with trace lines, over our
     // lobby screens in place of this test's and a fresh UI manager; a back-key pump stands in
-    // for the lobby root's frame loop.
+    // for the lobby root's frame loop. Only the program's tests run it (ScreensLobbyRun.cpp in
+    // tests/apps/ember).
     // extraSetUp, when given, adds to the run's scene after the lobby is built.
     LobbyRun RunLobbyScenario(const std::string& scenario, int frames,
                               const std::function<void(Platform::HeadlessEngine&, Platform::SceneNode&)>& extraSetUp = {});

@@ -149,6 +149,8 @@ protected:
         return *Child(manager_->Node(), "Screen")->GetComponent<Screens::UIScreenBrambleSiege>();
     }
     Platform::SceneNode& ScreenPart(const std::string& name) { return *Child(Child(manager_->Node(), "Screen"), name); }
+    // A part of the battle screen's heads-up layer, which keeps to the safe area.
+    Platform::SceneNode& HudPart(const std::string& name) { return *Child(&ScreenPart("Safe"), name); }
     Platform::Camera& ModeCamera() { return *Child(manager_->Node(), "Camera")->GetComponent<Platform::Camera>(); }
     const UISetupPopupBrambleSiegeBattleEnd* LastPopup() {
         const auto& opened = Client::UIManager::Instance()->Activations();
@@ -200,7 +202,7 @@ TEST_F(BattleManagerTest, TheStartCallRunsTheBattle) {
     EXPECT_EQ(labels->Labels().size(), 6u);
     EXPECT_TRUE(ModeCamera().Enabled());
     EXPECT_EQ(Screen().Battlefield(), battlefield.get());
-    EXPECT_EQ(ScreenPart("Mission").GetComponent<Platform::Label>()->Text(), "Mission 1");
+    EXPECT_EQ(HudPart("Mission").GetComponent<Platform::Label>()->Text(), "Mission 1");
     EXPECT_EQ(Client::UIScreenController::Instance()->CurrentScreen(), Client::ScreenIdentifier::BrambleSiege);
     EXPECT_EQ(Client::GameStateController::Instance().CurrentState(), Client::GameState::BrambleSiege);
     EXPECT_EQ(log_.lines, (std::vector<std::string>{"command BattleStartedCommand {\"Mode\":8}", "started bs_chapter_1_level_1"}));

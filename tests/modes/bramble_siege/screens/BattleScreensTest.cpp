@@ -103,18 +103,18 @@ TEST_F(BattleScreensTest, TheTimerCountsDownOnEveryFifteenthFrameAndStopsAtZero)
     Start("bs_chapter_1_level_3");
     auto& screen = ScreenNode();
     auto battlefield = Manager().Battlefield();
-    EXPECT_TRUE(ActiveAt(screen, "Timer"));
-    EXPECT_EQ(TextAt(screen, "Timer/Time"), "01:30");
-    EXPECT_EQ(TextAt(screen, "Mission"), "Mission 3");
-    EXPECT_EQ(TextAt(screen, "OwnUnits"), std::to_string(battlefield->CountTotalUnitsForUI(Faction::Self)));
-    EXPECT_EQ(TextAt(screen, "EnemyUnits"), std::to_string(battlefield->CountTotalUnitsForUI(Faction::Enemy)));
+    EXPECT_TRUE(ActiveAt(screen, "Safe/Timer"));
+    EXPECT_EQ(TextAt(screen, "Safe/Timer/Time"), "01:30");
+    EXPECT_EQ(TextAt(screen, "Safe/Mission"), "Mission 3");
+    EXPECT_EQ(TextAt(screen, "Safe/OwnUnits"), std::to_string(battlefield->CountTotalUnitsForUI(Faction::Self)));
+    EXPECT_EQ(TextAt(screen, "Safe/EnemyUnits"), std::to_string(battlefield->CountTotalUnitsForUI(Faction::Enemy)));
     const float dt = 0.5f;
-    std::string shown = TextAt(screen, "Timer/Time");
+    std::string shown = TextAt(screen, "Safe/Timer/Time");
     int refreshes = 0;
     for (int i = 0; i < 40; ++i) {
         const float before = battlefield->TotalTime();
         RunFrames(1, dt);
-        const std::string now = TextAt(screen, "Timer/Time");
+        const std::string now = TextAt(screen, "Safe/Timer/Time");
         if (Platform::Time::FrameCount() % 15 != 0) {
             EXPECT_EQ(now, shown) << "frame " << Platform::Time::FrameCount();
         } else {
@@ -130,7 +130,7 @@ TEST_F(BattleScreensTest, TheTimerCountsDownOnEveryFifteenthFrameAndStopsAtZero)
     // Past the duration the timer shows zero, never a negative time.
     battlefield->SetTimer(1.0f);
     RunFrames(16, dt);
-    EXPECT_EQ(TextAt(screen, "Timer/Time"), "00:00");
+    EXPECT_EQ(TextAt(screen, "Safe/Timer/Time"), "00:00");
 }
 
 TEST_F(BattleScreensTest, ALevelWithoutADurationShowsNoTimer) {
@@ -138,7 +138,7 @@ TEST_F(BattleScreensTest, ALevelWithoutADurationShowsNoTimer) {
     auto battlefield = Manager().Battlefield();
     battlefield->SetTimer(0.0f);
     Screen().SetContent(battlefield.get(), 1);
-    EXPECT_FALSE(ActiveAt(ScreenNode(), "Timer"));
+    EXPECT_FALSE(ActiveAt(ScreenNode(), "Safe/Timer"));
     // Unbound, nothing refreshes.
     Screen().Cleanup();
     EXPECT_EQ(Screen().Battlefield(), nullptr);

@@ -157,8 +157,8 @@ protected:
     // The battle screen's pause and info buttons take clicks.
     bool ButtonsTakeClicks() {
         auto* screen = Find(*Manager().Node(), "Screen");
-        auto pause = Find(*screen, "Pause")->GetComponent<Client::UIButton>();
-        auto info = Find(*screen, "Info")->GetComponent<Client::UIButton>();
+        auto pause = Find(*screen, "Safe/Pause")->GetComponent<Client::UIButton>();
+        auto info = Find(*screen, "Safe/Info")->GetComponent<Client::UIButton>();
         EXPECT_EQ(pause->ReceiveClicks(), info->ReceiveClicks());
         return pause->ReceiveClicks();
     }
@@ -365,7 +365,7 @@ TEST_F(TutorialBrambleSiegeTest, TheScreenButtonsAreLockedWhileAHintTextIsUp) {
 
 TEST_F(TutorialBrambleSiegeTest, ABattleScreenWithoutItsPauseButtonCannotBeLocked) {
     Start("bs_chapter_1_level_1");
-    Engine().DestroyImmediate(*Find(*Find(*Manager().Node(), "Screen"), "Pause"));
+    Engine().DestroyImmediate(*Find(*Find(*Manager().Node(), "Screen"), "Safe/Pause"));
     try {
         Hint01().SetScreenButtons(false);
         ADD_FAILURE() << "no error";

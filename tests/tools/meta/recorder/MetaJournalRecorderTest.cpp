@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "HeadlessMetaHost.h"
 #include "MetaJournalRecorder.h"
-#include "MetaRunJob.h"
+#include "tools/meta_host/HeadlessMetaHost.h"
+#include "tools/meta_host/MetaJournalFiles.h"
 #include "base/Exceptions.h"
 
 namespace Ember {

@@ -180,6 +180,11 @@ TEST_F(UIWindowExpeditionsTest, FactionsShowLockedProgressAndClaim) {
     EXPECT_TRUE(ActiveAt(*ember->Node(), "Progress"));
     EXPECT_EQ(TextAt(*ember->Node(), "Progress/Caption"), "0/5");
     EXPECT_FALSE(ActiveAt(*ember->Node(), "Claim"));
+    // A locked faction's tap is its lock's, the element's button shows only unlocked; both keep
+    // the faction's colour.
+    EXPECT_FALSE(ActiveAt(*ash->Node(), "Button"));
+    EXPECT_TRUE(ActiveAt(*ember->Node(), "Button"));
+    EXPECT_TRUE(ActiveAt(*ash->Node(), "Colored"));
     const auto coords = Platform::RectTransform::Of(*ember->Node())->AnchoredPosition();
     EXPECT_EQ(coords, (Platform::Vector2{-320, 20}));
 

@@ -58,6 +58,7 @@
 #include "records/progression/QuestManagerSaveData.h"
 #include "config/economy/QuestConfig.h"
 #include "platform/SceneNode.h"
+#include "platform/resources/Assets.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -540,6 +541,69 @@ namespace {
 using StylersTest = ArenaPassWindowTest;
 
 Platform::Color StartOf(Platform::SceneNode& node) { return node.GetComponent<SimpleGradient>()->StartColor(); }
+
+// A style's centre tile takes the style's width and keeps the height of its page, on both
+// windows' pages.
+TEST_F(StylersTest, ACentreTileTakesTheStylesWidthAndTheHeightOfItsPage) {
+    Activate();
+    ActivateArena();
+    const auto styles = BattlePassStyles::Instance();
+    const auto season = std::find_if(styles->styles_.begin(), styles->styles_.end(),
+                                     [](const BattlePassStyle& style) { return style.StyleId == "season"; });
+    ASSERT_NE(season, styles->styles_.end());
+    // The styles are the process's: the next cases see them as they were.
+    class Restore {
+    public:
+        Restore(BattlePassStyle& season, BattlePassStyle& fallback)
+            : season_(season), fallback_(fallback), savedSeason_(season), savedFallback_(fallback) {}
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        ~Restore() {
+            season_ = savedSeason_;
+            fallback_ = savedFallback_;
+        }
+
+    private:
+        BattlePassStyle& season_;
+        BattlePassStyle& fallback_;
+        const BattlePassStyle savedSeason_;
+        const BattlePassStyle savedFallback_;
+    };
+    const Restore restore(*season, styles->defaultStyle_);
+    const auto tile = std::make_shared<Platform::Sprite>();
+    for (BattlePassStyle* style : {&*season, &styles->defaultStyle_}) {
+        style->BackgroundTiledCenter = tile;
+        style->BackgroundTiledCenterWidth = 300.0f;
+    }
+    struct Case {
+        const char* Name;
+        std::function<Platform::SceneNode*()> Open;
+    };
+    const std::vector<Case> cases{
+        {"the pass window's page",
+         [this] {
+             auto* window = Open(PassPage::Rewards, -1);
+             return window != nullptr ? &UiTests::NodeAt(*window->RewardsPage()->Node(), "Style") : nullptr;
+         }},
+        {"the arena pass window's page",
+         [this] {
+             auto* window = OpenArena(-1);
+             return window != nullptr ? &UiTests::NodeAt(*window->Node(), "Page/Style") : nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto* style = c.Open();
+        ASSERT_NE(style, nullptr) << c.Name;
+        auto& centre = UiTests::NodeAt(*style, "TiledCenter");
+        EXPECT_TRUE(centre.ActiveSelf()) << c.Name;
+        const auto rect = Platform::RectTransform::Of(centre)->GetRect();
+        EXPECT_EQ(rect.width, 300.0f) << c.Name;
+        EXPECT_EQ(rect.height, Platform::RectTransform::Of(*style)->GetRect().height) << c.Name;
+        EXPECT_GT(rect.height, 0.0f) << c.Name;
+        UIManager::Instance()->CloseAllActiveWindows();
+        RunFrames(2);
+    }
+}
 
 TEST_F(StylersTest, EachStylerTakesItsPassSeasonStyleOrTheDefaultAndHidesMissingPictures) {
     Activate();
