@@ -227,7 +227,7 @@ TEST_F(WebRequestTest, LockStepInProcessRepliesAreTheSocketsReplies) {
     Platform::WebNetwork::SetInProcessTransport([this](Platform::InProcessExchange& exchange) {
         const std::string head = "http://127.0.0.1:" + std::to_string(server_.Port());
         if (!exchange.Url.starts_with(head)) return false;
-        auto* server = TestSupport::LoopbackServer::OnPort(server_.Port());
+        auto* server = StandIns::LoopbackServer::OnPort(server_.Port());
         const auto answered = server->AnswerHere(exchange.Method, exchange.Url.substr(head.size()), exchange.Headers, exchange.Body);
         if (!answered) return false;
         exchange.Status = answered->Status;

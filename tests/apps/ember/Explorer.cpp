@@ -30,7 +30,7 @@
 #include "platform/ui/UiDump.h"
 #include "records/economy/RewardManagerSaveData.h"
 #include "services/economy/IRewardManager.h"
-#include "support/LoopbackServer.h"
+#include "standins/LoopbackServer.h"
 #include "support/TextFile.h"
 
 // The way home is tried from every state on a forked copy of the run; ThreadSanitizer does not
@@ -327,7 +327,7 @@ bool AnswerInProcess(Platform::InProcessExchange& exchange) {
     } catch (const std::exception&) {
         return false;
     }
-    auto* server = TestSupport::LoopbackServer::OnPort(port);
+    auto* server = StandIns::LoopbackServer::OnPort(port);
     if (server == nullptr) return false;
     const auto answered = server->AnswerHere(exchange.Method, slash == std::string::npos ? "/" : exchange.Url.substr(slash),
                                              exchange.Headers, exchange.Body);
