@@ -63,8 +63,14 @@ public:
         while (!server_.is_running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        std::lock_guard lock(RegistryLock());
+        Registry()[port_] = this;
     }
     ~LoopbackServer() {
+        {
+            std::lock_guard lock(RegistryLock());
+            Registry().erase(port_);
+        }
         ReleaseHeld();
         server_.stop();
         thread_.join();
@@ -141,8 +147,39 @@ public:
         return requests_;
     }
 
+    // The server of this process on the port, if any.
+    static LoopbackServer* OnPort(int port) {
+        std::lock_guard lock(RegistryLock());
+        const auto it = Registry().find(port);
+        return it == Registry().end() ? nullptr : it->second;
+    }
+    // The reply the server's thread would make, made on the calling thread: for a forked copy of
+    // the process, whose copy of the server has no thread of its own (its socket is the parent's).
+    // Held replies and delays go out at once; a dropped connection is no reply (nullopt).
+    struct Answered {
+        int Status = 0;
+        std::vector<std::pair<std::string, std::string>> Headers;
+        std::string Body;
+    };
+    std::optional<Answered> AnswerHere(const std::string& method, const std::string& target,
+                                       const std::vector<std::pair<std::string, std::string>>& headers,
+                                       const std::string& body) {
+        httplib::Request request;
+        request.method = method;
+        request.target = target;
+        request.path = target.substr(0, target.find('?'));
+        request.body = body;
+        for (const auto& [name, value] : headers) request.headers.emplace(name, value);
+        httplib::Response response;
+        if (Answer(request, response, true)) return std::nullopt;
+        Answered answered{response.status, {}, response.body};
+        for (const auto& [name, value] : response.headers) answered.Headers.emplace_back(name, value);
+        return answered;
+    }
+
 private:
-    void Answer(const httplib::Request& request, httplib::Response& response) {
+    // Here: on the calling thread, for AnswerHere. True when the reply drops the connection.
+    bool Answer(const httplib::Request& request, httplib::Response& response, bool here = false) {
         std::optional<Reply> reply;
         {
             std::lock_guard lock(lock_);
@@ -174,8 +211,7 @@ private:
             }
         }
         if (reply) {
-            Send(*reply, response);
-            return;
+            return Send(*reply, response, here);
         }
         Reply routed;
         {
@@ -187,14 +223,20 @@ private:
             if (it == routes_.end()) {
                 response.status = 404;
                 response.set_content("no route", "text/plain");
-                return;
+                return false;
             }
             routed = it->second;
         }
-        Send(routed, response);
+        return Send(routed, response, here);
     }
 
-    void Send(const Reply& reply, httplib::Response& response) {
+    bool Send(const Reply& reply, httplib::Response& response, bool here) {
+        if (here) {
+            response.status = reply.Status;
+            for (const auto& [name, value] : reply.Headers) response.set_header(name, value);
+            response.set_content(reply.Body, reply.ContentType);
+            return reply.DropConnection;
+        }
         if (reply.Held) {
             std::unique_lock lock(heldLock_);
             const auto seen = releases_;
@@ -208,9 +250,19 @@ private:
         if (reply.DropConnection) {
             response.set_chunked_content_provider(reply.ContentType,
                                                   [](size_t, httplib::DataSink&) { return false; });
-            return;
+            return true;
         }
         response.set_content(reply.Body, reply.ContentType);
+        return false;
+    }
+
+    static std::mutex& RegistryLock() {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::map<int, LoopbackServer*>& Registry() {
+        static std::map<int, LoopbackServer*> servers;
+        return servers;
     }
 
     httplib::Server server_;

@@ -193,6 +193,65 @@ TEST_F(WebRequestTest, TransfersThatGetNoUsableReplyAreConnectionOrDataErrors) {
     EXPECT_EQ(TraceTexts().back(), "[4] request: GET " + server_.Url("/slow") + " 0 (0 bytes)");
 }
 
+// A forked copy of a run has the loopback server's state but not its thread: its lock-step
+// transfers go to the server on the calling thread, and must come back as they would over the
+// socket, the request recorded the same.
+TEST_F(WebRequestTest, LockStepInProcessRepliesAreTheSocketsReplies) {
+    server_.Route("GET", "/data", {.Headers = {{"X-Seq", "1"}}, .Body = "hello"});
+    server_.Route("POST", "/api", {.Status = 409, .Body = R"({"ResponseCode":409})", .ContentType = "application/json"});
+    server_.Route("GET", "/drop", {.DropConnection = true});
+    server_.Route("GET", "/held", {.Body = "late", .Held = true});
+    struct Seen {
+        WebRequestResult Result;
+        int64_t Code;
+        std::string Body;
+        std::optional<std::string> Seq;
+        std::string Type;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto send = [&](bool held) {
+        std::vector<Seen> seen;
+        std::vector<std::shared_ptr<WebRequest>> requests = {
+            WebRequest::Get(server_.Url("/data?seq=3&x=a%20b")), WebRequest::Post(server_.Url("/api"), "{\"a\":1}", "application/json"),
+            WebRequest::Get(server_.Url("/drop")), WebRequest::Get(server_.Url("/none"))};
+        if (held) requests.push_back(WebRequest::Get(server_.Url("/held")));
+        for (const auto& request : requests) {
+            Fetch(request);
+            seen.push_back({request->Result(), request->ResponseCode(), request->Text(), request->GetResponseHeader("X-Seq"),
+                            request->GetResponseHeader("Content-Type").value_or("")});
+        }
+        return seen;
+    };
+    const auto overSocket = send(false);
+    const auto socketRequests = server_.Requests();
+    Platform::WebNetwork::SetInProcessTransport([this](Platform::InProcessExchange& exchange) {
+        const std::string head = "http://127.0.0.1:" + std::to_string(server_.Port());
+        if (!exchange.Url.starts_with(head)) return false;
+        auto* server = StandIns::LoopbackServer::OnPort(server_.Port());
+        const auto answered = server->AnswerHere(exchange.Method, exchange.Url.substr(head.size()), exchange.Headers, exchange.Body);
+        if (!answered) return false;
+        exchange.Status = answered->Status;
+        exchange.ResponseHeaders = answered->Headers;
+        exchange.ResponseBody = answered->Body;
+        return true;
+    });
+    auto here = send(true);
+    Platform::WebNetwork::SetInProcessTransport({});
+    // A held reply is not waited for: the copy has no one to release it.
+    ASSERT_EQ(here.size(), overSocket.size() + 1);
+    EXPECT_EQ(here.back(), (Seen{WebRequestResult::Success, 200, "late", std::nullopt, "text/plain"}));
+    here.pop_back();
+    EXPECT_EQ(here, overSocket);
+    const auto requests = server_.Requests();
+    ASSERT_EQ(requests.size(), 2 * socketRequests.size() + 1);
+    for (size_t i = 0; i < socketRequests.size(); ++i) {
+        const auto& socket = socketRequests[i];
+        const auto& inProcess = requests[socketRequests.size() + i];
+        EXPECT_EQ(inProcess.Method + " " + inProcess.Path + "?" + inProcess.Query + " " + inProcess.Body,
+                  socket.Method + " " + socket.Path + "?" + socket.Query + " " + socket.Body);
+    }
+}
+
 TEST_F(WebRequestTest, WhatCannotBeSentIsRefusedBeforeAnythingIsSent) {
     for (const std::string url : {"", "not a url", "ftp://127.0.0.1/x", "file:///etc/passwd", "127.0.0.1/x", "http://",
                                   "gopher://127.0.0.1:70/", "http://127.0.0.1/a b"}) {

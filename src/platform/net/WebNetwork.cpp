@@ -68,7 +68,14 @@ void ReplaceAll(std::string& text, const std::string& value, std::string_view wi
     }
 }
 
+WebNetwork::InProcessTransport& InProcess() {
+    static WebNetwork::InProcessTransport transport;
+    return transport;
+}
+
 }  // namespace
+
+void WebNetwork::SetInProcessTransport(InProcessTransport transport) { InProcess() = std::move(transport); }
 
 WebTransfer::~WebTransfer() {
     if (easy != nullptr) {
@@ -225,6 +232,24 @@ void WebNetwork::RunStep() {
 void WebNetwork::RunLockStep(std::vector<Entry> batch) {
     std::erase_if(batch, [](const Entry& entry) { return entry.Request.expired(); });
     if (batch.empty()) {
+        return;
+    }
+    if (const auto& transport = InProcess()) {
+        for (const auto& entry : batch) {
+            auto& transfer = *entry.Transfer;
+            InProcessExchange exchange{transfer.method, transfer.url, transfer.headers, transfer.body, 0, {}, {}};
+            if (transport(exchange)) {
+                transfer.code = CURLE_OK;
+                transfer.status = exchange.Status;
+                transfer.responseHeaders = std::move(exchange.ResponseHeaders);
+                transfer.responseBody = std::move(exchange.ResponseBody);
+            } else {
+                transfer.code = CURLE_COULDNT_CONNECT;
+            }
+            if (const auto request = entry.Request.lock()) {
+                Finish(*request, transfer);
+            }
+        }
         return;
     }
     // The transfers themselves are a device's transfer thread's; their ends are the frame's.

@@ -4,11 +4,13 @@
 // trace line "<method> <address> <status> (<n> bytes)". Main thread only.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/net/WebRequestMode.h"
@@ -20,8 +22,25 @@ class TraceLog;
 class WebRequest;
 struct WebTransfer;
 
+// One lock-step transfer answered in the process (see WebNetwork::SetInProcessTransport).
+struct InProcessExchange {
+    std::string Method;
+    std::string Url;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+    long Status = 0;
+    std::vector<std::pair<std::string, std::string>> ResponseHeaders;
+    std::string ResponseBody;
+};
+
 class WebNetwork : public std::enable_shared_from_this<WebNetwork> {
 public:
+    // Set by a test on a forked copy of a run, whose loopback servers' threads stayed in the
+    // parent: every lock-step transfer goes to it instead of a socket. It fills the reply and
+    // returns true, or returns false for a connection that fails. Empty: the network again.
+    using InProcessTransport = std::function<bool(InProcessExchange&)>;
+    static void SetInProcessTransport(InProcessTransport transport);
+
     // Header names whose values never reach a trace line or an error text.
     static const std::vector<std::string>& BuiltInSecretHeaders();
 

@@ -1,10 +1,13 @@
 #include "Explorer.h"
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +19,32 @@
 
 #include "ClientRunArguments.h"
 #include "ClientRunJob.h"
+#include "client/core/IClientRewardDisplay.h"
+#include "client/core/ServiceLocator.h"
 #include "platform/SceneNode.h"
 #include "platform/app/ApplicationEvents.h"
 #include "platform/app/DeviceServices.h"
 #include "platform/input/Input.h"
+#include "platform/net/WebNetwork.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDump.h"
+#include "records/economy/RewardManagerSaveData.h"
+#include "services/economy/IRewardManager.h"
+#include "standins/LoopbackServer.h"
 #include "support/TextFile.h"
+
+// The way home is tried from every state on a forked copy of the run; ThreadSanitizer does not
+// follow a threaded process into its fork, so there only the walk's own ways home are tried.
+#if defined(__SANITIZE_THREAD__)
+#define EMBER_EXPLORER_FORKS 0
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define EMBER_EXPLORER_FORKS 0
+#endif
+#endif
+#ifndef EMBER_EXPLORER_FORKS
+#define EMBER_EXPLORER_FORKS 1
+#endif
 
 namespace Ember::Testing {
 
@@ -50,6 +72,8 @@ public:
         std::lock_guard lock(lock_);
         return text_;
     }
+    // Held across a fork, so the copy's lock is not left taken by a thread it has not.
+    std::mutex& Lock() { return lock_; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -213,6 +237,10 @@ fs::path WriteSettings(const fs::path& dir, const ExplorerStart& start) {
     return file;
 }
 
+// Whether a screen check finding stops the run (check 4) or is only reported with the soak's
+// figures: the rules still meet layouts that wait for their mend.
+constexpr bool ScreenFaultsStopTheRun = false;
+
 const std::vector<AllowedOverlap>& Allowed() {
     static const auto allowed = ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
     return allowed;
@@ -230,10 +258,98 @@ const boost::json::object* KeptSection(const boost::json::object& kept, const st
     return nullptr;
 }
 
+// The files of a folder, kept to put back what a forked copy of the run wrote there; a file read
+// once is read again only when its size or time changed.
+class FolderCopy {
+public:
+    void Take(const fs::path& root) {
+        folders_.clear();
+        std::map<fs::path, File> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_directory()) folders_.insert(entry.path());
+            if (!entry.is_regular_file()) continue;
+            File file{entry.file_size(), entry.last_write_time(), {}};
+            if (const auto kept = files_.find(entry.path());
+                kept != files_.end() && kept->second.Size == file.Size && kept->second.Time == file.Time) {
+                file.Text = std::move(kept->second.Text);
+            } else {
+                file.Text = TestSupport::ReadTextFile(entry.path());
+            }
+            files.emplace(entry.path(), std::move(file));
+        }
+        files_ = std::move(files);
+    }
+
+    void PutBack(const fs::path& root) {
+        std::vector<fs::path> made;
+        std::set<fs::path> present;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_directory() && !folders_.contains(entry.path())) made.push_back(entry.path());
+            if (!entry.is_regular_file()) continue;
+            present.insert(entry.path());
+            const auto kept = files_.find(entry.path());
+            if (kept == files_.end()) {
+                made.push_back(entry.path());
+            } else if (kept->second.Size != entry.file_size() || kept->second.Time != entry.last_write_time()) {
+                Write(kept->first, kept->second);
+            }
+        }
+        for (const auto& path : made) fs::remove_all(path);
+        for (auto& [path, file] : files_) {
+            if (!present.contains(path)) Write(path, file);
+        }
+    }
+
+private:
+    struct File {
+        uintmax_t Size = 0;
+        fs::file_time_type Time;
+        std::string Text;
+    };
+    static void Write(const fs::path& path, File& file) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.Text;
+        file.Size = fs::file_size(path);
+        file.Time = fs::last_write_time(path);
+    }
+    std::map<fs::path, File> files_;
+    std::set<fs::path> folders_;
+};
+
+// A forked copy's transfers, answered by its copy of the loopback stand-ins on its own thread.
+bool AnswerInProcess(Platform::InProcessExchange& exchange) {
+    static const std::string head = "http://127.0.0.1:";
+    if (!StartsWith(exchange.Url, head)) return false;
+    const size_t slash = exchange.Url.find('/', head.size());
+    int port = 0;
+    try {
+        port = std::stoi(exchange.Url.substr(head.size(), slash - head.size()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto* server = StandIns::LoopbackServer::OnPort(port);
+    if (server == nullptr) return false;
+    const auto answered = server->AnswerHere(exchange.Method, slash == std::string::npos ? "/" : exchange.Url.substr(slash),
+                                             exchange.Headers, exchange.Body);
+    if (!answered) return false;
+    exchange.Status = answered->Status;
+    exchange.ResponseHeaders = answered->Headers;
+    exchange.ResponseBody = answered->Body;
+    return true;
+}
+
+void WriteAll(int fd, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t wrote = ::write(fd, text.data() + at, text.size() - at);
+        if (wrote <= 0) return;
+        at += static_cast<size_t>(wrote);
+    }
+}
+
 class Explorer {
 public:
-    Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps)
-        : start_(start), random_(seed), steps_(steps), seed_(seed) {
+    Explorer(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome)
+        : start_(start), random_(seed), steps_(steps), seed_(seed), waysHome_(waysHome && EMBER_EXPLORER_FORKS) {
         if (start.Safe) safe_ = SafeArea{static_cast<float>(start.ScreenWidth), static_cast<float>(start.ScreenHeight), *start.Safe};
     }
 
@@ -263,19 +379,24 @@ public:
         }
         if (run_.Fault.empty() && !finished_) Fail("the run ended before the explorer was done");
         if (run_.Fault.empty()) CheckKeptPlayer();
+        if (const fs::path kept = dir_ / "device" / "stand-in-server" / "player.json"; fs::exists(kept)) {
+            run_.KeptPlayer = TestSupport::ReadTextFile(kept);
+        }
         run_.Steps = step_;
         fs::remove_all(dir_);
         return run_;
     }
 
 private:
-    enum class Phase { Loading, Exploring, GoingHome, Syncing };
+    // Probed: a forked copy of the run that went home from its parent's state and reports.
+    enum class Phase { Loading, Exploring, GoingHome, Syncing, Probed };
 
     void Fail(const std::string& reason) {
         if (!run_.Fault.empty()) return;
         run_.Fault = "seed " + std::to_string(seed_) + ", " + start_.Name + ", step " + std::to_string(step_) + " (frame " +
-                     std::to_string(frame_) + "), screen \"" + screen_.Name() + "\": " + reason;
+                     std::to_string(frame_) + "), screen \"" + screen_.Name() + "\": " + (probe_ >= 0 ? "the way home from step " + std::to_string(step_) + ": " : "") + reason;
         done_ = true;
+        if (probe_ >= 0) ReportProbe();
     }
 
     void Log(const std::string& text) { run_.Log += "[" + std::to_string(frame_) + "] step " + std::to_string(step_) + ": " + text + "\n"; }
@@ -305,6 +426,10 @@ private:
         InjectDue();
         if (!queue_.empty() || frame < readyAt_) return;
         ui_ = Platform::UiDump::Text();
+        shown_ = std::make_unique<ShownScreen>(ui_, safe_);
+        candidates_.reset();
+        tappable_.reset();
+        nodes_.reset();
         lines_ = ReadLines(ui_);
         screen_ = ScreenOf(lines_);
         if (phase_ == Phase::Loading) {
@@ -326,8 +451,111 @@ private:
         }
         CheckStep();
         if (done_) return;
+        // 2. From every state the walk meets (the last one is the walk's own way home).
+        if (waysHome_ && probe_ < 0 && phase_ == Phase::Exploring && step_ < steps_) {
+            if (!IsHome()) ProbeWayHome();
+            if (done_) return;
+        }
         Decide();
         InjectDue();
+    }
+
+    // ---- 2. A way home from every state ----
+
+    // A forked copy of the run goes home from here while this one waits; what it wrote to the
+    // device folder is put back, and its transfers go to its own copy of the stand-ins, so this
+    // run goes on as if it had never been made.
+    void ProbeWayHome() {
+        int fds[2];
+        if (::pipe(fds) != 0) return Fail("no pipe for the way home's copy");
+        deviceCopy_.Take(dir_ / "device");
+        pid_t pid = 0;
+        {
+            std::scoped_lock held(printed_.Lock(), errors_.Lock());
+            pid = ::fork();
+        }
+        if (pid < 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            return Fail("no fork for the way home's copy");
+        }
+        if (pid == 0) {
+            ::close(fds[0]);
+            probe_ = fds[1];
+            Platform::WebNetwork::SetInProcessTransport(AnswerInProcess);
+            homeThen_ = Phase::Probed;
+            ResetGoingHome();
+            return;
+        }
+        ::close(fds[1]);
+        std::string report;
+        bool hung = false;
+        for (;;) {
+            pollfd wait{fds[0], POLLIN, 0};
+            // Only a copy that hangs meets this bound; its outcome never depends on it.
+            if (::poll(&wait, 1, 300000) <= 0) {
+                hung = true;
+                ::kill(pid, SIGKILL);
+                break;
+            }
+            char buffer[65536];
+            const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            report.append(buffer, static_cast<size_t>(got));
+        }
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        deviceCopy_.PutBack(dir_ / "device");
+        ++run_.WaysHome;
+        if (hung) return Fail("the way home from here hung the program");
+        if (WIFSIGNALED(status)) return Fail("the way home from here ended the program with signal " + std::to_string(WTERMSIG(status)));
+        boost::json::value parsed;
+        try {
+            parsed = boost::json::parse(report);
+        } catch (const std::exception&) {
+            return Fail("the way home from here ended the program (status " + std::to_string(WEXITSTATUS(status)) + ")");
+        }
+        const auto& copy = parsed.as_object();
+        // What the copy met on its way home the player meets too.
+        for (auto& [name, into] : MetSets()) {
+            for (const auto& item : copy.at(name).as_array()) into->insert(std::string(item.as_string()));
+        }
+        for (const auto& [fault, where] : copy.at("ScreenFaults").as_object()) {
+            run_.ScreenFaults.emplace(std::string(fault), "the way home from " + std::string(where.as_string()));
+        }
+        if (const std::string fault(copy.at("Fault").as_string()); !fault.empty()) {
+            // The copy's road is this run's so far and its own way home after it.
+            run_.Fault = fault;
+            run_.Log = std::string(copy.at("Log").as_string());
+            run_.Script = std::string(copy.at("Script").as_string());
+            run_.Frames = static_cast<int32_t>(copy.at("Frames").as_int64());
+            done_ = true;
+        }
+    }
+
+    std::vector<std::pair<const char*, std::set<std::string>*>> MetSets() {
+        return {{"Screens", &run_.Screens}, {"States", &run_.States}};
+    }
+
+    // The copy's report to its parent, and its end.
+    [[noreturn]] void ReportProbe() {
+        boost::json::object report;
+        report["Fault"] = run_.Fault;
+        report["Log"] = run_.Log;
+        report["Script"] = run_.Script;
+        report["Frames"] = run_.Frames;
+        for (const auto& [name, items] : MetSets()) {
+            boost::json::array list;
+            for (const auto& item : *items) list.emplace_back(item);
+            report[name] = std::move(list);
+        }
+        boost::json::object faults;
+        for (const auto& [fault, where] : run_.ScreenFaults) faults[fault] = where;
+        report["ScreenFaults"] = std::move(faults);
+        WriteAll(probe_, boost::json::serialize(report));
+        ::close(probe_);
+        std::_Exit(0);
     }
 
     void Settle(int32_t frames) { readyAt_ = frame_ + frames; }
@@ -337,9 +565,9 @@ private:
     // The lobby's main page with nothing over it: a tap on its battle button reaches it.
     bool IsHome() const {
         static const std::string start = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Main/StartBattle";
-        const auto rect = RectOf(ui_, start, 0);
+        const auto rect = shown_->RectOf(start, 0);
         if (!rect || screen_.Page != "Main" || !screen_.Windows.empty()) return false;
-        const auto target = TapTargetAt(ui_, rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
+        const auto target = shown_->TapTargetAt(rect->X + rect->Width / 2, rect->Y + rect->Height / 2);
         return target && (target->Path == start || StartsWith(target->Path, start + "/"));
     }
 
@@ -347,14 +575,35 @@ private:
         return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) { return line.Path == path; });
     }
 
+    // The gacha's scene, which hears a tap anywhere.
+    bool InGacha() const {
+        return std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return StartsWith(line.Path, "GachaManager/GachaScene/"); });
+    }
+
     bool InBattle() const { return Shown("LobbyCanvas/Screens/LobbyScreens/Game/Fight/Pause"); }
 
     // The nodes a finger can act on: controls, and images a click handler of the client hears.
-    std::vector<TapCandidate> Tappable() const {
+    // Read once a state: every question of a step is asked of the same screen.
+    const std::vector<TapCandidate>& Candidates() const {
+        if (!candidates_) candidates_ = shown_->TapCandidates();
+        return *candidates_;
+    }
+
+    const std::vector<Platform::SceneNode*>& Nodes() const {
+        if (!nodes_) nodes_ = Platform::UiDump::VisibleNodes();
+        return *nodes_;
+    }
+
+    const std::vector<TapCandidate>& Tappable() const {
+        if (!tappable_) tappable_ = FindTappable();
+        return *tappable_;
+    }
+
+    std::vector<TapCandidate> FindTappable() const {
         std::vector<TapCandidate> found;
-        const auto nodes = Platform::UiDump::VisibleNodes();
+        const auto& nodes = Nodes();
         const bool aligned = nodes.size() == lines_.size();
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             // The developer menu the stand-ins' grant opens is no player's.
             if (StartsWith(candidate.Path, "DevkeysCanvas/DevkeysMenu")) continue;
             bool takes = candidate.Control;
@@ -367,7 +616,7 @@ private:
             const float x1 = std::min(r.X + r.Width, static_cast<float>(start_.ScreenWidth));
             const float y1 = std::min(r.Y + r.Height, static_cast<float>(start_.ScreenHeight));
             if (x1 - x0 < 2 || y1 - y0 < 2) continue;
-            const auto target = TapTargetAt(ui_, std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
+            const auto target = shown_->TapTargetAt(std::round((x0 + x1) / 2), std::round((y0 + y1) / 2));
             if (!target || !(target->Path == candidate.Path || StartsWith(target->Path, candidate.Path + "/"))) continue;
             TapCandidate shown = candidate;
             shown.Rect = {x0, y0, x1 - x0, y1 - y0};
@@ -397,20 +646,20 @@ private:
     }
 
     bool IsBackdrop(const Platform::SceneNode& node) const {
-        const auto rect = RectOf(ui_, Platform::UiDump::PathOf(node), 0);
+        const auto rect = shown_->RectOf(Platform::UiDump::PathOf(node), 0);
         return rect && rect->X <= 1 && rect->Y <= 1 && rect->X + rect->Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
                rect->Y + rect->Height >= static_cast<float>(start_.ScreenHeight) - 1;
     }
 
     bool TakesTapAt(const std::vector<TapCandidate>& tappable, float x, float y) const {
-        const auto target = TapTargetAt(ui_, x, y);
+        const auto target = shown_->TapTargetAt(x, y);
         if (!target) return false;
         if (std::any_of(tappable.begin(), tappable.end(), [&](const TapCandidate& c) {
                 return target->Path == c.Path || StartsWith(target->Path, c.Path + "/");
             }) || TakesTapsItself(target->Path)) {
             return true;
         }
-        const auto nodes = Platform::UiDump::VisibleNodes();
+        const auto& nodes = Nodes();
         if (nodes.size() != lines_.size()) return true;
         size_t seen = 0;
         for (size_t i = 0; i < lines_.size(); ++i) {
@@ -422,7 +671,7 @@ private:
     // A graphic that is itself a control or click target (one the tappable list left out for
     // lying under another).
     bool TakesTapsItself(const std::string& path) const {
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             if (candidate.Path == path && candidate.Control) return true;
         }
         return false;
@@ -462,29 +711,65 @@ private:
                 }
             }
         }
-        // 3. A tap outside every control acts on nothing.
-        if (lastEmptyTap_) {
-            lastEmptyTap_ = false;
+        // 3. A tap outside every control acts on nothing: it journals nothing, and changes nothing
+        // shown but for closing the popup on top when it fell outside that popup.
+        if (emptyTap_) {
+            const EmptyTap tap = std::move(*emptyTap_);
+            emptyTap_.reset();
             if (journalled > 0) return Fail("a tap outside every control journalled a command:\n" + newPrinted_);
             Screen closed = before_;
             if (!closed.Windows.empty()) closed.Windows.pop_back();
-            if (!(screen_ == before_) && !(screen_ == closed)) {
+            if (screen_ == before_) {
+                const auto now = Controls();
+                std::string changed;
+                for (const auto& path : tap.Controls) {
+                    if (!now.contains(path)) changed += "\n  - " + path;
+                }
+                for (const auto& path : now) {
+                    if (!tap.Controls.contains(path)) changed += "\n  + " + path;
+                }
+                if (!changed.empty()) return Fail("a tap outside every control changed the controls shown:" + changed);
+            } else if (screen_ == closed && !before_.Windows.empty()) {
+                const std::string& popup = before_.Windows.back();
+                if (!tap.Backdrop && StartsWith(tap.Target, popup + "/")) {
+                    return Fail("a tap on " + tap.Target + ", inside the popup and on none of its controls, closed it");
+                }
+            } else {
                 return Fail("a tap outside every control changed the screen from \"" + before_.Name() + "\"");
             }
         }
-        // 2. A way home: a back key or a close that changed nothing, with no home reached.
+        // A reward's flight to the bar ends within seconds: only a difference that stays is one.
+        if (const auto differs = ShownPlayerDiffers(false)) {
+            if (!shownDiffers_ || shownDiffers_->first != *differs) shownDiffers_ = std::pair{*differs, frame_};
+            if (frame_ - shownDiffers_->second >= SettledFrames) return Fail(*differs + " (for " + std::to_string(frame_ - shownDiffers_->second) + " frames)");
+        } else {
+            shownDiffers_.reset();
+        }
+        if (done_) return;
         // 4. The screen check.
-        const auto faults = CheckScreen(ui_, safe_, Allowed());
+        const auto faults = shown_->Faults(Allowed());
         for (const auto& line : lines_) {
             if (line.HasText && IsPlaceholder(line.Text)) return Fail(line.Path + ": shows the placeholder " + line.Text);
         }
-        for (const auto& fault : faults) run_.ScreenFaults.insert(screen_.Name() + ": " + fault);
+        if (ScreenFaultsStopTheRun && !faults.empty()) return Fail("the screen check: " + faults.front());
+        for (const auto& fault : faults) {
+            run_.ScreenFaults.emplace(screen_.Name() + ": " + fault, "step " + std::to_string(step_) + " (frame " + std::to_string(frame_) + ")");
+        }
         run_.Screens.insert(screen_.Name());
         std::string state = screen_.Name();
-        for (const auto& candidate : TapCandidates(ui_)) {
+        for (const auto& candidate : Candidates()) {
             if (candidate.Control) state += "|" + candidate.Path;
         }
         run_.States.insert(state);
+    }
+
+    // The controls shown, by path, but the developer menu's.
+    std::set<std::string> Controls() const {
+        std::set<std::string> controls;
+        for (const auto& candidate : Candidates()) {
+            if (candidate.Control && !StartsWith(candidate.Path, "DevkeysCanvas/")) controls.insert(candidate.Path);
+        }
+        return controls;
     }
 
     // Text a player should never read: an unfilled format argument or a key left as is.
@@ -497,8 +782,11 @@ private:
     // ---- The next step ----
 
     void Decide() {
+        if (phase_ == Phase::Probed) ReportProbe();
         if (phase_ == Phase::GoingHome) return GoHomeStep();
         if (phase_ == Phase::Syncing) {
+            // Home, with every command sent: what it shows is what the server keeps.
+            if (const auto differs = ShownPlayerDiffers(true)) return Fail(*differs);
             finished_ = true;
             done_ = true;
             return;
@@ -525,7 +813,7 @@ private:
             homeThen_ = Phase::Exploring;
             return StartGoingHome();
         }
-        const auto tappable = Tappable();
+        const auto& tappable = Tappable();
         // In a fight the player mostly watches it to its end, now and then taps the HUD, or
         // pauses (and may leave through the pause menu).
         if (InBattle() && random_.Chance(70)) {
@@ -562,7 +850,7 @@ private:
         const auto& c = tappable[random_.Below(tappable.size())];
         float x = Within(random_, c.Rect.X, c.Rect.Width);
         float y = Within(random_, c.Rect.Y, c.Rect.Height);
-        const auto target = TapTargetAt(ui_, x, y);
+        const auto target = shown_->TapTargetAt(x, y);
         if (!target || !(target->Path == c.Path || StartsWith(target->Path, c.Path + "/"))) {
             x = std::round(c.Rect.X + c.Rect.Width / 2);
             y = std::round(c.Rect.Y + c.Rect.Height / 2);
@@ -576,10 +864,16 @@ private:
             const float x = static_cast<float>(random_.Between(2, start_.ScreenWidth - 3));
             const float y = static_cast<float>(random_.Between(2, start_.ScreenHeight - 3));
             if (TakesTapAt(tappable, x, y)) continue;
-            const auto target = TapTargetAt(ui_, x, y);
+            const auto target = shown_->TapTargetAt(x, y);
             Log("taps the empty spot " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) +
                 (target ? " on " + target->Path : std::string()));
-            lastEmptyTap_ = true;
+            // A graphic over the whole screen is the outside a popup closes on.
+            const bool backdrop = !target || (target->Rect.X <= 1 && target->Rect.Y <= 1 &&
+                                              target->Rect.X + target->Rect.Width >= static_cast<float>(start_.ScreenWidth) - 1 &&
+                                              target->Rect.Y + target->Rect.Height >= static_cast<float>(start_.ScreenHeight) - 1);
+            // The gacha's stages go on at a tap anywhere (the scene's tap hint): there the whole
+            // screen is the control.
+            if (!InGacha()) emptyTap_ = EmptyTap{target ? target->Path : std::string(), backdrop, Controls()};
             return Tap(x, y, 30);
         }
         Log("finds no empty spot; waits");
@@ -594,11 +888,11 @@ private:
                 !HasKind(lines_[i], "CustomScrollRect")) {
                 continue;
             }
-            if (const auto rect = RectOf(ui_, lines_[i].Path, 0); rect && rect->Width > 20 && rect->Height > 20) {
+            if (const auto rect = shown_->RectOf(lines_[i].Path, 0); rect && rect->Width > 20 && rect->Height > 20) {
                 lists.push_back(*rect);
             }
         }
-        const auto tappable = Tappable();
+        const auto& tappable = Tappable();
         ScreenRect from;
         std::string what;
         if (!lists.empty() && (tappable.empty() || random_.Chance(70))) {
@@ -663,6 +957,11 @@ private:
     // ---- A way home ----
 
     void StartGoingHome() {
+        ResetGoingHome();
+        GoHomeStep();
+    }
+
+    void ResetGoingHome() {
         phase_ = Phase::GoingHome;
         homePresses_ = 0;
         homeBefore_.reset();
@@ -670,7 +969,7 @@ private:
         backInARow_ = 0;
         backStill_ = false;
         closeStill_ = false;
-        GoHomeStep();
+        gachaTaps_ = 0;
     }
 
     // The back key, or the screen's visible close when the back key changed nothing, at most a
@@ -711,6 +1010,16 @@ private:
             return Settle(40);
         }
         const auto close = VisibleClose();
+        // The gacha's stages go on at a tap anywhere, as its tap hint says, and the back key waits
+        // for them: each stage is a way on, not a press.
+        if (InGacha() && !close) {
+            constexpr int32_t stages = 40;
+            if (++gachaTaps_ > stages) return Fail("no way home: the gacha went on through " + std::to_string(stages) + " taps");
+            --homePresses_;
+            lastHome_ = HomeTry::None;
+            Log("home: taps the gacha scene");
+            return Tap(std::round(static_cast<float>(start_.ScreenWidth) / 2), std::round(static_cast<float>(start_.ScreenHeight) / 2), 40);
+        }
         if (backStill_ && (closeStill_ || !close)) {
             return Fail(std::string("a dead end: the back key changes nothing and ") +
                         (close ? "neither does the close " + close->Path : "no close shows"));
@@ -744,7 +1053,110 @@ private:
         return found;
     }
 
-    // 5. Every journalled command confirmed, and what the home page shows is what the player keeps.
+    // 5. What the screens show of the player is what the stand-in game server keeps whenever it
+    // has confirmed every command the client journalled (at the end it must have): the wallet on
+    // the currency bar, with a reward still flying to the bar counted as shown (the bar adds it as
+    // it lands), the campaign level the battle's start button names, and the heroes and troops
+    // found that the heroes page's tabs count.
+    std::optional<std::string> ShownPlayerDiffers(bool atEnd) {
+        static const std::vector<std::pair<std::string, std::string>> wallet = {
+            {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
+        static const std::string start = "LobbyCanvas/Screens/LobbyScreens/Game/Settings/Start/Caption";
+        static const std::string levelWord = "Level ";
+        const auto number = [](const std::string& text) -> std::optional<int64_t> {
+            if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+            return std::stoll(text);
+        };
+        static const std::string heroesTab = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/Tabs/E0/Text";
+        static const std::string troopsTab = "LobbyCanvas/Screens/LobbyScreens/Menu/Pages/Heroes/Tabs/E1/Text";
+        // "<Troops> <found>/<all>".
+        const auto foundOf = [&number](const std::string& text) -> std::optional<int64_t> {
+            const size_t space = text.rfind(' ');
+            const size_t slash = text.rfind('/');
+            if (space == std::string::npos || slash == std::string::npos || slash < space) return std::nullopt;
+            return number(text.substr(space + 1, slash - space - 1));
+        };
+        std::vector<std::pair<std::string, int64_t>> coins;
+        std::optional<int64_t> level;
+        std::optional<int64_t> heroes;
+        std::optional<int64_t> troops;
+        for (const auto& line : lines_) {
+            for (const auto& [currency, path] : wallet) {
+                if (line.Path == path) {
+                    if (const auto amount = number(line.Text)) coins.emplace_back(currency, *amount);
+                }
+            }
+            if (line.Path == start && StartsWith(line.Text, levelWord)) level = number(line.Text.substr(levelWord.size()));
+            if (line.Path == heroesTab) heroes = foundOf(line.Text);
+            if (line.Path == troopsTab) troops = foundOf(line.Text);
+        }
+        if (coins.empty() && !level && !heroes && !troops) return std::nullopt;
+        const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
+        if (!fs::exists(file)) return std::nullopt;
+        const auto kept = boost::json::parse(TestSupport::ReadTextFile(file));
+        if (!kept.is_object()) return "the kept player is no JSON object";
+        const auto* index = KeptSection(kept.as_object(), "journalIndex");
+        const int64_t confirmed = index && index->contains("Index") && index->at("Index").is_int64() ? index->at("Index").as_int64() : 0;
+        if (confirmed < lastJournal_) {
+            if (!atEnd) return std::nullopt;
+            return "the client journalled commands up to " + std::to_string(lastJournal_) +
+                   ", the stand-in game server confirmed up to " + std::to_string(confirmed) + " at the end";
+        }
+        const auto* player = KeptSection(kept.as_object(), "player");
+        if (player == nullptr) return std::nullopt;
+        const auto* held = player->contains("Wallet") && player->at("Wallet").is_object()
+                               ? player->at("Wallet").as_object().if_contains("WalletDictionary")
+                               : nullptr;
+        for (const auto& [currency, shown] : coins) {
+            const auto* amount = held && held->is_object() ? held->as_object().if_contains(currency) : nullptr;
+            const int64_t keptAmount = amount && amount->is_int64() ? amount->as_int64() : 0;
+            const int64_t flying = Flying(currency);
+            if (shown + flying != keptAmount) {
+                return "the currency bar shows " + std::to_string(shown) + " " + currency +
+                       (flying != 0 ? " with " + std::to_string(flying) + " still flying to it" : std::string()) +
+                       ", the kept player holds " + std::to_string(keptAmount);
+            }
+        }
+        // The level of the campaign's first version; a balance version of the game data keeps its own.
+        const auto* migrated = player->if_contains("MigrationCampaignLevel");
+        const auto* newLevel = player->if_contains("NewCampaignLevel");
+        if (level && newLevel && newLevel->is_int64() && (!migrated || !migrated->is_object() || migrated->as_object().empty())) {
+            const int64_t keptLevel = std::max<int64_t>(newLevel->as_int64(), 1);
+            if (*level != keptLevel) {
+                return "the start button names level " + std::to_string(*level) + ", the kept player is at level " +
+                       std::to_string(keptLevel);
+            }
+        }
+        // A hero is found once the player keeps its progress.
+        const auto* hero = KeptSection(kept.as_object(), "hero");
+        const auto* progress = hero != nullptr ? hero->if_contains("HeroesProgress") : nullptr;
+        if (heroes && progress != nullptr && progress->is_object() && *heroes != static_cast<int64_t>(progress->as_object().size())) {
+            return "the heroes tab counts " + std::to_string(*heroes) + " heroes found, the kept player has found " +
+                   std::to_string(progress->as_object().size());
+        }
+        const auto* squads = KeptSection(kept.as_object(), "squadsData");
+        const auto* found = squads != nullptr ? squads->if_contains("FoundSquads") : nullptr;
+        if (troops && found != nullptr && found->is_array() && *troops != static_cast<int64_t>(found->as_array().size())) {
+            return "the troops tab counts " + std::to_string(*troops) + " troops found, the kept player has found " +
+                   std::to_string(found->as_array().size());
+        }
+        return std::nullopt;
+    }
+
+    // The reward of a currency still flying to the bar.
+    static int64_t Flying(const std::string& currency) {
+        const auto rewards = std::dynamic_pointer_cast<Client::IDelayedRewardList>(
+            Client::ServiceLocator::Instance().GetInstance<Meta::Managers::IRewardManager>());
+        if (rewards == nullptr) return 0;
+        int64_t flying = 0;
+        for (const auto& reward : rewards->DelayedRewards()) {
+            const auto* entry = dynamic_cast<const Meta::Managers::SaveData::Reward::RewardManagerSaveDataCurrency*>(reward.get());
+            if (entry != nullptr && entry->CurrencyKey == currency) flying += entry->ChangeCount;
+        }
+        return flying;
+    }
+
+    // Every journalled command confirmed.
     void CheckKeptPlayer() {
         const fs::path file = dir_ / "device" / "stand-in-server" / "player.json";
         if (lastJournal_ == 0) return;
@@ -757,30 +1169,13 @@ private:
             return Fail("the client journalled commands up to " + std::to_string(lastJournal_) +
                         ", the stand-in game server confirmed up to " + std::to_string(confirmed));
         }
-        const auto* player = KeptSection(kept.as_object(), "player");
-        const auto* wallet = player && player->contains("Wallet") && player->at("Wallet").is_object()
-                                 ? player->at("Wallet").as_object().if_contains("WalletDictionary")
-                                 : nullptr;
-        if (wallet == nullptr || !wallet->is_object()) return;
-        static const std::vector<std::pair<std::string, std::string>> shown = {
-            {"gold", "LobbyCanvas/UICurrency/Bar/Soft/Contents/Amount"}, {"gems", "LobbyCanvas/UICurrency/Bar/Hard/Contents/Amount"}};
-        for (const auto& [currency, path] : shown) {
-            const auto* amount = wallet->as_object().if_contains(currency);
-            const int64_t keptAmount = amount && amount->is_int64() ? amount->as_int64() : 0;
-            for (const auto& line : lines_) {
-                if (line.Path != path) continue;
-                const bool digits = !line.Text.empty() && std::all_of(line.Text.begin(), line.Text.end(), [](char c) { return c >= '0' && c <= '9'; });
-                if (digits && std::stoll(line.Text) != keptAmount) {
-                    return Fail("the home page shows " + line.Text + " " + currency + ", the kept player holds " + std::to_string(keptAmount));
-                }
-            }
-        }
     }
 
     ExplorerStart start_;
     ExplorerRandom random_;
     int32_t steps_;
     uint64_t seed_;
+    bool waysHome_;
     std::optional<SafeArea> safe_;
     fs::path dir_;
     LockedText printed_;
@@ -804,18 +1199,39 @@ private:
     int32_t backInARow_ = 0;
     bool backStill_ = false;
     bool closeStill_ = false;
+    int32_t gachaTaps_ = 0;
     std::deque<Platform::ScheduledInput> queue_;
     std::string ui_;
+    std::unique_ptr<ShownScreen> shown_;
+    mutable std::optional<std::vector<TapCandidate>> candidates_;
+    mutable std::optional<std::vector<TapCandidate>> tappable_;
+    mutable std::optional<std::vector<Platform::SceneNode*>> nodes_;
     std::vector<Line> lines_;
     Screen screen_;
     Screen before_;
-    bool lastEmptyTap_ = false;
+    // The last step's tap outside every control: what it landed on and the controls before it.
+    struct EmptyTap {
+        std::string Target;
+        bool Backdrop = false;
+        std::set<std::string> Controls;
+    };
+    std::optional<EmptyTap> emptyTap_;
+    // What the screens show of the player that differs from the kept player, since which frame.
+    static constexpr int32_t SettledFrames = 150;
+    std::optional<std::pair<std::string, int32_t>> shownDiffers_;
     int64_t lastJournal_ = 0;
     size_t linksSeen_ = 0;
+    // The device folder's files before a copy is made, and in a copy the pipe to its parent.
+    FolderCopy deviceCopy_;
+    int probe_ = -1;
 };
 
 }  // namespace
 
-ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps) { return Explorer(start, seed, steps).Run(); }
+bool TriesWaysHomeOnCopies() { return EMBER_EXPLORER_FORKS != 0; }
+
+ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome) {
+    return Explorer(start, seed, steps, waysHome).Run();
+}
 
 }  // namespace Ember::Testing

@@ -2,9 +2,12 @@
 // A seeded explorer: plays the program's client run against the in-process stand-ins as a
 // wandering player would, each step picked from what the UI tree shows at that moment, and
 // checks the player's rules after every step. The seed alone picks, so a seed gives the same
-// run, and the run's input is kept as an input script (`--input`) that replays it.
+// run, and the run's input is kept as an input script (`--input`) that replays it. The way home
+// is tried from every state the walk meets on a forked copy of the run, so the walk itself goes
+// on from where it was.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,14 +55,22 @@ struct ExplorerRun {
     std::string Log;
     int32_t Steps = 0;
     int32_t Frames = 0;
+    // The states the way home was tried from, each on a copy of the run.
+    int32_t WaysHome = 0;
+    // The stand-in game server's kept player at the end.
+    std::string KeptPlayer;
     // The screens met (the windows, popups and page shown), and the states (screen and its controls).
     std::set<std::string> Screens;
     std::set<std::string> States;
-    // What the screen check found on the states met: its rules still meet layouts that wait for
-    // their mend (the open list beside the screen sweep), so these are reported, not fatal.
-    std::set<std::string> ScreenFaults;
+    // What the screen check found on the states met, each with the step that first met it: its
+    // rules still meet layouts that wait for their mend, so unless the explorer's switch
+    // (ScreenFaultsStopTheRun) says otherwise these are reported, not fatal.
+    std::map<std::string, std::string> ScreenFaults;
 };
 
-ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps);
+// waysHome: the way home is tried from every state, each on a forked copy of the run (where the
+// process can fork: not under ThreadSanitizer); without it only the walk's own ways home are.
+ExplorerRun Explore(const ExplorerStart& start, uint64_t seed, int32_t steps, bool waysHome = true);
+bool TriesWaysHomeOnCopies();
 
 }  // namespace Ember::Testing

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,7 +65,9 @@ class ExplorerSeed : public testing::TestWithParam<Case> {};
 TEST_P(ExplorerSeed, EveryStepKeepsThePlayersRules) {
     const auto& start = Starts()[GetParam().Start];
     const auto run = Testing::Explore(start, GetParam().Seed, StepsPerRun);
-    if (std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) std::cout << Report(start, run);
+    if (std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) {
+        std::cout << Report(start, run) << run.States.size() << " states, the way home tried from " << run.WaysHome << "\n";
+    }
     EXPECT_EQ(run.Fault, "") << Report(start, run);
     EXPECT_EQ(run.Steps, StepsPerRun) << run.Fault;
 }
@@ -85,6 +88,22 @@ TEST(ExplorerTest, ASeedGivesTheSameRunTwice) {
     EXPECT_FALSE(first.Script.empty());
 }
 
+// The way home is tried on copies of the run: what they do (their journal, the stand-ins' kept
+// player, the device's files) must leave the run itself as it would have gone without them.
+TEST(ExplorerTest, TheWaysHomeTriedOnCopiesLeaveTheRunAsItWas) {
+    const auto& start = Starts()[2];
+    const auto tried = Testing::Explore(start, 11, 40);
+    const auto plain = Testing::Explore(start, 11, 40, false);
+    EXPECT_EQ(tried.Fault, "");
+    EXPECT_EQ(tried.Script, plain.Script);
+    EXPECT_EQ(tried.Log, plain.Log);
+    EXPECT_EQ(tried.KeptPlayer, plain.KeptPlayer);
+    EXPECT_EQ(plain.WaysHome, 0);
+    if (Testing::TriesWaysHomeOnCopies()) {
+        EXPECT_GT(tried.WaysHome, 0);
+    }
+}
+
 TEST(ExplorerTest, SoakOverMoreSeeds) {
     const char* count = std::getenv("EMBER_EXPLORER_SEEDS");
     if (count == nullptr) GTEST_SKIP() << "EMBER_EXPLORER_SEEDS=N plays N seeds from every start";
@@ -93,8 +112,10 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
     const uint64_t from = first != nullptr ? std::strtoull(first, nullptr, 10) : 1000;
     std::set<std::string> screens;
     size_t states = 0;
+    int64_t waysHome = 0;
     std::vector<std::string> faults;
-    std::set<std::string> screenFaults;
+    // Each finding with the first run and step that met it.
+    std::map<std::string, std::string> screenFaults;
     int runs = 0;
     const char* only = std::getenv("EMBER_EXPLORER_START");
     for (const auto& start : Starts()) {
@@ -104,19 +125,21 @@ TEST(ExplorerTest, SoakOverMoreSeeds) {
             ++runs;
             screens.insert(run.Screens.begin(), run.Screens.end());
             states += run.States.size();
-            screenFaults.insert(run.ScreenFaults.begin(), run.ScreenFaults.end());
-            if (!run.Fault.empty()) {
-                faults.push_back(run.Fault);
-                std::cout << Report(start, run) << "\n";
+            waysHome += run.WaysHome;
+            for (const auto& [fault, where] : run.ScreenFaults) {
+                screenFaults.emplace(fault, "seed " + std::to_string(from + static_cast<uint64_t>(i)) + ", " + start.Name + ", " + where);
             }
+            if (!run.Fault.empty()) faults.push_back(run.Fault);
+            if (!run.Fault.empty() || std::getenv("EMBER_EXPLORER_VERBOSE") != nullptr) std::cout << Report(start, run) << "\n";
         }
     }
     std::cout << "explorer soak: " << runs << " runs, " << states << " states visited, " << screens.size()
-              << " distinct screens, " << faults.size() << " faults\n";
+              << " distinct screens, " << waysHome
+              << " states the way home was tried from, " << faults.size() << " faults\n";
     for (const auto& screen : screens) std::cout << "  screen: " << screen << "\n";
     for (const auto& fault : faults) std::cout << "  fault: " << fault << "\n";
     std::cout << screenFaults.size() << " screen check findings\n";
-    for (const auto& fault : screenFaults) std::cout << "  screen: " << fault << "\n";
+    for (const auto& [fault, where] : screenFaults) std::cout << "  screen: " << fault << " [" << where << "]\n";
     EXPECT_TRUE(faults.empty());
 }
 

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "base/Format.h"
 #include "support/TextFile.h"
@@ -285,11 +287,15 @@ public:
         return std::nullopt;
     }
 
-    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) {
-        auto isAllowed = [&allowed](const std::string& a, const std::string& b) {
-            return std::any_of(allowed.begin(), allowed.end(), [&](const AllowedOverlap& o) {
-                return (o.Path == a && o.Other == b) || (o.Path == b && o.Other == a);
-            });
+    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) const {
+        // Looked up for every pair of nodes that meet: by a set, not a walk of the list.
+        std::set<std::pair<std::string_view, std::string_view>> allowedPairs;
+        for (const auto& o : allowed) {
+            allowedPairs.emplace(o.Path, o.Other);
+            allowedPairs.emplace(o.Other, o.Path);
+        }
+        auto isAllowed = [&allowedPairs](const std::string& a, const std::string& b) {
+            return allowedPairs.contains({a, b});
         };
         std::vector<std::string> faults;
         std::vector<size_t> takers;
@@ -345,29 +351,35 @@ public:
             constexpr int Grid = 10;
             int covered = 0;
             std::map<size_t, int> by;
+            // The takers above it and the lists' viewports that may cover it, with their rects.
+            std::vector<std::pair<size_t, ScreenRect>> over;
+            const int screenOfA = ScreenOfNode(a);
+            for (size_t m = k + 1; m < takers.size(); ++m) {
+                const size_t b = takers[m];
+                if (Related(a, b) || screenOfA != ScreenOfNode(b) || isAllowed(nodes_[a].Path, nodes_[b].Path)) continue;
+                over.emplace_back(b, InPixels(b, areas[m]));
+            }
+            std::vector<std::pair<size_t, ScreenRect>> ports;
+            for (const size_t port : viewports) {
+                if (port < a || Related(a, port) || !InPanelOf(port, a) || isAllowed(nodes_[a].Path, nodes_[port].Path)) continue;
+                ports.emplace_back(port, InPixels(port, *Visible(port)));
+            }
             for (int gx = 0; gx < Grid; ++gx) {
                 for (int gy = 0; gy < Grid; ++gy) {
                     const float x = ra.X + ra.Width * (static_cast<float>(gx) + 0.5f) / Grid;
                     const float y = ra.Y + ra.Height * (static_cast<float>(gy) + 0.5f) / Grid;
                     bool found = false;
-                    for (size_t m = k + 1; m < takers.size(); ++m) {
-                        const size_t b = takers[m];
-                        if (Related(a, b) || ScreenOfNode(a) != ScreenOfNode(b) ||
-                            isAllowed(nodes_[a].Path, nodes_[b].Path))
-                            continue;
-                        if (Contains(InPixels(b, areas[m]), x, y)) {
+                    for (const auto& [b, rect] : over) {
+                        if (Contains(rect, x, y)) {
                             ++covered;
                             ++by[b];
                             found = true;
                             break;
                         }
                     }
-                    for (size_t m = 0; m < viewports.size() && !found; ++m) {
-                        const size_t port = viewports[m];
-                        if (port < a || Related(a, port) || !InPanelOf(port, a) ||
-                            isAllowed(nodes_[a].Path, nodes_[port].Path))
-                            continue;
-                        if (Contains(InPixels(port, *Visible(port)), x, y)) {
+                    for (size_t m = 0; m < ports.size() && !found; ++m) {
+                        const size_t port = ports[m].first;
+                        if (Contains(ports[m].second, x, y)) {
                             ++covered;
                             ++by[port];
                             found = true;
@@ -793,6 +805,53 @@ std::vector<TapCandidate> TapCandidates(const std::string& ui) {
 
 std::optional<ScreenRect> RectOf(const std::string& ui, const std::string& path, size_t occurrence) {
     return ScreenCheckDetail::Screen(ScreenCheckDetail::ReadDump(ui), std::nullopt).RectOf(path, occurrence);
+}
+
+// The read screen behind the interface, as the reader's types are this file's own.
+struct ShownScreen::Read {
+    virtual ~Read() = default;
+    virtual std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) const = 0;
+    virtual std::optional<ScreenTarget> TapTargetAt(float x, float y) const = 0;
+    virtual std::vector<TapCandidate> TapCandidates() const = 0;
+    virtual std::optional<ScreenRect> RectOf(const std::string& path, size_t occurrence) const = 0;
+};
+
+namespace {
+
+class ReadScreen final : public ShownScreen::Read {
+public:
+    ReadScreen(const std::string& ui, const std::optional<SafeArea>& safeArea)
+        : screen_(ScreenCheckDetail::ReadDump(ui), safeArea) {}
+    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) const override {
+        return screen_.Faults(allowed, texts);
+    }
+    std::optional<ScreenTarget> TapTargetAt(float x, float y) const override { return screen_.TapTargetAt(x, y); }
+    std::vector<TapCandidate> TapCandidates() const override { return screen_.TapCandidates(); }
+    std::optional<ScreenRect> RectOf(const std::string& path, size_t occurrence) const override {
+        return screen_.RectOf(path, occurrence);
+    }
+
+private:
+    ScreenCheckDetail::Screen screen_;
+};
+
+}  // namespace
+
+ShownScreen::ShownScreen(const std::string& ui, const std::optional<SafeArea>& safeArea)
+    : read_(std::make_unique<ReadScreen>(ui, safeArea)) {}
+
+ShownScreen::~ShownScreen() = default;
+
+std::vector<std::string> ShownScreen::Faults(const std::vector<AllowedOverlap>& allowed, const ScreenTexts& texts) const {
+    return read_->Faults(allowed, texts);
+}
+
+std::optional<ScreenTarget> ShownScreen::TapTargetAt(float x, float y) const { return read_->TapTargetAt(x, y); }
+
+std::vector<TapCandidate> ShownScreen::TapCandidates() const { return read_->TapCandidates(); }
+
+std::optional<ScreenRect> ShownScreen::RectOf(const std::string& path, size_t occurrence) const {
+    return read_->RectOf(path, occurrence);
 }
 
 std::vector<AllowedOverlap> ReadAllowedOverlaps(const std::string& file) {

@@ -2,6 +2,7 @@
 // What a player would see wrong on one screen, read from the UI dump (`--dump-ui`) as it prints:
 // one line per visible node in draw order, rects in canvas units from the bottom left.
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -92,6 +93,25 @@ struct TapCandidate {
     ScreenRect Rect;
 };
 std::vector<TapCandidate> TapCandidates(const std::string& ui);
+
+// One dump read once, for a tool that asks many of the questions above of the same screen.
+class ShownScreen {
+public:
+    explicit ShownScreen(const std::string& ui, const std::optional<SafeArea>& safeArea = {});
+    ~ShownScreen();
+    ShownScreen(const ShownScreen&) = delete;
+    ShownScreen& operator=(const ShownScreen&) = delete;
+
+    std::vector<std::string> Faults(const std::vector<AllowedOverlap>& allowed = {}, const ScreenTexts& texts = {}) const;
+    std::optional<ScreenTarget> TapTargetAt(float x, float y) const;
+    std::optional<ScreenRect> RectOf(const std::string& path, size_t occurrence) const;
+    std::vector<TapCandidate> TapCandidates() const;
+
+    struct Read;
+
+private:
+    std::unique_ptr<Read> read_;
+};
 
 // The overlaps kept beside the check: "<path> | <other path> | <reason>" lines, '#' comments.
 // The other path of a node that stands out of its window or popup by design is that window's.

@@ -156,6 +156,18 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Popups/Mini/Scroll/Content/Row/Price/Amount [Label] rect=30,1455,500,310 text=\"5 000\" "
                 "ink=235,1588,90,43\n",
          {}},
+        {"a label whose own parents the dump leaves out (a row scrolled up past a list's mask) is clipped by "
+         "the mask above its nearest shown ancestor, and so passes under the title",
+         root + "Canvas/Windows/Shop [Image] rect=40,260,1000,1400\n"
+                "Canvas/Windows/Shop/Title [Label] rect=240,1570,600,80 text=Shop ink=240,1609,68,40\n"
+                "Canvas/Windows/Shop/Scroll [Image RectMask2D] rect=40,320,1000,1200\n"
+                "Canvas/Windows/Shop/Scroll/Content [] rect=40,-400,1000,3300\n"
+                "Canvas/Windows/Shop/Scroll/Content/Gems [] rect=40,968,1000,1160\n"
+                "Canvas/Windows/Shop/Scroll/Content/Gems/Offer/Button/Price [] rect=80,1513,400,210\n"
+                "Canvas/Windows/Shop/Scroll/Content/Gems/Offer/Button/Price/Amount [Label] rect=30,1463,500,310 "
+                "text=\"5 000\" ink=235,1596,90,43\n"
+                "Canvas/Windows/Shop/Scroll/Content/Gems/Offer [Image] rect=80,978,400,560\n",
+         {}},
         {"a slider's handle off its value is named",
          root + "Canvas/Music [Image Slider] rect=390,1480,600,60 interactable=true value=1 range=0..1 "
                 "handleAt=0\n"

@@ -409,10 +409,40 @@ void UIWindowBrambleSiegeMap::OnElementClick(int32_t level, bool isPremium, cons
         const Platform::Vector3 at = button->Node()->GetTransform().TransformPoint(rewardPopupOffset_);
         if (auto rect = Platform::RectTransform::Of(*popup->Node())) {
             rect->SetWorldPosition(at);
+            const Platform::Vector2 back = OnScreenShift(*rect);
+            if (back.x != 0.0f || back.y != 0.0f) rect->SetWorldPosition({at.x + back.x, at.y + back.y, at.z});
         } else {
             popup->Node()->GetTransform().SetPosition(at);
         }
     }
+}
+
+// The tooltip of a reward at the track's edge would stand past it: it is moved back inside the
+// window and the screen (the root canvas), the nearer edge first.
+Platform::Vector2 UIWindowBrambleSiegeMap::OnScreenShift(const Platform::RectTransform& popup) const {
+    const auto* root = Node();
+    if (root == nullptr) return {0.0f, 0.0f};
+    auto window = Platform::RectTransform::Of(*root);
+    const Platform::SceneNode* top = root;
+    while (top->Parent() != nullptr) top = top->Parent();
+    auto screen = Platform::RectTransform::Of(*top);
+    float minX = -INFINITY, minY = -INFINITY, maxX = INFINITY, maxY = INFINITY;
+    for (const auto& bounds : {window, screen}) {
+        if (!bounds) continue;
+        const auto corners = bounds->GetWorldCorners();
+        minX = std::max(minX, corners[0].x);
+        minY = std::max(minY, corners[0].y);
+        maxX = std::min(maxX, corners[2].x);
+        maxY = std::min(maxY, corners[2].y);
+    }
+    const auto corners = popup.GetWorldCorners();
+    const auto shift = [](float low, float high, float from, float to) {
+        if (to - from > high - low) return 0.0f;  // wider than the room: left where it is
+        if (from < low) return low - from;
+        if (to > high) return high - to;
+        return 0.0f;
+    };
+    return {shift(minX, maxX, corners[0].x, corners[2].x), shift(minY, maxY, corners[0].y, corners[2].y)};
 }
 
 const Platform::SerializedMembers<UIWindowBrambleSiegeMap>& UIWindowBrambleSiegeMap::Serialized() {

@@ -15,11 +15,13 @@
 #include "client/ui/framework/UIWindowBase.h"
 #include "client/util/ScenePools.h"
 #include "modes/bramble_siege/screens/UIWindowBrambleSiegeMapParts.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/resources/SerializedMembers.h"
 
 namespace Platform {
 class RawImage;
+class RectTransform;
 }
 namespace Client {
 class InfinityScrollRect;
@@ -72,6 +74,8 @@ public:
     void OpenChapters();
     void UnlockPremium();
     void OnElementClick(int32_t level, bool isPremium, const std::shared_ptr<Client::UIButton>& button);
+    // How far the reward tooltip must move to lie inside the window and the screen.
+    Platform::Vector2 OnScreenShift(const Platform::RectTransform& popup) const;
 
     const Model::Configs::BsChapterConfig* Chapter() const { return chapter_; }
     std::vector<std::shared_ptr<UIWindowBrambleSiegeMapFlag>> Flags() const;

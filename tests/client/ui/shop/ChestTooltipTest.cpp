@@ -23,6 +23,7 @@
 #include "config/economy/RewardChestConfig.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ShopTests {
 namespace {
@@ -171,6 +172,34 @@ TEST_F(ChestTooltipTest, RaritiesFollowTheirTableOrderAndNamesAreListedOnceInByt
     // Shown again for another chest, the lines are reused.
     tooltip_->SetContent(1, &analysis, 0, nullptr);
     EXPECT_EQ(tooltip_->Entries(1).size(), 2u);
+}
+
+// The lines of a column stand one under another below its caption: the container lays them out,
+// as each is put at its local position 0 (they stood on top of each other in the shop's popups).
+TEST_F(ChestTooltipTest, AColumnsLinesStandOneUnderAnotherBelowItsCaption) {
+    const auto troops = Troops();
+    ASSERT_GE(troops.size(), 3u);
+    std::vector<RarityProbability<TroopsProbability>> rarities;
+    rarities.push_back(TroopRarity("common", 5, {troops[0]}));
+    rarities.push_back(TroopRarity("rare", 3, {troops[1]}));
+    rarities.push_back(TroopRarity("epic", 1, {troops[2]}));
+    const ChestProbability<TroopsProbability> analysis(std::move(rarities));
+    // Filled while hidden, then shown, as an info button shows it.
+    Engine().SetActive(*tooltip_->Node(), false);
+    tooltip_->SetContent(1, &analysis, 0, nullptr);
+    Engine().SetActive(*tooltip_->Node(), true);
+    RunFrames(1);
+    const auto entries = tooltip_->Entries(1);
+    ASSERT_EQ(entries.size(), 3u);
+    const auto rect = [](Platform::SceneNode& node) { return Platform::RectTransform::Of(node)->GetWorldCorners(); };
+    const auto caption = rect(*Child(*Child(*tooltip_->Node(), "Column1"), "Caption"));
+    float above = caption[0].y;  // the bottom of what stands above the next line
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto line = rect(*entries[i]->Node());
+        EXPECT_LE(line[1].y, above + 0.5f) << "line " << i << " reaches into what stands above it";
+        EXPECT_GT(line[1].y - line[0].y, 1.0f) << "line " << i;
+        above = line[0].y;
+    }
 }
 
 TEST_F(ChestTooltipTest, BothLabelsTakeTheRaritysSecondTextColour) {

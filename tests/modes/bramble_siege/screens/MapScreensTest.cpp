@@ -267,6 +267,41 @@ TEST_F(MapScreensTest, TheRewardTooltipStandsAboveTheTappedReward) {
     EXPECT_NEAR(at.y, tapped.y + 220.0f, 1e-2f);
 }
 
+// The tooltip of a reward the track has scrolled to the screen's edge is moved back inside the
+// window and the screen instead of hanging past them.
+TEST_F(MapScreensTest, TheRewardTooltipOfARewardAtTheEdgeStaysOnTheScreen) {
+    auto map = OpenMap("bs_chapter_1");
+    auto* popup = Find(*map->Node(), "RewardPopup");
+    ASSERT_NE(popup, nullptr);
+    // The track scrolled so the first reward's info button stands 30 px from the left edge.
+    auto* first = Find(*Element(*map, 1)->Node(), "Free/Info");
+    ASSERT_NE(first, nullptr);
+    auto content = Platform::RectTransform::Of(*Find(*map->Node(), "Track/List/Content"));
+    const float left = Platform::RectTransform::Of(*first)->GetWorldCorners()[0].x;
+    content->SetAnchoredPosition({content->AnchoredPosition().x - (left - 30.0f), content->AnchoredPosition().y});
+    RunFrames(1);
+    const Platform::SceneNode* top = map->Node();
+    while (top->Parent() != nullptr) top = top->Parent();
+    const auto screen = Platform::RectTransform::Of(*top)->GetWorldCorners();
+    const auto window = Platform::RectTransform::Of(*map->Node())->GetWorldCorners();
+    for (const int32_t level : {1, 2}) {
+        SCOPED_TRACE(level);
+        auto* element = Element(*map, level);
+        ASSERT_NE(element, nullptr);
+        auto* button = Find(*element->Node(), "Free/Info");
+        ASSERT_NE(button, nullptr);
+        const auto tapped = Platform::RectTransform::Of(*button)->GetWorldCorners();
+        element->FreeReward()->ElementClick();
+        RunFrames(1);
+        ASSERT_TRUE(popup->ActiveSelf());
+        const auto at = Platform::RectTransform::Of(*popup)->GetWorldCorners();
+        EXPECT_GE(at[0].x, std::max(screen[0].x, window[0].x) - 0.01f);
+        EXPECT_LE(at[2].x, std::min(screen[2].x, window[2].x) + 0.01f);
+        // Still above the tapped reward.
+        EXPECT_GT(at[0].y, tapped[0].y);
+    }
+}
+
 TEST_F(MapScreensTest, ThePremiumTrackIsBoughtWithGemsAfterAConfirmation) {
     Win("bs_chapter_1_level_1", {0, 1});
     auto map = OpenMap("bs_chapter_1");
