@@ -810,8 +810,9 @@ const boost::json::object* ComponentOf(const boost::json::object& node, std::str
 // The button style switcher lays its two halves over its button: each from the button's top to
 // its bottom, where what a half keeps of its own height makes it taller than the button, and half
 // as wide, the second mirrored. A half that is the button itself moves and mirrors the button
-// instead, shrinking it each frame. The templates of screens no scenario shows (the clans page's
-// create tab, the chat's revenge rows, the developer editors) are read here too.
+// instead, shrinking it each frame; a switcher short of a half applies no style at all. The
+// templates of screens no scenario shows (the clans page's create tab, the chat's revenge rows,
+// the developer editors) are read here too.
 TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
     std::vector<std::string> faults;
     for (const auto& entry : fs::recursive_directory_iterator(EMBER_SOURCE_DIR "/data/templates")) {
@@ -859,10 +860,14 @@ TEST(ShippedTemplates, EveryStyledButtonHasTwoHalvesOfItsOwnAtItsHeight) {
             [&](const boost::json::object& node, const std::string& path) {
                 const auto* switcher = ComponentOf(node, "Client.UIButtonStyleSwitcher");
                 for (const char* half : {"_imageBackground1", "_imageBackground2"}) {
-                    const auto* named = switcher ? switcher->if_contains("members") : nullptr;
+                    if (!switcher)
+                        break;
+                    const auto* named = switcher->if_contains("members");
                     const auto* ref = named ? named->as_object().if_contains(half) : nullptr;
-                    if (!ref)
+                    if (!ref) {
+                        faults.push_back(file + ": " + (path.empty() ? "(root)" : path) + " names no " + half);
                         continue;
+                    }
                     const std::string target(ref->as_string());
                     const std::string where =
                         file + ": " + (path.empty() ? "(root)" : path) + " " + half + " \"" + target + "\"";
