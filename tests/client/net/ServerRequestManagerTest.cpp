@@ -339,6 +339,8 @@ TEST_F(ServerRequestManagerTest, GameBatchesTakeTheSlotOneAtATimeWhileMatchmakin
     auto matchmaking = matchmaking_->RequestAsync({NetGetSeasonInfo{}});
     EXPECT_TRUE(game_->IsBusy());
     RunUntilDone(matchmaking);
+    // The matchmaking answer may come before the server has read the first game batch.
+    RunUntil([&] { return !Received("/game").empty(); });
     EXPECT_FALSE(first.IsCompleted());
     EXPECT_EQ(Received("/game").size(), 1u);
     RunUntil([&] {
