@@ -11,6 +11,7 @@
 #include "platform/Resource.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDump.h"
 #include "support/HeadlessEngineFixture.h"
@@ -88,6 +89,40 @@ TEST_F(DropdownListTest, ATapOpensOneCopyOfTheListTemplateUntilHidden) {
     dropdown->SetInteractable(false);
     dropdown->OnPointerClick(tap);
     EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+// The list's "Item" is only the look of a row: each option gets a row of its own, in order, and a
+// tapped row picks its option and closes the list.
+TEST_F(DropdownListTest, TheOpenListShowsARowPerOptionAndATappedRowPicksIt) {
+    const auto original =
+        std::dynamic_pointer_cast<const Platform::NodeTemplate>(Engine().LoadResource("UI/Tests/PlatformDropdown"));
+    ASSERT_NE(original, nullptr);
+    auto& node = Engine().Instantiate(*original);
+    auto dropdown = node.GetComponent<Platform::Dropdown>();
+    dropdown->SetOptions({"Room", "Region", "World"});
+    std::vector<int32_t> heard;
+    dropdown->AddOnValueChanged([&heard](int32_t value) { heard.push_back(value); });
+
+    dropdown->Show();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    std::vector<std::string> rows;
+    std::vector<Platform::SceneNode*> shown;
+    for (const auto& child : dropdown->List()->Children()) {
+        if (!child->ActiveSelf()) continue;
+        rows.push_back(child->GetComponent<Platform::Label>()->Text());
+        shown.push_back(child.get());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Room", "Region", "World"}));
+
+    shown[2]->GetComponent<Platform::Button>()->Press();
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_EQ(heard, std::vector<int32_t>{2});
+    EXPECT_FALSE(dropdown->IsExpanded());
+
+    // Opened again with no options: no row, and the look of one stays hidden.
+    dropdown->ClearOptions();
+    dropdown->Show();
+    for (const auto& child : dropdown->List()->Children()) EXPECT_FALSE(child->ActiveSelf()) << child->Name();
 }
 
 TEST(UiChoiceTest, WithoutNotifySettersChangeTheValueSilently) {

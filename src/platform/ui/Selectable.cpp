@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/NodeCopy.h"
 #include "platform/Resource.h"
 #include "platform/SceneNode.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 
 namespace Platform {
 
@@ -196,6 +198,34 @@ void Dropdown::OnPointerClick(PointerEventData&) {
 SceneNode& Dropdown::CreateDropdownList(const NodeTemplate& listTemplate) {
     auto& list = Engine::Current()->Instantiate(listTemplate, Node());
     Engine::Current()->SetActive(list, true);
+    // The list's "Item" is the look of a row, never a row itself: each option gets a copy that
+    // shows it and picks it when tapped.
+    SceneNode* item = nullptr;
+    for (const auto& child : list.Children()) {
+        if (child->Name() == "Item") {
+            item = child.get();
+            break;
+        }
+    }
+    if (item == nullptr) return list;
+    std::weak_ptr<Component> self = weak_from_this();
+    const int32_t first = item->SiblingIndex() + 1;
+    for (size_t i = 0; i < options_.size(); ++i) {
+        auto& row = InstantiateCopy(*item, &list);
+        Engine::Current()->SetSiblingIndex(row, first + static_cast<int32_t>(i));
+        if (const auto label = row.GetComponent<Label>()) label->SetText(options_[i]);
+        if (const auto button = row.GetComponent<Button>()) {
+            const auto index = static_cast<int32_t>(i);
+            button->AddOnClick([self, index] {
+                if (const auto alive = self.lock(); IsAlive(alive.get())) {
+                    auto& dropdown = static_cast<Dropdown&>(*alive);
+                    dropdown.SetValue(index);
+                    dropdown.Hide();
+                }
+            });
+        }
+    }
+    Engine::Current()->SetActive(*item, false);
     return list;
 }
 

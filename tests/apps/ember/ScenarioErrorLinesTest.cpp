@@ -116,6 +116,7 @@ const std::vector<Road>& Roads() {
         {"hero_collection", "hero_collection", 700},
         {"hero_info", "hero_info", 230},
         {"heroes_page", "", 300},
+        {"hint_over_stage_bubble", "hint_over_stage_bubble", 235},
         {"home_shop_shortcut", "", 300},
         {"language_switch", "buy_card", 260},
         {"library", "library", 220},

@@ -121,6 +121,26 @@ std::vector<RuleCase> RuleCases() {
                 "Canvas/Panel/Text [Label] rect=0,1000,500,100 text=Shop ink=0,1000,100,50\n",
          {"Canvas/Name (900,0,100,40) \"Knight\": its text overlaps the text of Canvas/Power (880,20,80,40) "
           "\"1200\""}},
+        {"a hint's opaque backing drawn after a text hides it; one fading at half its alpha, a veil half "
+         "transparent and a backing drawn before the text do not",
+         root + "Canvas/Stage [Label] rect=0,900,400,100 text=Level ink=100,950,200,40\n"
+                "Canvas/Hint [CanvasGroup] rect=0,0,1080,1920 alpha=1 groupInteractable=true blocksRaycasts=false\n"
+                "Canvas/Hint/Backing [Image] rect=0,885,1080,150 color=0,0,0,0.9\n"
+                "Canvas/Hint/Text [Label] rect=90,900,900,120 text=Later ink=150,940,200,40\n"
+                "Canvas/Arena [Label] rect=0,1200,400,100 text=Locked ink=100,1250,200,40\n"
+                "Canvas/Fading [CanvasGroup] rect=0,0,1080,1920 alpha=0.5 groupInteractable=true "
+                "blocksRaycasts=false\n"
+                "Canvas/Fading/Backing [Image] rect=0,1185,1080,150 color=0,0,0,0.9\n"
+                "Canvas/Fading/Text [Label] rect=90,1200,900,120 text=Soon ink=150,1240,200,40\n"
+                "Canvas/Bank [Label] rect=0,1500,400,100 text=Gems ink=100,1550,200,40\n"
+                "Canvas/Veil [Image] rect=0,1485,1080,150 color=0,0,0,0.5\n"
+                "Canvas/Veil/Text [Label] rect=90,1500,900,120 text=Wait ink=150,1540,200,40\n"
+                "Canvas/Under [Image] rect=0,285,1080,150 color=0,0,0,1\n"
+                "Canvas/Clans [Label] rect=0,300,400,100 text=Clans ink=100,350,200,40\n"
+                "Canvas/Over [Label] rect=90,300,900,120 text=Closed ink=150,340,200,40\n",
+         {"Canvas/Arena (100,1250,200,40) \"Locked\": its text overlaps the text of Canvas/Fading/Text",
+          "Canvas/Bank (100,1550,200,40) \"Gems\": its text overlaps the text of Canvas/Veil/Text",
+          "Canvas/Clans (100,350,200,40) \"Clans\": its text overlaps the text of Canvas/Over"}},
         {"siblings that share a name are told apart by the dump's order",
          root + "Canvas/Row [Image] rect=0,0,300,100 color=1,1,1,0\nCanvas/Row/Text [Label] rect=0,0,300,100 "
                 "text=A\n"

@@ -422,7 +422,8 @@ Tasks::Task<void> PageArena::SwitchLeaderboard(LeaderboardType type) {
             case LeaderboardType::Region: {
                 auto regions = Resolve<PvpRegionManager>();
                 const std::string region = regions != nullptr ? regions->GetRegion() : std::string();
-                currentRegion_ = region;
+                // A handshake without a region leaves it unknown: the header is then the title alone.
+                if (!region.empty()) currentRegion_ = region;
                 datasource = co_await combinedLeaderboard_->GetRegionLeaderboard(nullptr, region);
                 break;
             }

@@ -105,8 +105,10 @@ void UILeaderboardMenu::CallForContent(LeaderboardType leaderboardType, int32_t 
     }
     const auto regions = ServiceLocator::Instance().GetInstance<PvpRegionManager>();
     const std::string region = regions != nullptr ? regions->GetRegion() : std::string();
-    entries.push_back(Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Region, true)) +
-                      " (" + region + ")");
+    std::string regionEntry = Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Region, true));
+    // A handshake without a region leaves it unknown: no empty brackets after the name then.
+    if (!region.empty()) regionEntry += " (" + region + ")";
+    entries.push_back(std::move(regionEntry));
     entryTypes_.push_back(LeaderboardType::Region);
     entries.push_back(Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Global, true)));
     entryTypes_.push_back(LeaderboardType::Global);

@@ -119,9 +119,9 @@ bool UIPopupPvpLastSeasonLeaderboards::SetContent(UISetupPopupPvpLastSeasonLeade
     if (auto view = region_.View.lock()) view->SetRegion(region);
     const std::string globalCaption =
         Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Global, true));
-    const std::string regionCaption =
-        Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Region, true)) + " (" + region +
-        ")";
+    std::string regionCaption = Localization::Get(PvpRegionManager::GetRegionLocalizationKey(LeaderboardType::Region, true));
+    // An unknown region (a handshake without one) gets no empty brackets.
+    if (!region.empty()) regionCaption += " (" + region + ")";
     for (const auto& caption : global_.Captions) {
         if (auto label = caption.lock()) label->SetText(globalCaption);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "client/ui/modes/arena/UIPopupPvpLastSeasonLeaderboards.h"
 #include "client/util/Localization.h"
 #include "config/economy/PvpRoomConfig.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Selectable.h"
 
 namespace ArenaScreenTests {
 namespace {
@@ -225,6 +228,48 @@ TEST_F(BoardsTest, TheMenuOffersTheRoomOfThePointsThenRegionAndWorld) {
 
     menu->Dropdown()->SetValue(1);
     EXPECT_EQ(raised, 1);
+}
+
+// A player whose handshake named no region: the region entry is its name alone, no empty brackets.
+TEST_F(BoardsTest, TheRegionEntryOfAnUnknownRegionIsItsNameAlone) {
+    regions_->SetRegion("");
+    auto menu = OpenView<UILeaderboardMenu>("UI/Tests/ArenaLeaderboardMenu");
+    menu->CallForContent(LeaderboardType::Region, 100, 0);
+    EXPECT_EQ(Options(*menu), (std::vector<std::string>{Localization::Get("leaderboardRegionTitleShort"),
+                                                        Localization::Get("leaderboardGlobalTitleShort")}));
+}
+
+// The open list shows a row per option, the row template itself hidden, last season's button after
+// them; a tapped row picks its option and closes the list.
+TEST_F(BoardsTest, TheOpenListShowsEachOptionAndATappedRowPicksIt) {
+    Script({Season(), LastSeasonBoard(3, "WW")});
+    auto menu = OpenView<UILeaderboardMenu>("UI/Tests/ArenaLeaderboardMenu");
+    std::vector<int32_t> picked;
+    menu->SelectedIndexChanged.Subscribe([&picked](int32_t index) { picked.push_back(index); });
+    menu->CallForContent(LeaderboardType::Room, 1500, 0);
+    auto dropdown = menu->Dropdown();
+    dropdown->Show();
+    Settle();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    std::vector<std::string> shown;
+    std::vector<Platform::SceneNode*> rows;
+    for (const auto& child : dropdown->List()->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (const auto label = child->GetComponent<Platform::Label>()) {
+            shown.push_back(label->Text());
+            rows.push_back(child.get());
+        } else {
+            shown.push_back(child->Name());
+        }
+    }
+    EXPECT_FALSE(At(*dropdown->List(), "Item").ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{Options(*menu)[0], Options(*menu)[1], Options(*menu)[2], "LastSeason"}));
+    ASSERT_EQ(rows.size(), 3u);
+    rows[1]->GetComponent<Platform::Button>()->Press();
+    RunFrames(1);
+    EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(picked, std::vector<int32_t>{1});
+    EXPECT_FALSE(dropdown->IsExpanded());
 }
 
 // Rows of last season's world board (-1: the request fails) and whether the button stays.

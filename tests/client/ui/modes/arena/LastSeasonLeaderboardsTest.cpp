@@ -41,6 +41,14 @@ protected:
     }
 };
 
+// A player whose handshake named no region: the region tab's caption is its name alone.
+TEST_F(LastSeasonLeaderboardsTest, TheRegionTabOfAnUnknownRegionHasItsNameAlone) {
+    regions_->SetRegion("");
+    Script({Season(12), LastSeasonBoard(20, "WW")});
+    auto& popup = OpenPopup();
+    EXPECT_EQ(TextAt(*popup.Node(), "TabRegion/Caption"), Localization::Get("leaderboardRegionTitleShort"));
+}
+
 TEST_F(LastSeasonLeaderboardsTest, TabsLoadOnceAndTheEmptyRegionShowsNoContent) {
     Script({Season(12), LastSeasonBoard(20, "WW"), LastSeasonBoard(0, "DE")});
     auto& popup = OpenPopup();

@@ -321,6 +321,18 @@ TEST_F(PageArenaTest, TheRegionalBoardCarriesTheRegionInItsHeader) {
     (void)worldTitle;
 }
 
+// A player whose handshake named no region: the regional board's header is its title alone.
+TEST_F(PageArenaTest, TheRegionalBoardOfAnUnknownRegionHasTheTitleAlone) {
+    UnlockArena();
+    Load(5000, 5, 5, 0);
+    auto& page = OpenPage();
+    regions_->SetRegion("");
+    Script({Season(), Player(5000, 5000), Board(5, ""), Limit(5, 5, 0)});
+    Client::Tasks::Forget(page.SwitchLeaderboard(Client::Arena::LeaderboardType::Region), nullptr, "switch");
+    Settle(10);
+    EXPECT_EQ(Text("Content/BoardHeader"), Localization::Get("leaderboardRegionTitle"));
+}
+
 TEST_F(PageArenaTest, EachMenuEntryLoadsTheBoardItNames) {
     UnlockArena();
     Load(0, 5, 5, 0);
