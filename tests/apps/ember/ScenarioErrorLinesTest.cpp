@@ -156,6 +156,7 @@ const std::vector<Road>& Roads() {
         {"test_battle_formation_save", "test_battle", 571, kDevMenuWarmUp},
         {"test_battle_parade", "test_battle", 371, kDevMenuWarmUp},
         {"test_battle_place_enemies", "test_battle", 491, kDevMenuWarmUp},
+        {"troop_info_ability", "explorer_every_mode", 390},
         {"tutorial_buy_card_back", "new_player_cards", 420},
         {"tutorial_chest_back", "chest_opening", 260},
         {"widgets_column", "widgets_column", 240},

@@ -89,6 +89,7 @@ const std::vector<Scenario>& Overrides() {
         {"one_time_offer_buy", "one_time_offer", "", 0},
         {"one_time_offer_leave", "one_time_offer", "", 0},
         {"quest_go_headhunt", "quests", "", 0},
+        {"troop_info_ability", "explorer_every_mode", "", 0},
         {"test_battle_damage_log", "test_battle", "", 0},
         {"test_battle_formation_apply", "test_battle", "", 0},
         {"test_battle_formation_save", "test_battle", "", 0},

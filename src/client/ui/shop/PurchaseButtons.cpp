@@ -341,6 +341,9 @@ void UIInappButtonView::SetMode(UIInappButtonViewMode mode) {
     NodeActivation::SetActive(defaultMode_, mode == UIInappButtonViewMode::Default);
     NodeActivation::SetActive(strokeMode_, mode == UIInappButtonViewMode::StrokePrice);
     NodeActivation::SetActive(criteriaMode_, mode == UIInappButtonViewMode::CriteriaIsNotMet);
+    // The price label lies over the stroke look's two prices, not under a mode node: it shows only
+    // in the looks it is the caption of, or "Loading..." stays over the known prices.
+    NodeActivation::SetActive(priceLabel_, mode != UIInappButtonViewMode::StrokePrice);
 }
 
 std::shared_ptr<Platform::Label> UIInappButtonView::GetCaptionLabel(UIInappButtonViewMode mode) const {

@@ -429,6 +429,40 @@ TEST_F(PriceButtonsTest, AMultipliedStorePriceShowsCrossedOutWithTheSymbolTheFon
     EXPECT_EQ(view->StrokedCaption(), "499 " + symbol);
 }
 
+// The price label is no mode node's child: once the crossed-out prices arrive it must leave with
+// its "Loading...", or the three texts lie on one another.
+TEST_F(PriceButtonsTest, TheLoadingCaptionGivesWayToTheCrossedOutPrices) {
+    const auto* sku = meta_->Configs().SkuTable()->Item("sku_gems_small");
+    const OfferPriceInApp inapp(sku);
+    Source source(log_);
+    auto provider = std::make_shared<Provider>();
+    provider->price = &inapp;
+    provider->source = &source;
+    provider->options.emplace(std::nullopt, UIButtonStyle::Gold, UIButtonStyle::GrayRedText, 2.0);
+    auto button = StoreButton(provider);
+    auto view = button->View();
+    ASSERT_NE(view, nullptr);
+    const auto price = view->PriceLabel();
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(view->Mode(), UIInappButtonViewMode::Default);
+    EXPECT_TRUE(price->Node()->ActiveInHierarchy());
+    EXPECT_EQ(price->Text(), Client::Localization::Get("Loading_Title_Name"));
+
+    store_->SetPrice(Product("sku_gems_small"), {Platform::StorePriceAnswer::Kind::Known, {"$1.99", 1.99, "USD", true}});
+    ToNextPoll();
+    EXPECT_EQ(view->Mode(), UIInappButtonViewMode::StrokePrice);
+    EXPECT_FALSE(price->Node()->ActiveInHierarchy());
+    const auto second = view->GetCaptionLabel(UIInappButtonViewMode::StrokePrice);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->Node()->ActiveInHierarchy());
+    EXPECT_EQ(second->Text(), "$1.99");
+
+    // Back to a plain caption, the price label shows again.
+    view->SetPrice("$0.99");
+    EXPECT_TRUE(price->Node()->ActiveInHierarchy());
+    EXPECT_FALSE(second->Node()->ActiveInHierarchy());
+}
+
 TEST_F(PriceButtonsTest, AFalseUnlockConditionBlocksTheStoreButtonAndExplainsItself) {
     const auto* sku = meta_->Configs().SkuTable()->Item("sku_gems_small");
     const OfferPriceInApp price(sku);
