@@ -239,7 +239,7 @@ fs::path WriteSettings(const fs::path& dir, const ExplorerStart& start) {
 
 // Whether a screen check finding stops the run (check 4) or is only reported with the soak's
 // figures: the rules still meet layouts that wait for their mend.
-constexpr bool ScreenFaultsStopTheRun = false;
+constexpr bool ScreenFaultsStopTheRun = true;
 
 const std::vector<AllowedOverlap>& Allowed() {
     static const auto allowed = ReadAllowedOverlaps(EMBER_SOURCE_DIR "/tests/apps/ember/screen_check_allowed.txt");
