@@ -20,6 +20,9 @@ namespace {
 
 // The other side of an allowed pair whose label may stay empty by design.
 constexpr const char* kEmptyCaption = "(empty caption)";
+// A node that fades in and out over the screen by design: while its group fades, the texts
+// beneath it show through.
+constexpr const char* kWhileItFades = "(while it fades)";
 
 
 // Rects that only touch, or cross by a rounding error, do not overlap.
@@ -413,7 +416,9 @@ public:
             for (size_t m = k + 1; m < labels.size(); ++m) {
                 const size_t a = labels[k];
                 const size_t b = labels[m];
-                if (isAllowed(nodes_[a].Path, nodes_[b].Path))
+                if (isAllowed(nodes_[a].Path, nodes_[b].Path) ||
+                    (Fading(a) && isAllowed(nodes_[a].Path, kWhileItFades)) ||
+                    (Fading(b) && isAllowed(nodes_[b].Path, kWhileItFades)))
                     continue;
                 const auto inkA = Ink(a);
                 const auto inkB = Ink(b);
@@ -450,6 +455,18 @@ private:
                 alpha *= std::stof(Value(nodes_[at], "alpha"));
         }
         return alpha;
+    }
+
+    // Under a group between hidden and shown: in the middle of a fade.
+    bool Fading(size_t i) const {
+        for (int at = static_cast<int>(i); at >= 0; at = nodes_[at].Parent) {
+            if (nodes_[at].Kinds.count("CanvasGroup") == 0)
+                continue;
+            const float alpha = std::stof(Value(nodes_[at], "alpha"));
+            if (alpha > 0.0f && alpha < 1.0f)
+                return true;
+        }
+        return false;
     }
 
     bool IsGraphic(const Node& node) const {

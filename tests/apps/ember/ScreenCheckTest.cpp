@@ -276,6 +276,23 @@ TEST(ScreenCheckRules, TheSafeAreaIsInScreenPixelsAndAnAllowedOverlapPasses) {
     EXPECT_EQ(CheckScreen(dump, std::nullopt, {{"Canvas/Badge", "Canvas/Button"}}).size(), 0u);
 }
 
+TEST(ScreenCheckRules, ANodeAllowedToFadeOverTextsMayLieOnThemOnlyWhileItFades) {
+    const std::string stage = std::string(Root) + "Canvas/Stage [Label] rect=0,900,400,100 text=Level ink=100,950,200,40\n";
+    auto hint = [&](const char* alpha) {
+        return stage + "Hint [CanvasGroup] rect=0,0,1080,1920 alpha=" + alpha +
+               " groupInteractable=true blocksRaycasts=false\n"
+               "Hint/Text [Label] rect=90,900,900,120 text=Later ink=150,940,200,40\n";
+    };
+    const std::vector<Testing::AllowedOverlap> fades = {{"Hint/Text", "(while it fades)"}};
+    EXPECT_EQ(CheckScreen(hint("0.4"), std::nullopt, fades).size(), 0u);
+    EXPECT_EQ(CheckScreen(hint("0.4"), std::nullopt).size(), 1u);
+    // Fully shown, nothing hides the text beneath: the overlap is a fault again.
+    const auto shown = CheckScreen(hint("1"), std::nullopt, fades);
+    ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_EQ(shown[0].rfind("Canvas/Stage (100,950,200,40) \"Level\": its text overlaps the text of Hint/Text", 0), 0u)
+        << shown[0];
+}
+
 TEST(ScreenCheckRules, ACanvasACameraDrawsHoldsTheSafeAreaInItsOwnUnits) {
     // A camera's canvas dumps world rects: the safe area is the same share of its rect.
     const std::string dump = std::string("Canvas [Canvas CanvasScaler] rect=-135,-300,270,600 scale=1\n") +
