@@ -365,14 +365,18 @@ boost::json::array MatchmakingAnswers(Servers& servers, const std::string& name,
         const auto found = servers.Matchmaking.find(kind);
         return One(kind, found != servers.Matchmaking.end() ? found->second : std::move(fallback));
     };
+    // A board answers for the region it was asked for, whatever board the script holds.
+    const auto board = [&](const char* kind) {
+        auto answer = scripted(kind, {{"Leaders", boost::json::array()}});
+        answer.at(kind).as_object()["Region"] = TextOr(fields, "Region");
+        return answer;
+    };
     const int64_t now = Now(servers);
     if (name == "GetSeasonInfo") {
         return {scripted("GetSeasonInfoResult", {{"SeasonKey", "S"}, {"SeasonNumber", 1}, {"EndAt", now + 604'800}})};
     }
     if (name == "GetPlayerInfo") return {One("GetPlayerInfoResult", PlayerInfo(servers))};
-    if (name == "GetLeaderboard") {
-        return {scripted("GetLeaderboardResult", {{"Leaders", boost::json::array()}, {"Region", TextOr(fields, "Region")}})};
-    }
+    if (name == "GetLeaderboard") return {board("GetLeaderboardResult")};
     if (name == "GetOpponentsInfo") return {scripted("GetOpponentsInfoResult", {{"Opponents", boost::json::array()}})};
     if (name == "GetOpponents") {
         // The server chooses: the first request finds the battle it prepared, if one is scripted.
@@ -394,10 +398,7 @@ boost::json::array MatchmakingAnswers(Servers& servers, const std::string& name,
     if (name == "SavePlayerInfo") return {One("SavePlayerInfoResult", {})};
     if (name == "GetBattleLimit") return {One("GetBattleLimitResult", BattleLimit(servers))};
     if (name == "SaveUserData") return {One("SaveUserDataResult", {})};
-    if (name == "GetSeasonLeaderboard") {
-        return {scripted("GetSeasonLeaderboardResult",
-                         {{"Leaders", boost::json::array()}, {"Region", TextOr(fields, "Region")}})};
-    }
+    if (name == "GetSeasonLeaderboard") return {board("GetSeasonLeaderboardResult")};
     if (name == "GetArenaHistory") {
         auto history = scripted("GetArenaHistoryResult", {{"Battles", boost::json::array()}});
         if (!servers.ArenaFights.empty()) {

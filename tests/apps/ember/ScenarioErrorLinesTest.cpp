@@ -55,6 +55,7 @@ const std::vector<Road>& Roads() {
         {"arena_fight", "arena", 900},
         {"arena_fight_history", "arena", 900},
         {"arena_page", "arena", 260},
+        {"arena_region_board", "arena", 300},
         {"arena_popups", "arena", 420},
         {"arena_quick_match", "arena_quick_match", 400},
         {"arena_quick_match_fight", "arena_quick_match", 1000},

@@ -71,6 +71,7 @@ const std::vector<Scenario>& Overrides() {
     static const std::vector<Scenario> list = {
         {"arena_fight", "arena", "", 0},
         {"arena_page", "arena", "", 0},
+        {"arena_region_board", "arena", "", 0},
         {"arena_popups", "arena", "", 0},
         {"bank_list_scrolled", "bank_buy_gems", "", 0},
         {"battle_hud_pause", "", "", 0, "campaign_valley"},
